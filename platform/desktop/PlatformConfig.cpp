@@ -1,0 +1,200 @@
+#include "desktop/PlatformConfig.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+const DeviceFacts kDevices[] = {
+    {DeviceProfile::Phone, "phone", "iPhone 4S", 640, 960, false},
+    {DeviceProfile::TallPhone, "tall", "iPhone 5", 640, 1136, false},
+    {DeviceProfile::Tablet, "tablet", "iPad 2", 768, 1024, true},
+};
+
+const char kEnvironmentPrefix[] = "ZEPHYRGAP_";
+
+std::string trim(const std::string& s)
+{
+    const auto begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string::npos)
+        return "";
+    const auto end = s.find_last_not_of(" \t\r");
+    return s.substr(begin, end - begin + 1);
+}
+
+// "server-host" <- "SERVER_HOST"
+std::string keyFromEnvironmentName(const std::string& name)
+{
+    std::string key;
+    for (char c : name)
+        key += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+bool splitAssignment(const std::string& text, std::string& key, std::string& value)
+{
+    const auto equals = text.find('=');
+    if (equals == std::string::npos)
+        return false;
+    key = trim(text.substr(0, equals));
+    value = trim(text.substr(equals + 1));
+    return !key.empty();
+}
+
+} // namespace
+
+const DeviceFacts& deviceFactsFor(const std::string& profileName)
+{
+    for (const DeviceFacts& facts : kDevices)
+        if (profileName == facts.name)
+            return facts;
+    return kDevices[0];
+}
+
+PlatformConfig& PlatformConfig::getInstance()
+{
+    static PlatformConfig config;
+    return config;
+}
+
+std::string PlatformConfig::defaultFilePath()
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && *configHome)
+        return std::string(configHome) + "/zephyrgap/config";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.config/zephyrgap/config";
+}
+
+void PlatformConfig::load(int argc, char** argv)
+{
+    std::string fileText;
+    std::ifstream file(defaultFilePath());
+    if (file) {
+        std::ostringstream buffer;
+        buffer << file.rdbuf();
+        fileText = buffer.str();
+    }
+    std::map<std::string, std::string> environment;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        std::string name, value;
+        if (splitAssignment(*entry, name, value))
+            environment[name] = value;
+    }
+    loadFrom(fileText, environment, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+
+void PlatformConfig::loadFrom(const std::string& fileText, const std::map<std::string, std::string>& environment,
+                              const std::vector<std::string>& arguments)
+{
+    _values.clear();
+
+    std::istringstream lines(fileText);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string content = trim(line);
+        if (content.empty() || content[0] == '#')
+            continue;
+        std::string key, value;
+        if (splitAssignment(content, key, value))
+            _values[key] = value;
+    }
+
+    for (const auto& [name, value] : environment)
+        if (name.size() > sizeof kEnvironmentPrefix - 1 && name.compare(0, sizeof kEnvironmentPrefix - 1, kEnvironmentPrefix) == 0)
+            _values[keyFromEnvironmentName(name.substr(sizeof kEnvironmentPrefix - 1))] = value;
+
+    // Options of the engine's runner (--headless, --frames N, ...) pass by untouched.
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasNext = i + 1 < arguments.size();
+        std::string key, value;
+        if (argument == "--set" && hasNext) {
+            if (splitAssignment(arguments[++i], key, value))
+                _values[key] = value;
+        } else if ((argument == "--server" || argument == "--language" || argument == "--profile") && hasNext) {
+            _values[argument.substr(2)] = arguments[++i];
+        } else if (argument.rfind("--set=", 0) == 0 && splitAssignment(argument.substr(6), key, value)) {
+            _values[key] = value;
+        }
+    }
+}
+
+void PlatformConfig::set(const std::string& key, const std::string& value)
+{
+    _values[key] = value;
+}
+
+void PlatformConfig::clear()
+{
+    _values.clear();
+}
+
+std::string PlatformConfig::text(const std::string& key, const std::string& fallback) const
+{
+    const auto found = _values.find(key);
+    return found == _values.end() ? fallback : found->second;
+}
+
+bool PlatformConfig::flag(const std::string& key, bool fallback) const
+{
+    const auto found = _values.find(key);
+    if (found == _values.end())
+        return fallback;
+    const std::string& v = found->second;
+    if (v == "1" || v == "true" || v == "yes" || v == "on")
+        return true;
+    if (v == "0" || v == "false" || v == "no" || v == "off")
+        return false;
+    return fallback;
+}
+
+std::string PlatformConfig::serverHost() const
+{
+    return text("server");
+}
+
+std::string PlatformConfig::serverUrl(const std::string& path) const
+{
+    const std::string host = serverHost();
+    return host.empty() ? std::string() : "http://" + host + path;
+}
+
+std::string PlatformConfig::bundleIdentifier() const
+{
+    return text("bundle-id", "com.zephyrgap.tower");
+}
+
+std::string PlatformConfig::appVersion() const
+{
+    return text("version", "1.0");
+}
+
+std::string PlatformConfig::languageOverride() const
+{
+    return text("language");
+}
+
+const DeviceFacts& PlatformConfig::device() const
+{
+    return deviceFactsFor(text("profile", "phone"));
+}
+
+std::string PlatformConfig::deviceModel() const
+{
+    return text("model", device().model);
+}
+
+bool PlatformConfig::isSchemeInstalled(const std::string& scheme) const
+{
+    std::istringstream list(text("installed-schemes"));
+    std::string entry;
+    while (std::getline(list, entry, ','))
+        if (!scheme.empty() && trim(entry) == scheme)
+            return true;
+    return false;
+}

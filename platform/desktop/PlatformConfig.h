@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The device the desktop build stands in for: its screen, its model name and
+// whether it counts as a tablet always go together.
+enum class DeviceProfile { Phone, TallPhone, Tablet };
+
+struct DeviceFacts {
+    DeviceProfile profile;
+    const char* name;   // as written in settings: "phone", "tall", "tablet"
+    const char* model;  // readable model name reported to the maker's server
+    int width;          // screen size in pixels
+    int height;
+    bool isTablet;
+};
+
+// The platform configuration: settings from the file in the user's config
+// folder, overridden by the environment (ZEPHYRGAP_<KEY>, upper case, "-" as
+// "_"), overridden by the command line (--server, --language, --profile, and
+// --set KEY=VALUE for any setting). Values may hold secrets of simulated
+// services, so they are never logged.
+class PlatformConfig
+{
+public:
+    static PlatformConfig& getInstance();
+
+    // Reads the three sources in order of strength; later reads replace the
+    // earlier settings entirely.
+    void load(int argc, char** argv);
+
+    // The same with the sources given as they are (tests, and load itself).
+    void loadFrom(const std::string& fileText, const std::map<std::string, std::string>& environment,
+                  const std::vector<std::string>& arguments);
+
+    void set(const std::string& key, const std::string& value);
+    void clear();
+
+    std::string text(const std::string& key, const std::string& fallback = "") const;
+    bool flag(const std::string& key, bool fallback) const;
+
+    // The maker's web server: host name (with an optional port), empty when
+    // none is configured; nothing is sent anywhere then.
+    std::string serverHost() const;
+    // "http://" + host + path, or empty while no host is configured.
+    std::string serverUrl(const std::string& path) const;
+
+    std::string bundleIdentifier() const;
+    std::string appVersion() const;
+    // "ja", "en", ... or empty when the system's language applies.
+    std::string languageOverride() const;
+    const DeviceFacts& device() const;
+    std::string deviceModel() const;
+    bool isSchemeInstalled(const std::string& scheme) const;
+
+    // Where the config file is looked for: $XDG_CONFIG_HOME/zephyrgap/config,
+    // else ~/.config/zephyrgap/config.
+    static std::string defaultFilePath();
+
+private:
+    std::map<std::string, std::string> _values;
+};
+
+// Profile by its settings name; phone for anything unknown.
+const DeviceFacts& deviceFactsFor(const std::string& profileName);

@@ -1,0 +1,165 @@
+#include "reminders/ReminderStore.h"
+
+#include "desktop/SystemLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using nlohmann::json;
+
+namespace {
+
+// Fire dates outside year 1970 to 3000 can only come from a damaged file.
+const int64_t kLatestFireDate = 32503680000;
+
+json toJson(const Reminder& r)
+{
+    json entry = {{"fireDate", r.fireDate}, {"timeZone", r.timeZone}, {"body", r.body}, {"action", r.action},
+                  {"badge", r.badge}, {"repeatsDaily", r.repeatsDaily}};
+    if (r.hasTag)
+        entry["tag"] = r.tag;
+    return entry;
+}
+
+bool fromJson(const json& entry, Reminder& r)
+{
+    if (!entry.is_object() || !entry.value("fireDate", json()).is_number_integer())
+        return false;
+    r.fireDate = entry["fireDate"].get<int64_t>();
+    if (r.fireDate < 0 || r.fireDate > kLatestFireDate)
+        return false;
+    r.timeZone = entry.value("timeZone", std::string());
+    r.body = entry.value("body", std::string());
+    r.action = entry.value("action", std::string("Open"));
+    r.badge = entry.value("badge", 0);
+    r.repeatsDaily = entry.value("repeatsDaily", false);
+    r.hasTag = entry.contains("tag") && entry["tag"].is_string();
+    r.tag = r.hasTag ? entry["tag"].get<std::string>() : std::string();
+    return true;
+}
+
+} // namespace
+
+ReminderStore::ReminderStore(std::string path)
+    : _path(std::move(path))
+{
+}
+
+ReminderStore::Contents ReminderStore::read() const
+{
+    Contents contents;
+    std::ifstream file(_path, std::ios::binary);
+    if (!file)
+        return contents;
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    try {
+        const json document = json::parse(buffer.str());
+        for (const json& entry : document.at("reminders")) {
+            Reminder reminder;
+            if (fromJson(entry, reminder))
+                contents.reminders.push_back(reminder);
+        }
+        contents.badge = document.value("badge", 0);
+    } catch (const json::exception&) {
+        const std::string aside = _path + ".damaged-" + std::to_string(std::time(nullptr));
+        std::rename(_path.c_str(), aside.c_str());
+        systemLog("reminders", "schedule file was damaged; kept it as %s and started an empty schedule", aside.c_str());
+        return Contents{};
+    }
+    return contents;
+}
+
+void ReminderStore::write(const Contents& contents) const
+{
+    json list = json::array();
+    for (const Reminder& reminder : contents.reminders)
+        list.push_back(toJson(reminder));
+    const std::string text = json{{"badge", contents.badge}, {"reminders", list}}.dump(1) + "\n";
+
+    const std::string temporary = _path + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        systemLog("reminders", "could not write the schedule file %s", _path.c_str());
+        return;
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || std::rename(temporary.c_str(), _path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        systemLog("reminders", "could not write the schedule file %s", _path.c_str());
+    }
+}
+
+std::vector<Reminder> ReminderStore::reminders() const
+{
+    return read().reminders;
+}
+
+void ReminderStore::add(const Reminder& reminder)
+{
+    Contents contents = read();
+    contents.reminders.push_back(reminder);
+    write(contents);
+}
+
+int ReminderStore::cancelWhere(const std::function<bool(const Reminder&)>& matches)
+{
+    Contents contents = read();
+    std::vector<Reminder> kept;
+    int cancelled = 0;
+    for (const Reminder& reminder : contents.reminders) {
+        if (matches(reminder))
+            ++cancelled;
+        else
+            kept.push_back(reminder);
+    }
+    if (cancelled > 0) {
+        contents.reminders = std::move(kept);
+        write(contents);
+    }
+    return cancelled;
+}
+
+int ReminderStore::badge() const
+{
+    return read().badge;
+}
+
+void ReminderStore::setBadge(int badge)
+{
+    Contents contents = read();
+    contents.badge = badge;
+    write(contents);
+}
+
+std::vector<Reminder> ReminderStore::takeDue(int64_t now)
+{
+    Contents contents = read();
+    std::vector<Reminder> due;
+    std::vector<Reminder> kept;
+    for (Reminder& reminder : contents.reminders) {
+        if (reminder.fireDate > now) {
+            kept.push_back(reminder);
+            continue;
+        }
+        due.push_back(reminder);
+        contents.badge = reminder.badge;
+        if (reminder.repeatsDaily) {
+            reminder.fireDate = nextDailyFireDate(reminder.fireDate, now);
+            kept.push_back(reminder);
+        }
+    }
+    if (!due.empty()) {
+        contents.reminders = std::move(kept);
+        write(contents);
+    }
+    return due;
+}

@@ -1,0 +1,88 @@
+#include "desktop/PlatformConfig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlatformConfig, CommandLineBeatsEnvironmentBeatsFile)
+{
+    PlatformConfig config;
+    config.loadFrom("# my settings\nserver = file.example\nlanguage = en\nprofile = tall\nversion = 2.0\n",
+                    {{"ZEPHYRGAP_SERVER", "env.example"}, {"ZEPHYRGAP_LANGUAGE", "ja"}, {"HOME", "/home/x"}},
+                    {"--headless", "--frames", "10", "--server", "cli.example:8080"});
+    EXPECT_EQ(config.serverHost(), "cli.example:8080");
+    EXPECT_EQ(config.languageOverride(), "ja");
+    EXPECT_EQ(config.device().profile, DeviceProfile::TallPhone);
+    EXPECT_EQ(config.appVersion(), "2.0");
+}
+
+TEST(PlatformConfig, EnvironmentNamesMapToSettingKeys)
+{
+    PlatformConfig config;
+    config.loadFrom("", {{"ZEPHYRGAP_BUNDLE_ID", "org.example.game"}, {"ZEPHYRGAP_", "ignored"}}, {});
+    EXPECT_EQ(config.bundleIdentifier(), "org.example.game");
+}
+
+TEST(PlatformConfig, GenericSettingsFromTheCommandLine)
+{
+    PlatformConfig config;
+    config.loadFrom("", {}, {"--set", "installed-schemes = line, twitter", "--set=movie-loaded=yes", "--set"});
+    EXPECT_TRUE(config.isSchemeInstalled("twitter"));
+    EXPECT_TRUE(config.isSchemeInstalled("line"));
+    EXPECT_FALSE(config.isSchemeInstalled("tw"));
+    EXPECT_FALSE(config.isSchemeInstalled(""));
+    EXPECT_TRUE(config.flag("movie-loaded", false));
+}
+
+TEST(PlatformConfig, NoServerMeansNoAddresses)
+{
+    PlatformConfig config;
+    config.loadFrom("", {}, {});
+    EXPECT_EQ(config.serverHost(), "");
+    EXPECT_EQ(config.serverUrl("/ad/ios/zephyrgap/ad_floor.php"), "");
+    config.set("server", "maker.example");
+    EXPECT_EQ(config.serverUrl("/ad/ios/zephyrgap/ad_floor.php"), "http://maker.example/ad/ios/zephyrgap/ad_floor.php");
+}
+
+struct ProfileCase {
+    const char* name;
+    DeviceProfile profile;
+    int width;
+    int height;
+    bool tablet;
+    const char* modelPrefix;
+};
+
+class DeviceProfiles : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(DeviceProfiles, ScreenModelAndTabletGoTogether)
+{
+    PlatformConfig config;
+    config.loadFrom("", {}, {"--profile", GetParam().name});
+    const DeviceFacts& facts = config.device();
+    EXPECT_EQ(facts.profile, GetParam().profile);
+    EXPECT_EQ(facts.width, GetParam().width);
+    EXPECT_EQ(facts.height, GetParam().height);
+    EXPECT_EQ(facts.isTablet, GetParam().tablet);
+    EXPECT_EQ(config.deviceModel().rfind(GetParam().modelPrefix, 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DeviceProfiles,
+                         ::testing::Values(ProfileCase{"phone", DeviceProfile::Phone, 640, 960, false, "iPhone"},
+                                           ProfileCase{"tall", DeviceProfile::TallPhone, 640, 1136, false, "iPhone"},
+                                           ProfileCase{"tablet", DeviceProfile::Tablet, 768, 1024, true, "iPad"},
+                                           ProfileCase{"unknown", DeviceProfile::Phone, 640, 960, false, "iPhone"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlatformConfig, FlagsAcceptTheUsualSpellingsAndFallBackOnNonsense)
+{
+    PlatformConfig config;
+    config.loadFrom("a = off\nb = TRUE-ish\nc = 1\n", {}, {});
+    EXPECT_FALSE(config.flag("a", true));
+    EXPECT_TRUE(config.flag("b", true));
+    EXPECT_FALSE(config.flag("b", false));
+    EXPECT_TRUE(config.flag("c", false));
+    EXPECT_TRUE(config.flag("missing", true));
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "reminders/ReminderStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReminderStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("reminder_store_" + std::to_string(::getpid()) + "_"
+                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string storePath() const { return (folder / "reminders.json").string(); }
+
+    static Reminder tagged(const char* body, const char* tag)
+    {
+        Reminder reminder;
+        reminder.fireDate = 2000000000;
+        reminder.body = body;
+        reminder.hasTag = tag != nullptr;
+        reminder.tag = tag ? tag : "";
+        return reminder;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ReminderStoreTest, KeepsRemindersAcrossInstancesInSchedulingOrder)
+{
+    Reminder daily = tagged("one", "DAILY_2100");
+    daily.repeatsDaily = true;
+    daily.badge = 1;
+    daily.timeZone = "Asia/Tokyo";
+    ReminderStore(storePath()).add(daily);
+    ReminderStore(storePath()).add(tagged("two", nullptr));
+    const std::vector<Reminder> kept = ReminderStore(storePath()).reminders();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], daily);
+    EXPECT_EQ(kept[1], tagged("two", nullptr));
+}
+
+struct CancelCase {
+    const char* name;
+    bool nonAbsolute;   // the background clearing, else cancel by the tag below
+    const char* tag;
+    std::vector<std::string> left;
+};
+
+class ReminderCancelling : public ReminderStoreTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(ReminderCancelling, LeavesExactlyTheRemindersThatDoNotMatch)
+{
+    ReminderStore store(storePath());
+    store.add(tagged("daily", "DAILY_2100"));
+    store.add(tagged("absolute", "ABSOLUTE"));
+    store.add(tagged("has_absolute", "EVENT_ABSOLUTE_1"));
+    store.add(tagged("untagged", nullptr));
+    store.add(tagged("daily_again", "DAILY_2100"));
+    const std::string tag = GetParam().tag ? GetParam().tag : "";
+    if (GetParam().nonAbsolute)
+        store.cancelWhere(reminderIsNonAbsolute);
+    else
+        store.cancelWhere([&tag](const Reminder& r) { return reminderTagEquals(r, tag); });
+    std::vector<std::string> left;
+    for (const Reminder& r : ReminderStore(storePath()).reminders())
+        left.push_back(r.body);
+    EXPECT_EQ(left, GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReminderCancelling,
+    ::testing::Values(
+        CancelCase{"background_keeps_absolute_ones", true, nullptr, {"absolute", "has_absolute"}},
+        CancelCase{"exact_tag_cancels_every_copy", false, "DAILY_2100", {"absolute", "has_absolute", "untagged"}},
+        CancelCase{"part_of_a_tag_cancels_nothing", false, "DAILY",
+                   {"daily", "absolute", "has_absolute", "untagged", "daily_again"}},
+        CancelCase{"empty_tag_spares_untagged", false, "",
+                   {"daily", "absolute", "has_absolute", "untagged", "daily_again"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReminderStoreTest, DueRemindersLeaveTheScheduleAndDailyOnesMoveOn)
+{
+    ReminderStore store(storePath());
+    Reminder once = tagged("once", "A");
+    once.fireDate = 1000;
+    once.badge = 1;
+    Reminder daily = tagged("daily", "B");
+    daily.fireDate = 2000;
+    daily.badge = 2;
+    daily.repeatsDaily = true;
+    Reminder later = tagged("later", "C");
+    later.fireDate = 900000;
+    store.add(once);
+    store.add(daily);
+    store.add(later);
+
+    const std::vector<Reminder> due = store.takeDue(5000);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].body, "once");
+    EXPECT_EQ(due[1].body, "daily");
+    EXPECT_EQ(store.badge(), 2);
+    const std::vector<Reminder> left = store.reminders();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].body, "daily");
+    EXPECT_GT(left[0].fireDate, 5000);
+    EXPECT_EQ(left[1].body, "later");
+    EXPECT_TRUE(store.takeDue(5000).empty());
+}
+
+TEST_F(ReminderStoreTest, DamagedFileIsKeptAsideAndTheScheduleStartsEmpty)
+{
+    for (const char* damage : {"{not json", "[1,2]", "{\"reminders\": 5}", "{\"badge\": \"x\", \"reminders\": []}"}) {
+        std::ofstream(storePath()) << damage;
+        ReminderStore store(storePath());
+        EXPECT_TRUE(store.reminders().empty()) << damage;
+        int asideCount = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+                ++asideCount;
+        EXPECT_GE(asideCount, 1) << damage;
+        store.add(tagged("fresh", "T"));
+        EXPECT_EQ(store.reminders().size(), 1u) << damage;
+        fs::remove(storePath());
+    }
+}
+
+TEST_F(ReminderStoreTest, EntriesWithImpossibleDatesAreDropped)
+{
+    std::ofstream(storePath()) << R"({"badge": 0, "reminders": [
+        {"fireDate": -5, "body": "negative"}, {"fireDate": "soon", "body": "text"},
+        {"fireDate": 99999999999999, "body": "far"}, {"fireDate": 100, "body": "fine", "tag": 7}]})";
+    const std::vector<Reminder> kept = ReminderStore(storePath()).reminders();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].body, "fine");
+    EXPECT_FALSE(kept[0].hasTag);
+}
+
+} // namespace
