@@ -168,11 +168,14 @@ Samples renderLoop(const Song& song) {
     } else {
       notes = patternNotes(part, chords);
     }
+    Samples voice(loop.size(), 0.0f);
     for (const Note& note : notes) {
       Tone tone = part.voice;
       tone.freq = noteFrequency(note.midi);
-      addTone(loop, note.startStep * stepSeconds, note.steps * stepSeconds * part.gate, tone, true);
+      addTone(voice, note.startStep * stepSeconds, note.steps * stepSeconds * part.gate, tone, true);
     }
+    if (part.echo > 0.0) addEcho(voice, 3 * stepSamples, part.echo, true);
+    for (std::size_t i = 0; i < loop.size(); ++i) loop[i] += voice[i];
   }
 
   if (!song.drums.empty()) {

@@ -22,6 +22,7 @@ struct SongPart {
   std::string pattern;
   int rootOctaveC = 48;  // MIDI note of the C that chord roots sit above
   double gate = 0.85;    // share of its steps that a note sounds
+  double echo = 0.0;     // level of the first echo, a dotted eighth later; 0 = dry
 };
 
 struct Song {

@@ -136,6 +136,20 @@ void lowPass(Samples& samples, double cutoffHz, bool circular) {
   }
 }
 
+void addEcho(Samples& samples, std::size_t delaySamples, double level, bool circular) {
+  const Samples dry = samples;
+  const std::size_t n = dry.size();
+  double gain = level;
+  for (int repeat = 1; repeat <= 3; ++repeat, gain *= level) {
+    const std::size_t shift = delaySamples * static_cast<std::size_t>(repeat);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t at = i + shift;
+      if (at < n) samples[at] += static_cast<float>(gain * dry[i]);
+      else if (circular) samples[at % n] += static_cast<float>(gain * dry[i]);
+    }
+  }
+}
+
 void normalise(Samples& samples, float peak) {
   float largest = 0.0f;
   for (float x : samples) largest = std::max(largest, std::fabs(x));

@@ -48,6 +48,10 @@ void addTone(Samples& out, double start, double length, const Tone& tone, bool w
 // so the filter state at the seam matches on both sides.
 void lowPass(Samples& samples, double cutoffHz, bool circular);
 
+// Adds echoes `delaySamples` apart, each `level` times the one before (three
+// of them). A circular buffer echoes past its end into its beginning.
+void addEcho(Samples& samples, std::size_t delaySamples, double level, bool circular);
+
 // Scales the buffer so that its largest magnitude equals `peak`.
 void normalise(Samples& samples, float peak);
 
