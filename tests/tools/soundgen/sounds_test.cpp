@@ -202,8 +202,8 @@ TEST_P(MusicFile, LoopsWithoutClick) {
 
   const std::vector<float> pcm = decode(entry.path);
   const Seam seam = measureSeam(pcm);
-  EXPECT_LE(seam.step, seam.nearbyStep) << entry.path << ": the last sample " << pcm.back()
-                                       << " jumps to the first " << pcm.front();
+  EXPECT_TRUE(loopsWithoutClick(pcm)) << entry.path << ": the seam steps by " << seam.step
+                                      << ", the sound around it by at most " << seam.nearbyStep;
 }
 
 std::string testName(const ::testing::TestParamInfo<InventoryEntry>& info) {
