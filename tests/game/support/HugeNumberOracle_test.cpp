@@ -1,0 +1,145 @@
+#include "support/HugeNumber.h"
+
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+// Checks the huge-number arithmetic against GMP's exact integers and rationals.
+namespace {
+
+class Exact {
+public:
+    Exact() { mpz_init(value); }
+    explicit Exact(const std::string& text) { mpz_init_set_str(value, text.c_str(), 10); }
+    ~Exact() { mpz_clear(value); }
+    Exact(const Exact&) = delete;
+    Exact& operator=(const Exact&) = delete;
+
+    std::string text() const {
+        std::vector<char> buffer(mpz_sizeinbase(value, 10) + 2);
+        mpz_get_str(buffer.data(), 10, value);
+        return buffer.data();
+    }
+
+    mpz_t value;
+};
+
+// The values a huge number can hold wrap at 10^228.
+void wrap(mpz_t value) {
+    mpz_t modulus;
+    mpz_init(modulus);
+    mpz_ui_pow_ui(modulus, 10, 228);
+    mpz_mod(value, value, modulus);
+    mpz_clear(modulus);
+}
+
+// floor(value * factor) with the factor's exact binary value, wrapped at 10^228.
+std::string exactProduct(const std::string& value, float factor) {
+    mpq_t product;
+    mpq_t scale;
+    mpq_init(product);
+    mpq_init(scale);
+    mpq_set_str(product, value.c_str(), 10);
+    mpq_set_d(scale, static_cast<double>(factor));
+    mpq_mul(product, product, scale);
+    Exact result;
+    mpz_fdiv_q(result.value, mpq_numref(product), mpq_denref(product));
+    wrap(result.value);
+    mpq_clear(product);
+    mpq_clear(scale);
+    return result.text();
+}
+
+std::string randomDigits(std::mt19937_64& random, int maxDigits) {
+    std::uniform_int_distribution<int> lengthPick(1, maxDigits);
+    std::uniform_int_distribution<int> digitPick(0, 9);
+    const int length = lengthPick(random);
+    std::string digits;
+    digits.push_back(static_cast<char>('1' + digitPick(random) % 9));
+    for (int i = 1; i < length; ++i) digits.push_back(static_cast<char>('0' + digitPick(random)));
+    // Runs of zeros and nines are where limb carries go wrong.
+    if (length > 8 && digitPick(random) < 3) {
+        const char run = digitPick(random) < 5 ? '0' : '9';
+        const int start = 1 + static_cast<int>(random() % (length - 4));
+        for (int i = start; i < length && i < start + 8; ++i) digits[i] = run;
+    }
+    return digits;
+}
+
+float randomFactor(std::mt19937_64& random) {
+    static const std::vector<float> gameFactors = {
+        1.03f, 1.04f, 1.05f, 1.06f, 1.08f, 1.2f, 1.3f, 1.16f, 1.6f, 2.4f, 3.7f, 1.02f, 1.1f,
+        static_cast<float>(1.0 / 1.05), static_cast<float>(1.0 / 2.15), 0.1f, 1.35f, 0.02f,
+        1.0f + static_cast<float>(8.0 / 1234.0), 1.0f + static_cast<float>(9.0 / 9999.0) * 7.0f};
+    switch (random() % 4) {
+        case 0:
+            return gameFactors[random() % gameFactors.size()];
+        case 1:
+            return std::uniform_real_distribution<float>(0.0f, 10.0f)(random);
+        case 2:
+            // Very small and very large factors: long divisions and long shifts.
+            return std::ldexp(std::uniform_real_distribution<float>(0.5f, 1.0f)(random),
+                              static_cast<int>(random() % 200) - 120);
+        default:
+            return std::uniform_real_distribution<float>(0.9f, 1.1f)(random);
+    }
+}
+
+TEST(HugeNumberOracle, ProductIsTheExactTruncatedValue) {
+    std::mt19937_64 random(20261213);
+    for (int round = 0; round < 4000; ++round) {
+        const std::string digits = randomDigits(random, 228);
+        const float factor = randomFactor(random);
+        HugeNumber value;
+        value = digits;
+        ASSERT_EQ((value * factor).toString(), exactProduct(digits, factor))
+            << digits << " x " << factor;
+    }
+}
+
+TEST(HugeNumberOracle, RepeatedGrowthMatchesStepByStepTruncation) {
+    std::mt19937_64 random(7);
+    for (int chain = 0; chain < 20; ++chain) {
+        std::string exact = randomDigits(random, 6);
+        HugeNumber value;
+        value = exact;
+        const float factor = randomFactor(random);
+        for (int level = 0; level < 300; ++level) {
+            value *= factor;
+            exact = exactProduct(exact, factor);
+            ASSERT_EQ(value.toString(), exact) << "chain " << chain << " step " << level;
+        }
+    }
+}
+
+TEST(HugeNumberOracle, SumAndFlooredDifference) {
+    std::mt19937_64 random(99);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string left = randomDigits(random, 228);
+        const std::string right = randomDigits(random, random() % 2 ? 228 : 12);
+        HugeNumber a;
+        HugeNumber b;
+        a = left;
+        b = right;
+        Exact x(left);
+        Exact y(right);
+        Exact sum;
+        mpz_add(sum.value, x.value, y.value);
+        wrap(sum.value);
+        ASSERT_EQ((a + b).toString(), sum.text()) << left << " + " << right;
+        Exact difference;
+        mpz_sub(difference.value, x.value, y.value);
+        if (mpz_sgn(difference.value) < 0) mpz_set_ui(difference.value, 0);
+        ASSERT_EQ((a - b).toString(), difference.text()) << left << " - " << right;
+        const int order = mpz_cmp(x.value, y.value);
+        ASSERT_EQ(a > b, order > 0);
+        ASSERT_EQ(a < b, order < 0);
+        ASSERT_EQ(a >= b, order >= 0);
+    }
+}
+
+}  // namespace
