@@ -50,6 +50,10 @@ void appendFourDigits(std::string& out, int64_t limb) {
 
 HugeNumber::HugeNumber() : limbs{}, used(0) {}
 
+HugeNumber::HugeNumber(long value) : HugeNumber() { *this = value; }
+
+HugeNumber::HugeNumber(const std::string& text) : HugeNumber() { *this = text; }
+
 void HugeNumber::trimFrom(int bound) {
     used = bound;
     while (used > 0 && limbs[used - 1] == 0) --used;

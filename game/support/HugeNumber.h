@@ -12,6 +12,9 @@ public:
     static constexpr int64_t limbBase = 10000;
 
     HugeNumber();
+    // The same values as the assignments below.
+    explicit HugeNumber(long value);
+    explicit HugeNumber(const std::string& text);
 
     HugeNumber(const HugeNumber& other) = default;
     HugeNumber& operator=(const HugeNumber& other) = default;

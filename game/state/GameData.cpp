@@ -1,0 +1,165 @@
+#include "state/GameData.h"
+
+#include "state/SaveKeys.h"
+#include "state/StatChains.h"
+#include "support/DataManager.h"
+#include "support/WallClock.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int64_t offlineMinimumSeconds = 900;
+constexpr int64_t offlineLongestSeconds = 21600;
+constexpr float offlineLongestMinutes = 360.0f;
+constexpr int offlineFloorsPerTower = 5;  // floors of a cleared tower that do not count
+constexpr float offlineRateGrowth = 1.08f;
+
+std::string secondsText(int64_t seconds) { return std::to_string(seconds); }
+
+int64_t loadSeconds(const char* key, const std::string& defaultText) {
+    return std::atoll(DataManager::loadData(key, defaultText.c_str()).c_str());
+}
+
+HugeNumber loadHuge(const char* key) { return HugeNumber(DataManager::loadData(key, "0")); }
+
+int loadIndexed(const char* key, int index) { return DataManager::loadData(indexedSaveKey(key, index), 0); }
+
+void saveHuge(const char* key, const HugeNumber& value) { DataManager::encryptAndSave(key, value.toString()); }
+
+int clampInt(int value, int low, int high) { return std::min(std::max(value, low), high); }
+
+}  // namespace
+
+GameData::GameData() : _chains(std::make_unique<StatChains>()) {}
+
+GameData::~GameData() = default;
+
+void GameData::load() {
+    opFinished = DataManager::loadData(OP_FINISHED_KEY, false);
+    tuFinished = DataManager::loadData(TU_FINISHED_KEY, false);
+    tuIndex = DataManager::loadData(TU_INDEX_KEY, -1);
+
+    const int64_t now = wallClockSeconds();
+    lastSaveTime = loadSeconds(LAST_SAVE_TIME_KEY, secondsText(now));
+    lastMovieAdsTime = loadSeconds(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
+    if (lastMovieAdsTime == now) DataManager::encryptAndSave(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
+
+    currTower = DataManager::loadData(CURR_TOWER_KEY, 0);
+    lastTower = DataManager::loadData(LAST_TOWER_KEY, 0);
+    currTopFloor = DataManager::loadData(CURR_TOP_FLOOR_KEY, 1);
+    topTower = DataManager::loadData(TOP_TOWER_KEY, 0);
+    treasureFloor = DataManager::loadData(TREASURE_FLOOR_KEY, 0);
+
+    currCoin = loadHuge(CURR_COIN_KEY);
+    allRdTotalCoin = loadHuge(ALL_RD_TOTAL_COIN_KEY);
+    currRdTotalCoin = loadHuge(CURR_RD_TOTAL_COIN_KEY);
+    towerTotalCoin = loadHuge(TOWER_TOTAL_COIN_KEY);
+
+    allRdTopTower = DataManager::loadData(ALL_RD_TOP_TOWER_KEY, 0);
+    allRdTopTowerFloor = DataManager::loadData(ALL_RD_TOP_TOWER_FLOOR_KEY, 1);
+    totalClearTower = DataManager::loadData(TOTAL_CLEAR_TOWER_KEY, 0);
+
+    totalSummonHero = loadSeconds(TOTAL_SUMMON_HERO_KEY, "0");
+    allRdTotalPlayTime = loadSeconds(ALL_RD_TOTAL_PLAY_TIME_KEY, "0");
+    currRdTotalPlayTime = loadSeconds(CURR_RD_TOTAL_PLAY_TIME_KEY, "0");
+    towerTotalPlayTime = loadSeconds(TOWER_TOTAL_PLAY_TIME_KEY, "0");
+
+    for (int j = 0; j < jobCount; ++j) soldierLv[j] = loadIndexed(SOLDIER_LV_KEY, j);
+    for (int i = 0; i < magicCount; ++i) magicLv[i] = loadIndexed(MAGIC_LV_KEY, i);
+    for (int s = 0; s < summonCount; ++s) {
+        summonLv[s] = loadIndexed(SUMMON_LV_KEY, s);
+        // Timers are saved as float text and read back whole (12.75 s comes back as 12 s).
+        summonCooldown[s] = static_cast<float>(loadIndexed(SUMMON_COOLDOWN_KEY, s));
+        summonActive[s] = static_cast<float>(loadIndexed(SUMMON_ACTIVE_KEY, s));
+    }
+    for (int i = 0; i < itemCount; ++i) itemLv[i] = loadIndexed(ITEM_LV_KEY, i);
+
+    heroLv = DataManager::loadData(HERO_LV_KEY, 1);
+    movieAdsHeroLv = DataManager::loadData(MOVIE_ADS_HERO_LV_KEY, 0);
+
+    offlineCoin = loadHuge(OFFLINE_COIN_KEY);
+    clampLoadedValues();
+}
+
+void GameData::clampLoadedValues() {
+    tuIndex = clampInt(tuIndex, -1, lastTutorialStep);
+    currTower = clampInt(currTower, -1, towerCount - 1);
+    const int floors = towerFloors[std::max(currTower, 0)];
+    currTopFloor = clampInt(currTopFloor, 1, floors);
+    treasureFloor = clampInt(treasureFloor, 0, floors);
+    lastTower = clampInt(lastTower, 0, towerCount - 1);
+    topTower = clampInt(topTower, 0, heroNameCount - 1);
+    allRdTopTower = clampInt(allRdTopTower, 0, towerCount - 1);
+    allRdTopTowerFloor = clampInt(allRdTopTowerFloor, 1, towerFloors[allRdTopTower]);
+    totalClearTower = std::max(totalClearTower, 0);
+    heroLv = clampInt(heroLv, 1, levelLimit);
+    movieAdsHeroLv = clampInt(movieAdsHeroLv, 0, levelLimit);
+    for (int& level : soldierLv) level = clampInt(level, 0, levelLimit);
+    for (int& level : magicLv) level = clampInt(level, 0, levelLimit);
+    // The save point must stay inside the tower.
+    magicLv[1] = std::min(magicLv[1], (floors - 1) / 10);
+    for (int& level : summonLv) level = clampInt(level, 0, levelLimit);
+    for (int& level : itemLv) level = clampInt(level, 0, levelLimit);
+    for (float& seconds : summonCooldown) seconds = std::max(seconds, 0.0f);
+    for (float& seconds : summonActive) seconds = std::max(seconds, 0.0f);
+}
+
+void GameData::save() {
+    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(wallClockSeconds()));
+    saveHuge(CURR_COIN_KEY, currCoin);
+    saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
+    saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
+    saveHuge(TOWER_TOTAL_COIN_KEY, towerTotalCoin);
+    DataManager::encryptAndSave(ALL_RD_TOTAL_PLAY_TIME_KEY, std::to_string(allRdTotalPlayTime));
+    DataManager::encryptAndSave(CURR_RD_TOTAL_PLAY_TIME_KEY, std::to_string(currRdTotalPlayTime));
+    DataManager::encryptAndSave(TOWER_TOTAL_PLAY_TIME_KEY, std::to_string(towerTotalPlayTime));
+    DataManager::encryptAndSave(TOTAL_SUMMON_HERO_KEY, std::to_string(totalSummonHero));
+    for (int s = 0; s < summonCount; ++s) {
+        DataManager::saveData(indexedSaveKey(SUMMON_COOLDOWN_KEY, s), summonCooldown[s]);
+        DataManager::saveData(indexedSaveKey(SUMMON_ACTIVE_KEY, s), summonActive[s]);
+    }
+}
+
+void GameData::calcOfflineCoins() {
+    if (moviePlaying) return;
+    const int64_t now = wallClockSeconds();
+    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(now));
+    const int64_t elapsed = now - lastSaveTime;
+    // A clock set back earns nothing.
+    if (elapsed < 0) return;
+
+    for (int s = 0; s < summonCount; ++s) {
+        summonCooldown[s] = std::max(summonCooldown[s] - static_cast<float>(elapsed), 0.0f);
+        summonActive[s] = std::max(summonActive[s] - static_cast<float>(elapsed), 0.0f);
+    }
+    if (elapsed < offlineMinimumSeconds) return;
+
+    int step = std::max(currTopFloor - 1, 1);
+    for (int t = 0; t < currTower; ++t) step += towerFloors[t] - offlineFloorsPerTower;
+    HugeNumber perMinute(static_cast<long>(coinTable[std::min(step, tableLevelCount) - 1]));
+    for (int i = tableLevelCount + 1; i <= step; ++i) perMinute *= offlineRateGrowth;
+
+    const float minutes =
+        elapsed > offlineLongestSeconds ? offlineLongestMinutes : static_cast<float>(elapsed / 60);
+    // Added to what is still unpaid, and kept until the player takes it.
+    offlineCoin += perMinute * minutes;
+    saveHuge(OFFLINE_COIN_KEY, offlineCoin);
+}
+
+void GameData::payOfflineCoin() {
+    currCoin += offlineCoin;
+    currRdTotalCoin += offlineCoin;
+    allRdTotalCoin += offlineCoin;
+    towerTotalCoin += offlineCoin;
+    // The coins reach the store before the unpaid amount is cleared, so a kill
+    // in between can pay twice but never lose them.
+    saveHuge(CURR_COIN_KEY, currCoin);
+    saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
+    saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
+    saveHuge(TOWER_TOTAL_COIN_KEY, towerTotalCoin);
+    offlineCoin = HugeNumber();
+    saveHuge(OFFLINE_COIN_KEY, offlineCoin);
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "state/GameTables.h"
+#include "support/HugeNumber.h"
+
+#include <cstdint>
+#include <memory>
+
+class AdvertisementManager;
+class ApplicationLogin;
+class GameCenterManager;
+class StatChains;
+
+// The one game-state object: every saved value of the player's progress, the
+// stats and prices derived from them, the coins earned while away, the run-time
+// flags shared by the tower and the play scene, and the platform objects made
+// at launch. Owned by the game application for the life of the process.
+class GameData {
+public:
+    // Stored levels above this are taken as this: no honest game gets near it,
+    // and it keeps a damaged store from stalling the rebuild of the stats.
+    static constexpr int levelLimit = 100000;
+    // The last tutorial step.
+    static constexpr int lastTutorialStep = 10;
+
+    GameData();
+    ~GameData();
+    GameData(const GameData&) = delete;
+    GameData& operator=(const GameData&) = delete;
+
+    // Launch set-up: screen metrics, platform services, the three platform
+    // objects, load, recalculate and, when due, the offline earnings.
+    void init();
+    // Shows the interstitial ad when the login reply asked for it and no
+    // rewarded video is pending.
+    void showInterstitialAd();
+
+    // Reads every saved field (missing or unreadable values give their defaults,
+    // out-of-range values are brought into range). Derived values are not rebuilt.
+    void load();
+    // Writes the save time, the coin totals, the play-time counters and the
+    // summon timers. Everything else is saved where it changes.
+    void save();
+
+    // Every derived value: army stats, save-point floor, hero cap, prices.
+    void recalculate();
+    void updateArmyStats();
+    void updateHeroStats();
+    void updateSoldierStats(int job);
+    HugeNumber calcHeroHP(int level);
+    HugeNumber calcHeroAttack(int level);
+    HugeNumber calcHeroLvUpCost(int level);
+    float calcHeroSpeed(int level);
+    HugeNumber calcSoldierHP(int job, int level);
+    HugeNumber calcSoldierAttack(int job, int level);
+    HugeNumber calcSoldierCost(int job, int level);
+    float calcSoldierSpeed(int job, int level);
+    float calcSoldierInterval(int job, int level);
+    void updateSavePointFloor();
+    void updateHeroCap();
+    void updateMagicPrice(int magic);
+    void updateSummonPrice(int summon);
+
+    // Adds the coins earned since the last save to offlineCoin (kept in the
+    // store until paid) and runs the summon timers down by the time away.
+    void calcOfflineCoins();
+    // Pays offlineCoin into the coins held and the three coin totals, stores
+    // them, and clears the unpaid amount.
+    void payOfflineCoin();
+
+    ApplicationLogin* applicationLogin = nullptr;
+    AdvertisementManager* advertisementManager = nullptr;
+    GameCenterManager* gameCenter = nullptr;
+    bool opFinished = false;
+    bool tuFinished = false;
+    int tuIndex = 0;
+    bool towerReady = false;
+    bool towerCleared = false;
+    bool towerReset = false;
+    int currTower = 0;
+    int lastTower = 0;
+    int currTopFloor = 0;
+    int savePointFloor = 0;
+    int treasureFloor = 0;
+    int topTower = 0;
+    int heroCap = 0;
+    int magicLv[magicCount] = {};
+    HugeNumber magicPrice[magicCount];
+    int summonLv[summonCount] = {};
+    HugeNumber summonPrice[summonCount];
+    float summonCooldown[summonCount] = {};
+    float summonActive[summonCount] = {};
+    int itemLv[itemCount] = {};
+    int movieAdsHeroLv = 0;
+    HugeNumber currCoin;
+    HugeNumber currRdTotalCoin;
+    int64_t currRdTotalPlayTime = 0;
+    HugeNumber allRdTotalCoin;
+    int64_t allRdTotalPlayTime = 0;
+    HugeNumber towerTotalCoin;
+    int64_t towerTotalPlayTime = 0;
+    int allRdTopTower = 0;
+    int allRdTopTowerFloor = 0;
+    int totalClearTower = 0;
+    int64_t totalSummonHero = 0;
+    int heroLv = 0;
+    HugeNumber heroHP;
+    HugeNumber heroAttack;
+    HugeNumber heroLvUpCost;
+    float heroSpeed = 0.0f;
+    int soldierLv[jobCount] = {};
+    HugeNumber soldierHP[jobCount];
+    HugeNumber soldierAttack[jobCount];
+    HugeNumber soldierCost[jobCount];
+    float soldierSpeed[jobCount] = {};
+    float soldierInterval[jobCount] = {};
+    int64_t lastSaveTime = 0;
+    HugeNumber offlineCoin;
+    int64_t lastMovieAdsTime = 0;
+    bool moviePlaying = false;
+
+private:
+    // Brings every loaded value that indexes a table or drives a loop into range.
+    void clampLoadedValues();
+
+    // The growth chains of every stat and price, kept between recalculations.
+    std::unique_ptr<StatChains> _chains;
+};

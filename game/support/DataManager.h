@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// The one door to the store for game values: each value is written as text,
+// enciphered (CryptoManager) under its save key, and committed at once. Loaders
+// give their default for a key that was never written or does not decipher.
+class DataManager {
+public:
+    static void encryptAndSave(const std::string& key, const std::string& plainText);
+    static void saveData(const std::string& key, int value);
+    static void saveData(const std::string& key, bool value);
+    // Written in stream form (12.5, 1.23457e+06); read back with the int loader.
+    static void saveData(const std::string& key, float value);
+
+    // The deciphered text, or CryptoManager::missingMarker.
+    static std::string loadAndDecrypt(const std::string& key);
+    static std::string loadData(const std::string& key, const char* defaultText);
+    // True exactly when the stored text is "1".
+    static bool loadData(const std::string& key, bool defaultValue);
+    // The stored text read as atoi reads it (12.5 gives 12).
+    static int loadData(const std::string& key, int defaultValue);
+
+    // The cipher key of saved values; a setting so that a build can choose its own.
+    static void setCipherKey(const std::string& key);
+    static const std::string& cipherKey();
+};
+
+// The store name of element index of an indexed value: "BASE_[index]".
+std::string indexedSaveKey(const char* baseKey, int index);
