@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "support/ScopedInstall.h"
+
 // Every random draw of the game goes through gameRand(), so a test (or a replay)
 // can script the outcomes. Without an installed source it is the C library's
 // rand(), seeded once at launch with the current time.
@@ -24,18 +26,11 @@ inline int gameRand()
 }
 
 /** Installs a source while it lives and puts the previous one back afterwards. */
-class ScopedRandomSource
+class ScopedRandomSource : public ScopedInstall<RandomSource>
 {
 public:
     explicit ScopedRandomSource(RandomSource source)
-        : _previous(std::move(installedRandomSource()))
+        : ScopedInstall(installedRandomSource(), std::move(source))
     {
-        installedRandomSource() = std::move(source);
     }
-    ~ScopedRandomSource() { installedRandomSource() = std::move(_previous); }
-    ScopedRandomSource(const ScopedRandomSource&) = delete;
-    ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
-
-private:
-    RandomSource _previous;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ScopedInstall.h"
+
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -12,29 +14,22 @@ using WallClockSource = std::function<int64_t()>;
 
 inline WallClockSource& installedWallClock()
 {
-    static WallClockSource source;
-    return source;
+    static WallClockSource clock;
+    return clock;
 }
 
 inline int64_t wallClockSeconds()
 {
-    const WallClockSource& source = installedWallClock();
-    return source ? source() : static_cast<int64_t>(std::time(nullptr));
+    const WallClockSource& clock = installedWallClock();
+    return clock ? clock() : static_cast<int64_t>(std::time(nullptr));
 }
 
 /** Installs a clock while it lives and puts the previous one back afterwards. */
-class ScopedWallClock
+class ScopedWallClock : public ScopedInstall<WallClockSource>
 {
 public:
-    explicit ScopedWallClock(WallClockSource source)
-        : _previous(std::move(installedWallClock()))
+    explicit ScopedWallClock(WallClockSource clock)
+        : ScopedInstall(installedWallClock(), std::move(clock))
     {
-        installedWallClock() = std::move(source);
     }
-    ~ScopedWallClock() { installedWallClock() = std::move(_previous); }
-    ScopedWallClock(const ScopedWallClock&) = delete;
-    ScopedWallClock& operator=(const ScopedWallClock&) = delete;
-
-private:
-    WallClockSource _previous;
 };
