@@ -1,0 +1,53 @@
+#pragma once
+// Routes touches and keys to listeners. Order: fixed priorities below 0, then
+// listeners tied to nodes (the node drawn later is asked first), then fixed
+// priorities above 0. Removal during a dispatch takes effect at once; listeners
+// added during a dispatch join after it.
+#include <vector>
+
+#include "base/Ref.h"
+#include "events/Event.h"
+#include "events/EventListener.h"
+
+namespace cocos2d {
+
+class Node;
+class Touch;
+
+class EventDispatcher : public Ref
+{
+public:
+    EventDispatcher() = default;
+    ~EventDispatcher() override;
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    /** priority must not be 0 (0 is the scene graph's place). */
+    void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* target, bool recursive = false);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* target, bool recursive = false);
+    void resumeEventListenersForTarget(Node* target, bool recursive = false);
+
+    /** While off (during a scene transition) nothing is dispatched. */
+    void setEnabled(bool enabled) { _isEnabled = enabled; }
+    bool isEnabled() const { return _isEnabled; }
+
+    /** Dispatches a touch or key event. */
+    void dispatchEvent(Event* event);
+
+private:
+    void dispatchTouchEvent(EventTouch* event);
+    void dispatchKeyboardEvent(EventKeyboard* event);
+    std::vector<EventListener*> orderedListeners(EventListener::Type type);
+    void addListener(EventListener* listener);
+    void flushPending();
+
+    std::vector<EventListener*> _listeners;
+    std::vector<EventListener*> _toAdd;
+    int _inDispatch = 0;
+    int _additions = 0;
+    bool _isEnabled = true;
+};
+
+}  // namespace cocos2d

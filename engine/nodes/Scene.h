@@ -1,0 +1,15 @@
+#pragma once
+// The root of a node tree shown by the Director. Window-sized, placed by its corner.
+#include "nodes/Node.h"
+
+namespace cocos2d {
+
+class Scene : public Node
+{
+public:
+    Scene() = default;
+    static Scene* create();
+    bool init() override;
+};
+
+}  // namespace cocos2d

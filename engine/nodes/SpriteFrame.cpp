@@ -1,0 +1,26 @@
+#include "nodes/SpriteFrame.h"
+
+#include "platform/Director.h"
+#include "render/Texture2D.h"
+#include "render/TextureCache.h"
+
+namespace cocos2d {
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect)
+{
+    SpriteFrame* frame = new SpriteFrame();
+    frame->_texture = texture;
+    CC_SAFE_RETAIN(texture);
+    frame->_rect = rect;
+    frame->autorelease();
+    return frame;
+}
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect)
+{
+    return createWithTexture(Director::getInstance()->getTextureCache()->addImage(filename), rect);
+}
+
+SpriteFrame::~SpriteFrame() { CC_SAFE_RELEASE(_texture); }
+
+}  // namespace cocos2d

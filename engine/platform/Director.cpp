@@ -1,0 +1,185 @@
+#include "platform/Director.h"
+
+#include "actions/ActionManager.h"
+#include "base/Log.h"
+#include "base/Scheduler.h"
+#include "events/EventDispatcher.h"
+#include "nodes/Scene.h"
+#include "platform/GLView.h"
+#include "render/Renderer.h"
+#include "render/TextureCache.h"
+#include "transitions/TransitionScene.h"
+
+namespace cocos2d {
+
+Director* Director::getInstance()
+{
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : _textureCache(new TextureCache()), _scheduler(new Scheduler()), _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher())
+{
+    ActionManager* actions = _actionManager;
+    _scheduler->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false, [actions](float dt) { actions->update(dt); });
+}
+
+void Director::setOpenGLView(GLView* view)
+{
+    if (view == _openGLView) return;
+    CC_SAFE_RETAIN(view);
+    CC_SAFE_RELEASE(_openGLView);
+    _openGLView = view;
+}
+
+Renderer* Director::getRenderer() const { return _openGLView != nullptr ? _openGLView->getRenderer() : nullptr; }
+
+void Director::runWithScene(Scene* scene)
+{
+    if (scene == nullptr || _runningScene != nullptr) {
+        replaceScene(scene);
+        return;
+    }
+    CC_SAFE_RETAIN(scene);
+    CC_SAFE_RELEASE(_nextScene);
+    _nextScene = scene;
+    startAnimation();
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (scene == nullptr) return;
+    if (_runningScene == nullptr && _nextScene == nullptr) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == _nextScene) return;
+    scene->retain();
+    CC_SAFE_RELEASE(_nextScene);
+    _nextScene = scene;
+    _sendCleanupToScene = true;
+}
+
+void Director::setNextScene()
+{
+    const bool runningIsTransition = dynamic_cast<TransitionScene*>(_runningScene) != nullptr;
+    const bool newIsTransition = dynamic_cast<TransitionScene*>(_nextScene) != nullptr;
+    Scene* previous = _runningScene;
+    // A transition takes over the old scene's exit; otherwise the old scene leaves now.
+    if (!newIsTransition && previous != nullptr) {
+        previous->onExitTransitionDidStart();
+        previous->onExit();
+        if (_sendCleanupToScene) previous->cleanup();
+    }
+    _runningScene = _nextScene;
+    _nextScene = nullptr;
+    if (previous != nullptr) previous->release();
+    if (!runningIsTransition && _runningScene != nullptr) {
+        _runningScene->onEnter();
+        _runningScene->onEnterTransitionDidFinish();
+    }
+}
+
+Size Director::getWinSize() const
+{
+    return _openGLView != nullptr ? _openGLView->getDesignResolutionSize() : Size::ZERO;
+}
+
+Size Director::getWinSizeInPixels() const
+{
+    return _openGLView != nullptr ? _openGLView->getFrameSize() : Size::ZERO;
+}
+
+Size Director::getVisibleSize() const
+{
+    return _openGLView != nullptr ? _openGLView->getVisibleSize() : Size::ZERO;
+}
+
+Vec2 Director::getVisibleOrigin() const
+{
+    return _openGLView != nullptr ? _openGLView->getVisibleOrigin() : Vec2::ZERO;
+}
+
+Vec2 Director::convertToGL(const Vec2& point) const { return Vec2(point.x, getWinSize().height - point.y); }
+Vec2 Director::convertToUI(const Vec2& point) const { return Vec2(point.x, getWinSize().height - point.y); }
+
+void Director::setAnimationInterval(double interval)
+{
+    if (interval > 0.0) _animationInterval = interval;
+}
+
+void Director::mainLoop()
+{
+    if (_invalid) return;
+    drawScene(static_cast<float>(_animationInterval));
+}
+
+void Director::drawScene(float dt, bool draw)
+{
+    _deltaTime = dt;
+    if (!_paused) {
+        _scheduler->update(dt);
+    }
+    if (_nextScene != nullptr) {
+        setNextScene();
+    }
+    if (draw) {
+        drawFrame();
+        if (_displayStats) showStats(dt);
+    }
+    ++_totalFrames;
+    PoolManager::getInstance()->clear();
+}
+
+void Director::drawFrame()
+{
+    Renderer* renderer = getRenderer();
+    if (renderer == nullptr) return;
+    _openGLView->updateScreenMapping();
+    renderer->clear(Color4B(0, 0, 0, 255));
+    if (_runningScene != nullptr) {
+        _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
+    }
+    _openGLView->swapBuffers();
+}
+
+void Director::showStats(float dt)
+{
+    _statsTime += dt;
+    ++_statsFrames;
+    if (_statsTime >= 1.0f && _openGLView != nullptr) {
+        _openGLView->setWindowTitle(StringUtils::format("%.1f fps", _statsFrames / _statsTime));
+        _statsTime = 0.0f;
+        _statsFrames = 0;
+    }
+}
+
+void Director::reset()
+{
+    if (_runningScene != nullptr) {
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        _runningScene->release();
+        _runningScene = nullptr;
+    }
+    CC_SAFE_RELEASE_NULL(_nextScene);
+    PoolManager::getInstance()->clear();
+    _actionManager->removeAllActions();
+    _scheduler->unscheduleAll();
+    _eventDispatcher->removeAllEventListeners();
+    _eventDispatcher->setEnabled(true);
+    _textureCache->removeAllTextures();
+    setOpenGLView(nullptr);
+    _sendCleanupToScene = false;
+    _animationInterval = 1.0 / 60.0;
+    _invalid = false;
+    _paused = false;
+    _displayStats = false;
+    _endRequested = false;
+    _totalFrames = 0;
+    PoolManager::getInstance()->clear();
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,106 @@
+#pragma once
+// Runs the scenes. One frame (drawScene): every running action steps, then the
+// nodes' update callbacks, then custom timers; then a pending scene change is
+// applied; then the scene is drawn; then the autorelease pool is drained.
+#include <memory>
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+
+namespace cocos2d {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Renderer;
+class Scene;
+class Scheduler;
+class TextureCache;
+
+class Director : public Ref
+{
+public:
+    static Director* getInstance();
+
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return _openGLView; }
+    /** The view's renderer; null without a view. */
+    Renderer* getRenderer() const;
+    TextureCache* getTextureCache() const { return _textureCache; }
+    Scheduler* getScheduler() const { return _scheduler; }
+    ActionManager* getActionManager() const { return _actionManager; }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+
+    /** Shows the first scene from the next frame: onEnter, then onEnterTransitionDidFinish. */
+    void runWithScene(Scene* scene);
+    /** Changes scene in the next frame, after its updates; the last call in a frame wins. */
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _runningScene; }
+    bool isSendCleanupToScene() const { return _sendCleanupToScene; }
+
+    /** The design size (as the view's resolution policy computed it). */
+    Size getWinSize() const;
+    Size getWinSizeInPixels() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    /** View coordinates (y down) to design points (y up), and back. */
+    Vec2 convertToGL(const Vec2& point) const;
+    Vec2 convertToUI(const Vec2& point) const;
+
+    void setAnimationInterval(double interval);
+    double getAnimationInterval() const { return _animationInterval; }
+    /** While stopped, frames neither update nor draw (events are still polled). */
+    void stopAnimation() { _invalid = true; }
+    void startAnimation() { _invalid = false; }
+    bool isAnimationStopped() const { return _invalid; }
+    /** While paused, frames draw but do not update. */
+    void pause() { _paused = true; }
+    void resume() { _paused = false; }
+    bool isPaused() const { return _paused; }
+    /** Shows the frame rate in the window title. */
+    void setDisplayStats(bool show) { _displayStats = show; }
+    bool isDisplayStats() const { return _displayStats; }
+
+    float getDeltaTime() const { return _deltaTime; }
+    unsigned int getTotalFrames() const { return _totalFrames; }
+
+    /** One fixed step of the animation interval, unless stopped. */
+    void mainLoop();
+    /** One frame with the given dt; draw=false skips drawing (catch-up steps). */
+    void drawScene(float dt, bool draw = true);
+
+    /** Asks the run loop to finish. */
+    void end() { _endRequested = true; }
+    bool isEndRequested() const { return _endRequested; }
+
+    /** Drops the scenes, schedules, actions, listeners and textures (between tests). */
+    void reset();
+
+private:
+    Director();
+    void setNextScene();
+    void drawFrame();
+    void showStats(float dt);
+
+    GLView* _openGLView = nullptr;
+    TextureCache* _textureCache;
+    Scheduler* _scheduler;
+    ActionManager* _actionManager;
+    EventDispatcher* _eventDispatcher;
+
+    Scene* _runningScene = nullptr;
+    Scene* _nextScene = nullptr;
+    bool _sendCleanupToScene = false;
+
+    double _animationInterval = 1.0 / 60.0;
+    bool _invalid = false;
+    bool _paused = false;
+    bool _displayStats = false;
+    bool _endRequested = false;
+    float _deltaTime = 0.0f;
+    unsigned int _totalFrames = 0;
+    float _statsTime = 0.0f;
+    unsigned int _statsFrames = 0;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,145 @@
+#include "platform/GLView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "platform/LaunchOptions.h"
+#include "render/Renderer.h"
+
+namespace cocos2d {
+
+GLView* GLView::create(const std::string& viewName)
+{
+    const LaunchOptions& options = LaunchOptions::current();
+    if (options.headless) return createHeadless(options.profile.width, options.profile.height);
+    return createWindow(viewName, options.profile.width, options.profile.height);
+}
+
+GLView* GLView::createHeadless(int frameWidth, int frameHeight)
+{
+    GLView* view = new GLView();
+    view->_surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = view->_surface != nullptr ? SDL_CreateSoftwareRenderer(view->_surface) : nullptr;
+    if (!view->initRenderer(renderer)) {
+        log("GLView: cannot make a headless %dx%d view: %s", frameWidth, frameHeight, SDL_GetError());
+        delete view;
+        return nullptr;
+    }
+    view->_frameSize = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    view->_designResolutionSize = view->_frameSize;
+    view->autorelease();
+    return view;
+}
+
+GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int frameHeight)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("GLView: no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    // Shrink the window (not the frame) to fit the desktop, keeping the profile's shape.
+    int windowW = frameWidth, windowH = frameHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float fit = std::min({1.0f, 0.9f * usable.w / frameWidth, 0.9f * usable.h / frameHeight});
+        windowW = static_cast<int>(frameWidth * fit);
+        windowH = static_cast<int>(frameHeight * fit);
+    }
+    GLView* view = new GLView();
+    view->_window = SDL_CreateWindow(viewName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW,
+                                     windowH, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer = nullptr;
+    if (view->_window != nullptr) {
+        renderer = SDL_CreateRenderer(view->_window, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer == nullptr) {
+            log("GLView: no accelerated renderer (%s), drawing in software", SDL_GetError());
+            renderer = SDL_CreateRenderer(view->_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!view->initRenderer(renderer)) {
+        log("GLView: cannot open a window: %s", SDL_GetError());
+        delete view;
+        return nullptr;
+    }
+    view->_frameSize = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    view->_designResolutionSize = view->_frameSize;
+    view->autorelease();
+    return view;
+}
+
+bool GLView::initRenderer(SDL_Renderer* renderer)
+{
+    if (renderer == nullptr) return false;
+    _sdlRenderer = renderer;
+    _renderer.reset(new Renderer(renderer));
+    return true;
+}
+
+GLView::~GLView()
+{
+    _renderer.reset();
+    if (_sdlRenderer != nullptr) SDL_DestroyRenderer(_sdlRenderer);
+    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
+{
+    if (width <= 0 || height <= 0) return;
+    _scaleX = _frameSize.width / width;
+    _scaleY = _frameSize.height / height;
+    _designResolutionSize = Size(width, height);
+    if (policy == ResolutionPolicy::FIXED_WIDTH) {
+        _scaleY = _scaleX;
+        _designResolutionSize.height = std::ceil(_frameSize.height / _scaleY);
+    } else {
+        _scaleX = _scaleY;
+        _designResolutionSize.width = std::ceil(_frameSize.width / _scaleX);
+    }
+}
+
+void GLView::updateScreenMapping()
+{
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(_sdlRenderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
+        outW = static_cast<int>(_frameSize.width);
+        outH = static_cast<int>(_frameSize.height);
+    }
+    _fit = std::min(outW / _frameSize.width, outH / _frameSize.height);
+    // The design area is centred in the frame, and the frame in the output.
+    const float viewportX = (_frameSize.width - _designResolutionSize.width * _scaleX) / 2.0f;
+    const float viewportY = (_frameSize.height - _designResolutionSize.height * _scaleY) / 2.0f;
+    _offsetX = (outW - _frameSize.width * _fit) / 2.0f + viewportX * _fit;
+    _offsetY = (outH - _frameSize.height * _fit) / 2.0f + viewportY * _fit;
+    _renderer->setScreenMapping(_scaleX * _fit, _scaleY * _fit, _offsetX, _offsetY, _designResolutionSize.height);
+}
+
+void GLView::swapBuffers()
+{
+    if (_window != nullptr) SDL_RenderPresent(_sdlRenderer);
+}
+
+Vec2 GLView::windowToView(int x, int y) const
+{
+    float px = static_cast<float>(x), py = static_cast<float>(y);
+    if (_window != nullptr) {
+        // HiDPI: window coordinates are points; the output is in pixels.
+        int winW = 0, winH = 0, outW = 0, outH = 0;
+        SDL_GetWindowSize(_window, &winW, &winH);
+        SDL_GetRendererOutputSize(_sdlRenderer, &outW, &outH);
+        if (winW > 0 && winH > 0) {
+            px = px * outW / winW;
+            py = py * outH / winH;
+        }
+    }
+    return Vec2((px - _offsetX) / (_scaleX * _fit), (py - _offsetY) / (_scaleY * _fit));
+}
+
+void GLView::setWindowTitle(const std::string& title)
+{
+    if (_window != nullptr) SDL_SetWindowTitle(_window, title.c_str());
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,76 @@
+#pragma once
+// The view the game draws into: a window (accelerated, vsync, HiDPI-aware,
+// letterboxed when its shape differs from the device profile) or headless (a
+// software renderer into memory; no display needed). The frame size is the
+// device profile in pixels; the design resolution maps game points onto it.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+
+namespace cocos2d {
+
+class Renderer;
+
+enum class ResolutionPolicy {
+    /** The design width fills the frame; the design height follows the frame's aspect. */
+    FIXED_WIDTH,
+    /** The design height fills the frame; the design width follows the frame's aspect. */
+    FIXED_HEIGHT,
+};
+
+class GLView : public Ref
+{
+public:
+    /** A window, or headless when the launch options say so; sized to the launch profile. */
+    static GLView* create(const std::string& viewName);
+    /** A view drawing into memory, frameWidth x frameHeight pixels. */
+    static GLView* createHeadless(int frameWidth, int frameHeight);
+    /** A window showing a frameWidth x frameHeight frame (shrunk to fit the desktop). */
+    static GLView* createWindow(const std::string& viewName, int frameWidth, int frameHeight);
+    ~GLView() override;
+
+    bool isHeadless() const { return _window == nullptr; }
+    bool isOpenGLReady() const { return _sdlRenderer != nullptr; }
+    const Size& getFrameSize() const { return _frameSize; }
+
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return _designResolutionSize; }
+    Size getVisibleSize() const { return _designResolutionSize; }
+    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    Renderer* getRenderer() const { return _renderer.get(); }
+    SDL_Window* getWindow() const { return _window; }
+
+    /** Fits the frame into the current output (letterbox) and tells the renderer. */
+    void updateScreenMapping();
+    /** Shows the drawn frame (window only). */
+    void swapBuffers();
+    /** Converts a window position (SDL window coordinates) to view coordinates (design units, y down). */
+    Vec2 windowToView(int x, int y) const;
+    void setWindowTitle(const std::string& title);
+
+private:
+    GLView() = default;
+    bool initRenderer(SDL_Renderer* renderer);
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    Size _frameSize;
+    Size _designResolutionSize;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    // Output pixels per frame pixel, and the letterbox offset, from the last mapping.
+    float _fit = 1.0f;
+    float _offsetX = 0.0f;
+    float _offsetY = 0.0f;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,107 @@
+#include "platform/LaunchOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace cocos2d {
+
+bool DeviceProfile::byName(const std::string& name, DeviceProfile& out)
+{
+    static const DeviceProfile profiles[] = {{"phone", 640, 960}, {"tall", 640, 1136}, {"tablet", 768, 1024}};
+    for (const DeviceProfile& p : profiles) {
+        if (p.name == name) {
+            out = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+DeviceProfile DeviceProfile::phone() { return DeviceProfile{"phone", 640, 960}; }
+
+LaunchOptions& LaunchOptions::current()
+{
+    static LaunchOptions options;
+    return options;
+}
+
+namespace {
+
+const char* const kUsage =
+    "usage: zephyrgap [--profile phone|tall|tablet] [--headless (--frames N | --seconds S)]\n"
+    "                 [--screenshot FILE.png] [--script FILE]";
+
+bool parseLong(const std::string& text, long& out)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || errno != 0 || *end != '\0' || value < 0) return false;
+    out = value;
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double& out)
+{
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, std::string& error)
+{
+    LaunchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value\n" + kUsage;
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!parseLong(v, options.frames)) {
+                error = "--frames wants a whole number of steps, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--seconds") {
+            if (!value(v)) return false;
+            if (!parseSeconds(v, options.seconds)) {
+                error = "--seconds wants a number of seconds, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshotFile)) return false;
+        } else if (arg == "--script") {
+            if (!value(options.scriptFile)) return false;
+        } else if (arg == "--profile") {
+            if (!value(v)) return false;
+            if (!DeviceProfile::byName(v, options.profile)) {
+                error = "unknown profile '" + v + "' (phone, tall or tablet)";
+                return false;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            error = kUsage;
+            return false;
+        } else {
+            error = "unknown argument '" + arg + "'\n" + kUsage;
+            return false;
+        }
+    }
+    out = options;
+    return true;
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,42 @@
+#pragma once
+// How the program was asked to run: window or headless, device profile, and
+// the headless run's length, screenshot and event script.
+#include <string>
+
+#include "base/Geometry.h"
+
+namespace cocos2d {
+
+/** The device shapes the game can be run as, in pixels. */
+struct DeviceProfile
+{
+    std::string name;
+    int width;
+    int height;
+
+    /** "phone" 640x960, "tall" 640x1136, "tablet" 768x1024; false for other names. */
+    static bool byName(const std::string& name, DeviceProfile& out);
+    static DeviceProfile phone();
+};
+
+struct LaunchOptions
+{
+    bool headless = false;
+    DeviceProfile profile = DeviceProfile::phone();
+    /** Fixed steps to run headless; 0 with seconds 0 means "until the script ends". */
+    long frames = 0;
+    double seconds = 0.0;
+    std::string screenshotFile;
+    std::string scriptFile;
+
+    /** The options in force for this process (GLView::create reads them). */
+    static LaunchOptions& current();
+};
+
+/**
+ * Parses the command line. On a bad argument returns false with a message
+ * (naming the argument) in error; "--help" returns false with the usage text.
+ */
+bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, std::string& error);
+
+}  // namespace cocos2d

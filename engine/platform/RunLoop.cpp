@@ -1,0 +1,188 @@
+#include "platform/RunLoop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "base/Log.h"
+#include "events/EventDispatcher.h"
+#include "events/EventKeyboard.h"
+#include "events/TouchInput.h"
+#include "platform/Application.h"
+#include "platform/Director.h"
+#include "platform/EventScript.h"
+#include "platform/FileUtils.h"
+#include "platform/GLView.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Screenshot.h"
+
+namespace cocos2d {
+
+namespace {
+
+const int kMaxCatchUpSteps = 4;
+
+bool loadScript(const LaunchOptions& options, std::vector<ScriptEvent>& events)
+{
+    if (options.scriptFile.empty()) return true;
+    SDL_RWops* file = SDL_RWFromFile(options.scriptFile.c_str(), "rb");
+    if (file == nullptr) {
+        log("cannot read script '%s'", options.scriptFile.c_str());
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) text.append(buffer, got);
+    SDL_RWclose(file);
+    std::string error;
+    if (!parseEventScript(text, events, error)) {
+        log("%s: %s", options.scriptFile.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void sendKey(SDL_Keycode key, bool pressed)
+{
+    EventKeyboard::KeyCode code = EventKeyboard::KeyCode::KEY_NONE;
+    switch (key) {
+        case SDLK_ESCAPE: code = EventKeyboard::KeyCode::KEY_ESCAPE; break;
+        case SDLK_AC_BACK: code = EventKeyboard::KeyCode::KEY_BACK; break;
+        case SDLK_MENU: code = EventKeyboard::KeyCode::KEY_MENU; break;
+        case SDLK_SPACE: code = EventKeyboard::KeyCode::KEY_SPACE; break;
+        case SDLK_RETURN: code = EventKeyboard::KeyCode::KEY_ENTER; break;
+        case SDLK_LEFT: code = EventKeyboard::KeyCode::KEY_LEFT_ARROW; break;
+        case SDLK_RIGHT: code = EventKeyboard::KeyCode::KEY_RIGHT_ARROW; break;
+        case SDLK_UP: code = EventKeyboard::KeyCode::KEY_UP_ARROW; break;
+        case SDLK_DOWN: code = EventKeyboard::KeyCode::KEY_DOWN_ARROW; break;
+        default: return;
+    }
+    EventKeyboard event(code, pressed);
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+}
+
+/** Design point (y up) under a window position. */
+Vec2 pointerLocation(int x, int y)
+{
+    Director* director = Director::getInstance();
+    GLView* view = director->getOpenGLView();
+    return director->convertToGL(view != nullptr ? view->windowToView(x, y) : Vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+void handleEvent(const SDL_Event& e, Application& app)
+{
+    TouchInput& touch = TouchInput::shared();
+    switch (e.type) {
+        case SDL_QUIT: Director::getInstance()->end(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) touch.began(pointerLocation(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) != 0) touch.moved(pointerLocation(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) touch.ended(pointerLocation(e.button.x, e.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0) sendKey(e.key.keysym.sym, true);
+            break;
+        case SDL_KEYUP: sendKey(e.key.keysym.sym, false); break;
+        case SDL_APP_WILLENTERBACKGROUND: app.enterBackground(); break;
+        case SDL_APP_DIDENTERFOREGROUND: app.enterForeground(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                // A held touch must not stay stuck when the window stops getting the mouse.
+                case SDL_WINDOWEVENT_FOCUS_LOST: touch.cancel(); break;
+                case SDL_WINDOWEVENT_MINIMIZED: app.enterBackground(); break;
+                case SDL_WINDOWEVENT_RESTORED: app.enterForeground(); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+int runHeadless(const LaunchOptions& options, ScriptPlayer& script)
+{
+    Director* director = Director::getInstance();
+    const double interval = director->getAnimationInterval();
+    long frames = options.frames;
+    if (frames == 0 && options.seconds > 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
+    if (frames == 0) frames = static_cast<long>(std::ceil(script.lastTime() / interval)) + 2;
+    bool ok = true;
+    for (long step = 0; step < frames && !director->isEndRequested(); ++step) {
+        const double gameTime = step * interval;
+        script.beforeStep(gameTime);
+        director->mainLoop();
+        ok = script.afterStep(gameTime) && ok;
+    }
+    if (!script.done()) log("the run ended before the script did (%ld steps)", frames);
+    if (!options.screenshotFile.empty()) ok = saveScreenshot(options.screenshotFile) && ok;
+    return ok ? 0 : 1;
+}
+
+int runWindow(Application& app, ScriptPlayer& script)
+{
+    Director* director = Director::getInstance();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double behind = 0.0;
+    long step = 0;
+    while (!director->isEndRequested()) {
+        const double interval = director->getAnimationInterval();
+        const bool idle = director->isAnimationStopped() || app.isInBackground();
+        // Sleep in the event wait until the next step is due (or for a while when idle).
+        const int waitMs = idle ? 100 : static_cast<int>(std::max(0.0, (interval - behind) * 1000.0));
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, waitMs) != 0) {
+            handleEvent(e, app);
+            while (SDL_PollEvent(&e) != 0) handleEvent(e, app);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        behind += static_cast<double>(now - last) / static_cast<double>(frequency);
+        last = now;
+        if (idle) {
+            behind = 0.0;
+            continue;
+        }
+        behind = std::min(behind, interval * kMaxCatchUpSteps);
+        int steps = 0;
+        while (behind >= interval) {
+            behind -= interval;
+            ++steps;
+        }
+        for (int i = 0; i < steps; ++i, ++step) {
+            const double gameTime = step * interval;
+            script.beforeStep(gameTime);
+            director->drawScene(static_cast<float>(interval), i == steps - 1);
+            script.afterStep(gameTime);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runApplicationLoop(Application& app, const LaunchOptions& options)
+{
+    std::vector<ScriptEvent> events;
+    if (!loadScript(options, events)) return 2;
+    ScriptPlayer script(std::move(events), TouchInput::shared());
+    if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("cannot start the video system: %s", SDL_GetError());
+        return 1;
+    }
+    if (!app.applicationDidFinishLaunching()) return 1;
+    if (Director::getInstance()->getOpenGLView() == nullptr) {
+        log("the application made no view");
+        return 1;
+    }
+    const int status = options.headless ? runHeadless(options, script) : runWindow(app, script);
+    Director::getInstance()->reset();
+    return status;
+}
+
+}  // namespace cocos2d

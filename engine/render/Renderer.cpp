@@ -1,0 +1,177 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "render/Texture2D.h"
+
+namespace cocos2d {
+
+Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
+{
+    _clips.reserve(8);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight)
+{
+    Mapping m;
+    m.scaleX = scaleX;
+    m.scaleY = scaleY;
+    m.offsetX = offsetX;
+    m.offsetY = offsetY;
+    m.height = designHeight;
+    if (_targets.empty()) {
+        _mapping = m;
+    } else {
+        _targets.front().mapping = m;
+    }
+}
+
+void Renderer::toPixels(const Vec2& world, float& x, float& y) const
+{
+    x = _mapping.offsetX + world.x * _mapping.scaleX;
+    y = _mapping.offsetY + (_mapping.height - world.y) * _mapping.scaleY;
+}
+
+void Renderer::clear(const Color4B& color)
+{
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(_sdl);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+    applyClip();
+}
+
+void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& quadSize,
+                           const AffineTransform& transform, const Color4B& color, bool flipX, bool flipY)
+{
+    if (texture == nullptr || color.a == 0) return;
+    SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
+    if (sdlTexture == nullptr) return;
+    const float w = static_cast<float>(texture->getPixelsWide());
+    const float h = static_cast<float>(texture->getPixelsHigh());
+    float u0 = texRect.getMinX() / w, u1 = texRect.getMaxX() / w;
+    // Texture rows run top-down; node space runs bottom-up.
+    float vTop = texRect.getMinY() / h, vBottom = texRect.getMaxY() / h;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(vTop, vBottom);
+
+    const SDL_Color c = {color.r, color.g, color.b, color.a};
+    const Vec2 corners[4] = {Vec2(0, 0), Vec2(quadSize.width, 0), Vec2(quadSize.width, quadSize.height),
+                             Vec2(0, quadSize.height)};
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {vBottom, vBottom, vTop, vTop};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        toPixels(PointApplyAffineTransform(corners[i], transform), vertices[i].position.x, vertices[i].position.y);
+        vertices[i].color = c;
+        vertices[i].tex_coord.x = us[i];
+        vertices[i].tex_coord.y = vs[i];
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_sdl, sdlTexture, vertices, 4, indices, 6);
+}
+
+void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color)
+{
+    if (color.a == 0) return;
+    const SDL_Color c = {color.r, color.g, color.b, color.a};
+    const Vec2 corners[4] = {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),
+                             Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        toPixels(PointApplyAffineTransform(corners[i], transform), vertices[i].position.x, vertices[i].position.y);
+        vertices[i].color = c;
+        vertices[i].tex_coord.x = 0.0f;
+        vertices[i].tex_coord.y = 0.0f;
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_sdl, nullptr, vertices, 4, indices, 6);
+}
+
+void Renderer::pushClipRect(const Rect& worldRect)
+{
+    float x0, y0, x1, y1;
+    toPixels(Vec2(worldRect.getMinX(), worldRect.getMaxY()), x0, y0);
+    toPixels(Vec2(worldRect.getMaxX(), worldRect.getMinY()), x1, y1);
+    SDL_Rect r;
+    r.x = static_cast<int>(std::lround(std::min(x0, x1)));
+    r.y = static_cast<int>(std::lround(std::min(y0, y1)));
+    r.w = std::max(0, static_cast<int>(std::lround(std::max(x0, x1))) - r.x);
+    r.h = std::max(0, static_cast<int>(std::lround(std::max(y0, y1))) - r.y);
+    if (!_clips.empty()) {
+        SDL_Rect inter;
+        if (!SDL_IntersectRect(&r, &_clips.back(), &inter)) inter = SDL_Rect{0, 0, 0, 0};
+        r = inter;
+    }
+    _clips.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClipRect()
+{
+    if (!_clips.empty()) _clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip()
+{
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+    } else if (_clips.back().w == 0 || _clips.back().h == 0) {
+        // SDL treats an empty clip rectangle as "no clipping"; clip to an off-target pixel instead.
+        SDL_Rect nowhere = {-2, -2, 1, 1};
+        SDL_RenderSetClipRect(_sdl, &nowhere);
+    } else {
+        SDL_RenderSetClipRect(_sdl, &_clips.back());
+    }
+}
+
+void Renderer::beginRenderTarget(Texture2D* target, const Size& pointsSize)
+{
+    SDL_Texture* texture = target != nullptr ? target->getSDLTexture(_sdl) : nullptr;
+    if (texture == nullptr) {
+        log("Renderer: render target unavailable");
+    }
+    _targets.push_back(Target{SDL_GetRenderTarget(_sdl), _mapping, _clips});
+    SDL_SetRenderTarget(_sdl, texture);
+    _clips.clear();
+    _mapping = Mapping();
+    if (target != nullptr && pointsSize.width > 0 && pointsSize.height > 0) {
+        _mapping.scaleX = target->getPixelsWide() / pointsSize.width;
+        _mapping.scaleY = target->getPixelsHigh() / pointsSize.height;
+        _mapping.height = pointsSize.height;
+    }
+    applyClip();
+}
+
+void Renderer::endRenderTarget()
+{
+    if (_targets.empty()) return;
+    Target previous = _targets.back();
+    _targets.pop_back();
+    SDL_SetRenderTarget(_sdl, previous.texture);
+    _mapping = previous.mapping;
+    _clips = previous.clips;
+    applyClip();
+}
+
+bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const
+{
+    if (SDL_GetRendererOutputSize(_sdl, &width, &height) != 0) return false;
+    if (SDL_Texture* target = SDL_GetRenderTarget(_sdl)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    }
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    SDL_Rect whole = {0, 0, width, height};
+    // Clipping and viewport could limit the read; read the whole target without them.
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    const int result = SDL_RenderReadPixels(_sdl, &whole, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+    const_cast<Renderer*>(this)->applyClip();
+    return result == 0;
+}
+
+}  // namespace cocos2d

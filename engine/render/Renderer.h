@@ -1,0 +1,79 @@
+#pragma once
+// Draws in world design points onto the current target: the screen (through
+// the view's scale and letterbox offset) or a render texture (one design point
+// per texture pixel). Every call draws at once, in the order of the calls.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/AffineTransform.h"
+#include "base/Color.h"
+#include "base/Geometry.h"
+
+namespace cocos2d {
+
+class Texture2D;
+
+class Renderer
+{
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+
+    SDL_Renderer* getSDLRenderer() const { return _sdl; }
+
+    /**
+     * Sets how world design points map to the screen: x_px = offsetX + x * scaleX,
+     * y_px = offsetY + (designHeight - y) * scaleY.
+     */
+    void setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight);
+
+    /** Fills the whole current target (ignores clipping). */
+    void clear(const Color4B& color);
+
+    /**
+     * Draws the part texRect (texture pixels, y down) of a texture over the
+     * quad (0,0)-(quadSize) of a node whose transform maps node space to world
+     * points, modulated by the colour (its alpha is the opacity).
+     */
+    void drawTexture(Texture2D* texture, const Rect& texRect, const Size& quadSize, const AffineTransform& transform,
+                     const Color4B& color, bool flipX = false, bool flipY = false);
+    /** Fills rect (node space) under the transform with a colour. */
+    void drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color);
+
+    /** Limits drawing to a world rectangle (intersected with the enclosing one) until popClipRect. */
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+
+    /**
+     * Draws into the texture until endRenderTarget: pointsSize design points
+     * map onto its pixels, origin bottom-left. Clipping starts afresh inside.
+     */
+    void beginRenderTarget(Texture2D* target, const Size& pointsSize);
+    void endRenderTarget();
+
+    /** Reads the current target's pixels as RGBA rows, top row first. */
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+private:
+    struct Mapping
+    {
+        float scaleX = 1.0f, scaleY = 1.0f, offsetX = 0.0f, offsetY = 0.0f, height = 0.0f;
+    };
+    struct Target
+    {
+        SDL_Texture* texture;
+        Mapping mapping;
+        std::vector<SDL_Rect> clips;
+    };
+
+    void toPixels(const Vec2& world, float& x, float& y) const;
+    void applyClip();
+
+    SDL_Renderer* _sdl;
+    Mapping _mapping;
+    std::vector<SDL_Rect> _clips;
+    std::vector<Target> _targets;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,51 @@
+#pragma once
+// A picture ready to draw. Holds the decoded pixels and makes the renderer's
+// texture from them on first draw, so pictures can be loaded before a window
+// exists. A render-target texture has no pixels of its own: it is drawn into.
+#include <SDL.h>
+
+#include "base/Geometry.h"
+#include "base/Ref.h"
+
+namespace cocos2d {
+
+class Texture2D : public Ref
+{
+public:
+    Texture2D() = default;
+    ~Texture2D() override;
+
+    /** Takes ownership of the surface (any format; converted to RGBA). */
+    bool initWithSurface(SDL_Surface* surface);
+    /** A texture that a Renderer can draw into (see Renderer::beginRenderTarget). */
+    bool initAsRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh);
+
+    int getPixelsWide() const { return _pixelsWide; }
+    int getPixelsHigh() const { return _pixelsHigh; }
+    /** The size in design points (one point per pixel). */
+    Size getContentSize() const { return Size(static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh)); }
+
+    /** Nearest-neighbour sampling, for pixel-exact digit strips. */
+    void setAliasTexParameters();
+    /** Linear sampling (the default). */
+    void setAntiAliasTexParameters();
+    bool isAliased() const { return _aliased; }
+
+    /** The renderer's texture, made on first use for that renderer; null when it cannot be made. */
+    SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
+    /** The decoded pixels (RGBA8888 in memory order R,G,B,A); null for a render target. */
+    SDL_Surface* getSurface() const { return _surface; }
+
+private:
+    void applyScaleMode();
+    void destroyTexture();
+
+    SDL_Surface* _surface = nullptr;
+    SDL_Texture* _texture = nullptr;
+    SDL_Renderer* _textureOwner = nullptr;
+    int _pixelsWide = 0;
+    int _pixelsHigh = 0;
+    bool _aliased = false;
+};
+
+}  // namespace cocos2d
