@@ -1,0 +1,14 @@
+// Contact sheets: every picture of a folder on one page, with its name and
+// size, on a checkerboard that shows transparency. For reviewing the art.
+#pragma once
+
+#include "picture.h"
+
+#include <filesystem>
+
+namespace art {
+
+bool writeContactSheets(const PictureList& list, const std::filesystem::path& root,
+                        const std::filesystem::path& sheetDir);
+
+}  // namespace art

@@ -1,0 +1,502 @@
+// Pictures of the other scenes: the tower-clear screen, the opening, the
+// tower selection map, the rewarded-video offer, the tutorial hand, the house
+// ad and the application icon.
+#include "figure.h"
+#include "paint.h"
+#include "picture.h"
+#include "summon_beasts.h"
+#include "ui_kit.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+void solid(cairo_t* cr, double r, double g, double b, double a = 1) {
+    cairo_set_source_rgba(cr, r, g, b, a);
+    cairo_paint(cr);
+}
+
+void bigTitle(cairo_t* cr, const std::string& text, double cx, double cy, double size, Color fill, Color outline) {
+    TextStyle shadow;
+    shadow.size = size;
+    shadow.fill = withAlpha(kInk, 0.5);
+    shadow.outline = withAlpha(kInk, 0.5);
+    shadow.outlineWidth = size / 5;
+    drawText(cr, text, cx + 3, cy + 4, shadow);
+    TextStyle t;
+    t.size = size;
+    t.fill = fill;
+    t.outline = outline;
+    t.outlineWidth = size / 5;
+    drawText(cr, text, cx, cy, t);
+    gloss(cr, cx, cy - size * 0.22, size * 1.4, size * 0.12, 0.35);
+}
+
+// ---- tower clear ------------------------------------------------------------
+
+// The dialogue window is shown both ways up, so it is symmetric top to bottom.
+void drawDialogueWindow(cairo_t* cr) {
+    const double w = 600, h = 180;
+    roundedRect(cr, 2, 2, w - 4, h - 4, 24);
+    paintFlat(cr, rgb(0x1e1b48, 0.92), 4);
+    roundedRect(cr, 10, 10, w - 20, h - 20, 18);
+    strokePath(cr, kPanelFrame, 4);
+    for (double x : {22.0, w - 22})
+        for (double y : {22.0, h - 22}) {
+            starPath(cr, x, y, 7, 3, 4);
+            fillPath(cr, kPanelFrame);
+        }
+}
+
+void drawGod(cairo_t* cr) {
+    // drawn at half size on screen
+    const double cx = 120;
+    glow(cr, cx, 130, 130, rgb(0xfff6a8, 0.7));
+    // cloud seat
+    for (int k = 0; k < 5; ++k) {
+        circlePath(cr, cx - 80 + k * 40, 280 - (k % 2) * 14, 36);
+        paintShaded(cr, kWhite, 5);
+    }
+    // robe
+    cairo_move_to(cr, cx - 60, 270);
+    cairo_curve_to(cr, cx - 60, 180, cx - 40, 150, cx, 150);
+    cairo_curve_to(cr, cx + 40, 150, cx + 60, 180, cx + 60, 270);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0xf4f1ff), 5);
+    // head, beard, halo
+    ellipsePath(cr, cx, 40, 50, 12);
+    strokePath(cr, kGold, 8);
+    circlePath(cr, cx, 104, 44);
+    paintShaded(cr, rgb(0xffd9b8), 5);
+    cairo_move_to(cr, cx - 40, 110);
+    cairo_curve_to(cr, cx - 40, 200, cx + 40, 200, cx + 40, 110);
+    cairo_curve_to(cr, cx + 20, 130, cx - 20, 130, cx - 40, 110);
+    paintShaded(cr, kWhite, 5);
+    for (int s : {-1, 1}) {
+        cairo_arc(cr, cx + s * 16, 100, 8, 1.1 * M_PI, 1.9 * M_PI);
+        strokePath(cr, kInk, 5);
+        cairo_move_to(cr, cx + s * 30, 82);
+        cairo_line_to(cr, cx + s * 6, 86);
+        strokePath(cr, kWhite, 9);
+    }
+    // staff
+    cairo_move_to(cr, cx + 86, 90);
+    cairo_line_to(cr, cx + 80, 260);
+    strokePath(cr, kInk, 14);
+    cairo_move_to(cr, cx + 86, 90);
+    cairo_line_to(cr, cx + 80, 260);
+    strokePath(cr, rgb(0xc89a5a), 8);
+    circlePath(cr, cx + 86, 80, 16);
+    paintShaded(cr, rgb(0x6ef0ff), 5);
+}
+
+void drawScoreFrame(cairo_t* cr) {
+    drawPanel(cr, 0, 0, 480, 130);
+    for (int row = 0; row < 3; ++row) {
+        cairo_move_to(cr, 30, 40 + row * 25);
+        cairo_line_to(cr, 450, 40 + row * 25);
+    }
+    strokePath(cr, withAlpha(kWhite, 0.15), 2);
+}
+
+void drawCameraButton(cairo_t* cr, ButtonState state) {
+    drawButton(cr, 170, 70, rgb(0x35a0ff), state, [&](double cx, double cy) {
+        roundedRect(cr, cx - 66, cy - 14, 40, 28, 6);
+        paintShaded(cr, rgb(0x4a4a5a), 2.5);
+        circlePath(cr, cx - 46, cy, 9);
+        paintShaded(cr, rgb(0x9ad8ff), 2.5);
+        TextStyle t;
+        t.size = 24;
+        t.outline = rgb(0x1a4a8a);
+        drawText(cr, "分享", cx + 22, cy, t);
+    });
+}
+
+void drawBonusBadge(cairo_t* cr) {
+    starPath(cr, 45, 20, 24, 16, 12);
+    paintShaded(cr, rgb(0xff4a6a), 2.5);
+    TextStyle t;
+    t.size = 15;
+    t.outline = rgb(0x8a1a2a);
+    t.outlineWidth = 3;
+    t.maxWidth = 80;
+    drawText(cr, "BONUS", 45, 20, t);
+}
+
+// ---- opening ----------------------------------------------------------------
+
+// The fantasy world where the hero beat the demon king: castle, hills, sky.
+void drawOpeningWorld(cairo_t* cr) {
+    const double w = 640, h = 1136;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.70, 0.50);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 1.0, 0.86, 0.62);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.70, 0.88, 1.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    glow(cr, 460, 300, 160, rgb(0xfff6a8, 0.8));
+    circlePath(cr, 460, 300, 60);
+    fillPath(cr, rgb(0xfff2b0));
+    // far mountains
+    cairo_move_to(cr, 0, 640);
+    for (int i = 0; i <= 8; ++i) cairo_line_to(cr, i * 80, i % 2 ? 520 : 600);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0x9a8ad8), 0);
+    // the ruined demon castle on its crag, now quiet
+    polygonPath(cr, {{140, 640}, {180, 520}, {220, 640}});
+    paintShaded(cr, rgb(0x6a5a9a), 3);
+    for (int k = 0; k < 3; ++k) {
+        cairo_rectangle(cr, 160 + k * 20, 470 - (k == 1 ? 30 : 0), 16, 80 + (k == 1 ? 30 : 0));
+        paintShaded(cr, rgb(0x5a4a7a), 2.5);
+    }
+    // green hills and a road
+    cairo_move_to(cr, 0, 720);
+    cairo_curve_to(cr, 200, 640, 400, 700, w, 660);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0x7ed957), 3);
+    cairo_move_to(cr, 0, 860);
+    cairo_curve_to(cr, 220, 800, 420, 900, w, 820);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0x5ac84a), 3);
+    polygonPath(cr, {{300, 700}, {340, 700}, {420, h}, {220, h}});
+    paintShaded(cr, rgb(0xf0d8a0), 3);
+    // a victory banner on the hill
+    cairo_move_to(cr, 470, 820);
+    cairo_line_to(cr, 470, 700);
+    strokePath(cr, kInk, 5);
+    polygonPath(cr, {{472, 702}, {530, 716}, {472, 734}});
+    paintShaded(cr, rgb(0xff4a5a), 2.5);
+    for (int i = 0; i < 5; ++i) {
+        double tx = 40 + i * 130, ty = 900 + (i % 2) * 60;
+        roundedRect(cr, tx - 4, ty, 8, 30, 3);
+        paintShaded(cr, rgb(0x8a5a2e), 2);
+        circlePath(cr, tx, ty - 10, 26);
+        paintShaded(cr, rgb(0x4ab84a));
+    }
+}
+
+// What the hero sees while jumping out of his game: a tunnel of pixels.
+void drawDigitalSky(cairo_t* cr) {
+    const double w = 768, h = 1400;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.08, 0.30);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.25, 0.15, 0.55);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.10, 0.35, 0.65);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    Dice dice(77);
+    const Color pixels[] = {rgb(0x4ad1ff), rgb(0xff6fae), rgb(0xffe14a), rgb(0x7ed957)};
+    for (int i = 0; i < 160; ++i) {
+        double x = dice.range(0, w), y = dice.range(0, h), s = dice.range(6, 22);
+        cairo_rectangle(cr, std::round(x / 8) * 8, std::round(y / 8) * 8, s, s);
+        fillPath(cr, withAlpha(pixels[i % 4], dice.range(0.25, 0.8)));
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = dice.range(0, w), y = dice.range(0, h);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x, y + dice.range(60, 200));
+        strokePath(cr, withAlpha(kWhite, 0.35), 3);
+    }
+}
+
+// ---- tower selection ------------------------------------------------------------
+
+constexpr double kMapW = 640, kMapH = 1240;
+double mapY(double y) { return kMapH - y; }
+
+void drawMap(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, kMapW, kMapH);
+    paintShaded(cr, rgb(0x8ee06a), 0);
+    Dice dice(12);
+    // meadow texture
+    for (int i = 0; i < 220; ++i) {
+        double x = dice.range(0, kMapW), y = dice.range(0, kMapH);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 3, y - 6);
+        cairo_move_to(cr, x + 5, y);
+        cairo_line_to(cr, x + 6, y - 7);
+        strokePath(cr, withAlpha(rgb(0x4aa84a), 0.6), 2);
+    }
+    // a river across the map
+    cairo_move_to(cr, -10, mapY(380));
+    cairo_curve_to(cr, 200, mapY(300), 420, mapY(470), kMapW + 10, mapY(400));
+    strokePath(cr, kInk, 46);
+    cairo_move_to(cr, -10, mapY(380));
+    cairo_curve_to(cr, 200, mapY(300), 420, mapY(470), kMapW + 10, mapY(400));
+    strokePath(cr, rgb(0x5ab8ff), 40);
+    // roads: the central path and the streets to each tower door
+    const double cx = kMapW / 2, path = cx - 20;
+    struct Street { double y, doorX; };
+    const Street streets[4] = {{185, cx - 185}, {530, cx + 150}, {675, cx - 235}, {820, cx + 220}};
+    auto road = [&](double x1, double y1, double x2, double y2) {
+        cairo_move_to(cr, x1, mapY(y1));
+        cairo_line_to(cr, x2, mapY(y2));
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        road(path, 0, path, 990);
+        road(path, 990, cx - 5, 990);
+        for (auto s : streets) {
+            road(path, s.y, s.doorX, s.y);
+            road(s.doorX, s.y, s.doorX, s.y + 50);
+        }
+        strokePath(cr, pass ? rgb(0xf4deaa) : kInk, pass ? 26 : 32);
+    }
+    // bridge over the river
+    cairo_rectangle(cr, path - 22, mapY(420), 44, 70);
+    paintShaded(cr, rgb(0xc8884a), 3);
+    for (int k = 0; k < 5; ++k) {
+        cairo_move_to(cr, path - 22, mapY(420) + 10 + k * 12);
+        cairo_line_to(cr, path + 22, mapY(420) + 10 + k * 12);
+    }
+    strokePath(cr, darken(rgb(0xc8884a), 0.4), 2);
+    // trees and flowers
+    for (int i = 0; i < 40; ++i) {
+        double x = dice.range(10, kMapW - 10), y = dice.range(0, kMapH);
+        if (std::abs(x - path) < 40) continue;
+        bool nearStreet = false;
+        for (auto s : streets) nearStreet |= std::abs(mapY(s.y) - y) < 40;
+        if (nearStreet) continue;
+        roundedRect(cr, x - 3, y, 6, 14, 2);
+        paintShaded(cr, rgb(0x8a5a2e), 2);
+        circlePath(cr, x, y - 6, 14);
+        paintShaded(cr, i % 3 ? rgb(0x4ab84a) : rgb(0x3aa05a));
+    }
+    // clouds at the top of the map
+    for (int i = 0; i < 4; ++i) {
+        double x = 80 + i * 160, y = 60 + (i % 2) * 40;
+        for (int k = 0; k < 3; ++k) circlePath(cr, x + (k - 1) * 26, y - (k == 1 ? 12 : 0), 24);
+        fillPath(cr, withAlpha(kWhite, 0.9));
+    }
+}
+
+void drawMapTower(cairo_t* cr, bool cleared) {
+    const double w = 120, h = 160;
+    groundShadow(cr, w / 2, h - 4, 46, 6);
+    // body
+    roundedRect(cr, 20, 50, 80, h - 54, 6);
+    paintShaded(cr, rgb(0xe8d2a8));
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col) {
+            roundedRect(cr, 36 + col * 34, 60 + row * 22, 14, 12, 3);
+            paintFlat(cr, rgb(0xffe88a), 2);
+        }
+    // battlements and roof
+    for (int k = 0; k < 4; ++k) {
+        roundedRect(cr, 16 + k * 24, 38, 16, 16, 2);
+        paintShaded(cr, rgb(0xe8d2a8), 2.5);
+    }
+    polygonPath(cr, {{30, 38}, {60, 4}, {90, 38}});
+    paintShaded(cr, cleared ? rgb(0xffc83a) : rgb(0xe8453c));
+    // door, 20 left of the middle
+    roundedRect(cr, 28, h - 48, 24, 44, 12);
+    paintShaded(cr, rgb(0x8a5a3a), 2.5);
+    if (cleared) {
+        cairo_move_to(cr, 60, 8);
+        cairo_line_to(cr, 60, -40 + 40);
+        strokePath(cr, kInk, 3);
+        polygonPath(cr, {{62, 2}, {92, 10}, {62, 20}});
+        paintShaded(cr, rgb(0xff4a5a), 2.5);
+        starPath(cr, 100, 80, 12, 5, 5);
+        paintShaded(cr, rgb(0xffe14a), 2);
+    }
+}
+
+void drawNamePlate(cairo_t* cr) {
+    roundedRect(cr, 2, 2, 216, 40, 12);
+    paintShaded(cr, rgb(0x3a357a), 3);
+    roundedRect(cr, 7, 6, 206, 32, 9);
+    strokePath(cr, kPanelFrame, 2.5);
+}
+
+void drawClearStamp(cairo_t* cr, double w, double h, double size) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -0.18);
+    roundedRect(cr, -w / 2 + 6, -h / 2 + 6, w - 12, h - 12, 6);
+    paintFlat(cr, rgb(0xffffff, 0.85), 3, rgb(0xe8304a));
+    TextStyle t;
+    t.size = size;
+    t.fill = rgb(0xe8304a);
+    t.outlineWidth = 0;
+    t.maxWidth = w - 20;
+    drawText(cr, "CLEAR", 0, 0, t);
+    cairo_restore(cr);
+}
+
+// ---- rewarded video ---------------------------------------------------------
+
+// Button frames 00-03: a shine sweeps across the TV.
+void drawMovieButton(cairo_t* cr, int frame) {
+    const double s = 110;
+    circlePath(cr, s / 2, s / 2 + 3, s / 2 - 4);
+    fillPath(cr, darken(rgb(0xff5a7a), 0.45));
+    circlePath(cr, s / 2, s / 2, s / 2 - 5);
+    paintShaded(cr, rgb(0xff5a7a), 3);
+    roundedRect(cr, 26, 30, 58, 42, 8);
+    paintShaded(cr, rgb(0x4a4a5a), 3);
+    polygonPath(cr, {{48, 40}, {66, 51}, {48, 62}});
+    paintFlat(cr, kWhite, 2);
+    TextStyle t;
+    t.size = 16;
+    t.outline = rgb(0x8a1a3a);
+    t.outlineWidth = 4;
+    drawText(cr, "FREE", s / 2, 86, t);
+    if (frame > 0) {
+        cairo_save(cr);
+        circlePath(cr, s / 2, s / 2, s / 2 - 6);
+        cairo_clip(cr);
+        double x = -20 + frame * 40;
+        polygonPath(cr, {{x, 0}, {x + 18, 0}, {x - 12, s}, {x - 30, s}});
+        fillPath(cr, withAlpha(kWhite, 0.6));
+        cairo_restore(cr);
+    }
+}
+
+void drawPrize(cairo_t* cr, int prize, double lit) {
+    const double s = 120;
+    roundedRect(cr, 4, 4, s - 8, s - 8, 20);
+    paintShaded(cr, mix(rgb(0x4a4670), rgb(0xffd84a), lit), 3);
+    if (lit > 0.5) glow(cr, s / 2, s / 2, 56, rgb(0xfff6a8, 0.8));
+    cairo_save(cr);
+    if (lit < 0.5) {
+        cairo_push_group(cr);
+    }
+    switch (prize) {
+    case 0:  // coins
+        for (int k = 0; k < 3; ++k) drawCoin(cr, 40 + k * 20, 64 - (k % 2) * 12, 20);
+        break;
+    case 1: {  // the hero's bonus level
+        drawJobPortrait(cr, 0, 56, 104, 0.8);
+        TextStyle t;
+        t.size = 22;
+        t.fill = rgb(0x5ae05a);
+        t.outlineWidth = 4;
+        drawText(cr, "Lv+1", 60, 96, t);
+        break;
+    }
+    default:  // every summon ready
+        drawSummonBeast(cr, 0, 44, 52, 52);
+        drawSummonBeast(cr, 4, 76, 64, 52);
+        break;
+    }
+    if (lit < 0.5) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.45);
+    }
+    cairo_restore(cr);
+}
+
+// ---- tutorial and ads ---------------------------------------------------------------
+
+void drawHand(cairo_t* cr, bool pressing) {
+    double press = pressing ? 6 : 0;
+    if (pressing) {
+        circlePath(cr, 22, 14, 16);
+        strokePath(cr, rgb(0xffe14a), 4);
+        circlePath(cr, 22, 14, 24);
+        strokePath(cr, withAlpha(rgb(0xffe14a), 0.5), 3);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, 0, press);
+    // pointing finger, then the fist
+    roundedRect(cr, 14, 8, 16, 44, 8);
+    paintShaded(cr, kWhite, 3);
+    roundedRect(cr, 14, 40, 52, 44, 16);
+    paintShaded(cr, kWhite, 3);
+    for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, 32 + k * 11, 44);
+        cairo_line_to(cr, 32 + k * 11, 58);
+    }
+    strokePath(cr, rgb(0xb8b8c8), 2.5);
+    roundedRect(cr, 20, 78, 40, 10, 4);
+    paintShaded(cr, rgb(0x3f8cff), 2.5);
+    cairo_restore(cr);
+}
+
+void drawAppIcon(cairo_t* cr) {
+    drawIconTile(cr, 0, 0, 120, rgb(0x3f8cff));
+    cairo_save(cr);
+    roundedRect(cr, 4, 4, 112, 112, 22);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 80, 120, 40);
+    paintShaded(cr, rgb(0x7ed957), 0);
+    drawFigure(cr, Look{}, Pose{}, 70, 118, 0.95);
+    cairo_restore(cr);
+}
+
+void addTextButtonPair(PictureList& out, const std::string& prefix, double w, double h, Color face,
+                       const std::string& label, double size) {
+    out.push_back({prefix + "_off.png", int(w), int(h),
+                   [=](cairo_t* cr) { drawTextButton(cr, w, h, face, ButtonState::Normal, label, size); }});
+    out.push_back({prefix + "_on.png", int(w), int(h),
+                   [=](cairo_t* cr) { drawTextButton(cr, w, h, face, ButtonState::Pressed, label, size); }});
+}
+
+}  // namespace
+
+void addScenePictures(PictureList& out) {
+    // tower clear
+    out.push_back({"Clear/bg_hero_tal.png", 360, 110, [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 360, 110, 180); }});
+    out.push_back({"Clear/bg_god_talk.png", 600, 180, drawDialogueWindow});
+    out.push_back({"Clear/god_00.png", 240, 320, drawGod});
+    out.push_back({"Clear/txt_clear.png", 360, 100, [](cairo_t* cr) {
+                       bigTitle(cr, "CLEAR!", 180, 50, 64, rgb(0xffe14a), rgb(0xd8402a));
+                   }});
+    out.push_back({"Clear/frame_clear_score.png", 480, 130, drawScoreFrame});
+    out.push_back({"Clear/btn_screenshot_bonusjp_02.png", 170, 70,
+                   [](cairo_t* cr) { drawCameraButton(cr, ButtonState::Normal); }});
+    out.push_back({"Clear/btn_screenshot_bonus_jp_02.png", 90, 40, drawBonusBadge});
+    addTextButtonPair(out, "Clear/btn_next", 170, 70, rgb(0x4ac84a), "NEXT", 28);
+
+    // opening
+    out.push_back({"Opening/bg_op_01.png", 640, 1136, drawOpeningWorld});
+    out.push_back({"Opening/bg_op_02.png", 768, 1400, drawDigitalSky});
+    out.push_back({"Opening/bg_hero_tal.png", 400, 120, [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 400, 120, 180); }});
+    out.push_back({"Opening/white.png", 1, 1, [](cairo_t* cr) { solid(cr, 1, 1, 1); }});
+
+    // tower selection
+    out.push_back({"Select/bg_select.png", int(kMapW), int(kMapH), drawMap});
+    out.push_back({"Select/tower.png", 120, 160, [](cairo_t* cr) { drawMapTower(cr, false); }});
+    out.push_back({"Select/tower_clear.png", 120, 160, [](cairo_t* cr) { drawMapTower(cr, true); }});
+    out.push_back({"Select/frame_tower_name.png", 220, 44, drawNamePlate});
+    out.push_back({"Select/txt_clear.png", 90, 40, [](cairo_t* cr) { drawClearStamp(cr, 90, 40, 20); }});
+
+    // rewarded video
+    for (int f = 0; f < 4; ++f)
+        out.push_back({numbered("MovieAds/btn_movie_%02d.png", f), 110, 110, [=](cairo_t* cr) { drawMovieButton(cr, f); }});
+    out.push_back({"MovieAds/frame_popup.png", 400, 520, [](cairo_t* cr) { drawPanel(cr, 0, 0, 400, 520); }});
+    out.push_back({"MovieAds/txt_movie.png", 320, 60,
+                   [](cairo_t* cr) { drawRibbonTitle(cr, 320, 60, "免费奖励", rgb(0xff5a7a)); }});
+    out.push_back({"MovieAds/txt_movie_prize.png", 320, 60,
+                   [](cairo_t* cr) { drawRibbonTitle(cr, 320, 60, "奖励轮盘", rgb(0xffa03a)); }});
+    for (int p = 0; p < 3; ++p) {
+        out.push_back({numbered("MovieAds/prize_%02d.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 0.6); }});
+        out.push_back({numbered("MovieAds/prize_%02d_light.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 1.0); }});
+        out.push_back({numbered("MovieAds/prize_%02d_dark.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 0.0); }});
+    }
+    addTextButtonPair(out, "MovieAds/btn_movie", 220, 72, rgb(0xff5a7a), "观看视频", 26);
+    addTextButtonPair(out, "MovieAds/btn_stop", 220, 72, rgb(0xe8453c), "STOP", 30);
+
+    // tutorial
+    out.push_back({"Tutorial/obj_hand.png", 80, 96, [](cairo_t* cr) { drawHand(cr, false); }});
+    out.push_back({"Tutorial/obj_hand_click.png", 80, 96, [](cairo_t* cr) { drawHand(cr, true); }});
+
+    // house ad
+    out.push_back({"Ads/none.png", 4, 4, [](cairo_t* cr) { solid(cr, 0, 0, 0, 0.6); }});
+    out.push_back({"Ads/btn_close_off.png", 60, 60, [](cairo_t* cr) { drawCloseButton(cr, 60, ButtonState::Normal); }});
+    out.push_back({"Ads/btn_close_on.png", 60, 60, [](cairo_t* cr) { drawCloseButton(cr, 60, ButtonState::Pressed); }});
+
+    // the application's icon, handed to the share service at launch
+    out.push_back({"Icon@2x.png", 120, 120, drawAppIcon});
+}
+
+}  // namespace art

@@ -1,0 +1,304 @@
+// The tower around the floors: ground, walls, sky, roof with its controller,
+// cassettes and flags, the rooms, chests, save point, HP gauge and the two
+// status boards.
+#include "paint.h"
+#include "picture.h"
+#include "room_art.h"
+#include "ui_kit.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+const Color kStone = rgb(0xe8d2a8);
+const Color kTowerColors[5] = {rgb(0x5ac84a), rgb(0xff6fae), rgb(0x4a90e8), rgb(0x8a9ab8), rgb(0xe8453c)};
+
+// Stone blocks in rows, offset every other row.
+void stoneBlocks(cairo_t* cr, double x, double y, double w, double h, double bw, double bh, Color stone) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (int row = 0; row * bh < h; ++row)
+        for (double bx = x - (row % 2) * bw / 2; bx < x + w; bx += bw) {
+            roundedRect(cr, bx + 1, y + row * bh + 1, bw - 2, bh - 2, 3);
+            Color c = (row * 7 + int(bx / bw) * 3) % 5 == 0 ? darken(stone, 0.08) : stone;
+            paintShaded(cr, c, 1.5, darken(stone, 0.45));
+        }
+    cairo_restore(cr);
+}
+
+void drawWall(cairo_t* cr, bool left) {
+    stoneBlocks(cr, 0, 0, 40, 374, 40, 22, kStone);
+    // a dark seam where the wall meets the rooms
+    cairo_rectangle(cr, left ? 34 : 0, 0, 6, 374);
+    fillPath(cr, withAlpha(kInk, 0.35));
+}
+
+void drawWallTop(cairo_t* cr, bool left) {
+    // battlement cap
+    roundedRect(cr, 1, 18, 38, 30, 3);
+    paintShaded(cr, kStone, 2.5);
+    roundedRect(cr, left ? 2 : 14, 2, 24, 20, 3);
+    paintShaded(cr, kStone, 2.5);
+}
+
+void drawGround(cairo_t* cr) {
+    const double w = 640, h = 401;
+    // foundation under the first floor
+    stoneBlocks(cr, 40, 0, 560, 70, 56, 24, darken(kStone, 0.1));
+    // the grassy hill
+    cairo_move_to(cr, 0, 40);
+    cairo_curve_to(cr, 120, 50, 160, 66, 320, 66);
+    cairo_curve_to(cr, 480, 66, 520, 50, w, 40);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0x7ed957), 3);
+    // far hills band
+    cairo_move_to(cr, 0, 160);
+    cairo_curve_to(cr, 160, 120, 260, 170, 400, 140);
+    cairo_curve_to(cr, 500, 120, 580, 150, w, 130);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0x5ac84a), 0);
+    // tower door and path
+    roundedRect(cr, 270, 6, 100, 60, 30);
+    paintShaded(cr, rgb(0x8a5a3a));
+    cairo_move_to(cr, 320, 8);
+    cairo_line_to(cr, 320, 66);
+    strokePath(cr, kInk, 2.5);
+    polygonPath(cr, {{280, 66}, {360, 66}, {420, h}, {220, h}});
+    paintShaded(cr, rgb(0xf0d8a0), 3);
+    Dice dice(5);
+    for (int i = 0; i < 30; ++i) {
+        double fx = dice.range(10, 630), fy = dice.range(90, 390);
+        if (fx > 200 && fx < 440) continue;
+        Color petal = i % 3 == 0 ? rgb(0xff6fae) : (i % 3 == 1 ? rgb(0xffe14a) : kWhite);
+        for (int k = 0; k < 5; ++k) {
+            double a = k * 2 * M_PI / 5;
+            circlePath(cr, fx + std::cos(a) * 4, fy + std::sin(a) * 4, 3.2);
+            paintFlat(cr, petal, 1);
+        }
+        circlePath(cr, fx, fy, 2.5);
+        fillPath(cr, rgb(0xffa03a));
+    }
+    // bushes at both sides
+    for (double bx : {40.0, 600.0})
+        for (int k = 0; k < 3; ++k) {
+            circlePath(cr, bx + (k - 1) * 24, 90 - (k == 1 ? 12 : 0), 24);
+            paintShaded(cr, rgb(0x4ab84a));
+        }
+}
+
+void drawSky(cairo_t* cr) {
+    const double w = 640, h = 1440;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.62, 0.95);
+    cairo_pattern_add_color_stop_rgb(g, 0.7, 0.55, 0.80, 1.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.95, 1.0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    Dice dice(21);
+    for (int i = 0; i < 9; ++i) {
+        double cx = dice.range(20, w - 20), cy = dice.range(80, h - 120), s = dice.range(0.7, 1.3);
+        for (int k = 0; k < 4; ++k) {
+            circlePath(cr, cx + (k - 1.5) * 26 * s, cy - (k % 3 == 1 ? 14 : 0) * s, (k % 3 == 1 ? 26 : 20) * s);
+        }
+        fillPath(cr, withAlpha(kWhite, 0.85));
+    }
+    for (int i = 0; i < 20; ++i) {
+        starPath(cr, dice.range(0, w), dice.range(0, 400), 4, 1.2, 4);
+        fillPath(cr, withAlpha(kWhite, 0.7));
+    }
+}
+
+void drawRoof(cairo_t* cr) {
+    const double w = 620, h = 84;
+    // parapet along the top of the walls
+    stoneBlocks(cr, 0, h - 34, w, 34, 40, 17, kStone);
+    for (double x = 4; x < w; x += 48) {
+        roundedRect(cr, x, h - 46, 28, 14, 3);
+        paintShaded(cr, kStone, 2);
+    }
+    // raised stage in the middle where the prizes stand
+    polygonPath(cr, {{190, h - 30}, {220, h - 78}, {470, h - 78}, {500, h - 30}});
+    paintShaded(cr, rgb(0xd8b0ff));
+    roundedRect(cr, 214, h - 82, 262, 10, 4);
+    paintShaded(cr, kGold, 2.5);
+    for (double sx = 250; sx < 460; sx += 52) {
+        starPath(cr, sx, h - 52, 8, 3.5, 5);
+        paintFlat(cr, kWhite, 1.5);
+    }
+}
+
+// The second player's controller with its microphone; flying frames flap
+// little wings.
+void drawController(cairo_t* cr, int frame) {
+    double cx = 45, cy = 50;
+    if (frame > 0) {
+        double flap = frame == 1 ? -10 : 6;
+        for (int s : {-1, 1}) {
+            cairo_move_to(cr, cx + s * 30, cy - 6);
+            cairo_curve_to(cr, cx + s * 40, cy - 26 + flap, cx + s * 50, cy - 20 + flap, cx + s * 44, cy - 4 + flap / 2);
+            cairo_close_path(cr);
+            paintShaded(cr, kWhite, 2.5);
+        }
+    }
+    roundedRect(cr, cx - 38, cy - 18, 76, 40, 14);
+    paintShaded(cr, rgb(0xe8453c));
+    roundedRect(cr, cx - 32, cy - 12, 64, 28, 8);
+    paintShaded(cr, rgb(0xf4ead8), 2);
+    // d-pad
+    cairo_rectangle(cr, cx - 26, cy - 1, 16, 6);
+    cairo_rectangle(cr, cx - 21, cy - 6, 6, 16);
+    fillPath(cr, kInk);
+    // microphone grille instead of buttons
+    circlePath(cr, cx + 16, cy + 2, 9);
+    paintShaded(cr, rgb(0xb0b8c8), 2);
+    for (int k = -1; k <= 1; ++k) {
+        cairo_move_to(cr, cx + 10, cy + 2 + k * 4);
+        cairo_line_to(cr, cx + 22, cy + 2 + k * 4);
+    }
+    strokePath(cr, kInk, 1.2);
+    TextStyle t;
+    t.size = 13;
+    t.fill = kWhite;
+    t.outlineWidth = 3;
+    drawText(cr, "2P", cx, cy - 24, t);
+    cairo_move_to(cr, cx, cy + 22);
+    cairo_curve_to(cr, cx, cy + 34, cx - 20, cy + 30, cx - 24, cy + 38);
+    strokePath(cr, kInk, 3);
+    if (frame > 0)
+        for (int k = 0; k < 3; ++k) {
+            starPath(cr, 10 + k * 34, 84 - (k % 2) * 6, 4, 1.5, 4);
+            fillPath(cr, rgb(0xfff6a8));
+        }
+}
+
+void drawCassette(cairo_t* cr, int tower) {
+    Color c = kTowerColors[tower];
+    roundedRect(cr, 4, 4, 92, 56, 6);
+    paintShaded(cr, rgb(0x4a4a5a));
+    roundedRect(cr, 12, 10, 76, 32, 4);
+    paintShaded(cr, c, 2.5);
+    TextStyle t;
+    t.size = 20;
+    drawText(cr, std::to_string(tower + 1), 50, 26, t);
+    for (double x = 16; x < 86; x += 8) {
+        cairo_rectangle(cr, x, 48, 4, 10);
+        fillPath(cr, kGold);
+    }
+    gloss(cr, 36, 16, 20, 4, 0.5);
+}
+
+void drawFlag(cairo_t* cr) {
+    // drawn at half size on screen, so lines are twice as thick
+    roundedRect(cr, 14, 10, 10, 226, 5);
+    paintShaded(cr, rgb(0xd8d8e8), 5);
+    circlePath(cr, 19, 12, 10);
+    paintShaded(cr, kGold, 5);
+    cairo_move_to(cr, 24, 26);
+    cairo_curve_to(cr, 60, 14, 80, 40, 116, 30);
+    cairo_line_to(cr, 116, 110);
+    cairo_curve_to(cr, 80, 120, 60, 94, 24, 106);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0xff4a5a), 6);
+    starPath(cr, 68, 66, 26, 11, 5);
+    paintShaded(cr, rgb(0xffe14a), 4);
+}
+
+void drawSavePoint(cairo_t* cr, int frameIndex) {
+    const double frame = frameIndex;
+    double pulse = frame == 0 ? 1.0 : 1.25;
+    glow(cr, 30, 44, 30 * pulse, rgb(0x7af0ff, 0.6));
+    polygonPath(cr, {{12, 86}, {48, 86}, {44, 76}, {16, 76}});
+    paintShaded(cr, rgb(0xb0b8d0), 2.5);
+    polygonPath(cr, {{30, 12 - frame * 3}, {44, 44 - frame * 3}, {30, 74}, {16, 44 - frame * 3}});
+    paintShaded(cr, rgb(0x4ad8ff));
+    polygonPath(cr, {{30, 16 - frame * 3}, {38, 42 - frame * 3}, {30, 52}});
+    fillPath(cr, withAlpha(kWhite, 0.6));
+    starPath(cr, frame ? 46 : 12, frame ? 16 : 26, 6, 2, 4);
+    fillPath(cr, kWhite);
+}
+
+// Chest frames: 00 closed, 01-04 the lid opens, 05 open with light, 06 the light fades.
+void drawChest(cairo_t* cr, int frame) {
+    const double w = 80, base = 70;
+    double open = std::min(1.0, frame / 4.0);
+    if (frame >= 4) glow(cr, w / 2, 34, 40 * (frame == 6 ? 0.7 : 1.0), rgb(0xfff6a8, frame == 6 ? 0.5 : 0.9));
+    groundShadow(cr, w / 2, base - 1, 34, 4);
+    // body
+    roundedRect(cr, 6, 34, 68, 36, 5);
+    paintShaded(cr, rgb(0xc8783a));
+    for (double x : {16.0, 58.0}) {
+        cairo_rectangle(cr, x, 34, 7, 36);
+        paintFlat(cr, kGold, 2);
+    }
+    // lid, rotating open around its back edge
+    double lidH = 22 * std::cos(open * M_PI * 0.55);
+    roundedRect(cr, 4, 34 - lidH - (open > 0.5 ? 4 : 0), 72, lidH + 4, 8);
+    paintShaded(cr, rgb(0xd8884a));
+    if (open < 0.5) {
+        roundedRect(cr, 34, 28, 12, 12, 3);
+        paintShaded(cr, kGold, 2);
+    } else {
+        // inside of the chest shows gold
+        ellipsePath(cr, w / 2, 36, 26, 5);
+        paintFlat(cr, rgb(0xffd23f), 2);
+    }
+    if (frame >= 5)
+        for (int k = 0; k < 5; ++k) {
+            double a = -M_PI / 2 + (k - 2) * 0.45;
+            cairo_move_to(cr, w / 2 + std::cos(a) * 14, 30 + std::sin(a) * 14);
+            cairo_line_to(cr, w / 2 + std::cos(a) * (frame == 5 ? 32 : 26), 30 + std::sin(a) * (frame == 5 ? 32 : 26));
+            strokePath(cr, withAlpha(rgb(0xfff6a8), frame == 5 ? 1.0 : 0.6), 3);
+        }
+}
+
+void drawGaugeFrame(cairo_t* cr) {
+    roundedRect(cr, 1, 1, 102, 14, 5);
+    paintFlat(cr, rgb(0x2a2440), 2);
+}
+
+void drawGaugeBar(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 100, 12);
+    paintShaded(cr, rgb(0xff3a4a), 0);
+    cairo_rectangle(cr, 0, 2, 100, 3);
+    fillPath(cr, withAlpha(kWhite, 0.45));
+}
+
+}  // namespace
+
+void addTowerPictures(PictureList& out) {
+    out.push_back({"Game/bg_bottom.png", 640, 401, drawGround});
+    out.push_back({"Game/bg_left.png", 40, 374, [](cairo_t* cr) { drawWall(cr, true); }});
+    out.push_back({"Game/bg_right.png", 40, 374, [](cairo_t* cr) { drawWall(cr, false); }});
+    out.push_back({"Game/bg_left_top.png", 40, 48, [](cairo_t* cr) { drawWallTop(cr, true); }});
+    out.push_back({"Game/bg_right_top.png", 40, 48, [](cairo_t* cr) { drawWallTop(cr, false); }});
+    out.push_back({"Game/bg_game.png", 640, 1440, drawSky});
+    out.push_back({"Game/bg_roof.png", 620, 84, drawRoof});
+    for (int f = 0; f < 3; ++f)
+        out.push_back({numbered("Game/2p_%02d.png", f), 90, 90, [=](cairo_t* cr) { drawController(cr, f); }});
+    for (int t = 0; t < 5; ++t)
+        out.push_back({numbered("Game/clear_cassette_%02d.png", t), 100, 64, [=](cairo_t* cr) { drawCassette(cr, t); }});
+    out.push_back({"Game/flag_clear.png", 120, 240, drawFlag});
+    for (int f = 0; f < 2; ++f)
+        out.push_back({numbered("Game/save_point_%02d.png", f), 60, 90, [=](cairo_t* cr) { drawSavePoint(cr, f); }});
+    for (int t = 0; t < 5; ++t) {
+        out.push_back({numbered("Game/bg_room_%02d.png", t), kRoomW, kRoomH, [=](cairo_t* cr) { drawRoom(cr, t, false); }});
+        out.push_back({numbered("Game/bg_room_%02d_boss.png", t), kRoomW, kRoomH, [=](cairo_t* cr) { drawRoom(cr, t, true); }});
+    }
+    out.push_back({"Game/bg_room_black.png", kRoomW, kRoomH, [](cairo_t* cr) { drawLockedCurtain(cr, false); }});
+    out.push_back({"Game/bg_room_black_top.png", kRoomW, kRoomH, [](cairo_t* cr) { drawLockedCurtain(cr, true); }});
+    for (int f = 0; f < 7; ++f)
+        out.push_back({numbered("Game/box_%02d.png", f), 80, 72, [=](cairo_t* cr) { drawChest(cr, f); }});
+    out.push_back({"Game/gauge_monster_hp.png", 104, 16, drawGaugeFrame});
+    out.push_back({"Game/gauge_monster_red.png", 100, 12, drawGaugeBar});
+    out.push_back({"Game/bg_status_00.png", 440, 140, [](cairo_t* cr) { drawPanel(cr, 0, 0, 440, 140); }});
+    out.push_back({"Game/bg_status_01.png", 440, 230, [](cairo_t* cr) { drawPanel(cr, 0, 0, 440, 230); }});
+}
+
+}  // namespace art
