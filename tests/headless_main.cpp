@@ -1,0 +1,15 @@
+// Every test program runs headless, however it is started (ctest, by hand, a debugger):
+// no display, and SDL's dummy audio so sound code runs without a device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
