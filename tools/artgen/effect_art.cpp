@@ -12,17 +12,28 @@ constexpr int kSize = 140;
 constexpr double kHitX = 70, kHitY = 62;
 
 // 0 → 1 → 0 over the animation: how strong the effect is at time t.
-double envelope(double t) { return t < 0.3 ? 0.4 + 2 * t : std::max(0.0, 1 - (t - 0.3) / 0.7); }
+double envelope(double t) { return t < 0.25 ? 0.5 + 2 * t : 1 - (t - 0.25) / 0.75 * 0.85; }
 
-// An arc-shaped blade trail, sweeping by `sweep` of its length.
+// A blade trail: a crescent along the arc from `from` to `to` (radians) that
+// is thickest in the middle and tapers to points at both ends.
 void slashArc(cairo_t* cr, double cx, double cy, double r, double from, double to, double width, Color core,
               Color edge, double alpha) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, from, to);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    strokePath(cr, withAlpha(edge, alpha * 0.8), width + 6);
-    cairo_arc(cr, cx, cy, r, from, to);
-    strokePath(cr, withAlpha(core, alpha), width);
+    auto crescent = [&](double w) {
+        const int steps = 24;
+        std::vector<Point> pts;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i <= steps; ++i) {
+                double t = pass ? 1 - double(i) / steps : double(i) / steps;
+                double a = from + (to - from) * t;
+                double rr = r + (pass ? -0.5 : 0.5) * w * std::sin(M_PI * t);
+                pts.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+            }
+        polygonPath(cr, pts);
+    };
+    crescent(width * 1.8 + 4);
+    fillPath(cr, withAlpha(edge, alpha * 0.8));
+    crescent(width);
+    fillPath(cr, withAlpha(core, alpha));
 }
 
 void sparks(cairo_t* cr, double t, int count, double reach, Color c, std::uint32_t seed) {
@@ -120,10 +131,7 @@ void arrowHit(cairo_t* cr, double t) {
         double x = kSize - (kSize - kHitX) * (t / 0.35);
         cairo_move_to(cr, x + 40, kHitY);
         cairo_line_to(cr, x, kHitY);
-        strokePath(cr, kInk, 5);
-        cairo_move_to(cr, x + 40, kHitY);
-        cairo_line_to(cr, x, kHitY);
-        strokePath(cr, rgb(0xd8c090), 3);
+        inkedStroke(cr, rgb(0xd8c090), 3, 1);
         polygonPath(cr, {{x - 8, kHitY}, {x + 2, kHitY - 5}, {x + 2, kHitY + 5}});
         paintFlat(cr, rgb(0xd8e0ea), 2);
         for (int k = 0; k < 3; ++k) {

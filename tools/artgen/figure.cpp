@@ -247,21 +247,23 @@ void headgear(cairo_t* cr, const Look& look, Point h, Facing facing) {
     case Headgear::None:
         break;
     case Headgear::HornHelmet: {
+        // sits above the eyes: dome, rim, and horns from its sides
+        const double y = h.y - 7;
         for (int s : {-1, 1}) {
             double hx = h.x + s * 18 + side * 3;
-            cairo_move_to(cr, hx, h.y - 12);
-            cairo_curve_to(cr, hx + s * 14, h.y - 16, hx + s * 14, h.y - 34, hx + s * 8, h.y - 40);
-            cairo_curve_to(cr, hx + s * 6, h.y - 30, hx, h.y - 24, hx - s * 4, h.y - 20);
+            cairo_move_to(cr, hx, y - 10);
+            cairo_curve_to(cr, hx + s * 14, y - 14, hx + s * 14, y - 32, hx + s * 8, y - 38);
+            cairo_curve_to(cr, hx + s * 6, y - 28, hx, y - 22, hx - s * 4, y - 18);
             cairo_close_path(cr);
             paintShaded(cr, rgb(0xfff1d6), 2.5);
         }
         cairo_new_path(cr);
-        cairo_arc(cr, h.x, h.y - 2, kHeadR + 3, M_PI, 2 * M_PI);
+        cairo_arc(cr, h.x, y, kHeadR + 3, M_PI, 2 * M_PI);
         cairo_close_path(cr);
         paintShaded(cr, c);
-        roundedRect(cr, h.x - kHeadR - 4, h.y - 6, 2 * kHeadR + 8, 8, 3);
+        roundedRect(cr, h.x - kHeadR - 4, y - 4, 2 * kHeadR + 8, 8, 3);
         paintShaded(cr, look.trim, 2.5);
-        gloss(cr, h.x - 6, h.y - 16, 8, 4, 0.6);
+        gloss(cr, h.x - 6, y - 14, 8, 4, 0.6);
         break;
     }
     case Headgear::WizardHat: {
@@ -439,29 +441,19 @@ void drawWeapon(cairo_t* cr, Weapon weapon, Color color, double gripX, double gr
         cairo_move_to(cr, 0, -16);
         cairo_curve_to(cr, -18, -26, 16, -36, -4, -46);
         cairo_curve_to(cr, -20, -54, 8, -62, 14, -56);
-        strokePath(cr, kInk, 7);
-        cairo_move_to(cr, 0, -16);
-        cairo_curve_to(cr, -18, -26, 16, -36, -4, -46);
-        cairo_curve_to(cr, -20, -54, 8, -62, 14, -56);
-        strokePath(cr, color, 4);
+        inkedStroke(cr, color, 4, 1.5);
         break;
     }
     case Weapon::Bow: {
         cairo_move_to(cr, -22, 2);
         cairo_curve_to(cr, -10, -12, 10, -12, 22, 2);
-        strokePath(cr, kInk, 7);
-        cairo_move_to(cr, -22, 2);
-        cairo_curve_to(cr, -10, -12, 10, -12, 22, 2);
-        strokePath(cr, wood, 4);
+        inkedStroke(cr, wood, 4, 1.5);
         cairo_move_to(cr, -22, 2);
         cairo_line_to(cr, 22, 2);
         strokePath(cr, rgb(0xf0f0f0), 1.2);
         cairo_move_to(cr, 0, 6);
         cairo_line_to(cr, 0, -20);
-        strokePath(cr, kInk, 3.5);
-        cairo_move_to(cr, 0, 6);
-        cairo_line_to(cr, 0, -20);
-        strokePath(cr, rgb(0xd8c090), 2);
+        inkedStroke(cr, rgb(0xd8c090), 2, 0.75);
         polygonPath(cr, {{-3.5, -18}, {3.5, -18}, {0, -25}});
         paintFlat(cr, color, 1.5);
         break;
@@ -472,11 +464,7 @@ void drawWeapon(cairo_t* cr, Weapon weapon, Color color, double gripX, double gr
         cairo_move_to(cr, 0, -12);
         cairo_curve_to(cr, 14, -22, -14, -32, 6, -42);
         cairo_curve_to(cr, 18, -48, 10, -56, 18, -60);
-        strokePath(cr, kInk, 5);
-        cairo_move_to(cr, 0, -12);
-        cairo_curve_to(cr, 14, -22, -14, -32, 6, -42);
-        cairo_curve_to(cr, 18, -48, 10, -56, 18, -60);
-        strokePath(cr, color, 2.5);
+        inkedStroke(cr, color, 2.5, 1.25);
         break;
     }
     default:

@@ -39,9 +39,7 @@ void sword(cairo_t* cr, double x, double y, double angle, double len) {
 
 void ring(cairo_t* cr, Color gem) {
     ellipsePath(cr, 0, 10, 30, 26);
-    strokePath(cr, kInk, 14);
-    ellipsePath(cr, 0, 10, 30, 26);
-    strokePath(cr, kGold, 8);
+    inkedStroke(cr, kGold, 8);
     polygonPath(cr, {{-14, -18}, {14, -18}, {20, -8}, {0, 12}, {-20, -8}});
     paintShaded(cr, gem, 3);
     gloss(cr, -5, -12, 6, 3, 0.8);
@@ -129,9 +127,7 @@ void magic(cairo_t* cr, int m) {
     }
     case 5:  // critical sniper: a crosshair
         circlePath(cr, 0, 0, 34);
-        strokePath(cr, kInk, 10);
-        circlePath(cr, 0, 0, 34);
-        strokePath(cr, rgb(0xff4a4a), 5);
+        inkedStroke(cr, rgb(0xff4a4a), 5, 2.5);
         circlePath(cr, 0, 0, 14);
         paintShaded(cr, rgb(0xff4a4a));
         for (int k = 0; k < 4; ++k) {
@@ -155,24 +151,32 @@ void magic(cairo_t* cr, int m) {
         paintShaded(cr, rgb(0x4a7ae8));
         drawSummonBeast(cr, 3, 0, 0, 56);
         break;
-    case 8: {  // B dash: a winged boot
-        cairo_move_to(cr, -20, -34);
-        cairo_line_to(cr, 4, -34);
-        cairo_line_to(cr, 4, 10);
-        cairo_line_to(cr, 34, 16);
-        cairo_line_to(cr, 34, 32);
-        cairo_line_to(cr, -20, 32);
+    case 8: {  // B dash: a winged boot running left
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, 20, 8 + k * 10);
+            cairo_line_to(cr, 44, 8 + k * 10);
+        }
+        inkedStroke(cr, rgb(0x6ec6ff), 4, 2);
+        // wing at the heel
+        cairo_move_to(cr, 10, -14);
+        cairo_curve_to(cr, 24, -34, 40, -38, 46, -30);
+        cairo_curve_to(cr, 38, -26, 40, -18, 30, -14);
+        cairo_curve_to(cr, 34, -8, 24, -4, 12, -2);
+        cairo_close_path(cr);
+        paintShaded(cr, kWhite, 2.5);
+        // shaft, foot with the toe forward, sole and cuff
+        cairo_move_to(cr, -10, -36);
+        cairo_line_to(cr, 14, -36);
+        cairo_line_to(cr, 16, 22);
+        cairo_line_to(cr, -34, 22);
+        cairo_curve_to(cr, -44, 22, -44, 4, -30, 2);
+        cairo_line_to(cr, -10, 0);
         cairo_close_path(cr);
         paintShaded(cr, rgb(0xe8453c));
-        cairo_move_to(cr, -18, -20);
-        cairo_curve_to(cr, -40, -30, -44, -14, -42, -6);
-        cairo_curve_to(cr, -32, -10, -26, -8, -18, -6);
-        paintShaded(cr, kWhite, 2.5);
-        for (int k = 0; k < 3; ++k) {
-            cairo_move_to(cr, 16, -20 + k * 10);
-            cairo_line_to(cr, 40, -20 + k * 10);
-        }
-        strokePath(cr, rgb(0x6ec6ff), 4);
+        roundedRect(cr, -42, 20, 60, 9, 4);
+        paintShaded(cr, rgb(0x5a3a2a), 2.5);
+        roundedRect(cr, -14, -40, 32, 10, 4);
+        paintShaded(cr, kGold, 2.5);
         break;
     }
     case 9:  // more HP: a heart with a plus
@@ -200,9 +204,7 @@ void magic(cairo_t* cr, int m) {
         for (int s : {0, 1}) {
             cairo_new_path(cr);
             cairo_arc(cr, 0, 0, 40, s * M_PI + 0.3, s * M_PI + 2.5);
-            strokePath(cr, kInk, 9);
-            cairo_arc(cr, 0, 0, 40, s * M_PI + 0.3, s * M_PI + 2.5);
-            strokePath(cr, rgb(0xb070ff), 5);
+            inkedStroke(cr, rgb(0xb070ff), 5, 2);
         }
         break;
     }
@@ -214,10 +216,7 @@ void item(cairo_t* cr, int i) {
     case 0:  // demon's tail
         cairo_move_to(cr, -34, 30);
         cairo_curve_to(cr, 10, 40, -30, -10, 14, -20);
-        strokePath(cr, kInk, 12);
-        cairo_move_to(cr, -34, 30);
-        cairo_curve_to(cr, 10, 40, -30, -10, 14, -20);
-        strokePath(cr, rgb(0x8a4ad8), 7);
+        inkedStroke(cr, rgb(0x8a4ad8), 7, 2.5);
         polygonPath(cr, {{8, -16}, {36, -38}, {24, -8}});
         paintShaded(cr, rgb(0x8a4ad8));
         break;

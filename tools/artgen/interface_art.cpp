@@ -147,13 +147,7 @@ void drawItemRowFrame(cairo_t* cr) {
 
 void drawInfoBar(cairo_t* cr) {
     const double w = 640, h = 110;
-    cairo_rectangle(cr, 0, 0, w, h - 8);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.10, 0.28, 0.92);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.20, 0.18, 0.42, 0.92);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, 0, 0, w, h - 8, {{0, rgb(0x1f1a47, 0.92)}, {1, rgb(0x332e6b, 0.92)}});
     cairo_rectangle(cr, 0, h - 10, w, 8);
     paintShaded(cr, kPanelFrame, 2);
     // a treasure chest emblem at the left

@@ -109,6 +109,18 @@ void addMonsterSet(PictureList& out, int set) {
 
 // ---- bosses -------------------------------------------------------------
 
+// Two horns curving outwards and up from (cx ± spread, baseY).
+void hornPair(cairo_t* cr, double cx, double baseY, double spread, double length) {
+    for (int s : {-1, 1}) {
+        double x = cx + s * spread, t = length * 0.3;
+        cairo_move_to(cr, x, baseY + t);
+        cairo_curve_to(cr, x + s * length * 0.8, baseY + t, x + s * length, baseY - t, x + s * length * 0.8, baseY - length);
+        cairo_curve_to(cr, x + s * length * 0.6, baseY - t, x + s * length * 0.4, baseY - t * 0.4, x, baseY - t * 0.4);
+        cairo_close_path(cr);
+        paintShaded(cr, rgb(0xfff1d6), 2.5);
+    }
+}
+
 void crown(cairo_t* cr, double cx, double baseY, double w) {
     double h = w * 0.6;
     polygonPath(cr, {{cx - w / 2, baseY}, {cx - w / 2 - 3, baseY - h}, {cx - w / 4, baseY - h * 0.55},
@@ -264,13 +276,7 @@ void drawMinotaur(cairo_t* cr, double w, double h) {
     circlePath(cr, cx + 38, bottom - 94, 10);
     paintShaded(cr, fur);
     // bull head with horns and a nose ring
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, cx + s * 18, bottom - 136);
-        cairo_curve_to(cr, cx + s * 40, bottom - 136, cx + s * 44, bottom - 150, cx + s * 40, bottom - 160);
-        cairo_curve_to(cr, cx + s * 34, bottom - 148, cx + s * 28, bottom - 146, cx + s * 16, bottom - 146);
-        cairo_close_path(cr);
-        paintShaded(cr, rgb(0xfff1d6), 2.5);
-    }
+    hornPair(cr, cx, bottom - 141, 17, 24);
     ellipsePath(cr, cx, bottom - 130, 28, 24);
     paintShaded(cr, fur);
     ellipsePath(cr, cx + 8, bottom - 116, 18, 12);
@@ -308,14 +314,7 @@ void drawDemonKing(cairo_t* cr, double w, double h) {
     paintShaded(cr, kGold, 2.5);
     circlePath(cr, cx, bottom - 60, 9);
     paintShaded(cr, rgb(0xff3a5a), 2.5);
-    // horns
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, cx + s * 20, bottom - 126);
-        cairo_curve_to(cr, cx + s * 50, bottom - 130, cx + s * 56, bottom - 150, cx + s * 48, bottom - 162);
-        cairo_curve_to(cr, cx + s * 44, bottom - 148, cx + s * 34, bottom - 140, cx + s * 18, bottom - 138);
-        cairo_close_path(cr);
-        paintShaded(cr, rgb(0xfff1d6), 2.5);
-    }
+    hornPair(cr, cx, bottom - 132, 19, 34);
     circlePath(cr, cx, bottom - 118, 32);
     paintShaded(cr, skin);
     bossFace(cr, cx - 4, bottom - 122, 44, rgb(0xff2a2a), false);

@@ -104,6 +104,35 @@ void strokePath(cairo_t* cr, Color line, double lineWidth) {
     cairo_stroke(cr);
 }
 
+void inkedStroke(cairo_t* cr, Color line, double width, double outline) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    strokePath(cr, kInk, width + 2 * outline);
+    cairo_append_path(cr, path);
+    strokePath(cr, line, width);
+    cairo_path_destroy(path);
+}
+
+void fillVertical(cairo_t* cr, double x, double y, double w, double h, std::initializer_list<GradientStop> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    for (const auto& s : stops) cairo_pattern_add_color_stop_rgba(g, s.at, s.color.r, s.color.g, s.color.b, s.color.a);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// Ground from a curved top edge (a start point and two Bézier segments) down to
+// the bottom of a w x h picture.
+void hillBand(cairo_t* cr, double w, double h, const std::vector<Point>& top, Color c, double outline) {
+    cairo_move_to(cr, top[0].x, top[0].y);
+    for (std::size_t i = 1; i + 2 < top.size(); i += 3)
+        cairo_curve_to(cr, top[i].x, top[i].y, top[i + 1].x, top[i + 1].y, top[i + 2].x, top[i + 2].y);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    paintShaded(cr, c, outline);
+}
+
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ void paintShaded(cairo_t* cr, Color base, double lineWidth = 3.0, Color outline 
 void paintFlat(cairo_t* cr, Color fill, double lineWidth = 3.0, Color outline = kInk);
 void fillPath(cairo_t* cr, Color fill);
 void strokePath(cairo_t* cr, Color line, double lineWidth);
+// Strokes the current path in `line` over a wider ink outline; consumes the path.
+void inkedStroke(cairo_t* cr, Color line, double width, double outline = 3.0);
+struct GradientStop {
+    double at;
+    Color color;
+};
+// Fills the rectangle with a top-to-bottom gradient through the stops.
+void fillVertical(cairo_t* cr, double x, double y, double w, double h, std::initializer_list<GradientStop> stops);
+// Ground from a curved top edge (a start point, then Bézier segments of three
+// points each) down to the bottom of a w x h picture.
+void hillBand(cairo_t* cr, double w, double h, const std::vector<Point>& top, Color c, double outline);
 // A soft white highlight ellipse, the "gloss" on round things and buttons.
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
 // A radial glow that fades to transparent.

@@ -10,13 +10,7 @@ namespace art {
 namespace {
 
 void wallGradient(cairo_t* cr, Color top, Color bottom) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kRoomFloorY);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, 0, kRoomW, kRoomFloorY);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, 0, 0, kRoomW, kRoomFloorY, {{0, top}, {1, bottom}});
 }
 
 void floorBoards(cairo_t* cr, Color wood, double plank) {
@@ -36,14 +30,7 @@ void window(cairo_t* cr, double x, double y, double w, double h, Color frame, Co
             const std::function<void()>& scenery = {}) {
     roundedRect(cr, x, y, w, h, 4);
     paintFlat(cr, frame, 3);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    Color top = lighten(sky, 0.1), bottom = lighten(sky, 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, x + 6, y + 6, w - 12, h - 12);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, x + 6, y + 6, w - 12, h - 12, {{0, lighten(sky, 0.1)}, {1, lighten(sky, 0.6)}});
     // a cloud
     for (int k = 0; k < 3; ++k) {
         circlePath(cr, x + w * 0.3 + k * 9, y + h * 0.35 - (k == 1 ? 4 : 0), 8);
@@ -69,8 +56,8 @@ void door(cairo_t* cr, double x, double w, Color c) {
     paintFlat(cr, kGold, 1.5);
 }
 
+// Wall decorations of each theme; the wall, the door and the floor come from the theme table.
 void housingEstate(cairo_t* cr) {
-    wallGradient(cr, rgb(0xd8f2de), rgb(0xb8e2c4));
     for (double x = 10; x < kRoomW; x += 24) {
         cairo_rectangle(cr, x, 0, 8, kRoomFloorY);
         fillPath(cr, withAlpha(kWhite, 0.25));
@@ -108,12 +95,9 @@ void housingEstate(cairo_t* cr) {
         ellipsePath(cr, 417 + s * 7, 92 - (s == 0 ? 6 : 0), 6, 10);
         paintShaded(cr, rgb(0x5ac84a), 2);
     }
-    door(cr, 476, 64, rgb(0x9ab8d8));
-    floorBoards(cr, rgb(0xe8c58a), 40);
 }
 
 void sweetShop(cairo_t* cr) {
-    wallGradient(cr, rgb(0xffe4f0), rgb(0xffd0e4));
     for (double x = 0; x < kRoomW; x += 32) {
         cairo_rectangle(cr, x, 0, 16, kRoomFloorY);
         fillPath(cr, withAlpha(rgb(0xff9ac8), 0.35));
@@ -149,10 +133,7 @@ void sweetShop(cairo_t* cr) {
     // a big lollipop sign
     cairo_move_to(cr, 86, 156);
     cairo_line_to(cr, 86, 70);
-    strokePath(cr, kInk, 7);
-    cairo_move_to(cr, 86, 156);
-    cairo_line_to(cr, 86, 70);
-    strokePath(cr, kWhite, 4);
+    inkedStroke(cr, kWhite, 4, 1.5);
     circlePath(cr, 86, 58, 26);
     paintShaded(cr, rgb(0xff6fae));
     cairo_move_to(cr, 86, 58);
@@ -161,8 +142,9 @@ void sweetShop(cairo_t* cr) {
         cairo_line_to(cr, 86 + std::cos(a) * r, 58 + std::sin(a) * r);
     }
     strokePath(cr, kWhite, 3);
-    door(cr, 476, 64, rgb(0xffb0d0));
-    // checkerboard floor
+}
+
+void checkerFloor(cairo_t* cr) {
     for (int c = 0; c < kRoomW / 20 + 1; ++c)
         for (int r = 0; r < 2; ++r) {
             cairo_rectangle(cr, c * 20, kRoomFloorY + r * 15, 20, 15);
@@ -174,7 +156,6 @@ void sweetShop(cairo_t* cr) {
 }
 
 void classroom(cairo_t* cr) {
-    wallGradient(cr, rgb(0xfaf0d8), rgb(0xf0e0c0));
     cairo_rectangle(cr, 0, 118, kRoomW, kRoomFloorY - 118);
     paintShaded(cr, rgb(0xc89a62), 0);
     cairo_move_to(cr, 0, 118);
@@ -214,12 +195,9 @@ void classroom(cairo_t* cr) {
         cairo_line_to(cr, lx, 156);
     }
     strokePath(cr, rgb(0x8a9aaa), 4);
-    door(cr, 476, 64, rgb(0xd8b07a));
-    floorBoards(cr, rgb(0xd8a870), 28);
 }
 
 void secretBase(cairo_t* cr) {
-    wallGradient(cr, rgb(0x8a9ab8), rgb(0x6a7a98));
     for (double x = 0; x < kRoomW; x += 80) {
         cairo_rectangle(cr, x + 2, 4, 76, kRoomFloorY - 8);
         strokePath(cr, withAlpha(darken(rgb(0x8a9ab8), 0.4), 0.6), 2);
@@ -247,17 +225,15 @@ void secretBase(cairo_t* cr) {
     cairo_move_to(cr, 0, 110);
     cairo_line_to(cr, 120, 110);
     cairo_line_to(cr, 120, 30);
-    strokePath(cr, kInk, 12);
-    cairo_move_to(cr, 0, 110);
-    cairo_line_to(cr, 120, 110);
-    cairo_line_to(cr, 120, 30);
-    strokePath(cr, rgb(0xd8a040), 7);
+    inkedStroke(cr, rgb(0xd8a040), 7, 2.5);
     // red alarm lamp
     glow(cr, 440, 30, 26, rgb(0xff4a4a, 0.4));
     circlePath(cr, 440, 30, 9);
     paintShaded(cr, rgb(0xff4a4a), 2.5);
-    door(cr, 476, 64, rgb(0xa0b0c8));
-    // metal floor with hazard stripes
+}
+
+// Metal floor with hazard stripes.
+void metalFloor(cairo_t* cr) {
     cairo_rectangle(cr, 0, kRoomFloorY, kRoomW, kRoomH - kRoomFloorY);
     paintShaded(cr, rgb(0x5a6478), 0);
     cairo_save(cr);
@@ -276,7 +252,6 @@ void secretBase(cairo_t* cr) {
 }
 
 void shrine(cairo_t* cr) {
-    wallGradient(cr, rgb(0xfaf4e4), rgb(0xf0e6cc));
     // shoji lattice
     for (double x = 0; x < kRoomW; x += 28) {
         cairo_move_to(cr, x, 20);
@@ -297,10 +272,7 @@ void shrine(cairo_t* cr) {
     // sacred rope with paper streamers
     cairo_move_to(cr, 0, 10);
     cairo_curve_to(cr, 140, 34, 280, 34, kRoomW, 10);
-    strokePath(cr, kInk, 10);
-    cairo_move_to(cr, 0, 10);
-    cairo_curve_to(cr, 140, 34, 280, 34, kRoomW, 10);
-    strokePath(cr, rgb(0xe8d08a), 7);
+    inkedStroke(cr, rgb(0xe8d08a), 7, 1.5);
     for (double sx : {90.0, 280.0, 460.0}) {
         polygonPath(cr, {{sx, 26}, {sx + 8, 26}, {sx + 4, 36}, {sx + 10, 36}, {sx + 6, 48}, {sx - 2, 48}, {sx + 2, 36},
                          {sx - 4, 36}});
@@ -317,8 +289,6 @@ void shrine(cairo_t* cr) {
         cairo_line_to(cr, lx + 14, 86);
         strokePath(cr, darken(rgb(0xff6b4a), 0.4), 1.5);
     }
-    door(cr, 476, 64, rgb(0xd89a5a));
-    floorBoards(cr, rgb(0xb87a48), 56);
 }
 
 // Boss rooms: the theme in a dim, menacing light, with banners and a carpet.
@@ -357,16 +327,29 @@ void bossDecor(cairo_t* cr) {
     strokePath(cr, kGold, 1.5);
 }
 
+struct RoomTheme {
+    Color wallTop, wallBottom, door;
+    void (*decorate)(cairo_t*);
+    void (*floor)(cairo_t*);
+};
+
+// Housing estate, sweet shop, classroom, secret base, shrine.
+const RoomTheme kThemes[5] = {
+    {rgb(0xd8f2de), rgb(0xb8e2c4), rgb(0x9ab8d8), housingEstate, [](cairo_t* cr) { floorBoards(cr, rgb(0xe8c58a), 40); }},
+    {rgb(0xffe4f0), rgb(0xffd0e4), rgb(0xffb0d0), sweetShop, checkerFloor},
+    {rgb(0xfaf0d8), rgb(0xf0e0c0), rgb(0xd8b07a), classroom, [](cairo_t* cr) { floorBoards(cr, rgb(0xd8a870), 28); }},
+    {rgb(0x8a9ab8), rgb(0x6a7a98), rgb(0xa0b0c8), secretBase, metalFloor},
+    {rgb(0xfaf4e4), rgb(0xf0e6cc), rgb(0xd89a5a), shrine, [](cairo_t* cr) { floorBoards(cr, rgb(0xb87a48), 56); }},
+};
+
 }  // namespace
 
 void drawRoom(cairo_t* cr, int theme, bool boss) {
-    switch (theme) {
-    case 0: housingEstate(cr); break;
-    case 1: sweetShop(cr); break;
-    case 2: classroom(cr); break;
-    case 3: secretBase(cr); break;
-    default: shrine(cr); break;
-    }
+    const RoomTheme& t = kThemes[theme % 5];
+    wallGradient(cr, t.wallTop, t.wallBottom);
+    t.decorate(cr);
+    door(cr, 476, 64, t.door);
+    t.floor(cr);
     if (boss) bossDecor(cr);
     // ceiling beam and the room's frame, shared by every theme
     cairo_rectangle(cr, 0, 0, kRoomW, 6);

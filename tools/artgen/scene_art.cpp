@@ -83,10 +83,7 @@ void drawGod(cairo_t* cr) {
     // staff
     cairo_move_to(cr, cx + 86, 90);
     cairo_line_to(cr, cx + 80, 260);
-    strokePath(cr, kInk, 14);
-    cairo_move_to(cr, cx + 86, 90);
-    cairo_line_to(cr, cx + 80, 260);
-    strokePath(cr, rgb(0xc89a5a), 8);
+    inkedStroke(cr, rgb(0xc89a5a), 8);
     circlePath(cr, cx + 86, 80, 16);
     paintShaded(cr, rgb(0x6ef0ff), 5);
 }
@@ -129,13 +126,7 @@ void drawBonusBadge(cairo_t* cr) {
 // The fantasy world where the hero beat the demon king: castle, hills, sky.
 void drawOpeningWorld(cairo_t* cr) {
     const double w = 640, h = 1136;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.70, 0.50);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, 1.0, 0.86, 0.62);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.70, 0.88, 1.0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, 0, 0, w, h, {{0, rgb(0xfab380)}, {0.5, rgb(0xffdb9e)}, {1, rgb(0xb3e0ff)}});
     glow(cr, 460, 300, 160, rgb(0xfff6a8, 0.8));
     circlePath(cr, 460, 300, 60);
     fillPath(cr, rgb(0xfff2b0));
@@ -154,18 +145,8 @@ void drawOpeningWorld(cairo_t* cr) {
         paintShaded(cr, rgb(0x5a4a7a), 2.5);
     }
     // green hills and a road
-    cairo_move_to(cr, 0, 720);
-    cairo_curve_to(cr, 200, 640, 400, 700, w, 660);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    paintShaded(cr, rgb(0x7ed957), 3);
-    cairo_move_to(cr, 0, 860);
-    cairo_curve_to(cr, 220, 800, 420, 900, w, 820);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    paintShaded(cr, rgb(0x5ac84a), 3);
+    hillBand(cr, w, h, {{0, 720}, {200, 640}, {400, 700}, {w, 660}}, rgb(0x7ed957), 3);
+    hillBand(cr, w, h, {{0, 860}, {220, 800}, {420, 900}, {w, 820}}, rgb(0x5ac84a), 3);
     polygonPath(cr, {{300, 700}, {340, 700}, {420, h}, {220, h}});
     paintShaded(cr, rgb(0xf0d8a0), 3);
     // a victory banner on the hill
@@ -186,13 +167,7 @@ void drawOpeningWorld(cairo_t* cr) {
 // What the hero sees while jumping out of his game: a tunnel of pixels.
 void drawDigitalSky(cairo_t* cr) {
     const double w = 768, h = 1400;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.08, 0.30);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.25, 0.15, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.10, 0.35, 0.65);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, 0, 0, w, h, {{0, rgb(0x1a144d)}, {0.5, rgb(0x40268c)}, {1, rgb(0x1a59a6)}});
     Dice dice(77);
     const Color pixels[] = {rgb(0x4ad1ff), rgb(0xff6fae), rgb(0xffe14a), rgb(0x7ed957)};
     for (int i = 0; i < 160; ++i) {
@@ -229,10 +204,7 @@ void drawMap(cairo_t* cr) {
     // a river across the map
     cairo_move_to(cr, -10, mapY(380));
     cairo_curve_to(cr, 200, mapY(300), 420, mapY(470), kMapW + 10, mapY(400));
-    strokePath(cr, kInk, 46);
-    cairo_move_to(cr, -10, mapY(380));
-    cairo_curve_to(cr, 200, mapY(300), 420, mapY(470), kMapW + 10, mapY(400));
-    strokePath(cr, rgb(0x5ab8ff), 40);
+    inkedStroke(cr, rgb(0x5ab8ff), 40);
     // roads: the central path and the streets to each tower door
     const double cx = kMapW / 2, path = cx - 20;
     struct Street { double y, doorX; };

@@ -38,23 +38,46 @@ void wing(cairo_t* cr, double x, double y, double span, Color c, bool feathered)
 
 
 void drawGriffin(cairo_t* cr) {
-    wing(cr, 0, 0, 52, rgb(0xfff4e0), true);
-    // lion body
-    ellipsePath(cr, 12, 26, 34, 20);
-    paintShaded(cr, rgb(0xe8b050));
-    // eagle head
-    circlePath(cr, -14, -10, 24);
-    paintShaded(cr, kWhite);
-    polygonPath(cr, {{-32, -14}, {-50, -4}, {-34, 6}, {-28, -2}});
-    paintShaded(cr, rgb(0xffb020));
-    eyeAt(cr, -18, -16, 5.5, rgb(0x2a2140));
+    const Color lion = rgb(0xe8b050), feathers = rgb(0xfff8ec), beak = rgb(0xffb020);
+    wing(cr, 2, 0, 54, rgb(0xf4e4c8), true);
+    // lion's tail with its tuft
+    cairo_move_to(cr, 40, 26);
+    cairo_curve_to(cr, 56, 24, 52, 2, 44, -2);
+    inkedStroke(cr, lion, 5);
+    circlePath(cr, 44, -4, 6);
+    paintShaded(cr, rgb(0xb8782a), 2.5);
+    // lion body and hind leg
+    ellipsePath(cr, 16, 24, 30, 17);
+    paintShaded(cr, lion);
+    roundedRect(cr, 26, 28, 14, 20, 6);
+    paintShaded(cr, darken(lion, 0.1), 2.5);
+    // feathered chest and the eagle's front leg with talons
+    ellipsePath(cr, -10, 14, 16, 20);
+    paintShaded(cr, feathers);
+    roundedRect(cr, -16, 26, 10, 20, 4);
+    paintShaded(cr, beak, 2.5);
     for (double k = 0; k < 3; ++k) {
-        polygonPath(cr, {{-2 + k * 7, -30}, {4 + k * 7, -44 + k * 3}, {8 + k * 7, -28}});
-        paintShaded(cr, kWhite, 2);
+        cairo_move_to(cr, -18 + k * 4, 46);
+        cairo_line_to(cr, -22 + k * 4, 50);
     }
-    // front claw
-    ellipsePath(cr, -22, 38, 10, 7);
-    paintShaded(cr, rgb(0xffb020), 2.5);
+    strokePath(cr, kInk, 2.5);
+    // eagle head with a crest of feathers behind
+    for (double k = 0; k < 3; ++k) {
+        polygonPath(cr, {{-10 + k * 5, -26 + k * 6}, {6 + k * 6, -34 + k * 8}, {-4 + k * 5, -16 + k * 6}});
+        paintShaded(cr, feathers, 2);
+    }
+    circlePath(cr, -16, -14, 19);
+    paintShaded(cr, feathers);
+    // hooked beak pointing forward
+    cairo_move_to(cr, -30, -22);
+    cairo_curve_to(cr, -44, -24, -54, -16, -52, -4);
+    cairo_curve_to(cr, -48, -8, -42, -8, -32, -6);
+    cairo_close_path(cr);
+    paintShaded(cr, beak, 2.5);
+    eyeAt(cr, -22, -18, 5, rgb(0x2a2140));
+    cairo_move_to(cr, -30, -27);
+    cairo_line_to(cr, -16, -23);
+    strokePath(cr, kInk, 3);
 }
 
 void drawDemonWolf(cairo_t* cr) {
@@ -129,10 +152,7 @@ void drawWyvern(cairo_t* cr) {
     // long tail
     cairo_move_to(cr, 20, 30);
     cairo_curve_to(cr, 44, 40, 50, 20, 48, 4);
-    strokePath(cr, kInk, 9);
-    cairo_move_to(cr, 20, 30);
-    cairo_curve_to(cr, 44, 40, 50, 20, 48, 4);
-    strokePath(cr, rgb(0x4aa84a), 5);
+    inkedStroke(cr, rgb(0x4aa84a), 5, 2);
     ellipsePath(cr, 8, 22, 22, 18);
     paintShaded(cr, rgb(0x4aa84a));
     ellipsePath(cr, 2, 28, 12, 10);
@@ -140,10 +160,7 @@ void drawWyvern(cairo_t* cr) {
     // neck and head
     cairo_move_to(cr, -4, 10);
     cairo_curve_to(cr, -12, -10, -18, -22, -24, -26);
-    strokePath(cr, kInk, 16);
-    cairo_move_to(cr, -4, 10);
-    cairo_curve_to(cr, -12, -10, -18, -22, -24, -26);
-    strokePath(cr, rgb(0x4aa84a), 11);
+    inkedStroke(cr, rgb(0x4aa84a), 11, 2.5);
     ellipsePath(cr, -28, -30, 18, 13);
     paintShaded(cr, rgb(0x5ab85a));
     polygonPath(cr, {{-20, -40}, {-10, -54}, {-12, -38}});
@@ -159,10 +176,7 @@ void drawOdin(cairo_t* cr) {
     // spear behind
     cairo_move_to(cr, 30, 48);
     cairo_line_to(cr, 30, -46);
-    strokePath(cr, kInk, 6);
-    cairo_move_to(cr, 30, 48);
-    cairo_line_to(cr, 30, -46);
-    strokePath(cr, rgb(0xc89a5a), 3);
+    inkedStroke(cr, rgb(0xc89a5a), 3, 1.5);
     polygonPath(cr, {{24, -42}, {30, -60}, {36, -42}});
     paintShaded(cr, rgb(0xd8e8ff), 2);
     // shoulders and cape

@@ -47,22 +47,10 @@ void drawGround(cairo_t* cr) {
     const double w = 640, h = 401;
     // foundation under the first floor
     stoneBlocks(cr, 40, 0, 560, 70, 56, 24, darken(kStone, 0.1));
-    // the grassy hill
-    cairo_move_to(cr, 0, 40);
-    cairo_curve_to(cr, 120, 50, 160, 66, 320, 66);
-    cairo_curve_to(cr, 480, 66, 520, 50, w, 40);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    paintShaded(cr, rgb(0x7ed957), 3);
-    // far hills band
-    cairo_move_to(cr, 0, 160);
-    cairo_curve_to(cr, 160, 120, 260, 170, 400, 140);
-    cairo_curve_to(cr, 500, 120, 580, 150, w, 130);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
-    paintShaded(cr, rgb(0x5ac84a), 0);
+    // the grassy hill, and a band of nearer hills
+    hillBand(cr, w, h, {{0, 40}, {120, 50}, {160, 66}, {320, 66}, {480, 66}, {520, 50}, {w, 40}}, rgb(0x7ed957), 3);
+    hillBand(cr, w, h, {{0, 160}, {160, 120}, {260, 170}, {400, 140}, {500, 120}, {580, 150}, {w, 130}},
+             rgb(0x5ac84a), 0);
     // tower door and path
     roundedRect(cr, 270, 6, 100, 60, 30);
     paintShaded(cr, rgb(0x8a5a3a));
@@ -94,13 +82,7 @@ void drawGround(cairo_t* cr) {
 
 void drawSky(cairo_t* cr) {
     const double w = 640, h = 1440;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.62, 0.95);
-    cairo_pattern_add_color_stop_rgb(g, 0.7, 0.55, 0.80, 1.0);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.95, 1.0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    fillVertical(cr, 0, 0, w, h, {{0, rgb(0x4d9ef2)}, {0.7, rgb(0x8cccff)}, {1, rgb(0xd9f2ff)}});
     Dice dice(21);
     for (int i = 0; i < 9; ++i) {
         double cx = dice.range(20, w - 20), cy = dice.range(80, h - 120), s = dice.range(0.7, 1.3);
