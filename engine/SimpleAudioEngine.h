@@ -1,0 +1,80 @@
+#pragma once
+// Sound effects and one background music track on SDL2_mixer. File names are
+// resolved through the engine's file utilities. Without an audio device, or
+// for a file that is missing or cannot be decoded, the call is silent and
+// logs one line (once per file); it never fails the caller.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace CocosDenshion {
+
+class SimpleAudioEngine {
+public:
+    static SimpleAudioEngine* getInstance();
+    // Stops every sound, frees them and closes the device.
+    static void end();
+
+    void playBackgroundMusic(const char* filePath, bool loop = false);
+    // releaseData also frees the decoded track.
+    void stopBackgroundMusic(bool releaseData = false);
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    // True while a track plays and is not paused.
+    bool isBackgroundMusicPlaying() const;
+
+    // Returns an id for the started effect, 0 when nothing could play.
+    // Pitch and pan are accepted for the familiar call shape; the game plays
+    // every effect at pitch 1 and pan 0, which is what is heard.
+    unsigned int playEffect(const char* filePath, bool loop = false, float pitch = 1.0f,
+                            float pan = 0.0f, float gain = 1.0f);
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void stopAllEffects();
+
+    // Volumes from 0 to 1 (clamped); kept even while there is no device.
+    float getBackgroundMusicVolume() const { return musicVolume_; }
+    void setBackgroundMusicVolume(float volume);
+    float getEffectsVolume() const { return effectsVolume_; }
+    void setEffectsVolume(float volume);
+
+    // Seam for tests: every play, stop, pause and resume call is reported
+    // here first, in order, as one text: the operation's name, then the file as
+    // given when there is one, then "loop" for a looping play; for example
+    // "playEffect sounds/hit.mp3", "playBackgroundMusic sounds/bgm.mp3 loop",
+    // "stopAllEffects". An empty function stops the reports.
+    using CallObserver = std::function<void(const std::string& call)>;
+    void setCallObserver(CallObserver observer) { observer_ = std::move(observer); }
+
+    // True once the audio device is open.
+    bool hasDevice();
+
+    ~SimpleAudioEngine();
+
+private:
+    SimpleAudioEngine() = default;
+
+    void report(const char* operation, const char* file = nullptr, bool loop = false);
+    bool openDevice();
+    Mix_Chunk* effectFor(const std::string& name);
+    void releaseAll();
+
+    enum class Device { Untried, Open, Missing };
+    Device device_ = Device::Untried;
+    // Keyed by the names as the game gives them, so that a sound played
+    // again needs no file search.
+    std::map<std::string, Mix_Chunk*> effects_;
+    Mix_Music* music_ = nullptr;
+    std::string musicName_;
+    std::set<std::string> unplayable_;  // names already logged as unusable
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    unsigned int lastEffectId_ = 0;
+    CallObserver observer_;
+};
+
+}  // namespace CocosDenshion

@@ -1,0 +1,203 @@
+#include "network/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <string>
+
+#include "base/OwnedInstance.h"
+#include "base/Scheduler.h"
+#include "platform/Director.h"
+
+namespace cocos2d {
+namespace network {
+namespace {
+
+OwnedInstance<HttpClient> instance;
+
+const char kPumpKey[] = "HttpClient::dispatchResponses";
+
+// Collects a body or header block, refusing anything above the limit.
+struct Sink {
+    std::vector<char>* bytes;
+    bool overflowed = false;
+};
+
+size_t collect(char* data, size_t size, size_t count, void* userData) {
+    auto* sink = static_cast<Sink*>(userData);
+    const size_t n = size * count;
+    if (sink->bytes->size() + n > HttpClient::kMaxResponseBytes) {
+        sink->overflowed = true;
+        return 0;  // makes curl stop with a write error
+    }
+    sink->bytes->insert(sink->bytes->end(), data, data + n);
+    return n;
+}
+
+int abortWhenStopping(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(userData)->load() ? 1 : 0;
+}
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    ~HeaderList() { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+HttpClient* HttpClient::getInstance() {
+    return instance.get([] { return new HttpClient(); });
+}
+
+void HttpClient::destroyInstance() { instance.reset(); }
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    worker_ = std::thread(&HttpClient::workerLoop, this);
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    if (scheduler_ != nullptr) {
+        scheduler_->unschedule(kPumpKey, this);
+        scheduler_->release();
+    }
+    for (HttpResponse* response : pending_) response->release();
+    for (HttpResponse* response : finished_) response->release();
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (request == nullptr) return;
+    hookIntoFrameLoop();
+    // Made here, on the main thread, so that reference counts are only ever
+    // touched on the main thread; the worker fills in plain data.
+    auto* response = new HttpResponse(request);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_.push_back(response);
+    }
+    wake_.notify_one();
+}
+
+void HttpClient::hookIntoFrameLoop() {
+    // Looked up on every send: the Director's scheduler may have been
+    // replaced or cleared (between tests) since the last one.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    if (scheduler != scheduler_) {
+        if (scheduler_ != nullptr) {
+            scheduler_->unschedule(kPumpKey, this);
+            scheduler_->release();
+        }
+        scheduler_ = scheduler;
+        scheduler_->retain();
+    }
+    if (!scheduler_->isScheduled(kPumpKey, this)) {
+        scheduler_->schedule([this](float) { dispatchResponses(); }, this, 0.0f, false, kPumpKey);
+    }
+}
+
+void HttpClient::workerLoop() {
+    for (;;) {
+        HttpResponse* response = nullptr;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            if (stopping_) return;
+            response = pending_.front();
+            pending_.pop_front();
+        }
+        perform(response->getHttpRequest(), response);
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_.push_back(response);
+    }
+}
+
+void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        response->setErrorBuffer("cannot start a transfer");
+        return;
+    }
+    char error[CURL_ERROR_SIZE] = {0};
+    Sink body{response->getResponseData()};
+    Sink header{response->getResponseHeader()};
+    HeaderList headers;
+    for (const std::string& line : request->getHeaders()) headers.list = curl_slist_append(headers.list, line.c_str());
+
+    curl_easy_setopt(curl, CURLOPT_URL, request->getUrl());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.load()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout_.load()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collect);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &header);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
+    if (headers.list != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    if (request->getRequestType() == HttpRequest::Type::POST) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->getRequestDataSize()));
+        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request->getRequestData() ? request->getRequestData() : "");
+    }
+
+    const CURLcode result = curl_easy_perform(curl);
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_cleanup(curl);
+
+    response->setResponseCode(code);
+    if (body.overflowed || header.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
+        response->getResponseData()->clear();
+        response->setErrorBuffer("response larger than " + std::to_string(kMaxResponseBytes) + " bytes");
+    } else if (result != CURLE_OK) {
+        response->setErrorBuffer(error[0] != '\0' ? error : curl_easy_strerror(result));
+    } else if (code < 200 || code > 299) {
+        response->setErrorBuffer("HTTP status " + std::to_string(code));
+    } else {
+        response->setSucceed(true);
+    }
+}
+
+void HttpClient::dispatchResponses() {
+    std::deque<HttpResponse*> ready;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ready.swap(finished_);
+    }
+    while (!ready.empty()) {
+        HttpResponse* response = ready.front();
+        ready.pop_front();
+        deliver(this, response);
+        response->release();
+    }
+}
+
+void HttpClient::deliver(HttpClient* client, HttpResponse* response) {
+    HttpRequest* request = response->getHttpRequest();
+    Ref* owner = request->getTarget();
+    // The request's own reference is the last one: whoever made the
+    // request has let the owner go, so nobody is left to call back.
+    if (owner != nullptr && owner->getReferenceCount() == 1) return;
+    if (request->getSelector() != nullptr && owner != nullptr) {
+        (owner->*request->getSelector())(client, response);
+    } else if (request->getCallback()) {
+        request->getCallback()(client, response);
+    }
+}
+
+}  // namespace network
+}  // namespace cocos2d

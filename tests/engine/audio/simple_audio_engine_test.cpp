@@ -1,0 +1,191 @@
+#include "SimpleAudioEngine.h"
+#include "platform/FileUtils.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CocosDenshion::SimpleAudioEngine;
+
+// A short mono 16-bit WAV of silence, written where the test can find it.
+std::string writeWav(const std::string& name) {
+    const std::string path = std::string(ZG_BINARY_DIR) + "/" + name;
+    const uint32_t rate = 22050;
+    const uint32_t samples = rate / 10;
+    const uint32_t dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    out.write(std::string(dataBytes, '\0').data(), dataBytes);
+    return path;
+}
+
+std::string writeGarbage(const std::string& name) {
+    const std::string path = std::string(ZG_BINARY_DIR) + "/" + name;
+    std::ofstream(path, std::ios::binary) << "this is not a sound at all";
+    return path;
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});
+        SimpleAudioEngine::end();
+        audio_ = SimpleAudioEngine::getInstance();
+        audio_->setCallObserver([this](const std::string& call) { calls_.push_back(call); });
+    }
+    void TearDown() override { SimpleAudioEngine::end(); }
+
+    SimpleAudioEngine* audio_ = nullptr;
+    std::vector<std::string> calls_;
+};
+
+TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice) {
+    ASSERT_TRUE(audio_->hasDevice());
+    const std::string wav = writeWav("audio_effect.wav");
+    const unsigned first = audio_->playEffect(wav.c_str(), true);
+    const unsigned second = audio_->playEffect(wav.c_str(), true);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio_->pauseAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    audio_->resumeAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    audio_->stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(AudioTest, TheGamesOwnMp3FilesPlayByTheirResourceNames) {
+    EXPECT_NE(audio_->playEffect("sounds/S282-18.mp3"), 0u);
+    audio_->playBackgroundMusic("sounds/258-56.mp3", true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioTest, BackgroundMusicLoopsPausesResumesAndStops) {
+    const std::string wav = writeWav("audio_music.wav");
+    audio_->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->pauseBackgroundMusic();
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->resumeBackgroundMusic();
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic(false);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    // Playing the same track again after a stop works without reloading.
+    audio_->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic(true);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce) {
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"missing", std::string(ZG_BINARY_DIR) + "/no_such_sound.mp3"},
+        {"not a sound", writeGarbage("audio_garbage.mp3")},
+        {"a folder", std::string(ZG_BINARY_DIR)},
+        {"missing relative name", "sounds/no_such_sound.mp3"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(audio_->playEffect(c.path.c_str()), 0u) << c.what;
+        EXPECT_EQ(audio_->playEffect(c.path.c_str()), 0u) << c.what;
+        audio_->playBackgroundMusic(c.path.c_str(), true);
+        audio_->playBackgroundMusic(c.path.c_str(), true);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(audio_->isBackgroundMusicPlaying()) << c.what;
+        size_t lines = 0;
+        for (size_t at = log.find('\n'); at != std::string::npos; at = log.find('\n', at + 1)) ++lines;
+        EXPECT_EQ(lines, 1u) << c.what << ":\n" << log;
+    }
+}
+
+TEST_F(AudioTest, WithoutADeviceEveryCallIsSilent) {
+    SimpleAudioEngine::end();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    audio_ = SimpleAudioEngine::getInstance();
+    const std::string wav = writeWav("audio_nodevice.wav");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio_->hasDevice());
+    EXPECT_EQ(audio_->playEffect(wav.c_str()), 0u);
+    audio_->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    audio_->pauseAllEffects();
+    audio_->pauseBackgroundMusic();
+    audio_->resumeAllEffects();
+    audio_->resumeBackgroundMusic();
+    audio_->stopAllEffects();
+    audio_->stopBackgroundMusic(true);
+    audio_->setEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), 0.5f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    SimpleAudioEngine::end();
+}
+
+TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound) {
+    const std::string missing = "sounds/absent.mp3";
+    audio_->playEffect(missing.c_str());
+    audio_->playEffect(missing.c_str(), true);
+    audio_->playBackgroundMusic(missing.c_str(), true);
+    audio_->playBackgroundMusic(missing.c_str());
+    audio_->pauseAllEffects();
+    audio_->pauseBackgroundMusic();
+    audio_->resumeAllEffects();
+    audio_->resumeBackgroundMusic();
+    audio_->stopAllEffects();
+    audio_->stopBackgroundMusic(false);
+    const std::vector<std::string> expected = {
+        "playEffect sounds/absent.mp3",
+        "playEffect sounds/absent.mp3 loop",
+        "playBackgroundMusic sounds/absent.mp3 loop",
+        "playBackgroundMusic sounds/absent.mp3",
+        "pauseAllEffects",
+        "pauseBackgroundMusic",
+        "resumeAllEffects",
+        "resumeBackgroundMusic",
+        "stopAllEffects",
+        "stopBackgroundMusic",
+    };
+    EXPECT_EQ(calls_, expected);
+}
+
+TEST_F(AudioTest, VolumesAreClampedToTheUnitRange) {
+    const struct {
+        float given;
+        float kept;
+    } cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        audio_->setEffectsVolume(c.given);
+        audio_->setBackgroundMusicVolume(c.given);
+        EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), c.kept) << c.given;
+        EXPECT_FLOAT_EQ(audio_->getBackgroundMusicVolume(), c.kept) << c.given;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// An HTTPS server on 127.0.0.1 with a fresh self-signed certificate, run
+// through the openssl command-line tool; available() is false without it.
+#include <string>
+#include <sys/types.h>
+
+class TlsTestServer {
+public:
+    TlsTestServer();
+    ~TlsTestServer();
+
+    bool available() const { return pid_ > 0; }
+    std::string url(const std::string& path) const;
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
