@@ -45,9 +45,36 @@ void bodyPath(cairo_t* cr, Body body, double cx, double bottom, double w, double
         polygonPath(cr, pts);
         break;
     }
-    case Body::Long:
+    case Body::Caterpillar:  // drawn segment by segment; this is the outline for patterns
         roundedRect(cr, cx - w / 2, bottom - h * 0.7, w, h * 0.7, h * 0.35);
         break;
+    case Body::Cupcake: {
+        // pleated wrapper below, a bumpy dome of frosting on top
+        double waist = bottom - h * 0.45;
+        cairo_move_to(cr, cx - w * 0.36, bottom);
+        cairo_line_to(cr, cx - w / 2, waist);
+        for (int k = 0; k < 4; ++k) {
+            double x0 = cx - w / 2 + k * w / 4;
+            double bump = k == 1 || k == 2 ? h * 0.55 : h * 0.35;
+            cairo_curve_to(cr, x0, waist - bump, x0 + w / 4, waist - bump, x0 + w / 4, waist);
+        }
+        cairo_line_to(cr, cx + w * 0.36, bottom);
+        cairo_close_path(cr);
+        break;
+    }
+    case Body::Ghost: {
+        double r = w / 2;
+        cairo_move_to(cr, cx - r, bottom - 4);
+        cairo_line_to(cr, cx - r, std::min(bottom - 4, top + r));
+        cairo_arc(cr, cx, std::min(bottom - 4, top + r), r, M_PI, 2 * M_PI);
+        cairo_line_to(cr, cx + r, bottom - 4);
+        for (int k = 0; k < 3; ++k) {
+            double x0 = cx + r - k * w / 3;
+            cairo_curve_to(cr, x0 - w / 12, bottom + 4, x0 - w / 4, bottom + 4, x0 - w / 3, bottom - 4);
+        }
+        cairo_close_path(cr);
+        break;
+    }
     }
 }
 
@@ -252,6 +279,52 @@ void bodyPattern(cairo_t* cr, const CreatureLook& look, Body body, double cx, do
     cairo_restore(cr);
 }
 
+// The lower part of a cupcake: a striped paper cup over the body colour.
+void cupcakeWrapper(cairo_t* cr, double cx, double bottom, double w, double h) {
+    cairo_save(cr);
+    bodyPath(cr, Body::Cupcake, cx, bottom, w, h);
+    cairo_clip(cr);
+    double waist = bottom - h * 0.45;
+    cairo_rectangle(cr, cx - w, waist, 2 * w, h);
+    paintShaded(cr, rgb(0xfff0c8), 0);
+    for (int k = -4; k <= 4; ++k) {
+        cairo_move_to(cr, cx + k * w / 9, waist);
+        cairo_line_to(cr, cx + k * w / 12, bottom);
+    }
+    strokePath(cr, rgb(0xe8b878), 3);
+    cairo_move_to(cr, cx - w, waist);
+    cairo_line_to(cr, cx + w, waist);
+    strokePath(cr, kInk, 2.5);
+    cairo_restore(cr);
+}
+
+// A caterpillar of round segments, the head in front (to the right).
+void drawCaterpillar(cairo_t* cr, const CreatureLook& look, double cx, double bottom, double w, double h) {
+    const int n = 4;
+    double r = std::min(h * 0.42, w / (2.0 * n - 0.4));
+    double headR = r * 1.25;
+    double span = w - r - headR;
+    groundShadow(cr, cx, bottom - 1, w * 0.45, 5);
+    for (int i = 0; i < n; ++i) {
+        bool head = i == n - 1;
+        double sx = cx - w / 2 + r + span * i / (n - 1);
+        double rr = head ? headR : r;
+        double sy = bottom - 6 - rr - (i % 2 ? 4 : 0);
+        for (int s : {-1, 1}) {
+            ellipsePath(cr, sx + s * rr * 0.4, bottom - 4, 5, 4);
+            paintShaded(cr, darken(look.color, 0.3), 2);
+        }
+        if (head) hornsOrEars(cr, look, sx, sy - rr + 2, rr * 2);
+        circlePath(cr, sx, sy, rr);
+        paintShaded(cr, i % 2 ? lighten(look.color, 0.15) : look.color, 3);
+        gloss(cr, sx - rr * 0.3, sy - rr * 0.5, rr * 0.35, rr * 0.18, 0.5);
+        if (head) {
+            topper(cr, look.topper, sx, sy - rr + 4, rr * 2);
+            eyesAndMouth(cr, look, sx - rr * 0.05, sy - rr * 0.1, rr * 1.1);
+        }
+    }
+}
+
 }  // namespace
 
 void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, double w, double h, double squash) {
@@ -264,7 +337,10 @@ void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, dou
     double feetLift = look.feet ? 6 : 0;
     double bodyBottom = bottom - feetLift;
     double top = bodyBottom - bh;
-    if (look.body == Body::Long) top = bodyBottom - bh * 0.7;
+    if (look.body == Body::Caterpillar) {
+        drawCaterpillar(cr, look, cx, bottom, bw2, bh);
+        return;
+    }
 
     groundShadow(cr, cx, bottom - 1, bw2 * 0.45, 5);
     if (look.wings) {
@@ -286,6 +362,7 @@ void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, dou
     hornsOrEars(cr, look, cx, top, bw2);
     bodyPath(cr, look.body, cx, bodyBottom, bw2, bh);
     paintShaded(cr, look.color, 3);
+    if (look.body == Body::Cupcake) cupcakeWrapper(cr, cx, bodyBottom, bw2, bh);
     bodyPattern(cr, look, look.body, cx, bodyBottom, bw2, bh);
     // re-outline over the pattern
     bodyPath(cr, look.body, cx, bodyBottom, bw2, bh);
@@ -297,11 +374,9 @@ void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, dou
             paintShaded(cr, look.color, 2.5);
         }
     }
-    topper(cr, look.topper, cx, top + (look.body == Body::Long ? 2 : 4), bw2);
-    double faceSize = std::min(bw2, bh) * 0.5;
-    double faceY = look.body == Body::Long ? top + bh * 0.3 : top + bh * 0.42;
-    double faceX = look.body == Body::Long ? cx + bw2 * 0.22 : cx;
-    eyesAndMouth(cr, look, faceX, faceY, faceSize);
+    topper(cr, look.topper, cx, top + 4, bw2);
+    double faceY = top + bh * (look.body == Body::Cupcake ? 0.5 : 0.42);
+    eyesAndMouth(cr, look, cx, faceY, std::min(bw2, bh) * 0.5);
 }
 
 }  // namespace art

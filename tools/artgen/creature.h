@@ -6,7 +6,7 @@
 
 namespace art {
 
-enum class Body { Blob, Round, Tall, Boxy, Pear, Spiky, Long, Bird };
+enum class Body { Blob, Round, Tall, Boxy, Pear, Spiky, Caterpillar, Bird, Cupcake, Ghost };
 enum class Horns { None, Pair, Single, Antennae, Ears, CatEars };
 enum class Mouth { Smile, Fangs, Open, Zigzag, Beak };
 enum class Pattern { Plain, Spots, Stripes, Belly, Sprinkles };

@@ -37,7 +37,15 @@ const MonsterSet kSets[3] = {
 };
 
 const Body kBodies[8] = {Body::Blob, Body::Round, Body::Tall, Body::Boxy,
-                         Body::Pear, Body::Spiky, Body::Long, Body::Bird};
+                         Body::Pear, Body::Spiky, Body::Caterpillar, Body::Bird};
+
+// Each theme swaps one shape for one of its own: cupcakes in the sweet shop,
+// ghosts in the classroom.
+Body themedBody(int set, Body body) {
+    if (set == 1 && body == Body::Tall) return Body::Cupcake;
+    if (set == 2 && body == Body::Pear) return Body::Ghost;
+    return body;
+}
 const Horns kHorns[6] = {Horns::None, Horns::Pair, Horns::Ears, Horns::Antennae, Horns::CatEars, Horns::Single};
 const Mouth kMouths[5] = {Mouth::Smile, Mouth::Fangs, Mouth::Open, Mouth::Zigzag, Mouth::Smile};
 const int kEyes[5] = {2, 1, 2, 3, 2};
@@ -45,7 +53,7 @@ const int kEyes[5] = {2, 1, 2, 3, 2};
 CreatureLook monsterLook(int set, int i) {
     const MonsterSet& s = kSets[set];
     CreatureLook l;
-    l.body = kBodies[(i * 3 + set * 5) % 8];
+    l.body = themedBody(set, kBodies[(i * 3 + set * 5) % 8]);
     l.color = s.palette[(i * 7 + set * 3) % 10];
     l.accent = lighten(s.palette[(i * 7 + set * 3 + 5) % 10], 0.5);
     l.eyes = kEyes[(i + set) % 5];
@@ -54,9 +62,9 @@ CreatureLook monsterLook(int set, int i) {
     l.pattern = s.patterns[(i + set) % 4];
     l.topper = l.horns == Horns::None || l.horns == Horns::Single ? s.toppers[(i * 3 + set) % 4] : Topper::None;
     l.wings = l.body == Body::Bird || i % 9 == 4;
-    l.arms = i % 4 == 1 && l.body != Body::Long;
+    l.arms = i % 4 == 1 && l.body != Body::Caterpillar && l.body != Body::Cupcake;
     l.angryBrows = i % 3 == 2;
-    l.feet = l.body != Body::Long;
+    l.feet = l.body != Body::Caterpillar && l.body != Body::Ghost;
     return l;
 }
 
@@ -66,7 +74,7 @@ int monsterHeight(const CreatureLook& l, int i) {
     int extra = (i % 3) * 8;
     switch (l.body) {
     case Body::Tall: return 118 + extra / 2;
-    case Body::Long: return 84 + extra;
+    case Body::Caterpillar: return 84 + extra;
     case Body::Round:
     case Body::Bird: return 96 + extra;
     default: return 100 + extra;
@@ -308,11 +316,40 @@ void drawDemonKing(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     paintShaded(cr, rgb(0xc02a4a));
     Color skin = rgb(0x8a5ad8);
-    roundedRect(cr, cx - 42, bottom - 96, 84, 92, 26);
-    paintShaded(cr, rgb(0x2a2440));
-    roundedRect(cr, cx - 30, bottom - 92, 60, 10, 4);
+    // legs, robe, shoulder guards and clawed hands
+    for (int s : {-1, 1}) {
+        roundedRect(cr, cx + s * 18 - 10, bottom - 26, 20, 24, 6);
+        paintShaded(cr, rgb(0x3a2a5a), 2.5);
+    }
+    cairo_move_to(cr, cx - 30, bottom - 96);
+    cairo_line_to(cr, cx + 30, bottom - 96);
+    cairo_line_to(cr, cx + 44, bottom - 22);
+    cairo_line_to(cr, cx - 44, bottom - 22);
+    cairo_close_path(cr);
+    paintShaded(cr, rgb(0x3a2a6a));
+    cairo_move_to(cr, cx, bottom - 94);
+    cairo_line_to(cr, cx, bottom - 24);
+    strokePath(cr, kGold, 4);
+    roundedRect(cr, cx - 40, bottom - 62, 80, 12, 4);
+    paintShaded(cr, rgb(0x2a1a3a), 2.5);
+    roundedRect(cr, cx - 10, bottom - 65, 20, 18, 4);
     paintShaded(cr, kGold, 2.5);
-    circlePath(cr, cx, bottom - 60, 9);
+    for (int s : {-1, 1}) {
+        ellipsePath(cr, cx + s * 36, bottom - 94, 18, 12);
+        paintShaded(cr, rgb(0x5a4a7a));
+        polygonPath(cr, {{cx + s * 30, bottom - 104}, {cx + s * 46, bottom - 120}, {cx + s * 44, bottom - 100}});
+        paintShaded(cr, rgb(0xfff1d6), 2);
+        roundedRect(cr, cx + s * 44 - 8, bottom - 88, 16, 34, 7);
+        paintShaded(cr, skin, 2.5);
+        circlePath(cr, cx + s * 44, bottom - 52, 10);
+        paintShaded(cr, skin, 2.5);
+        for (int k = -1; k <= 1; ++k) {
+            polygonPath(cr, {{cx + s * 44 + k * 6 - 2, bottom - 44}, {cx + s * 44 + k * 6 + 2, bottom - 44},
+                             {cx + s * 44 + k * 7, bottom - 36}});
+            paintFlat(cr, kWhite, 1.5);
+        }
+    }
+    circlePath(cr, cx, bottom - 80, 8);
     paintShaded(cr, rgb(0xff3a5a), 2.5);
     hornPair(cr, cx, bottom - 132, 19, 34);
     circlePath(cr, cx, bottom - 118, 32);
@@ -324,7 +361,7 @@ void drawDemonKing(cairo_t* cr, double w, double h) {
         paintFlat(cr, kWhite, 1.5);
     }
     crown(cr, cx, bottom - 146, 34);
-    glow(cr, cx, bottom - 60, 30, rgb(0xff3a5a, 0.25));
+    glow(cr, cx, bottom - 80, 24, rgb(0xff3a5a, 0.35));
 }
 
 // ---- coin monster and revival ---------------------------------------------
@@ -418,7 +455,7 @@ void addMonsterPictures(PictureList& out) {
     // Bosses: bamboo-shoot king, delinquent stubble brothers, the firefly that
     // does not glow, the nimble minotaur and the great demon king.
     const Boss bosses[5] = {{170, 156, drawBambooKing}, {200, 150, drawStubbleBrothers}, {190, 130, drawUnlitFirefly},
-                            {180, 160, drawMinotaur}, {200, 166, drawDemonKing}};
+                            {180, 160, drawMinotaur}, {206, 178, drawDemonKing}};
     for (int b = 0; b < 5; ++b) {
         // Bosses are drawn large and scaled to stay under the HP gauge, which
         // floats 140 above the floor.

@@ -45,6 +45,8 @@ void drawWallTop(cairo_t* cr, bool left) {
 
 void drawGround(cairo_t* cr) {
     const double w = 640, h = 401;
+    // the sky's lowest band behind the hill's edges, so the picture is opaque
+    fillVertical(cr, 0, 0, w, 80, {{0, rgb(0xc8ecff)}, {1, rgb(0xd9f2ff)}});
     // foundation under the first floor
     stoneBlocks(cr, 40, 0, 560, 70, 56, 24, darken(kStone, 0.1));
     // the grassy hill, and a band of nearer hills
