@@ -417,7 +417,7 @@ void addTextButtonPair(PictureList& out, const std::string& prefix, double w, do
 
 void addScenePictures(PictureList& out) {
     // tower clear
-    out.push_back({"Clear/bg_hero_tal.png", 360, 110, [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 360, 110, 180); }});
+    out.push_back({"Clear/bg_hero_tal.png", 360, 90, [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 360, 90, 180); }});
     out.push_back({"Clear/bg_god_talk.png", 600, 180, drawDialogueWindow});
     out.push_back({"Clear/god_00.png", 240, 320, drawGod});
     out.push_back({"Clear/txt_clear.png", 360, 100, [](cairo_t* cr) {

@@ -162,8 +162,10 @@ void drawController(cairo_t* cr, int frame) {
         }
 }
 
+// The cleared tower's cassette, hovering over the roof like a trophy.
 void drawCassette(cairo_t* cr, int tower) {
     Color c = kTowerColors[tower];
+    glow(cr, 50, 32, 50, rgb(0xfff6a8, 0.7));
     roundedRect(cr, 4, 4, 92, 56, 6);
     paintShaded(cr, rgb(0x4a4a5a));
     roundedRect(cr, 12, 10, 76, 32, 4);
@@ -176,21 +178,27 @@ void drawCassette(cairo_t* cr, int tower) {
         fillPath(cr, kGold);
     }
     gloss(cr, 36, 16, 20, 4, 0.5);
+    for (Point p : std::vector<Point>{{6, 8}, {94, 14}, {90, 58}}) {
+        starPath(cr, p.x, p.y, 6, 2, 4);
+        fillPath(cr, kWhite);
+    }
 }
 
 void drawFlag(cairo_t* cr) {
-    // drawn at half size on screen, so lines are twice as thick
-    roundedRect(cr, 14, 10, 10, 226, 5);
+    // Drawn at half size on screen, so lines are twice as thick; the pole
+    // stands in the middle, where the picture is anchored.
+    const double pole = 80;
+    roundedRect(cr, pole - 5, 10, 10, 226, 5);
     paintShaded(cr, rgb(0xd8d8e8), 5);
-    circlePath(cr, 19, 12, 10);
+    circlePath(cr, pole, 12, 10);
     paintShaded(cr, kGold, 5);
-    cairo_move_to(cr, 24, 26);
-    cairo_curve_to(cr, 60, 14, 80, 40, 116, 30);
-    cairo_line_to(cr, 116, 110);
-    cairo_curve_to(cr, 80, 120, 60, 94, 24, 106);
+    cairo_move_to(cr, pole + 5, 26);
+    cairo_curve_to(cr, pole + 36, 14, pole + 50, 40, pole + 76, 30);
+    cairo_line_to(cr, pole + 76, 110);
+    cairo_curve_to(cr, pole + 50, 120, pole + 36, 94, pole + 5, 106);
     cairo_close_path(cr);
     paintShaded(cr, rgb(0xff4a5a), 6);
-    starPath(cr, 68, 66, 26, 11, 5);
+    starPath(cr, pole + 40, 66, 24, 10, 5);
     paintShaded(cr, rgb(0xffe14a), 4);
 }
 
@@ -268,7 +276,7 @@ void addTowerPictures(PictureList& out) {
         out.push_back({numbered("Game/2p_%02d.png", f), 90, 90, [=](cairo_t* cr) { drawController(cr, f); }});
     for (int t = 0; t < 5; ++t)
         out.push_back({numbered("Game/clear_cassette_%02d.png", t), 100, 64, [=](cairo_t* cr) { drawCassette(cr, t); }});
-    out.push_back({"Game/flag_clear.png", 120, 240, drawFlag});
+    out.push_back({"Game/flag_clear.png", 160, 240, drawFlag});
     for (int f = 0; f < 2; ++f)
         out.push_back({numbered("Game/save_point_%02d.png", f), 60, 90, [=](cairo_t* cr) { drawSavePoint(cr, f); }});
     for (int t = 0; t < 5; ++t) {
