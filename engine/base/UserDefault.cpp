@@ -58,6 +58,9 @@ std::string formatNumber(const char* format, double value) {
 UserDefault* UserDefault::getInstance() {
     if (instance == nullptr) {
         instance = new UserDefault(getFilePath());
+        // Closing at exit folds the journal back into the store file.
+        static const bool closesAtExit = std::atexit(destroyInstance) == 0;
+        (void)closesAtExit;
     }
     return instance;
 }
@@ -98,7 +101,10 @@ bool UserDefault::open() {
     }
     sqlite3_busy_timeout(_db, 2000);
     // WAL with NORMAL sync: a commit survives the process being killed at any moment.
+    // Frequent small checkpoints keep the journal short, so that opening after a
+    // kill has little to replay.
     bool ok = execute(_db, "PRAGMA journal_mode=WAL") && execute(_db, "PRAGMA synchronous=NORMAL") &&
+              execute(_db, "PRAGMA wal_autocheckpoint=64") && execute(_db, "PRAGMA journal_size_limit=1048576") &&
               execute(_db, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
     if (ok) {
         sqlite3_stmt* check = nullptr;

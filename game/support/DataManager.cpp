@@ -11,11 +11,6 @@
 
 namespace {
 
-std::string& currentCipherKey() {
-    static std::string key = "Wtrbnuodcal";
-    return key;
-}
-
 template <typename Value>
 std::string streamText(Value value) {
     std::ostringstream stream;
@@ -68,9 +63,13 @@ int DataManager::loadData(const std::string& key, int defaultValue) {
     return text == CryptoManager::missingMarker ? defaultValue : readInt(text);
 }
 
-void DataManager::setCipherKey(const std::string& key) { currentCipherKey() = key; }
-
-const std::string& DataManager::cipherKey() { return currentCipherKey(); }
+const std::string& DataManager::cipherKey() {
+    static const std::string key = [] {
+        const char* chosen = std::getenv("ZEPHYRGAP_SAVE_KEY");
+        return std::string(chosen != nullptr && chosen[0] != '\0' ? chosen : "Wtrbnuodcal");
+    }();
+    return key;
+}
 
 std::string indexedSaveKey(const char* baseKey, int index) {
     char name[128];

@@ -21,8 +21,8 @@ public:
     // The stored text read as atoi reads it (12.5 gives 12).
     static int loadData(const std::string& key, int defaultValue);
 
-    // The cipher key of saved values; a setting so that a build can choose its own.
-    static void setCipherKey(const std::string& key);
+    // The cipher key of saved values: $ZEPHYRGAP_SAVE_KEY when set, else the
+    // key every existing store was written with.
     static const std::string& cipherKey();
 };
 

@@ -1,9 +1,10 @@
 #include "support/HugeNumber.h"
 
+#include "support/ExactFactor.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstring>
 
 const std::string hugeNumberUnits[HugeNumber::limbCount] = {
     "",   "万", "億", "兆", "京", "垓", "秭", "穰", "溝", "澗", "正",
@@ -34,6 +35,44 @@ int64_t readChunk(const char* text, size_t length) {
     }
     // A tampered text with a minus sign must not break the limb range.
     return negative ? 0 : value;
+}
+
+// Room for a product: 57 limbs, one of padding to whole pairs, two of carry, and spare.
+constexpr int workLimbs = count + 5;
+// Division steps stay at or below 2^36 so that every intermediate fits in 64 bits.
+constexpr int maxShift = 36;
+constexpr uint64_t pairBase = base * base;
+
+// Replaces the length limbs of work with floor(value * multiplier / 2^shift) and
+// returns the new length; multiplier at most 2^24, shift at most maxShift. Limbs
+// are taken in pairs (base 10^8): a long division from the top pair down, then
+// one pass of carries from the bottom up.
+int scaleLimbs(int64_t* work, int length, int64_t multiplier, int shift) {
+    if (length == 0) return 0;
+    if (length % 2 != 0) work[length++] = 0;
+    const int pairs = length / 2;
+    // Unsigned: every value here is non-negative, and unsigned division by a constant is cheaper.
+    uint64_t quotients[workLimbs / 2];
+    const uint64_t factor = static_cast<uint64_t>(multiplier);
+    const uint64_t mask = (uint64_t{1} << shift) - 1;
+    uint64_t rest = 0;
+    for (int k = pairs - 1; k >= 0; --k) {
+        const uint64_t pair = static_cast<uint64_t>(work[2 * k] + work[2 * k + 1] * base);
+        const uint64_t part = rest * pairBase + pair * factor;  // below 2^36 * 10^8 + 10^8 * 2^24
+        quotients[k] = part >> shift;
+        rest = part & mask;
+    }
+    uint64_t carry = 0;
+    for (int k = 0; k < pairs; ++k) {
+        const uint64_t value = quotients[k] + carry;
+        const uint64_t low = value % pairBase;
+        carry = value / pairBase;
+        work[2 * k] = static_cast<int64_t>(low % base);
+        work[2 * k + 1] = static_cast<int64_t>(low / base);
+    }
+    for (; carry != 0; carry /= base) work[length++] = static_cast<int64_t>(carry % base);
+    while (length > 0 && work[length - 1] == 0) --length;
+    return length;
 }
 
 // Appends a limb as exactly four digits with leading zeros.
@@ -112,74 +151,8 @@ HugeNumber HugeNumber::operator-(const HugeNumber& other) const {
 }
 
 HugeNumber HugeNumber::operator*(float factor) const {
-    HugeNumber result;
-    // Zero, negative and non-finite factors give zero: a value is never negative.
-    if (!(factor > 0.0f) || std::isinf(factor) || used == 0) return result;
-
-    // factor == mantissa * 2^shift exactly, with an odd integer mantissa below 2^24.
-    int exponent = 0;
-    const float fraction = std::frexp(factor, &exponent);
-    int64_t mantissa = static_cast<int64_t>(std::ldexp(fraction, 24));
-    int shift = exponent - 24;
-    while ((mantissa & 1) == 0) {
-        mantissa >>= 1;
-        ++shift;
-    }
-
-    // Exact value * mantissa; a mantissa below 10^8 adds at most two limbs.
-    int64_t wide[count + 2] = {};
-    int wideUsed = 0;
-    int64_t carry = 0;
-    for (; wideUsed < used; ++wideUsed) {
-        const int64_t product = limbs[wideUsed] * mantissa + carry;
-        wide[wideUsed] = product % base;
-        carry = product / base;
-    }
-    for (; carry != 0; ++wideUsed) {
-        wide[wideUsed] = carry % base;
-        carry /= base;
-    }
-
-    if (shift >= 0) {
-        // Doubling in steps of at most 2^32 keeps every limb product inside 64 bits;
-        // whatever passes the top limb is dropped.
-        wideUsed = std::min(wideUsed, count);
-        while (shift > 0) {
-            const int step = std::min(shift, 32);
-            shift -= step;
-            carry = 0;
-            for (int i = 0; i < wideUsed; ++i) {
-                const int64_t product = (wide[i] << step) + carry;
-                wide[i] = product % base;
-                carry = product / base;
-            }
-            while (carry != 0 && wideUsed < count) {
-                wide[wideUsed++] = carry % base;
-                carry /= base;
-            }
-        }
-    } else {
-        // Long division by 2^-shift from the top limb down, in steps of at most 2^48,
-        // truncating toward zero; the limbs above the top take part so that the low
-        // limbs of the quotient are exact.
-        int remaining = -shift;
-        while (remaining > 0 && wideUsed > 0) {
-            const int step = std::min(remaining, 48);
-            remaining -= step;
-            const int64_t mask = (int64_t{1} << step) - 1;
-            int64_t rest = 0;
-            for (int i = wideUsed - 1; i >= 0; --i) {
-                rest = rest * base + wide[i];
-                wide[i] = rest >> step;
-                rest &= mask;
-            }
-            while (wideUsed > 0 && wide[wideUsed - 1] == 0) --wideUsed;
-        }
-    }
-
-    const int bound = std::min(wideUsed, count);
-    std::copy(wide, wide + bound, result.limbs);
-    result.trimFrom(bound);
+    HugeNumber result = *this;
+    result *= factor;
     return result;
 }
 
@@ -194,7 +167,37 @@ HugeNumber& HugeNumber::operator-=(const HugeNumber& other) {
 }
 
 HugeNumber& HugeNumber::operator*=(float factor) {
-    *this = *this * factor;
+    // Zero, negative and non-finite factors give zero: a value is never negative.
+    if (!(factor > 0.0f) || std::isinf(factor)) {
+        *this = 0L;
+        return *this;
+    }
+    const ExactFactor exact = exactFactor(factor);
+    const int64_t mantissa = exact.mantissa;
+    int exponent = exact.exponent;
+
+    int64_t work[workLimbs];
+    std::copy(limbs, limbs + used, work);
+    int length = used;
+    if (exponent >= 0) {
+        // Whatever passes the top limb is dropped, which commutes with multiplying.
+        length = std::min(scaleLimbs(work, length, mantissa, 0), count);
+        for (; exponent > 0 && length > 0; exponent -= std::min(exponent, 24)) {
+            length = std::min(scaleLimbs(work, length, int64_t{1} << std::min(exponent, 24), 0), count);
+        }
+    } else {
+        // The whole product takes part in the division, so that its low limbs are exact.
+        int shift = -exponent;
+        length = scaleLimbs(work, length, mantissa, std::min(shift, maxShift));
+        for (shift -= std::min(shift, maxShift); shift > 0 && length > 0; shift -= std::min(shift, maxShift)) {
+            length = scaleLimbs(work, length, 1, std::min(shift, maxShift));
+        }
+        length = std::min(length, count);
+    }
+    const int previous = used;
+    std::copy(work, work + length, limbs);
+    if (length < previous) std::fill(limbs + length, limbs + previous, 0);
+    trimFrom(length);
     return *this;
 }
 

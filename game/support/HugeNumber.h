@@ -55,6 +55,9 @@ public:
     std::string toStringWithUnits(int maxParts) const;
 
 private:
+    // Growth chains keep their running value in binary and write the limbs back.
+    friend class GrowthChain;
+
     // -1, 0 or 1 as this is below, equal to or above other.
     int compare(const HugeNumber& other) const;
     // Sets used from the limbs below the given bound.

@@ -1,9 +1,11 @@
 #include "state/GameData.h"
+#include "state/GrowthChain.h"
 
 #include "support/TempStore.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -180,6 +182,43 @@ TEST(GameFormulasIncremental, MatchesARebuildFromScratch) {
         }
         for (int i = 0; i < magicCount; ++i) ASSERT_EQ(kept.magicPrice[i].toString(), fresh.magicPrice[i].toString());
         for (int i = 0; i < summonCount; ++i) ASSERT_EQ(kept.summonPrice[i].toString(), fresh.summonPrice[i].toString());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct ChainCase {
+    const char* name;
+    std::string start;
+    int levels;
+    std::function<float(int)> factorAt;
+};
+
+// The chain keeps its running value its own way; every level must still equal
+// the huge number multiplied level by level.
+TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct) {
+    std::mt19937 random(11);
+    std::vector<float> randomFactors(400);
+    for (float& factor : randomFactors) factor = std::uniform_real_distribution<float>(0.3f, 3.0f)(random);
+    const std::vector<ChainCase> cases = {
+        {"hero price growth", "92", 2000, [](int level) { return level % 100 == 0 ? 1.28f : 1.04f; }},
+        {"past the top limb", "300", 500, [](int) { return 3.7f; }},
+        {"random factors", "123456789", 400, [&randomFactors](int level) { return randomFactors[level - 1]; }},
+        {"large and tiny factors", "987654321987654321", 60,
+         [](int level) { return level % 3 == 0 ? 65536.0f : level % 3 == 1 ? 1e-12f : 20.0f; }},
+        {"zero on the way", "5000", 30, [](int level) { return level == 10 ? 0.0f : 2.5f; }},
+    };
+    for (const auto& c : cases) {
+        GrowthChain chain(HugeNumber(c.start), 0, c.factorAt);
+        HugeNumber expected(c.start);
+        for (int level = 1; level <= c.levels; ++level) {
+            expected *= c.factorAt(level);
+            ASSERT_EQ(chain.valueAt(level).toString(), expected.toString()) << c.name << " level " << level;
+        }
+        // Going back starts again from the start value.
+        ASSERT_EQ(chain.valueAt(0).toString(), c.start) << c.name;
     }
 }
 

@@ -1,0 +1,149 @@
+// Huge-number arithmetic beside GMP's mpz on the same values, and the rebuild of
+// the game state's stats from scratch and after a one-level purchase.
+#include "state/GameData.h"
+#include "support/HugeNumber.h"
+
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A value of one limb and one of 50 limbs (200 digits).
+std::string sampleDigits(int limbs) {
+    if (limbs == 1) return "7345";
+    std::string digits;
+    for (int i = 0; i < limbs * 4; ++i) digits.push_back(static_cast<char>('1' + (i * 7) % 9));
+    return digits;
+}
+
+class GmpValue {
+public:
+    explicit GmpValue(const std::string& digits) { mpz_init_set_str(value, digits.c_str(), 10); }
+    ~GmpValue() { mpz_clear(value); }
+    mpz_t value;
+};
+
+constexpr float growth = 1.04f;
+
+void hugeAdd(benchmark::State& state) {
+    const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
+    const HugeNumber b(sampleDigits(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(a + b);
+}
+
+void gmpAdd(benchmark::State& state) {
+    GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
+    GmpValue b(sampleDigits(static_cast<int>(state.range(0))));
+    GmpValue sum("0");
+    for (auto _ : state) {
+        mpz_add(sum.value, a.value, b.value);
+        benchmark::ClobberMemory();
+    }
+}
+
+void hugeCompare(benchmark::State& state) {
+    const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
+    const HugeNumber b = a + HugeNumber(1L);
+    for (auto _ : state) benchmark::DoNotOptimize(a < b);
+}
+
+void gmpCompare(benchmark::State& state) {
+    GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
+    GmpValue b(sampleDigits(static_cast<int>(state.range(0))));
+    mpz_add_ui(b.value, b.value, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(mpz_cmp(a.value, b.value));
+}
+
+void hugeMultiply(benchmark::State& state) {
+    const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(a * growth);
+}
+
+// The same exact product on mpz: the float's integer mantissa, then the shift.
+void gmpMultiply(benchmark::State& state) {
+    GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
+    GmpValue product("0");
+    int exponent = 0;
+    const unsigned long mantissa = static_cast<unsigned long>(std::ldexp(std::frexp(growth, &exponent), 24));
+    const unsigned long shift = static_cast<unsigned long>(24 - exponent);
+    for (auto _ : state) {
+        mpz_mul_ui(product.value, a.value, mantissa);
+        mpz_fdiv_q_2exp(product.value, product.value, shift);
+        benchmark::ClobberMemory();
+    }
+}
+
+void hugeToString(benchmark::State& state) {
+    const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(a.toString());
+}
+
+void hugeToStringWithUnits(benchmark::State& state) {
+    const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
+    for (auto _ : state) benchmark::DoNotOptimize(a.toStringWithUnits(2));
+}
+
+void gmpToString(benchmark::State& state) {
+    GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
+    char buffer[512];
+    for (auto _ : state) {
+        mpz_get_str(buffer, 10, a.value);
+        benchmark::DoNotOptimize(std::string(buffer));
+    }
+}
+
+// A game at the given level: the hero and every job there, every magic owned.
+void reachLevel(GameData& data, int level) {
+    data.heroLv = level;
+    for (int& jobLevel : data.soldierLv) jobLevel = level;
+    for (int& magicLevel : data.magicLv) magicLevel = 5;
+    data.itemLv[0] = 3;
+    data.itemLv[23] = 2;
+}
+
+void recalculateFromScratch(benchmark::State& state) {
+    for (auto _ : state) {
+        GameData data;
+        reachLevel(data, static_cast<int>(state.range(0)));
+        data.recalculate();
+        benchmark::DoNotOptimize(data.heroAttack);
+    }
+}
+
+// Press-and-hold buying: one more level of the hero or of a job, then the rebuild.
+void recalculateAfterPurchase(benchmark::State& state) {
+    GameData data;
+    reachLevel(data, static_cast<int>(state.range(0)));
+    data.recalculate();
+    int buyer = 0;
+    for (auto _ : state) {
+        if (buyer == jobCount) {
+            data.heroLv += 1;
+            buyer = 0;
+        } else {
+            data.soldierLv[buyer++] += 1;
+        }
+        data.recalculate();
+        benchmark::DoNotOptimize(data.heroAttack);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(hugeAdd)->Arg(1)->Arg(50);
+BENCHMARK(gmpAdd)->Arg(1)->Arg(50);
+BENCHMARK(hugeCompare)->Arg(1)->Arg(50);
+BENCHMARK(gmpCompare)->Arg(1)->Arg(50);
+BENCHMARK(hugeMultiply)->Arg(1)->Arg(50);
+BENCHMARK(gmpMultiply)->Arg(1)->Arg(50);
+BENCHMARK(hugeToString)->Arg(1)->Arg(50);
+BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50);
+BENCHMARK(gmpToString)->Arg(1)->Arg(50);
+BENCHMARK(recalculateFromScratch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// A fixed number of purchases keeps the level near the one named.
+BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+#include "state/GameData.h"
+#include "state/SaveKeys.h"
+#include "support/DataManager.h"
+
+#include "support/TempStore.h"
+#include "base/UserDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    std::string output;
+    int status;
+};
+
+ToolRun runSavetool(const TempStore& store, const std::string& arguments) {
+    store.reopen();  // the tool opens the file itself
+    const std::string command =
+        std::string(ZG_BINARY_DIR) + "/tools/savetool/savetool --store '" + store.file() + "' " + arguments + " 2>&1";
+    ToolRun run{"", -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+    run.status = pclose(pipe);
+    return run;
+}
+
+TEST(Savetool, DumpShowsEveryGameKeyInPlainText) {
+    TempStore store;
+    GameData data;
+    data.load();
+    data.currCoin = HugeNumber(std::string("98765432109876543210"));
+    data.save();
+    // The keys the rest of the game writes where their values change.
+    for (const char* key : {OP_FINISHED_KEY, TU_FINISHED_KEY}) DataManager::saveData(key, true);
+    for (const char* key : {TU_INDEX_KEY, CURR_TOWER_KEY, LAST_TOWER_KEY, CURR_TOP_FLOOR_KEY, TOP_TOWER_KEY,
+                            TREASURE_FLOOR_KEY, ALL_RD_TOP_TOWER_KEY, ALL_RD_TOP_TOWER_FLOOR_KEY,
+                            TOTAL_CLEAR_TOWER_KEY, HERO_LV_KEY, MOVIE_ADS_HERO_LV_KEY}) {
+        DataManager::saveData(key, 3);
+    }
+    for (int j = 0; j < jobCount; ++j) DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, j), j);
+    for (int i = 0; i < magicCount; ++i) DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, i), i);
+    for (int s = 0; s < summonCount; ++s) DataManager::saveData(indexedSaveKey(SUMMON_LV_KEY, s), s);
+    for (int i = 0; i < itemCount; ++i) DataManager::saveData(indexedSaveKey(ITEM_LV_KEY, i), i);
+    cocos2d::UserDefault::getInstance()->setBoolForKey("KEY_SOUND", true);
+
+    const ToolRun run = runSavetool(store, "dump");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::vector<std::string> expectedLines = {
+        "CURR_COIN_KEY\t98765432109876543210", "OP_FINISHED_KEY\t1", "HERO_LV_KEY\t3",
+        "LAST_MOVIE_ADS_TIME_KEY\t", "LAST_SAVE_TIME_KEY\t", "TOTAL_SUMMON_HERO_KEY\t0",
+        "SUMMON_COOLDOWN_KEY_[4]\t0", "SUMMON_ACTIVE_KEY_[0]\t0", "ITEM_LV_KEY_[23]\t23", "MAGIC_LV_KEY_[12]\t12",
+        "SOLDIER_LV_KEY_[8]\t8", "SUMMON_LV_KEY_[4]\t4", "KEY_SOUND\t(not enciphered) true",
+    };
+    for (const char* key : {CURR_RD_TOTAL_COIN_KEY, ALL_RD_TOTAL_COIN_KEY, TOWER_TOTAL_COIN_KEY,
+                            ALL_RD_TOTAL_PLAY_TIME_KEY, CURR_RD_TOTAL_PLAY_TIME_KEY, TOWER_TOTAL_PLAY_TIME_KEY}) {
+        expectedLines.push_back(std::string(key) + "\t0");
+    }
+    for (const char* key : {TU_INDEX_KEY, CURR_TOWER_KEY, LAST_TOWER_KEY, CURR_TOP_FLOOR_KEY, TOP_TOWER_KEY,
+                            TREASURE_FLOOR_KEY, ALL_RD_TOP_TOWER_KEY, ALL_RD_TOP_TOWER_FLOOR_KEY,
+                            TOTAL_CLEAR_TOWER_KEY, MOVIE_ADS_HERO_LV_KEY}) {
+        expectedLines.push_back(std::string(key) + "\t3");
+    }
+    expectedLines.push_back(std::string(TU_FINISHED_KEY) + "\t1");
+    for (const std::string& line : expectedLines) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+}
+
+TEST(Savetool, SetThenGetAndErrors) {
+    TempStore store;
+    ToolRun run = runSavetool(store, "set CURR_COIN_KEY 123456789012345");
+    ASSERT_EQ(run.status, 0) << run.output;
+    run = runSavetool(store, "get CURR_COIN_KEY");
+    EXPECT_EQ(run.output, "123456789012345\n");
+    EXPECT_EQ(DataManager::loadData(CURR_COIN_KEY, "0"), "123456789012345");
+    run = runSavetool(store, "get NOT_THERE_KEY");
+    EXPECT_NE(run.status, 0);
+    run = runSavetool(store, "frobnicate");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("usage"), std::string::npos);
+}
+
+}  // namespace
