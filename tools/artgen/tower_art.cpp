@@ -216,36 +216,54 @@ void drawSavePoint(cairo_t* cr, int frameIndex) {
     fillPath(cr, kWhite);
 }
 
-// Chest frames: 00 closed, 01-04 the lid opens, 05 open with light, 06 the light fades.
+// Chest frames: 00 closed, 01-04 the lid swings back on its hinge, 05 open
+// with rays of light, 06 the light fades.
 void drawChest(cairo_t* cr, int frame) {
-    const double w = 80, base = 70;
-    double open = std::min(1.0, frame / 4.0);
-    if (frame >= 4) glow(cr, w / 2, 34, 40 * (frame == 6 ? 0.7 : 1.0), rgb(0xfff6a8, frame == 6 ? 0.5 : 0.9));
+    const double w = 80, base = 82, rim = 48;
+    const Color wood = rgb(0xc8783a), lidWood = rgb(0xd8884a);
+    double angle = std::min(1.0, frame / 4.0) * M_PI / 2;
+    double inner = 26 * std::sin(angle), outer = 24 * std::cos(angle);
+    if (frame >= 3) glow(cr, w / 2, 30, frame == 6 ? 30 : 40, rgb(0xfff6a8, frame == 6 ? 0.5 : 0.9));
     groundShadow(cr, w / 2, base - 1, 34, 4);
-    // body
-    roundedRect(cr, 6, 34, 68, 36, 5);
-    paintShaded(cr, rgb(0xc8783a));
+    // the lid: its dark inner face shows as it swings back, its top shrinks
+    if (inner > 1) {
+        roundedRect(cr, 6, rim - inner, w - 12, inner, 4);
+        paintShaded(cr, rgb(0x7a4a2a), 2.5);
+    }
+    if (outer > 1) {
+        roundedRect(cr, 4, rim - inner - outer, w - 8, outer + 2, std::min(8.0, outer / 2));
+        paintShaded(cr, lidWood);
+        if (frame == 0) {
+            roundedRect(cr, 34, rim - 8, 12, 12, 3);
+            paintShaded(cr, kGold, 2);
+        }
+    }
+    // body with its gold bands
+    roundedRect(cr, 6, rim - 2, w - 12, base - rim + 2, 5);
+    paintShaded(cr, wood);
     for (double x : {16.0, 58.0}) {
-        cairo_rectangle(cr, x, 34, 7, 36);
+        cairo_rectangle(cr, x, rim - 2, 7, base - rim + 2);
         paintFlat(cr, kGold, 2);
     }
-    // lid, rotating open around its back edge
-    double lidH = 22 * std::cos(open * M_PI * 0.55);
-    roundedRect(cr, 4, 34 - lidH - (open > 0.5 ? 4 : 0), 72, lidH + 4, 8);
-    paintShaded(cr, rgb(0xd8884a));
-    if (open < 0.5) {
-        roundedRect(cr, 34, 28, 12, 12, 3);
-        paintShaded(cr, kGold, 2);
-    } else {
-        // inside of the chest shows gold
-        ellipsePath(cr, w / 2, 36, 26, 5);
-        paintFlat(cr, rgb(0xffd23f), 2);
+    if (frame > 0) {
+        // the treasure heaped inside
+        cairo_save(cr);
+        cairo_translate(cr, w / 2, rim + 1);
+        cairo_scale(cr, 1, 0.4);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 28, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        paintShaded(cr, rgb(0xffd23f), 2);
+        drawCoin(cr, w / 2 - 10, rim - 4, 5);
+        drawCoin(cr, w / 2 + 8, rim - 6, 5);
     }
     if (frame >= 5)
         for (int k = 0; k < 5; ++k) {
             double a = -M_PI / 2 + (k - 2) * 0.45;
-            cairo_move_to(cr, w / 2 + std::cos(a) * 14, 30 + std::sin(a) * 14);
-            cairo_line_to(cr, w / 2 + std::cos(a) * (frame == 5 ? 32 : 26), 30 + std::sin(a) * (frame == 5 ? 32 : 26));
+            double reach = frame == 5 ? 34 : 26;
+            cairo_move_to(cr, w / 2 + std::cos(a) * 12, rim - 6 + std::sin(a) * 12);
+            cairo_line_to(cr, w / 2 + std::cos(a) * reach, rim - 6 + std::sin(a) * reach);
             strokePath(cr, withAlpha(rgb(0xfff6a8), frame == 5 ? 1.0 : 0.6), 3);
         }
 }
@@ -286,7 +304,7 @@ void addTowerPictures(PictureList& out) {
     out.push_back({"Game/bg_room_black.png", kRoomW, kRoomH, [](cairo_t* cr) { drawLockedCurtain(cr, false); }});
     out.push_back({"Game/bg_room_black_top.png", kRoomW, kRoomH, [](cairo_t* cr) { drawLockedCurtain(cr, true); }});
     for (int f = 0; f < 7; ++f)
-        out.push_back({numbered("Game/box_%02d.png", f), 80, 72, [=](cairo_t* cr) { drawChest(cr, f); }});
+        out.push_back({numbered("Game/box_%02d.png", f), 80, 84, [=](cairo_t* cr) { drawChest(cr, f); }});
     out.push_back({"Game/gauge_monster_hp.png", 104, 16, drawGaugeFrame});
     out.push_back({"Game/gauge_monster_red.png", 100, 12, drawGaugeBar});
     out.push_back({"Game/bg_status_00.png", 440, 140, [](cairo_t* cr) { drawPanel(cr, 0, 0, 440, 140); }});
