@@ -264,13 +264,16 @@ void item(cairo_t* cr, int i) {
         strokePath(cr, rgb(0x8ac84a), 3.5);
         break;
     case 8:  // golden magatama
-        cairo_move_to(cr, 10, -30);
-        cairo_curve_to(cr, 40, -30, 40, 20, 10, 24);
-        cairo_curve_to(cr, -10, 28, -30, 40, -30, 14);
-        cairo_curve_to(cr, -30, -10, -20, -30, 10, -30);
+        // round head, tail curling down to a point
+        cairo_move_to(cr, 22, 38);
+        cairo_curve_to(cr, -10, 36, -30, 20, -28, -6);
+        cairo_arc(cr, -4, -6, 24, M_PI, 2.35 * M_PI);
+        cairo_curve_to(cr, 8, 26, 16, 34, 22, 38);
+        cairo_close_path(cr);
         paintShaded(cr, rgb(0xffcf30));
-        circlePath(cr, 10, -6, 7);
+        circlePath(cr, -6, -10, 6);
         paintFlat(cr, rgb(0xb87a10), 2);
+        gloss(cr, -14, -20, 8, 4, 0.7);
         break;
     case 9: case 10: case 11: case 12: case 13:  // books of the five summons
         book(cr, summonColor(i - 9), i - 9);

@@ -137,13 +137,29 @@ void drawOpeningWorld(cairo_t* cr) {
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
     paintShaded(cr, rgb(0x9a8ad8), 0);
-    // the ruined demon castle on its crag, now quiet
-    polygonPath(cr, {{140, 640}, {180, 520}, {220, 640}});
-    paintShaded(cr, rgb(0x6a5a9a), 3);
+    // the demon king's castle on its crag, quiet now that he is beaten
+    polygonPath(cr, {{100, 660}, {150, 560}, {230, 548}, {270, 660}});
+    paintShaded(cr, rgb(0x7a6aa8), 3);
+    const Color castle = rgb(0x5a4a7a);
+    roundedRect(cr, 140, 500, 100, 60, 3);
+    paintShaded(cr, castle, 2.5);
     for (int k = 0; k < 3; ++k) {
-        cairo_rectangle(cr, 160 + k * 20, 470 - (k == 1 ? 30 : 0), 16, 80 + (k == 1 ? 30 : 0));
-        paintShaded(cr, rgb(0x5a4a7a), 2.5);
+        double tx = 132 + k * 46, top = k == 1 ? 430 : 462;
+        cairo_rectangle(cr, tx, top, 24, 560 - top);
+        paintShaded(cr, castle, 2.5);
+        polygonPath(cr, {{tx - 4, top}, {tx + 12, top - 30}, {tx + 28, top}});
+        paintShaded(cr, rgb(0x3a2a5a), 2.5);
+        roundedRect(cr, tx + 8, top + 14, 8, 12, 4);
+        fillPath(cr, rgb(0xffe88a));
     }
+    roundedRect(cr, 178, 530, 24, 30, 12);
+    paintShaded(cr, rgb(0x3a2a4a), 2);
+    // a white flag of surrender on the keep
+    cairo_move_to(cr, 190, 400);
+    cairo_line_to(cr, 190, 372);
+    strokePath(cr, kInk, 3);
+    polygonPath(cr, {{191, 373}, {214, 379}, {191, 386}});
+    paintShaded(cr, kWhite, 2);
     // green hills and a road
     hillBand(cr, w, h, {{0, 720}, {200, 640}, {400, 700}, {w, 660}}, rgb(0x7ed957), 3);
     hillBand(cr, w, h, {{0, 860}, {220, 800}, {420, 900}, {w, 820}}, rgb(0x5ac84a), 3);
@@ -282,10 +298,11 @@ void drawMapTower(cairo_t* cr, bool cleared) {
     }
 }
 
+// Narrow enough that the plate of the tower at the right edge stays on screen.
 void drawNamePlate(cairo_t* cr) {
-    roundedRect(cr, 2, 2, 216, 40, 12);
+    roundedRect(cr, 2, 2, 166, 36, 12);
     paintShaded(cr, rgb(0x3a357a), 3);
-    roundedRect(cr, 7, 6, 206, 32, 9);
+    roundedRect(cr, 7, 6, 156, 28, 9);
     strokePath(cr, kPanelFrame, 2.5);
 }
 
@@ -439,7 +456,7 @@ void addScenePictures(PictureList& out) {
     out.push_back({"Select/bg_select.png", int(kMapW), int(kMapH), drawMap});
     out.push_back({"Select/tower.png", 120, 160, [](cairo_t* cr) { drawMapTower(cr, false); }});
     out.push_back({"Select/tower_clear.png", 120, 160, [](cairo_t* cr) { drawMapTower(cr, true); }});
-    out.push_back({"Select/frame_tower_name.png", 220, 44, drawNamePlate});
+    out.push_back({"Select/frame_tower_name.png", 170, 40, drawNamePlate});
     out.push_back({"Select/txt_clear.png", 90, 40, [](cairo_t* cr) { drawClearStamp(cr, 90, 40, 20); }});
 
     // rewarded video
