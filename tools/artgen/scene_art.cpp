@@ -246,13 +246,29 @@ void drawMap(cairo_t* cr) {
         cairo_line_to(cr, path + 22, mapY(420) + 10 + k * 12);
     }
     strokePath(cr, darken(rgb(0xc8884a), 0.4), 2);
-    // trees and flowers
-    for (int i = 0; i < 40; ++i) {
+    // the hero's home village at the start of the road
+    const Color roofs[] = {rgb(0xe8453c), rgb(0x3f8cff), rgb(0xffa03a), rgb(0x9b59d0)};
+    const Point houses[] = {{400, 70}, {480, 130}, {560, 60}, {90, 100}};
+    for (int k = 0; k < 4; ++k) {
+        double hx = houses[k].x, hy = mapY(houses[k].y);
+        roundedRect(cr, hx - 26, hy - 34, 52, 34, 3);
+        paintShaded(cr, kCream, 2.5);
+        polygonPath(cr, {{hx - 34, hy - 30}, {hx, hy - 58}, {hx + 34, hy - 30}});
+        paintShaded(cr, roofs[k], 2.5);
+        roundedRect(cr, hx - 6, hy - 20, 12, 20, 5);
+        paintShaded(cr, rgb(0x8a5a3a), 2);
+        roundedRect(cr, hx + 10, hy - 26, 10, 10, 2);
+        paintFlat(cr, rgb(0x9ad8ff), 2);
+    }
+    // trees, kept off the roads, the towers and the village
+    const Point towers[] = {{cx - 165, 205}, {cx + 170, 590}, {cx - 215, 735}, {cx + 240, 870}, {cx + 15, 960}};
+    for (int i = 0; i < 60; ++i) {
         double x = dice.range(10, kMapW - 10), y = dice.range(0, kMapH);
         if (std::abs(x - path) < 40) continue;
-        bool nearStreet = false;
-        for (auto s : streets) nearStreet |= std::abs(mapY(s.y) - y) < 40;
-        if (nearStreet) continue;
+        bool blocked = mapY(y) < 180 || (mapY(y) > 270 && mapY(y) < 490);  // village, river
+        for (auto s : streets) blocked |= std::abs(mapY(s.y) - y) < 40;
+        for (auto t : towers) blocked |= std::abs(t.x - x) < 90 && mapY(y) > t.y - 30 && mapY(y) < t.y + 230;
+        if (blocked) continue;
         roundedRect(cr, x - 3, y, 6, 14, 2);
         paintShaded(cr, rgb(0x8a5a2e), 2);
         circlePath(cr, x, y - 6, 14);

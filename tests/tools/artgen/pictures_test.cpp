@@ -282,6 +282,32 @@ double cellInk(SDL_Surface* s, int cell, int cellW) {
     return ink;
 }
 
+// A coin display sets digits, a unit picture, digits, a unit picture on one
+// baseline, so each unit picture is as tall as the digits it follows.
+TEST(DigitStrips, UnitPicturesMatchTheirDigits) {
+    struct Pair {
+        const char* unitPattern;
+        const char* strip;
+    };
+    const Pair pairs[] = {
+        {"UI/number/JP/number_coin_head_digit_%02d.png", "UI/number/number_coin_head.png"},
+        {"UI/number/JP/number_shop_digit_%02d.png", "UI/number/number_coin_shop.png"},
+    };
+    const auto& manifest = PictureManifest::game();
+    for (const auto& pair : pairs) {
+        auto strip = manifest.find(pair.strip);
+        ASSERT_TRUE(strip.has_value()) << pair.strip;
+        for (int i = 0; i <= 55; ++i) {
+            char path[128];
+            std::snprintf(path, sizeof path, pair.unitPattern, i);
+            SCOPED_TRACE(path);
+            auto unit = manifest.find(path);
+            ASSERT_TRUE(unit.has_value());
+            EXPECT_EQ(unit->height, strip->height);
+        }
+    }
+}
+
 TEST(DigitStrips, CellsCoverEveryCharacterShown) {
     const auto& manifest = PictureManifest::game();
     for (const auto& strip : kStrips) {
