@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "base/Scheduler.h"
+#include "base/UserDefault.h"
 #include "base/Vector.h"
 #include "base/WallClock.h"
 #include "base/base64.h"

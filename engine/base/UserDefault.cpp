@@ -1,8 +1,10 @@
 #include "base/UserDefault.h"
 
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,28 +19,6 @@ namespace {
 const char* const memoryStore = ":memory:";
 UserDefault* instance = nullptr;
 std::string chosenPath;
-
-void logLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-
-// The folder where the game may write, created on first use.
-std::string writableFolder() {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-        base = std::string(home) + "/.local/share";
-    } else {
-        base = ".";
-    }
-    return base + "/zephyrgap/";
-}
-
-// Creates every missing folder of the path, readable by the owner only.
-void makeFolders(const std::string& filePath) {
-    for (size_t slash = filePath.find('/', 1); slash != std::string::npos; slash = filePath.find('/', slash + 1)) {
-        mkdir(filePath.substr(0, slash).c_str(), 0700);
-    }
-}
 
 bool execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
@@ -75,7 +55,9 @@ void UserDefault::setFilePath(const std::string& path) {
     chosenPath = path;
 }
 
-std::string UserDefault::getFilePath() { return chosenPath.empty() ? writableFolder() + "UserDefault.sqlite" : chosenPath; }
+std::string UserDefault::getFilePath() {
+    return chosenPath.empty() ? FileUtils::getInstance()->getWritablePath() + "UserDefault.sqlite" : chosenPath;
+}
 
 UserDefault::UserDefault(const std::string& path) : _path(path) {
     if (open()) return;
@@ -86,7 +68,6 @@ UserDefault::~UserDefault() { close(); }
 
 bool UserDefault::open() {
     if (_path != memoryStore) {
-        makeFolders(_path);
         // Create the file ourselves so that it is the owner's alone from the start;
         // SQLite gives its journal files the same permissions.
         const int fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -139,14 +120,14 @@ void UserDefault::recover(const char* reason) {
     // The journal belongs to the damaged store: keep it beside it.
     for (const char* suffix : {"-wal", "-shm"}) std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
     if (open()) {
-        logLine("UserDefault: store " + _path + " " + reason + (moved ? "; kept as " + aside : std::string()) +
-                "; started a fresh store");
+        log("UserDefault: store %s %s%s%s; started a fresh store", _path.c_str(), reason, moved ? "; kept as " : "",
+            moved ? aside.c_str() : "");
         return;
     }
     // Nowhere to write: keep the game running on a store in memory.
     _path = memoryStore;
     open();
-    logLine(std::string("UserDefault: store ") + reason + " and no fresh store can be made; values last until exit");
+    log("UserDefault: store %s and no fresh store can be made; values last until exit", reason);
 }
 
 bool UserDefault::readText(const char* key, std::string& text) {
@@ -175,7 +156,7 @@ void UserDefault::writeText(const char* key, const std::string& text) {
         sqlite3_clear_bindings(_upsert);
         if (code == SQLITE_DONE) return;
         if (!isDamage(code) || attempt > 0) {
-            logLine(std::string("UserDefault: a value could not be stored: ") + sqlite3_errstr(code));
+            log("UserDefault: a value could not be stored: %s", sqlite3_errstr(code));
             return;
         }
         recover("is damaged");

@@ -3,7 +3,8 @@
 #include "state/SaveKeys.h"
 #include "state/StatChains.h"
 #include "support/DataManager.h"
-#include "support/WallClock.h"
+
+#include "base/WallClock.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,7 +43,7 @@ void GameData::load() {
     tuFinished = DataManager::loadData(TU_FINISHED_KEY, false);
     tuIndex = DataManager::loadData(TU_INDEX_KEY, -1);
 
-    const int64_t now = wallClockSeconds();
+    const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
     lastSaveTime = loadSeconds(LAST_SAVE_TIME_KEY, secondsText(now));
     lastMovieAdsTime = loadSeconds(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
     if (lastMovieAdsTime == now) DataManager::encryptAndSave(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
@@ -108,7 +109,7 @@ void GameData::clampLoadedValues() {
 }
 
 void GameData::save() {
-    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(wallClockSeconds()));
+    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(static_cast<int64_t>(cocos2d::WallClock::now())));
     saveHuge(CURR_COIN_KEY, currCoin);
     saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
     saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
@@ -125,7 +126,7 @@ void GameData::save() {
 
 void GameData::calcOfflineCoins() {
     if (moviePlaying) return;
-    const int64_t now = wallClockSeconds();
+    const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
     DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(now));
     const int64_t elapsed = now - lastSaveTime;
     // A clock set back earns nothing.

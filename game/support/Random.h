@@ -4,8 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "support/ScopedInstall.h"
-
 // Every random draw of the game goes through gameRand(), so a test (or a replay)
 // can script the outcomes. Without an installed source it is the C library's
 // rand(), seeded once at launch with the current time.
@@ -26,11 +24,18 @@ inline int gameRand()
 }
 
 /** Installs a source while it lives and puts the previous one back afterwards. */
-class ScopedRandomSource : public ScopedInstall<RandomSource>
+class ScopedRandomSource
 {
 public:
     explicit ScopedRandomSource(RandomSource source)
-        : ScopedInstall(installedRandomSource(), std::move(source))
+        : _previous(std::move(installedRandomSource()))
     {
+        installedRandomSource() = std::move(source);
     }
+    ~ScopedRandomSource() { installedRandomSource() = std::move(_previous); }
+    ScopedRandomSource(const ScopedRandomSource&) = delete;
+    ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+
+private:
+    RandomSource _previous;
 };

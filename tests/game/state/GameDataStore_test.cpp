@@ -1,9 +1,9 @@
 #include "state/GameData.h"
 #include "state/SaveKeys.h"
 #include "support/DataManager.h"
-#include "support/WallClock.h"
 
 #include "support/TempStore.h"
+#include "support/FixedWallClock.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -32,7 +32,7 @@ protected:
     }
 
     TempStore store;
-    ScopedWallClock clock{[] { return launchTime; }};
+    FixedWallClock clock{launchTime};
 };
 
 TEST_F(GameDataStoreTest, FirstLaunchGivesTheDefaultsAndWritesTheOfferTime) {

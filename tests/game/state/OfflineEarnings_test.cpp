@@ -1,9 +1,9 @@
 #include "state/GameData.h"
 #include "state/SaveKeys.h"
 #include "support/DataManager.h"
-#include "support/WallClock.h"
 
 #include "support/TempStore.h"
+#include "support/FixedWallClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ constexpr int64_t lastSave = 1700000000;
 class OfflineEarningsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        now = lastSave;
+        clock.set(lastSave);
         DataManager::saveData(OP_FINISHED_KEY, true);
         DataManager::saveData(TU_FINISHED_KEY, true);
         DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, std::to_string(lastSave));
@@ -31,15 +31,14 @@ protected:
 
     // A launch (or a return to the foreground) after the given absence.
     void comeBackAfter(GameData& data, int64_t seconds) {
-        now = lastSave + seconds;
+        clock.set(lastSave + seconds);
         data.load();
         data.recalculate();
         data.calcOfflineCoins();
     }
 
     TempStore store;
-    int64_t now = 0;
-    ScopedWallClock clock{[this] { return now; }};
+    FixedWallClock clock{lastSave};
 };
 
 struct AbsenceCase {
@@ -94,7 +93,7 @@ TEST_F(OfflineEarningsTest, ClockSetBackChangesOnlyTheSavedTime) {
 
 TEST_F(OfflineEarningsTest, NothingHappensWhileAVideoIsPending) {
     GameData data;
-    now = lastSave + 5000;
+    clock.set(lastSave + 5000);
     data.load();
     data.moviePlaying = true;
     data.calcOfflineCoins();
@@ -109,7 +108,7 @@ TEST_F(OfflineEarningsTest, TwoAbsencesWithoutPayingAddUp) {
         EXPECT_EQ(first.offlineCoin.toString(), "60");
     }
     GameData second;
-    now = lastSave + 1200 + 1800;  // another 30 minutes: 90 more
+    clock.set(lastSave + 1200 + 1800);  // another 30 minutes: 90 more
     second.load();
     EXPECT_EQ(second.offlineCoin.toString(), "60");
     second.calcOfflineCoins();
@@ -122,7 +121,7 @@ TEST_F(OfflineEarningsTest, QuittingWithTheDialogOpenKeepsTheCoins) {
         comeBackAfter(before, 3000);  // 50 minutes: 150, offered and not taken
     }
     GameData after;
-    now = lastSave + 3010;
+    clock.set(lastSave + 3010);
     after.load();
     after.calcOfflineCoins();  // too short for more
     EXPECT_EQ(after.offlineCoin.toString(), "150");
