@@ -199,7 +199,10 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
         if (code == EventTouch::EventCode::BEGAN) {
             if (listener->onTouchBegan) {
                 claimed = listener->onTouchBegan(touch, event);
-                if (claimed && listener->_isRegistered) listener->_claimedTouches.push_back(touch);
+                if (claimed && listener->_isRegistered) {
+                    touch->retain();
+                    listener->_claimedTouches.push_back(touch);
+                }
             }
         } else {
             auto& claims = listener->_claimedTouches;
@@ -215,6 +218,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
                 } else if (listener->onTouchCancelled) {
                     listener->onTouchCancelled(touch, event);
                 }
+                touch->release();
             }
         }
         if (event->isStopped()) break;

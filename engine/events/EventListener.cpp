@@ -1,5 +1,7 @@
 #include "events/EventListener.h"
 
+#include "events/Touch.h"
+
 namespace cocos2d {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
@@ -7,6 +9,11 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
     EventListenerTouchOneByOne* listener = new EventListenerTouchOneByOne();
     listener->autorelease();
     return listener;
+}
+
+EventListenerTouchOneByOne::~EventListenerTouchOneByOne()
+{
+    for (Touch* touch : _claimedTouches) touch->release();
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create()

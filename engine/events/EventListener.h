@@ -58,8 +58,11 @@ public:
 private:
     friend class EventDispatcher;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
+    ~EventListenerTouchOneByOne() override;
 
     bool _needSwallow = false;
+    // Held (retained) until their end or cancel reaches this listener, so a later
+    // touch can never be taken for one of them.
     std::vector<Touch*> _claimedTouches;
 };
 

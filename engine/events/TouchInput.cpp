@@ -59,6 +59,8 @@ void TouchInput::cancelled(const Vec2& location)
     if (_touch != nullptr) send(static_cast<int>(EventTouch::EventCode::CANCELLED), location, true);
 }
 
+void TouchInput::reset() { CC_SAFE_RELEASE_NULL(_touch); }
+
 void TouchInput::cancel()
 {
     if (_touch != nullptr) cancelled(_touch->getLocation());

@@ -25,6 +25,8 @@ public:
     void cancelled(const Vec2& location);
     /** Cancels the active touch, if any, where it last was. */
     void cancel();
+    /** Forgets the active touch without telling anyone (tear-down). */
+    void reset();
     bool isActive() const { return _touch != nullptr; }
 
 private:

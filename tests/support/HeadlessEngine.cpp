@@ -20,6 +20,7 @@ HeadlessEngine::HeadlessEngine(const std::string& profile, ResolutionPolicy poli
     : _dt(static_cast<float>(interval))
 {
     Director* director = Director::getInstance();
+    TouchInput::shared().reset();
     director->reset();
     DeviceProfile device;
     if (!DeviceProfile::byName(profile, device)) {
@@ -39,7 +40,8 @@ HeadlessEngine::HeadlessEngine(const std::string& profile, ResolutionPolicy poli
 
 HeadlessEngine::~HeadlessEngine()
 {
-    TouchInput::shared().cancel();
+    // The test's listeners may be gone already: drop a held touch without telling them.
+    TouchInput::shared().reset();
     Director::getInstance()->reset();
     WallClock::reset();
 }

@@ -1,0 +1,199 @@
+// What the headless frame shows: placement, drawing order, opacity, colour,
+// clipping, render targets and the placeholder for a missing picture.
+#include "support/HeadlessEngine.h"
+
+USING_NS_CC;
+
+namespace {
+
+class RenderPixels : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        files.addPicture("white.png", 1, 1, Color4B::WHITE);
+        files.addPicture("red.png", 40, 40, Color4B::RED);
+        files.addPicture("blue.png", 40, 40, Color4B::BLUE);
+        scene = Scene::create();
+        engine.runScene(scene);
+    }
+
+    Sprite* add(const char* file, float x, float y, int z = 0)
+    {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setPosition(x, y);
+        scene->addChild(sprite, z);
+        return sprite;
+    }
+
+    zgtest::TempResources files;
+    zgtest::HeadlessEngine engine;
+    Scene* scene = nullptr;
+};
+
+TEST_F(RenderPixels, SpriteCoversItsBoxAroundTheAnchor)
+{
+    add("red.png", 100, 200);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(81, 181), Color4B::RED);
+    EXPECT_EQ(engine.pixelAt(119, 219), Color4B::RED);
+    EXPECT_EQ(engine.pixelAt(121, 200), Color4B::BLACK);
+    EXPECT_EQ(engine.pixelAt(100, 221), Color4B::BLACK);
+}
+
+TEST_F(RenderPixels, StretchedOnePixelPictureFillsItsScale)
+{
+    Sprite* bar = add("white.png", 0, 0);
+    bar->setAnchorPoint(Vec2(0, 0));
+    bar->setScale(640, 100);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(1, 1), Color4B::WHITE);
+    EXPECT_EQ(engine.pixelAt(638, 98), Color4B::WHITE);
+    EXPECT_EQ(engine.pixelAt(320, 102), Color4B::BLACK);
+}
+
+TEST_F(RenderPixels, HigherZDrawsOnTopWhateverTheOrderOfArrival)
+{
+    add("blue.png", 100, 100, 2);
+    add("red.png", 110, 100, 1);
+    Sprite* parent = add("white.png", 300, 300);
+    parent->setScale(40);
+    Sprite* under = Sprite::create("red.png");
+    under->setPosition(0.5f, 0.5f);
+    parent->addChild(under, -1);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(105, 100), Color4B::BLUE);
+    EXPECT_EQ(engine.pixelAt(125, 100), Color4B::RED);
+    // The negative-z child draws before (under) its parent.
+    EXPECT_EQ(engine.pixelAt(300, 300), Color4B::WHITE);
+}
+
+TEST_F(RenderPixels, OpacityAndColourModulateThePicture)
+{
+    Sprite* faded = add("white.png", 100, 100);
+    faded->setScale(20);
+    faded->setOpacity(128);
+    Sprite* tinted = add("white.png", 200, 100);
+    tinted->setScale(20);
+    tinted->setColor(Color3B(0, 200, 100));
+    engine.step();
+    const Color4B f = engine.pixelAt(100, 100);
+    EXPECT_NEAR(f.r, 128, 2);
+    EXPECT_NEAR(f.g, 128, 2);
+    EXPECT_EQ(engine.pixelAt(200, 100), Color4B(0, 200, 100, 255));
+}
+
+TEST_F(RenderPixels, CascadingOpacityReachesChildrenOnlyWhenOn)
+{
+    Node* group = Node::create();
+    scene->addChild(group);
+    Sprite* child = Sprite::create("white.png");
+    child->setScale(20);
+    child->setPosition(100, 100);
+    group->addChild(child);
+    group->setOpacity(0);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(100, 100), Color4B::WHITE);
+    group->setCascadeOpacityEnabled(true);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(100, 100), Color4B::BLACK);
+}
+
+TEST_F(RenderPixels, InvisibleHidesTheSubtreeButKeepsItsActions)
+{
+    Sprite* sprite = add("red.png", 100, 100);
+    sprite->setVisible(false);
+    sprite->runAction(MoveBy::create(0.1f, Vec2(100, 0)));
+    engine.stepSeconds(0.5);
+    EXPECT_EQ(engine.pixelAt(200, 100), Color4B::BLACK);
+    sprite->setVisible(true);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(200, 100), Color4B::RED);
+}
+
+/** Clips its children to its own box, as a scroll view does. */
+class ClipNode : public Node
+{
+public:
+    static ClipNode* create()
+    {
+        auto* node = new ClipNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t flags) override
+    {
+        const AffineTransform world = AffineTransformConcat(getNodeToParentTransform(), parentTransform);
+        renderer->pushClipRect(RectApplyAffineTransform(Rect(0, 0, _contentSize.width, _contentSize.height), world));
+        Node::visit(renderer, parentTransform, flags);
+        renderer->popClipRect();
+    }
+};
+
+TEST_F(RenderPixels, ClippingKeepsDrawingInsideNestedRectangles)
+{
+    ClipNode* outer = ClipNode::create();
+    outer->setPosition(100, 100);
+    outer->setContentSize(Size(100, 100));
+    scene->addChild(outer);
+    ClipNode* inner = ClipNode::create();
+    inner->setPosition(50, -50);
+    inner->setContentSize(Size(100, 100));
+    outer->addChild(inner);
+    Sprite* big = Sprite::create("white.png");
+    big->setScale(1000);
+    inner->addChild(big);
+    add("blue.png", 400, 400);
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(175, 125), Color4B::WHITE);  // inside both
+    EXPECT_EQ(engine.pixelAt(125, 125), Color4B::BLACK);  // outer only
+    EXPECT_EQ(engine.pixelAt(175, 75), Color4B::BLACK);   // inner only
+    EXPECT_EQ(engine.pixelAt(400, 400), Color4B::BLUE);   // clipping ends with the node
+}
+
+TEST_F(RenderPixels, RenderTargetCapturesANodeUpright)
+{
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    Texture2D* target = new Texture2D();
+    ASSERT_TRUE(target->initAsRenderTarget(renderer->getSDLRenderer(), 64, 32));
+    Sprite* low = Sprite::create("red.png");
+    low->setAnchorPoint(Vec2(0, 0));
+    low->setScale(64.0f / 40, 0.4f);  // the bottom 16 points
+    renderer->beginRenderTarget(target, Size(64, 32));
+    renderer->clear(Color4B(0, 0, 0, 0));
+    low->visit();
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readPixels(pixels, w, h));
+    renderer->endRenderTarget();
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
+    auto at = [&](int x, int y) { return Color4B(pixels[(y * w + x) * 4], pixels[(y * w + x) * 4 + 1],
+                                                 pixels[(y * w + x) * 4 + 2], pixels[(y * w + x) * 4 + 3]); };
+    EXPECT_EQ(at(10, 30), Color4B::RED);          // bottom rows (read top first)
+    EXPECT_EQ(at(10, 2), Color4B(0, 0, 0, 0));    // top rows stay clear
+    target->release();
+}
+
+TEST_F(RenderPixels, MissingPictureShowsAPlaceholder)
+{
+    Sprite* sprite = add("no/such/picture.png", 100, 100);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GT(sprite->getContentSize().width, 0);
+    engine.step();
+    const Color4B shown = engine.pixelAt(sprite->getBoundingBox().getMinX() + 1, sprite->getBoundingBox().getMaxY() - 1);
+    EXPECT_NE(shown, Color4B::BLACK);
+}
+
+TEST_F(RenderPixels, TexturesAreLoadedOnceAndSetTextureFollowsThePicture)
+{
+    TextureCache* cache = Director::getInstance()->getTextureCache();
+    EXPECT_EQ(cache->addImage("red.png"), cache->addImage("red.png"));
+    Sprite* sprite = add("white.png", 100, 100);
+    sprite->setTexture("red.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    EXPECT_EQ(sprite->getTextureRect().size, Size(40, 40));
+}
+
+}  // namespace
