@@ -1,0 +1,132 @@
+#include "label/font_resolver.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+#include <sys/stat.h>
+
+namespace cocos2d {
+namespace text {
+
+namespace {
+
+struct Substitute {
+    const char* requestedStem; // file name without folder and extension
+    const char* family;
+    const char* style;
+    const char* candidates[3];
+};
+
+// Noto Sans CJK JP Bold covers simplified Chinese, kana and the rare unit
+// characters of the huge numbers; it lives in a collection of ten faces, so the
+// face is looked up by its names, not by a fixed index.
+const Substitute kSubstitutes[] = {
+    {"Hiragino Kaku Gothic ProN W6", "Noto Sans CJK JP", "Bold",
+     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+      "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc", nullptr}},
+};
+
+bool fileExists(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string fileStem(const std::string& name)
+{
+    const size_t slash = name.find_last_of('/');
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    const size_t dot = base.find_last_of('.');
+    return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+bool ensureTtf()
+{
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] {
+        ok = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!ok)
+            std::fprintf(stderr, "font: SDL_ttf failed to start: %s\n", TTF_GetError());
+    });
+    return ok;
+}
+
+// Finds the face with the given family and style names inside a font file.
+long findFaceIndex(const std::string& path, const char* family, const char* style)
+{
+    TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
+    if (!first)
+        return -1;
+    const long faces = TTF_FontFaces(first);
+    TTF_CloseFont(first);
+    for (long i = 0; i < faces; ++i) {
+        TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 12, i);
+        if (!font)
+            continue;
+        const char* fam = TTF_FontFaceFamilyName(font);
+        const char* sty = TTF_FontFaceStyleName(font);
+        const bool match = fam && sty && std::string(fam) == family && std::string(sty) == style;
+        TTF_CloseFont(font);
+        if (match)
+            return i;
+    }
+    return -1;
+}
+
+FontFace resolveSubstitute(const Substitute& sub)
+{
+    for (const char* candidate : sub.candidates) {
+        if (!candidate || !fileExists(candidate))
+            continue;
+        const long index = findFaceIndex(candidate, sub.family, sub.style);
+        if (index >= 0)
+            return FontFace{candidate, index};
+    }
+    return FontFace{};
+}
+
+FontFace resolveUncached(const std::string& name)
+{
+    const std::string stem = fileStem(name);
+    for (const Substitute& sub : kSubstitutes) {
+        if (stem == sub.requestedStem) {
+            FontFace face = resolveSubstitute(sub);
+            if (!face.valid())
+                std::fprintf(stderr, "font: \"%s\" needs %s %s (install fonts-noto-cjk)\n",
+                             name.c_str(), sub.family, sub.style);
+            return face;
+        }
+    }
+    const std::string root = ZG_RESOURCE_ROOT;
+    for (const std::string& path : {name, root + "/hd/" + name, root + "/" + name}) {
+        if (fileExists(path))
+            return FontFace{path, 0};
+    }
+    std::fprintf(stderr, "font: \"%s\" not found\n", name.c_str());
+    return FontFace{};
+}
+
+} // namespace
+
+FontFace resolveFontFile(const std::string& name)
+{
+    if (!ensureTtf())
+        return FontFace{};
+    // Resolution opens font files; remember each answer for the life of the process.
+    static std::mutex mutex;
+    static std::vector<std::pair<std::string, FontFace>> known;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& entry : known) {
+        if (entry.first == name)
+            return entry.second;
+    }
+    FontFace face = resolveUncached(name);
+    known.emplace_back(name, face);
+    return face;
+}
+
+} // namespace text
+} // namespace cocos2d

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+namespace text {
+
+// A font file and the face inside it (collections such as .ttc hold several).
+struct FontFace {
+    std::string path;
+    long index = 0;
+
+    bool valid() const { return !path.empty(); }
+};
+
+// Turns the font name a caller passes to a label into a face we can open.
+// The game names a typeface that cannot be shipped; that name resolves to a
+// freely licensed CJK face installed by the system (Debian's fonts-noto-cjk),
+// which draws every character the game shows. Any other name is taken as a
+// font file: as given when it exists, else under the resource root.
+// Answers an invalid face when nothing usable is found.
+FontFace resolveFontFile(const std::string& name);
+
+} // namespace text
+} // namespace cocos2d

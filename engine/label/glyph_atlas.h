@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+namespace cocos2d {
+namespace text {
+
+// Pages of glyph pictures: white pixels whose alpha is the glyph's coverage, so
+// one page serves every colour. Glyphs are packed on shelves; a full page opens
+// another. Each page counts its changes so its texture can be refreshed lazily.
+class GlyphAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+
+    GlyphAtlas() = default;
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Copies the region `crop` of `source` into a page. Answers false when the
+    // region cannot fit an empty page.
+    bool add(SDL_Surface* source, const SDL_Rect& crop, int& page, SDL_Rect& placed);
+
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    SDL_Surface* page(int index) const { return pages_[index].surface.get(); }
+    unsigned version(int index) const { return pages_[index].version; }
+
+private:
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    struct Page {
+        std::unique_ptr<SDL_Surface, SurfaceFree> surface;
+        int shelfY = 0;      // top of the current shelf
+        int shelfHeight = 0; // tallest glyph on the current shelf
+        int cursorX = 0;     // next free column on the current shelf
+        unsigned version = 0;
+    };
+
+    bool place(Page& page, int w, int h, SDL_Rect& placed);
+    Page& openPage();
+
+    std::vector<Page> pages_;
+};
+
+} // namespace text
+} // namespace cocos2d
