@@ -1,8 +1,8 @@
 // Line layout, letter indexes and the font behind the game's font name.
-#include "label/font_resolver.h"
-#include "label/text_layout.h"
-#include "label/truetype_font.h"
-#include "label/utf8.h"
+#include "label/FontResolver.h"
+#include "label/TextLayout.h"
+#include "label/TrueTypeFont.h"
+#include "label/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "label/utf8.h"
+#include "label/Utf8.h"
 
 namespace cocos2d {
 namespace text {

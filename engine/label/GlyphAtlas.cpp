@@ -1,4 +1,4 @@
-#include "label/glyph_atlas.h"
+#include "label/GlyphAtlas.h"
 
 namespace cocos2d {
 namespace text {

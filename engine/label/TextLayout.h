@@ -1,6 +1,6 @@
 #pragma once
 
-#include "label/truetype_font.h"
+#include "label/TrueTypeFont.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "label/glyph_atlas.h"
+#include "label/GlyphAtlas.h"
 
 #include <SDL2/SDL_ttf.h>
 

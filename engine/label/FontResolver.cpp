@@ -1,4 +1,4 @@
-#include "label/font_resolver.h"
+#include "label/FontResolver.h"
 
 #include <SDL2/SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "label/text_layout.h"
+#include "label/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

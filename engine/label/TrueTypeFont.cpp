@@ -1,6 +1,6 @@
-#include "label/truetype_font.h"
+#include "label/TrueTypeFont.h"
 
-#include "label/font_resolver.h"
+#include "label/FontResolver.h"
 
 #include <algorithm>
 #include <cmath>
