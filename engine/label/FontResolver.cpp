@@ -1,5 +1,7 @@
 #include "label/FontResolver.h"
 
+#include "platform/FileUtils.h"
+
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
@@ -100,11 +102,9 @@ FontFace resolveUncached(const std::string& name)
             return face;
         }
     }
-    const std::string root = ZG_RESOURCE_ROOT;
-    for (const std::string& path : {name, root + "/hd/" + name, root + "/" + name}) {
-        if (fileExists(path))
-            return FontFace{path, 0};
-    }
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(name);
+    if (fileExists(path))
+        return FontFace{path, 0};
     std::fprintf(stderr, "font: \"%s\" not found\n", name.c_str());
     return FontFace{};
 }

@@ -13,7 +13,7 @@ namespace text {
 // another. Each page counts its changes so its texture can be refreshed lazily.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;
 
     GlyphAtlas() = default;
     GlyphAtlas(const GlyphAtlas&) = delete;

@@ -1,0 +1,227 @@
+#include "label/Label.h"
+
+#include "label/GlyphPageTextures.h"
+#include "label/Utf8.h"
+#include "nodes/Sprite.h"
+#include "render/Renderer.h"
+
+namespace cocos2d {
+
+namespace {
+
+text::HorizontalAlign toLayout(TextHAlignment align)
+{
+    switch (align) {
+    case TextHAlignment::CENTER: return text::HorizontalAlign::Center;
+    case TextHAlignment::RIGHT: return text::HorizontalAlign::Right;
+    case TextHAlignment::LEFT: break;
+    }
+    return text::HorizontalAlign::Left;
+}
+
+text::VerticalAlign toLayout(TextVAlignment align)
+{
+    switch (align) {
+    case TextVAlignment::CENTER: return text::VerticalAlign::Center;
+    case TextVAlignment::BOTTOM: return text::VerticalAlign::Bottom;
+    case TextVAlignment::TOP: break;
+    }
+    return text::VerticalAlign::Top;
+}
+
+// A letter handed out by getLetter. It follows the label's colour until it is
+// given one of its own; from then on it shows exactly that colour, whatever
+// colour the label is given later.
+class LabelLetter : public Sprite
+{
+public:
+    static LabelLetter* create(Texture2D* texture, const Rect& rect)
+    {
+        LabelLetter* letter = new LabelLetter();
+        if (letter->initWithTexture(texture, rect)) {
+            letter->autorelease();
+            return letter;
+        }
+        delete letter;
+        return nullptr;
+    }
+
+    void setColor(const Color3B& color) override
+    {
+        _ownColor = true;
+        Sprite::setColor(color);
+    }
+
+    void updateDisplayedColor(const Color3B& parentColor) override
+    {
+        if (_ownColor)
+            _displayedColor = _realColor;
+        else
+            Sprite::updateDisplayedColor(parentColor);
+    }
+
+private:
+    bool _ownColor = false;
+};
+
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
+{
+    Label* label = new Label();
+    if (label->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment)) {
+        label->autorelease();
+        return label;
+    }
+    delete label;
+    return nullptr;
+}
+
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                        const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
+{
+    if (!Node::init())
+        return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    _fontFile = fontFile;
+    _fontSize = fontSize;
+    _systemFontSize = fontSize;
+    // A font that cannot be found leaves an empty label, never a crash.
+    _font = text::TrueTypeFont::get(fontFile, fontSize);
+    _dimensions = dimensions;
+    _hAlignment = hAlignment;
+    _vAlignment = vAlignment;
+    _text = text;
+    relayout();
+    return true;
+}
+
+void Label::setString(const std::string& text)
+{
+    if (text == _text)
+        return;
+    _text = text;
+    removeLetters();
+    relayout();
+}
+
+float Label::getLineHeight() const
+{
+    return _font ? static_cast<float>(_font->lineHeight()) : 0.0f;
+}
+
+void Label::relayout()
+{
+    _characters = text::decodeUtf8(_text);
+    if (_font) {
+        _layout = text::layoutText(*_font, _characters, toLayout(_hAlignment), toLayout(_vAlignment),
+                                   _dimensions.width, _dimensions.height);
+    } else {
+        _layout = text::TextLayout();
+        _layout.width = _dimensions.width;
+        _layout.height = _dimensions.height;
+        _layout.letterGlyph.assign(_characters.size(), -1);
+    }
+    _letters.resize(_characters.size(), nullptr);
+    for (int i = 0; i < static_cast<int>(_letters.size()); ++i) {
+        if (_letters[i])
+            placeLetter(i);
+    }
+    setContentSize(Size(_layout.width, _layout.height));
+}
+
+void Label::removeLetters()
+{
+    for (Sprite*& letter : _letters) {
+        if (letter) {
+            letter->removeFromParentAndCleanup(true);
+            letter->release();
+            letter = nullptr;
+        }
+    }
+    _letters.clear();
+}
+
+void Label::placeLetter(int letterIndex)
+{
+    const text::PlacedGlyph& glyph = _layout.glyphs[_layout.letterGlyph[letterIndex]];
+    _letters[letterIndex]->setPosition(
+        Vec2(glyph.x + glyph.width / 2.0f, glyph.y + glyph.height / 2.0f));
+}
+
+Sprite* Label::getLetter(int letterIndex)
+{
+    if (letterIndex < 0 || letterIndex >= static_cast<int>(_characters.size()))
+        return nullptr;
+    const int glyphIndex = _layout.letterGlyph[letterIndex];
+    if (glyphIndex < 0)
+        return nullptr;
+    if (!_letters[letterIndex]) {
+        const text::PlacedGlyph& glyph = _layout.glyphs[glyphIndex];
+        Texture2D* page = text::glyphPageTexture(*_font, glyph.page);
+        LabelLetter* letter = page ? LabelLetter::create(page, Rect(static_cast<float>(glyph.source.x),
+                                                                    static_cast<float>(glyph.source.y),
+                                                                    static_cast<float>(glyph.source.w),
+                                                                    static_cast<float>(glyph.source.h)))
+                                   : nullptr;
+        if (!letter)
+            return nullptr;
+        letter->retain();
+        _letters[letterIndex] = letter;
+        addChild(letter);
+        placeLetter(letterIndex);
+    }
+    return _letters[letterIndex];
+}
+
+void Label::setAlignment(TextHAlignment hAlignment)
+{
+    setHorizontalAlignment(hAlignment);
+}
+
+void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment)
+{
+    _hAlignment = hAlignment;
+    _vAlignment = vAlignment;
+    relayout();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment hAlignment)
+{
+    setAlignment(hAlignment, _vAlignment);
+}
+
+void Label::setVerticalAlignment(TextVAlignment vAlignment)
+{
+    setAlignment(_hAlignment, vAlignment);
+}
+
+void Label::setDimensions(float width, float height)
+{
+    _dimensions = Size(width, height);
+    relayout();
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t /*flags*/)
+{
+    if (!_font)
+        return;
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    for (const text::PlacedGlyph& glyph : _layout.glyphs) {
+        if (_letters[glyph.letter])
+            continue; // drawn by its own sprite
+        Texture2D* page = text::glyphPageTexture(*_font, glyph.page);
+        if (!page)
+            continue;
+        const AffineTransform at = AffineTransformConcat(AffineTransformMake(1.0f, 0.0f, 0.0f, 1.0f, glyph.x, glyph.y), transform);
+        renderer->drawTexture(page,
+                              Rect(static_cast<float>(glyph.source.x), static_cast<float>(glyph.source.y),
+                                   glyph.width, glyph.height),
+                              Size(glyph.width, glyph.height), at, color);
+    }
+}
+
+}  // namespace cocos2d

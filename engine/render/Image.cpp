@@ -1,0 +1,53 @@
+#include "render/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace cocos2d {
+
+bool Image::initWithRawData(const unsigned char* data, size_t dataLength, int width, int height,
+                            int bitsPerComponent, bool /*preMulti*/)
+{
+    if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8)
+        return false;
+    const size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (dataLength < needed)
+        return false;
+    _data.assign(data, data + needed);
+    _width = width;
+    _height = height;
+    return true;
+}
+
+bool Image::saveToFile(const std::string& filename, bool isToRGB)
+{
+    if (_data.empty())
+        return false;
+    std::string lower = filename;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool png = lower.find(".png") != std::string::npos;
+    // A JPEG has no alpha whatever was asked.
+    const bool rgb = isToRGB || !png;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        _data.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    SDL_Surface* output = rgb ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;
+    bool ok = false;
+    if (output) {
+        ok = (png ? IMG_SavePNG(output, filename.c_str()) : IMG_SaveJPG(output, filename.c_str(), 100)) == 0;
+        if (!ok)
+            std::fprintf(stderr, "image: cannot write %s: %s\n", filename.c_str(), IMG_GetError());
+    }
+    if (output && output != surface)
+        SDL_FreeSurface(output);
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace cocos2d
