@@ -42,6 +42,15 @@
 #include "render/Texture2D.h"
 #include "render/TextureCache.h"
 
+// text, menus and widgets
+#include "label/Label.h"
+#include "label/LabelAtlas.h"
+#include "menu/Menu.h"
+#include "menu/MenuItem.h"
+#include "misc/ProgressTimer.h"
+#include "render/Image.h"
+#include "render/RenderTexture.h"
+
 // transitions
 #include "transitions/TransitionScene.h"
 

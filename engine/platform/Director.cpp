@@ -142,6 +142,7 @@ void Director::drawFrame()
     if (_runningScene != nullptr) {
         _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
     }
+    renderer->runQueuedCommands();
     _openGLView->swapBuffers();
 }
 

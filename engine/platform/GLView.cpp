@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "platform/LaunchOptions.h"
 #include "render/Renderer.h"
+#include "render/Texture2D.h"
 
 namespace cocos2d {
 
@@ -80,7 +81,10 @@ bool GLView::initRenderer(SDL_Renderer* renderer)
 GLView::~GLView()
 {
     _renderer.reset();
-    if (_sdlRenderer != nullptr) SDL_DestroyRenderer(_sdlRenderer);
+    if (_sdlRenderer != nullptr) {
+        Texture2D::forgetRenderer(_sdlRenderer);
+        SDL_DestroyRenderer(_sdlRenderer);
+    }
     if (_surface != nullptr) SDL_FreeSurface(_surface);
     if (_window != nullptr) SDL_DestroyWindow(_window);
 }

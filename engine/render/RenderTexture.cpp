@@ -107,7 +107,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGB)
     const std::string fullPath = FileUtils::getInstance()->getWritablePath() + fileName;
     // Kept alive until the save has run, whoever else lets go of it.
     retain();
-    Director::getInstance()->getRenderer()->addAfterDrawCommand([this, fullPath, isRGB]() {
+    Director::getInstance()->getRenderer()->addCommand([this, fullPath, isRGB]() {
         onSaveToFile(fullPath, isRGB);
         release();
     });

@@ -174,4 +174,16 @@ bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) c
     return result == 0;
 }
 
+void Renderer::addCommand(const std::function<void()>& command)
+{
+    _queuedCommands.push_back(command);
+}
+
+void Renderer::runQueuedCommands()
+{
+    std::vector<std::function<void()>> commands;
+    commands.swap(_queuedCommands);
+    for (const std::function<void()>& command : commands) command();
+}
+
 }  // namespace cocos2d

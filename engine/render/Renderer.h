@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/AffineTransform.h"
@@ -55,6 +56,11 @@ public:
     /** Reads the current target's pixels as RGBA rows, top row first. */
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
 
+    /** Queues work for the next frame's drawing, after the scene is drawn (deferred saves). */
+    void addCommand(const std::function<void()>& command);
+    /** Runs the commands queued before this frame; ones queued meanwhile wait for the next. */
+    void runQueuedCommands();
+
 private:
     struct Mapping
     {
@@ -74,6 +80,7 @@ private:
     Mapping _mapping;
     std::vector<SDL_Rect> _clips;
     std::vector<Target> _targets;
+    std::vector<std::function<void()>> _queuedCommands;
 };
 
 }  // namespace cocos2d

@@ -1,11 +1,35 @@
 #include "render/Texture2D.h"
 
+#include <unordered_set>
+
 #include "base/Log.h"
 
 namespace cocos2d {
 
+namespace {
+// Every picture alive, so a renderer that goes can take its textures along.
+std::unordered_set<Texture2D*>& livePictures()
+{
+    static std::unordered_set<Texture2D*> pictures;
+    return pictures;
+}
+}  // namespace
+
+Texture2D::Texture2D() { livePictures().insert(this); }
+
+void Texture2D::forgetRenderer(SDL_Renderer* renderer)
+{
+    for (Texture2D* picture : livePictures()) {
+        if (picture->_textureOwner == renderer) {
+            picture->_texture = nullptr;
+            picture->_textureOwner = nullptr;
+        }
+    }
+}
+
 Texture2D::~Texture2D()
 {
+    livePictures().erase(this);
     destroyTexture();
     if (_surface != nullptr) SDL_FreeSurface(_surface);
 }

@@ -12,8 +12,17 @@ namespace cocos2d {
 class Texture2D : public Ref
 {
 public:
-    Texture2D() = default;
+    /** Pixel layouts a caller may ask for; every texture is stored as RGBA8888. */
+    enum class PixelFormat { RGBA8888, RGB888 };
+
+    Texture2D();
     ~Texture2D() override;
+
+    /**
+     * Forgets the textures every picture made for a renderer that is going away
+     * (they die with it); a picture that is drawn again later makes a new one.
+     */
+    static void forgetRenderer(SDL_Renderer* renderer);
 
     /** Takes ownership of the surface (any format; converted to RGBA). */
     bool initWithSurface(SDL_Surface* surface);

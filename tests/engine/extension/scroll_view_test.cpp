@@ -104,6 +104,7 @@ TEST_F(ScrollViewTest, DragIsNotClampedWhileBounceableAndReportsEveryStep)
 {
     engine.touchBegan(200, 150);
     engine.touchMoved(200, 164);
+    delegate.scrolls = 0;
     engine.touchMoved(200, 364); // 200 up: past the top end at offset 0
     EXPECT_FLOAT_EQ(offsetY(), -100);
     engine.touchMoved(200, 394);
@@ -120,6 +121,9 @@ TEST_F(ScrollViewTest, ReleaseKeepsGoingWithTheLastStepShrinkingByFivePercent)
     engine.touchMoved(200, 216); // last step: 20 down
     ASSERT_FLOAT_EQ(offsetY(), -120);
     engine.touchEnded(200, 216);
+    // A timer starts counting in the first frame after it is set and fires from the second.
+    engine.step();
+    EXPECT_FLOAT_EQ(offsetY(), -120);
     const float expected[] = {-140.0f, -159.0f, -177.05f};
     for (float e : expected) {
         engine.step();
@@ -141,7 +145,7 @@ TEST_F(ScrollViewTest, PastTheEndItBouncesBackInAFewHundredthsOfASecond)
     engine.touchMoved(200, 194); // 30 past the end
     engine.touchMoved(200, 224); // 60 past: at the inset
     engine.touchEnded(200, 224);
-    engine.step(); // momentum hits the inset and turns into the bounce
+    engine.step(2); // momentum hits the inset and turns into the bounce
     EXPECT_GT(offsetY(), 60.0f);
     engine.stepSeconds(0.075);
     EXPECT_GT(offsetY(), 0.0f) << "still on the way back";
