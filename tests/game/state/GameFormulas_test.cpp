@@ -218,7 +218,12 @@ TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct) {
             ASSERT_EQ(chain.valueAt(level).toString(), expected.toString()) << c.name << " level " << level;
         }
         // Going back starts again from the start value.
-        ASSERT_EQ(chain.valueAt(0).toString(), c.start) << c.name;
+        for (const int level : {c.levels / 2, c.levels - 1, 257, 256, 255, 1, 0}) {
+            if (level > c.levels) continue;
+            HugeNumber again(c.start);
+            for (int i = 1; i <= level; ++i) again *= c.factorAt(i);
+            ASSERT_EQ(chain.valueAt(level).toString(), again.toString()) << c.name << " back to " << level;
+        }
     }
 }
 
