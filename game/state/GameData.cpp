@@ -88,7 +88,9 @@ void GameData::load() {
 void GameData::clampLoadedValues() {
     tuIndex = clampInt(tuIndex, -1, lastTutorialStep);
     currTower = clampInt(currTower, -1, towerCount - 1);
-    const int floors = towerFloors[std::max(currTower, 0)];
+    // Between a clear and the next choice (tower -1) the top floor of the cleared
+    // tower stays, and the offline earnings still count it.
+    const int floors = towerFloors[currTower >= 0 ? currTower : towerCount - 1];
     currTopFloor = clampInt(currTopFloor, 1, floors);
     treasureFloor = clampInt(treasureFloor, 0, floors);
     lastTower = clampInt(lastTower, 0, towerCount - 1);

@@ -124,7 +124,7 @@ struct ClampCase {
 TEST_F(GameDataStoreTest, OutOfRangeValuesAreBroughtIntoRange) {
     const std::vector<ClampCase> cases = {
         {CURR_TOWER_KEY, 9, &GameData::currTower, 4},
-        {CURR_TOWER_KEY, -7, &GameData::currTower, -1},
+        {CURR_TOWER_KEY, 0, &GameData::currTower, 0},  // the floor cases below are in tower 0
         {LAST_TOWER_KEY, 12, &GameData::lastTower, 4},
         {TOP_TOWER_KEY, 99, &GameData::topTower, 5},
         {TOP_TOWER_KEY, -1, &GameData::topTower, 0},
@@ -140,7 +140,9 @@ TEST_F(GameDataStoreTest, OutOfRangeValuesAreBroughtIntoRange) {
         {ALL_RD_TOP_TOWER_KEY, 6, &GameData::allRdTopTower, 4},
         {ALL_RD_TOP_TOWER_FLOOR_KEY, 0, &GameData::allRdTopTowerFloor, 1},
         {MOVIE_ADS_HERO_LV_KEY, -2, &GameData::movieAdsHeroLv, 0},
+        {CURR_TOWER_KEY, -7, &GameData::currTower, -1},  // last: it leaves the tower at -1
     };
+    // Each case leaves its key at the value it expects, in range for the next cases.
     for (const auto& c : cases) {
         DataManager::saveData(c.key, c.stored);
         GameData data;
@@ -167,6 +169,18 @@ TEST_F(GameDataStoreTest, OutOfRangeLevelsAreBroughtIntoRange) {
     EXPECT_FLOAT_EQ(data.summonCooldown[0], 0.0f);
     data.recalculate();
     EXPECT_EQ(data.savePointFloor, 71);
+}
+
+TEST_F(GameDataStoreTest, AfterAClearTheTopFloorOfTheClearedTowerStays) {
+    DataManager::saveData(CURR_TOWER_KEY, -1);
+    DataManager::saveData(CURR_TOP_FLOOR_KEY, 140);
+    GameData data;
+    data.load();
+    EXPECT_EQ(data.currTower, -1);
+    EXPECT_EQ(data.currTopFloor, 140);
+    DataManager::saveData(CURR_TOP_FLOOR_KEY, 171);
+    data.load();
+    EXPECT_EQ(data.currTopFloor, 170);
 }
 
 TEST_F(GameDataStoreTest, TamperedCoinTextNeverMakesANegativeLimb) {
