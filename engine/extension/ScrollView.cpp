@@ -221,7 +221,7 @@ void ScrollView::deaccelerateScrolling(float /*dt*/)
     }
 }
 
-Rect ScrollView::getViewRect()
+Rect ScrollView::getViewRect() const
 {
     const Vec2 origin = convertToWorldSpace(Vec2(0.0f, 0.0f));
     const Vec2 corner = convertToWorldSpace(Vec2(_viewSize.width, _viewSize.height));

@@ -75,7 +75,7 @@ public:
     using Node::visit;
 
     /** The view's rectangle in world coordinates. */
-    Rect getViewRect();
+    Rect getViewRect() const;
 
     /** The distance in design points a finger must travel before the view scrolls. */
     static const float DRAG_THRESHOLD;

@@ -21,7 +21,7 @@ Menu* Menu::create(MenuItem* item, ...)
     return menu;
 }
 
-Menu* Menu::createWithItems(MenuItem* firstItem, va_list args)
+Vector<MenuItem*> Menu::collectItems(MenuItem* firstItem, va_list args)
 {
     Vector<MenuItem*> items;
     if (firstItem) {
@@ -29,7 +29,12 @@ Menu* Menu::createWithItems(MenuItem* firstItem, va_list args)
         for (MenuItem* item = va_arg(args, MenuItem*); item; item = va_arg(args, MenuItem*))
             items.pushBack(item);
     }
-    return createWithArray(items);
+    return items;
+}
+
+Menu* Menu::createWithItems(MenuItem* firstItem, va_list args)
+{
+    return createWithArray(collectItems(firstItem, args));
 }
 
 Menu* Menu::createWithItem(MenuItem* item)

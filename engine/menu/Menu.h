@@ -46,6 +46,8 @@ public:
 protected:
     Menu() = default;
 
+    /** The items of a null-terminated argument list; a null first item gives none. */
+    static Vector<MenuItem*> collectItems(MenuItem* firstItem, va_list args);
     /** Registers the touch listener; a plain menu swallows the touches it claims. */
     void installTouchListener(bool swallow);
     /** The last enabled, visible item whose rectangle holds the touch. */
