@@ -155,29 +155,20 @@ void Scheduler::unscheduleAll()
     if (!_locked) compact();
 }
 
-void Scheduler::pauseTarget(void* target)
+void Scheduler::setTargetPaused(void* target, bool paused)
 {
     for (auto* list : {&_updates, &_pendingUpdates}) {
         for (UpdateEntry& e : *list) {
-            if (e.target == target) e.paused = true;
+            if (e.target == target) e.paused = paused;
         }
     }
     for (auto& t : _timers) {
-        if (t->target == target) t->paused = true;
+        if (t->target == target) t->paused = paused;
     }
 }
 
-void Scheduler::resumeTarget(void* target)
-{
-    for (auto* list : {&_updates, &_pendingUpdates}) {
-        for (UpdateEntry& e : *list) {
-            if (e.target == target) e.paused = false;
-        }
-    }
-    for (auto& t : _timers) {
-        if (t->target == target) t->paused = false;
-    }
-}
+void Scheduler::pauseTarget(void* target) { setTargetPaused(target, true); }
+void Scheduler::resumeTarget(void* target) { setTargetPaused(target, false); }
 
 bool Scheduler::isTargetPaused(void* target) const
 {

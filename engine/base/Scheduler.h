@@ -88,6 +88,7 @@ private:
     };
 
     void addTimer(std::unique_ptr<Timer> timer);
+    void setTargetPaused(void* target, bool paused);
     void tickTimer(Timer& timer, float dt);
     void insertUpdate(const UpdateEntry& entry);
     void compact();

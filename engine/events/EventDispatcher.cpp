@@ -98,26 +98,25 @@ void EventDispatcher::removeAllEventListeners()
     if (_inDispatch == 0) flushPending();
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
+void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused)
 {
     for (auto* list : {&_listeners, &_toAdd}) {
         for (EventListener* l : *list) {
             if (l->_node == target || (recursive && l->_node != nullptr && isInside(l->_node, target))) {
-                l->_paused = true;
+                l->_paused = paused;
             }
         }
     }
 }
 
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
+{
+    setPausedForTarget(target, recursive, true);
+}
+
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive)
 {
-    for (auto* list : {&_listeners, &_toAdd}) {
-        for (EventListener* l : *list) {
-            if (l->_node == target || (recursive && l->_node != nullptr && isInside(l->_node, target))) {
-                l->_paused = false;
-            }
-        }
-    }
+    setPausedForTarget(target, recursive, false);
 }
 
 void EventDispatcher::flushPending()

@@ -41,6 +41,7 @@ private:
     void dispatchKeyboardEvent(EventKeyboard* event);
     std::vector<EventListener*> orderedListeners(EventListener::Type type);
     void addListener(EventListener* listener);
+    void setPausedForTarget(Node* target, bool recursive, bool paused);
     void flushPending();
 
     std::vector<EventListener*> _listeners;

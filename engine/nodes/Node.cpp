@@ -246,9 +246,16 @@ void Node::removeFromParentAndCleanup(bool cleanup)
 void Node::removeChild(Node* child, bool cleanup)
 {
     auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    // Keep the child alive through its exit callbacks, which may touch the tree.
+    child->retain();
+    detachChild(child, cleanup);
+    it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
-        detachChild(child, it - _children.begin(), cleanup);
+        _children.erase(it);
+        child->release();
     }
+    child->release();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -258,10 +265,8 @@ void Node::removeChildByTag(int tag, bool cleanup)
     }
 }
 
-void Node::detachChild(Node* child, ssize_t index, bool cleanup)
+void Node::detachChild(Node* child, bool cleanup)
 {
-    // Keep the child alive through its exit callbacks, which may touch the tree.
-    child->retain();
     if (_running) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -270,13 +275,6 @@ void Node::detachChild(Node* child, ssize_t index, bool cleanup)
         child->cleanup();
     }
     child->_parent = nullptr;
-    auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) {
-        _children.erase(it);
-        child->release();
-    }
-    (void)index;
-    child->release();
 }
 
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
@@ -286,14 +284,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
     std::vector<Node*> children;
     children.swap(_children);
     for (Node* child : children) {
-        if (_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) {
-            child->cleanup();
-        }
-        child->_parent = nullptr;
+        detachChild(child, cleanup);
         child->release();
     }
 }

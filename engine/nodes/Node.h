@@ -192,7 +192,8 @@ protected:
     void updateCascadeColor();
     void disableCascadeOpacity();
     void disableCascadeColor();
-    void detachChild(Node* child, ssize_t index, bool cleanup);
+    /** Tells a leaving child it leaves (and cleans it up when asked); the caller unlinks it. */
+    void detachChild(Node* child, bool cleanup);
     void insertChild(Node* child, int z);
 
     Vec2 _position;

@@ -22,14 +22,11 @@ GLView* GLView::createHeadless(int frameWidth, int frameHeight)
     GLView* view = new GLView();
     view->_surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = view->_surface != nullptr ? SDL_CreateSoftwareRenderer(view->_surface) : nullptr;
-    if (!view->initRenderer(renderer)) {
+    if (!view->initRenderer(renderer, frameWidth, frameHeight)) {
         log("GLView: cannot make a headless %dx%d view: %s", frameWidth, frameHeight, SDL_GetError());
         delete view;
         return nullptr;
     }
-    view->_frameSize = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
-    view->_designResolutionSize = view->_frameSize;
-    view->autorelease();
     return view;
 }
 
@@ -59,22 +56,22 @@ GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int fr
             renderer = SDL_CreateRenderer(view->_window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
-    if (!view->initRenderer(renderer)) {
+    if (!view->initRenderer(renderer, frameWidth, frameHeight)) {
         log("GLView: cannot open a window: %s", SDL_GetError());
         delete view;
         return nullptr;
     }
-    view->_frameSize = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
-    view->_designResolutionSize = view->_frameSize;
-    view->autorelease();
     return view;
 }
 
-bool GLView::initRenderer(SDL_Renderer* renderer)
+bool GLView::initRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight)
 {
     if (renderer == nullptr) return false;
     _sdlRenderer = renderer;
     _renderer.reset(new Renderer(renderer));
+    _frameSize = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
+    _designResolutionSize = _frameSize;
+    autorelease();
     return true;
 }
 

@@ -57,7 +57,8 @@ public:
 
 private:
     GLView() = default;
-    bool initRenderer(SDL_Renderer* renderer);
+    /** Takes the renderer, sizes the frame, and hands the view to the autorelease pool. */
+    bool initRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight);
 
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;

@@ -1,0 +1,155 @@
+// One frame with 1,000 moving sprites, headless: the engine's update (actions
+// and scheduler) and its drawing, measured side by side with a bare SDL loop
+// that draws the same 1,000 quads with the same software renderer. Prints the
+// drawing ratio, the update time and the heap allocations of a steady update.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+#include "tests/support/CountingNew.h"
+
+USING_NS_CC;
+
+namespace {
+
+const int kSprites = 1000;
+const int kFrameW = 640;
+const int kFrameH = 960;
+const int kPictureSize = 32;
+
+Vec2 startPosition(int i) { return Vec2(20.0f + (i * 37) % 600, 20.0f + (i * 53) % 920); }
+
+/** The engine set up once: a headless view and a scene of moving, fading sprites. */
+struct EngineScene
+{
+    EngineScene()
+    {
+        Director* director = Director::getInstance();
+        director->reset();
+        GLView* view = GLView::createHeadless(kFrameW, kFrameH);
+        director->setOpenGLView(view);
+        view->setDesignResolutionSize(kFrameW, kFrameH, ResolutionPolicy::FIXED_WIDTH);
+        texture = new Texture2D();
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPictureSize, kPictureSize, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 250, 180, 40, 255));
+        texture->initWithSurface(surface);
+        Scene* scene = Scene::create();
+        for (int i = 0; i < kSprites; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            sprite->setPosition(startPosition(i));
+            scene->addChild(sprite, i % 3);
+            auto* move = MoveBy::create(1.0f + (i % 7) * 0.1f, Vec2(30, 10));
+            sprite->runAction(RepeatForever::create(Sequence::create(move, move->reverse(), nullptr)));
+            sprite->runAction(RepeatForever::create(Sequence::create(FadeOut::create(0.8f), FadeIn::create(0.8f), nullptr)));
+        }
+        director->runWithScene(scene);
+        // Enter the scene and let every action take its first step.
+        for (int i = 0; i < 3; ++i) director->drawScene(1.0f / 60);
+    }
+    Texture2D* texture = nullptr;
+};
+
+EngineScene& engineScene()
+{
+    static EngineScene scene;
+    return scene;
+}
+
+void BM_EngineUpdate(benchmark::State& state)
+{
+    engineScene();
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    for (auto _ : state) scheduler->update(1.0f / 60);
+    zgtest::AllocationCounter counter;
+    scheduler->update(1.0f / 60);
+    state.counters["allocations"] = static_cast<double>(counter.count());
+}
+BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineDraw(benchmark::State& state)
+{
+    engineScene();
+    Director* director = Director::getInstance();
+    Renderer* renderer = director->getRenderer();
+    Scene* scene = director->getRunningScene();
+    for (auto _ : state) {
+        director->getOpenGLView()->updateScreenMapping();
+        renderer->clear(Color4B(0, 0, 0, 255));
+        scene->visit(renderer, AffineTransform::IDENTITY, 0);
+    }
+}
+BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMicrosecond);
+
+/** The same 1,000 quads straight through SDL: no nodes, no transforms, no actions. */
+void BM_BareSdlDraw(benchmark::State& state)
+{
+    EngineScene& engine = engineScene();
+    SDL_Renderer* sdl = Director::getInstance()->getRenderer()->getSDLRenderer();
+    SDL_Texture* texture = engine.texture->getSDLTexture(sdl);
+    std::vector<SDL_Vertex> vertices(kSprites * 4);
+    std::vector<int> indices;
+    for (int i = 0; i < kSprites; ++i) {
+        const Vec2 p = startPosition(i);
+        const float x0 = p.x - kPictureSize / 2.0f, y0 = kFrameH - p.y - kPictureSize / 2.0f;
+        const float xs[4] = {x0, x0 + kPictureSize, x0 + kPictureSize, x0};
+        const float ys[4] = {y0 + kPictureSize, y0 + kPictureSize, y0, y0};
+        const float us[4] = {0, 1, 1, 0};
+        const float vs[4] = {1, 1, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            vertices[i * 4 + k] = SDL_Vertex{{xs[k], ys[k]}, {255, 255, 255, 200}, {us[k], vs[k]}};
+        }
+    }
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        static const int quad[6] = {0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < kSprites; ++i) {
+            SDL_RenderGeometry(sdl, texture, &vertices[i * 4], 4, quad, 6);
+        }
+    }
+}
+BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond);
+
+/** Keeps each benchmark's time per iteration (microseconds) for the summary. */
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            auto it = run.counters.find("allocations");
+            if (it != run.counters.end()) allocations = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+    double allocations = -1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double engineDraw = reporter.times["BM_EngineDraw"];
+    const double bareDraw = reporter.times["BM_BareSdlDraw"];
+    const double update = reporter.times["BM_EngineUpdate"];
+    if (engineDraw > 0 && bareDraw > 0) {
+        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f (goal <= 1.25)\n", engineDraw / bareDraw);
+    }
+    if (update > 0) {
+        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms (goal < 0.5 ms)\n", update / 1000.0);
+    }
+    if (reporter.allocations >= 0) {
+        std::printf("heap allocations in one steady update: %.0f (goal 0)\n", reporter.allocations);
+    }
+    Director::getInstance()->reset();
+    return 0;
+}
