@@ -108,12 +108,12 @@ TEST_F(UserDefaultTest, AnUnwritableFolderStillGivesAWorkingStore) {
     EXPECT_EQ(defaults()->getIntegerForKey("kept in memory"), 3);
 }
 
-TEST(UserDefaultPath, DefaultsToTheDataFolderOfTheUser) {
+TEST_F(UserDefaultTest, DefaultsToTheDataFolderOfTheUser) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old != nullptr ? old : "";
-    setenv("XDG_DATA_HOME", "/tmp/zg-xdg-probe", 1);
+    setenv("XDG_DATA_HOME", store.folder().c_str(), 1);
     UserDefault::setFilePath("");
-    EXPECT_EQ(UserDefault::getFilePath(), "/tmp/zg-xdg-probe/zephyrgap/UserDefault.sqlite");
+    EXPECT_EQ(UserDefault::getFilePath(), store.folder() + "/zephyrgap/UserDefault.sqlite");
     if (old != nullptr) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
