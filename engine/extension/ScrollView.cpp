@@ -51,12 +51,6 @@ ScrollView* ScrollView::create()
     return nullptr;
 }
 
-ScrollView::~ScrollView()
-{
-    if (_touchListener)
-        _eventDispatcher->removeEventListener(_touchListener);
-}
-
 bool ScrollView::init()
 {
     return initWithViewSize(Size(200.0f, 200.0f), nullptr);

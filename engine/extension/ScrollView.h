@@ -82,7 +82,6 @@ public:
 
 protected:
     ScrollView() = default;
-    ~ScrollView() override;
 
     void updateInset();
     void relocateContainer(bool animated);
