@@ -34,8 +34,8 @@ void leg(cairo_t* cr, Point hip, double swing, double crouch, const Look& look, 
          bool sideView) {
     Color pants = back ? darken(look.pants, 0.2) : look.pants;
     Color boots = back ? darken(look.boots, 0.2) : look.boots;
-    double footX = hip.x - swing * 7;
-    double lift = std::max(0.0, -swing) * (sideView ? 3 : 4);
+    double footX = hip.x - swing * 10;
+    double lift = std::max(0.0, -swing) * (sideView ? 5 : 4);
     Point knee{(hip.x + footX) / 2 + (sideView ? -crouch * 6 : 0), (hip.y + baseY) / 2 + crouch * 3};
     Point foot{footX, baseY - 5 - lift};
     limb(cr, hip, knee, 10, pants);
