@@ -266,31 +266,42 @@ void drawBirth(cairo_t* cr, const Look& look, int frame) {
     }
 }
 
-// A flickering aura behind the body (frame picks the flame shape).
+// A flickering aura behind the body: an oval of light with flame tongues
+// around it; the frame picks the tongues' lengths.
 void drawAura(cairo_t* cr, Color core, Color edge, int frame, int frames) {
-    double phase = 2 * M_PI * frame / frames;
-    glow(cr, kBaseX, kBaseY - 56, 62, withAlpha(edge, 0.55));
-    std::vector<Point> pts;
-    int n = 14;
-    for (int i = 0; i <= n; ++i) {
-        double a = M_PI * i / n;  // 0 … π over the top
-        double flame = (i % 2 ? 16 : 4) * (0.7 + 0.3 * std::sin(phase + i * 1.7));
-        double rx = 44 + flame * 0.4, ry = 60 + flame;
-        pts.push_back({kBaseX + std::cos(a) * rx, kBaseY - 40 - std::sin(a) * ry});
+    const double phase = 2 * M_PI * frame / frames;
+    const double cx = kBaseX, cy = kBaseY - 54, rx = 38, ry = 54;
+    auto quadTo = [cr](double qx, double qy, double x, double y) {
+        double x0, y0;
+        cairo_get_current_point(cr, &x0, &y0);
+        cairo_curve_to(cr, x0 + 2.0 / 3 * (qx - x0), y0 + 2.0 / 3 * (qy - y0), x + 2.0 / 3 * (qx - x),
+                       y + 2.0 / 3 * (qy - y), x, y);
+    };
+    glow(cr, cx, cy, 66, withAlpha(edge, 0.5));
+    for (int i = 0; i <= 8; ++i) {
+        double a = M_PI * (0.05 + 0.9 * i / 8);
+        double len = 16 + 12 * (0.5 + 0.5 * std::sin(phase + i * 1.9));
+        double bx = cx + std::cos(a) * rx * 0.9, by = cy - std::sin(a) * ry * 0.9;
+        double dx = std::cos(a), dy = -std::sin(a);
+        double sway = 6 * std::sin(phase * 1.5 + i);
+        cairo_move_to(cr, bx - dy * 9, by + dx * 9);
+        quadTo(bx + dx * len * 0.6 + sway, by + dy * len * 0.6, bx + dx * len + sway, by + dy * len);
+        quadTo(bx + dx * len * 0.6 + sway, by + dy * len * 0.6, bx + dy * 9, by - dx * 9);
+        cairo_close_path(cr);
+        fillPath(cr, withAlpha(edge, 0.75));
     }
-    pts.push_back({kBaseX - 44, kBaseY - 4});
-    pts.push_back({kBaseX + 44, kBaseY - 4});
-    std::swap(pts[pts.size() - 1], pts[pts.size() - 2]);
-    polygonPath(cr, pts);
-    cairo_pattern_t* g = cairo_pattern_create_radial(kBaseX, kBaseY - 50, 10, kBaseX, kBaseY - 50, 90);
-    cairo_pattern_add_color_stop_rgba(g, 0, core.r, core.g, core.b, 0.85);
-    cairo_pattern_add_color_stop_rgba(g, 1, edge.r, edge.g, edge.b, 0.2);
+    ellipsePath(cr, cx, cy, rx, ry);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 6, cx, cy, ry);
+    cairo_pattern_add_color_stop_rgba(g, 0, core.r, core.g, core.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(g, 1, edge.r, edge.g, edge.b, 0.75);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    ellipsePath(cr, cx, kBaseY - 4, 30, 6);
+    fillPath(cr, withAlpha(core, 0.8));
     Dice dice(frame * 11 + frames);
     for (int i = 0; i < 5; ++i)
-        sparkle(cr, kBaseX + dice.range(-46, 46), kBaseY - dice.range(20, 120), dice.range(3, 6), kWhite);
+        sparkle(cr, cx + dice.range(-46, 46), kBaseY - dice.range(20, 120), dice.range(3, 6), kWhite);
 }
 
 void addUnit(PictureList& out, const std::string& prefix, const Look& look) {

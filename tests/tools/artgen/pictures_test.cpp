@@ -3,6 +3,7 @@
 // layout depends on hold, and the digit strips have their cells in order.
 
 #include "support/PictureManifest.h"
+#include "tools/artgen/DigitStrips.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -246,21 +247,7 @@ TEST(Pictures, EveryMonsterLeavesUnitsAPlaceToStop) {
 
 // ---- digit strips -----------------------------------------------------------
 
-struct Strip {
-    const char* path;
-    int cellW, cellH;
-    char first;        // the character of the first cell
-    const char* used;  // the characters the game shows with it
-};
-
-const Strip kStrips[] = {
-    {"Game/number_tower_f.png", 14, 24, '0', "0123456789"},
-    {"UI/number/number_tower_head_small.png", 16, 20, ',', "0123456789"},
-    {"UI/number/number_tower_head.png", 22, 28, ',', "0123456789"},
-    {"UI/number/number_coin_head.png", 24, 32, ',', "0123456789"},
-    {"UI/number/number_summon_gray.png", 14, 18, ',', "0123456789:"},
-    {"UI/number/number_coin_shop.png", 16, 20, ',', "0123456789"},
-};
+using artgen_test::kStrips;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
