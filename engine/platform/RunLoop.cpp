@@ -133,7 +133,10 @@ int runWindow(Application& app, ScriptPlayer& script)
     long step = 0;
     while (!director->isEndRequested()) {
         const double interval = director->getAnimationInterval();
-        const bool idle = director->isAnimationStopped() || app.isInBackground();
+        // Stopped or minimised, the loop only waits for events, unless a replay script still
+        // has events to play: its clock keeps running (frames are still neither updated nor drawn).
+        const bool paused = director->isAnimationStopped() || app.isInBackground();
+        const bool idle = paused && script.done();
         // Sleep in the event wait until the next step is due (or for a while when idle).
         const int waitMs = idle ? 100 : static_cast<int>(std::max(0.0, (interval - behind) * 1000.0));
         SDL_Event e;
@@ -157,7 +160,7 @@ int runWindow(Application& app, ScriptPlayer& script)
         for (int i = 0; i < steps; ++i, ++step) {
             const double gameTime = step * interval;
             script.beforeStep(gameTime);
-            director->drawScene(static_cast<float>(interval), i == steps - 1);
+            if (!director->isAnimationStopped()) director->drawScene(static_cast<float>(interval), i == steps - 1);
             script.afterStep(gameTime);
         }
     }
