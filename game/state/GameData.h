@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class AdvertisementManager;
 class ApplicationLogin;
 class GameCenterManager;
 class StatChains;
+namespace cocos2d {
+class LabelAtlas;
+class Node;
+class Sprite;
+}
 
 // The one game-state object: every saved value of the player's progress, the
 // stats and prices derived from them, the coins earned while away, the run-time
@@ -67,6 +73,13 @@ public:
     // Pays offlineCoin into the coins held and the three coin totals, stores
     // them, and clears the unpaid amount.
     void payOfflineCoin();
+
+    // Shows the top `parts` limbs of value as digit groups, each followed by
+    // its unit picture (prefix + "_NN.png"). Left to right from digits[0]
+    // with the anchor placed after the last shown element; right to left the
+    // row ends at the anchor. Digit group 0 always shows (zero reads 0).
+    static void setNumberDisplay(cocos2d::LabelAtlas* digits[], cocos2d::Sprite* units[], const std::string& prefix,
+                                 int parts, const HugeNumber& value, bool leftToRight, cocos2d::Node* anchor);
 
     ApplicationLogin* applicationLogin = nullptr;
     AdvertisementManager* advertisementManager = nullptr;
