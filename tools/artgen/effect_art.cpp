@@ -8,8 +8,10 @@
 namespace art {
 namespace {
 
-constexpr int kSize = 140;
-constexpr double kHitX = 70, kHitY = 62;
+constexpr int kWidth = 140, kHeight = 170;
+// The effect stands 70 left of and 50 below the attacker's feet; the blow
+// lands 100 above that, on the monster's body.
+constexpr double kHitX = 70, kHitY = kHeight - 100;
 
 // 0 → 1 → 0 over the animation: how strong the effect is at time t.
 double envelope(double t) { return t < 0.25 ? 0.5 + 2 * t : 1 - (t - 0.25) / 0.75 * 0.85; }
@@ -128,7 +130,7 @@ void petalSwirl(cairo_t* cr, double t) {
 
 void arrowHit(cairo_t* cr, double t) {
     if (t < 0.35) {
-        double x = kSize - (kSize - kHitX) * (t / 0.35);
+        double x = kWidth - (kWidth - kHitX) * (t / 0.35);
         cairo_move_to(cr, x + 40, kHitY);
         cairo_line_to(cr, x, kHitY);
         inkedStroke(cr, rgb(0xd8c090), 3, 1);
@@ -243,7 +245,7 @@ void addEffectPictures(PictureList& out) {
         const EffectKind kind = kEffects[e];
         for (int f = 0; f < kind.frames; ++f) {
             double t = kind.frames > 1 ? double(f) / (kind.frames - 1) : 0;
-            out.push_back({numbered("Game/effect/effect_%02d_%02d.png", e, f), kSize, kSize,
+            out.push_back({numbered("Game/effect/effect_%02d_%02d.png", e, f), kWidth, kHeight,
                            [=](cairo_t* cr) { kind.draw(cr, t * 0.92 + 0.04); }});
         }
     }

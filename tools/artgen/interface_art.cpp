@@ -140,10 +140,7 @@ void drawTabButton(cairo_t* cr, int tab, ButtonState state) {
     });
 }
 
-void drawItemRowFrame(cairo_t* cr) {
-    drawPanel(cr, 0, 0, 580, 130, rgb(0x3a3680), rgb(0xd8a050));
-    drawIconTile(cr, 18, 16, 100, rgb(0x6a66b0));
-}
+void drawItemRowFrame(cairo_t* cr) { drawPanel(cr, 0, 0, 580, 130, rgb(0x3a3680), rgb(0xd8a050)); }
 
 void drawInfoBar(cairo_t* cr) {
     const double w = 640, h = 110;

@@ -109,12 +109,12 @@ void drawRoof(cairo_t* cr) {
     }
     // raised stage in the middle where the prizes stand
     polygonPath(cr, {{190, h - 30}, {220, h - 78}, {470, h - 78}, {500, h - 30}});
-    paintShaded(cr, rgb(0xd8b0ff));
+    paintShaded(cr, rgb(0xe8554a));
     roundedRect(cr, 214, h - 82, 262, 10, 4);
     paintShaded(cr, kGold, 2.5);
     for (double sx = 250; sx < 460; sx += 52) {
         starPath(cr, sx, h - 52, 8, 3.5, 5);
-        paintFlat(cr, kWhite, 1.5);
+        paintFlat(cr, rgb(0xffe14a), 1.5);
     }
 }
 
