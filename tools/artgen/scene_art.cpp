@@ -402,27 +402,30 @@ void drawPrize(cairo_t* cr, int prize, double lit) {
 
 // ---- tutorial and ads ---------------------------------------------------------------
 
+// The pointing hand is placed by its centre, so the fingertip sits there,
+// right on the spot the tutorial points at; the fist trails down and right.
 void drawHand(cairo_t* cr, bool pressing) {
-    double press = pressing ? 6 : 0;
+    const double tipX = 56, tipY = 58;
     if (pressing) {
-        circlePath(cr, 22, 14, 16);
+        circlePath(cr, tipX, tipY, 12);
         strokePath(cr, rgb(0xffe14a), 4);
-        circlePath(cr, 22, 14, 24);
+        circlePath(cr, tipX, tipY, 20);
         strokePath(cr, withAlpha(rgb(0xffe14a), 0.5), 3);
     }
     cairo_save(cr);
-    cairo_translate(cr, 0, press);
-    // pointing finger, then the fist
-    roundedRect(cr, 14, 8, 16, 44, 8);
+    cairo_translate(cr, tipX, tipY);
+    cairo_rotate(cr, -0.45);
+    cairo_translate(cr, 0, pressing ? 1 : 5);
+    roundedRect(cr, -7, 0, 14, 34, 7);
     paintShaded(cr, kWhite, 3);
-    roundedRect(cr, 14, 40, 52, 44, 16);
+    roundedRect(cr, -8, 24, 40, 30, 12);
     paintShaded(cr, kWhite, 3);
     for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, 32 + k * 11, 44);
-        cairo_line_to(cr, 32 + k * 11, 58);
+        cairo_move_to(cr, 9 + k * 8, 27);
+        cairo_line_to(cr, 9 + k * 8, 38);
     }
     strokePath(cr, rgb(0xb8b8c8), 2.5);
-    roundedRect(cr, 20, 78, 40, 10, 4);
+    roundedRect(cr, -4, 50, 32, 9, 4);
     paintShaded(cr, rgb(0x3f8cff), 2.5);
     cairo_restore(cr);
 }
@@ -492,8 +495,8 @@ void addScenePictures(PictureList& out) {
     addTextButtonPair(out, "MovieAds/btn_stop", 220, 72, rgb(0xe8453c), "STOP", 30);
 
     // tutorial
-    out.push_back({"Tutorial/obj_hand.png", 80, 96, [](cairo_t* cr) { drawHand(cr, false); }});
-    out.push_back({"Tutorial/obj_hand_click.png", 80, 96, [](cairo_t* cr) { drawHand(cr, true); }});
+    out.push_back({"Tutorial/obj_hand.png", 112, 116, [](cairo_t* cr) { drawHand(cr, false); }});
+    out.push_back({"Tutorial/obj_hand_click.png", 112, 116, [](cairo_t* cr) { drawHand(cr, true); }});
 
     // house ad
     out.push_back({"Ads/none.png", 4, 4, [](cairo_t* cr) { solid(cr, 0, 0, 0, 0.6); }});
