@@ -41,9 +41,13 @@ EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
 void EventDispatcher::addListener(EventListener* listener)
 {
-    listener->retain();
     listener->_isRegistered = true;
     listener->_orderOfAddition = ++_additions;
+    // Removed during this dispatch and added again: it is still held, so it only comes back.
+    for (auto* list : {&_listeners, &_toAdd}) {
+        if (std::find(list->begin(), list->end(), listener) != list->end()) return;
+    }
+    listener->retain();
     if (_inDispatch > 0) {
         _toAdd.push_back(listener);
     } else {

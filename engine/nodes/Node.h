@@ -7,6 +7,8 @@
 // hand it to Renderer::drawTexture / drawSolidRect. A node that needs to wrap
 // its children's drawing (clipping, render targets) overrides visit() and calls
 // Node::visit() between its own push/pop calls on the Renderer.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>

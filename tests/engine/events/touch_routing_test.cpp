@@ -268,3 +268,34 @@ TEST(KeyboardRouting, KeypadLayerHearsKeyReleases)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TouchListenerLifetime, RemovedAndAddedAgainInOneDispatchHearsOnce)
+{
+    zgtest::HeadlessEngine engine;
+    Scene* scene = Scene::create();
+    engine.runScene(scene);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    int heard = 0;
+    auto* again = EventListenerTouchOneByOne::create();
+    again->onTouchBegan = [&](Touch*, Event*) {
+        ++heard;
+        return false;
+    };
+    auto* switcher = EventListenerTouchOneByOne::create();
+    switcher->onTouchBegan = [&](Touch*, Event*) {
+        dispatcher->removeEventListener(again);
+        dispatcher->addEventListenerWithSceneGraphPriority(again, scene);
+        return false;
+    };
+    Node* front = Node::create();
+    scene->addChild(front);
+    dispatcher->addEventListenerWithSceneGraphPriority(switcher, front);
+    dispatcher->addEventListenerWithSceneGraphPriority(again, scene);
+    engine.tap(10, 10);
+    engine.tap(10, 10);
+    EXPECT_EQ(heard, 2);
+}
+
+}  // namespace
