@@ -544,6 +544,8 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
 
     // head
     if (pose.facing != Facing::Back) {
+        // a hood hangs behind the head and frames the face
+        if (look.gear == Headgear::Hood) headgear(cr, look, head, pose.facing);
         circlePath(cr, head.x, head.y, kHeadR);
         paintShaded(cr, look.skin);
         if (side) {
@@ -551,11 +553,18 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
             paintShaded(cr, look.skin, 2);
         }
         face(cr, look, head, pose.facing, pose.expression);
-        if (look.gear != Headgear::Hood && look.gear != Headgear::WizardHat && look.gear != Headgear::HornHelmet)
-            hairTop(cr, look, head, pose.facing);
-        else if (look.gear == Headgear::WizardHat || look.gear == Headgear::HornHelmet)
+        if (look.gear == Headgear::WizardHat || look.gear == Headgear::HornHelmet)
             hairTop(cr, look, {head.x, head.y + 4}, pose.facing);
-        headgear(cr, look, head, pose.facing);
+        else
+            hairTop(cr, look, head, pose.facing);
+        if (look.gear == Headgear::Hood) {
+            // the hood's rim over the hair
+            cairo_new_path(cr);
+            cairo_arc(cr, head.x, head.y + 2, kHeadR + 1, 1.05 * M_PI, 1.95 * M_PI);
+            inkedStroke(cr, look.gearColor, 7, 2);
+        } else {
+            headgear(cr, look, head, pose.facing);
+        }
         if (pose.expression == Expression::Angry) {
             // the cross-shaped anger mark of comics
             double ax = head.x + 14, ay = head.y - 18;

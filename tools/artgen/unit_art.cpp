@@ -82,6 +82,7 @@ Look jobLook(int job) {
         l.gear = Headgear::Hood;
         l.gearColor = rgb(0x3a9a48);
         l.hairColor = rgb(0xd08a3a);
+        l.hair = Hair::Short;
         l.weapon = Weapon::Bow;
         l.weaponColor = rgb(0xd8e0ea);
         l.pants = rgb(0x7a5a3a);
