@@ -10,9 +10,9 @@ extern char** environ;
 namespace {
 
 const DeviceFacts kDevices[] = {
-    {DeviceProfile::Phone, "phone", "iPhone 4S", 640, 960, false},
-    {DeviceProfile::TallPhone, "tall", "iPhone 5", 640, 1136, false},
-    {DeviceProfile::Tablet, "tablet", "iPad 2", 768, 1024, true},
+    {"phone", "iPhone 4S", false},
+    {"tall", "iPhone 5", false},
+    {"tablet", "iPad 2", true},
 };
 
 const char kEnvironmentPrefix[] = "ZEPHYRGAP_";
@@ -70,7 +70,7 @@ std::string PlatformConfig::defaultFilePath()
     return std::string(home ? home : ".") + "/.config/zephyrgap/config";
 }
 
-void PlatformConfig::load(int argc, char** argv)
+std::vector<std::string> PlatformConfig::load(int argc, char** argv)
 {
     std::string fileText;
     std::ifstream file(defaultFilePath());
@@ -85,11 +85,12 @@ void PlatformConfig::load(int argc, char** argv)
         if (splitAssignment(*entry, name, value))
             environment[name] = value;
     }
-    loadFrom(fileText, environment, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    return loadFrom(fileText, environment, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 
-void PlatformConfig::loadFrom(const std::string& fileText, const std::map<std::string, std::string>& environment,
-                              const std::vector<std::string>& arguments)
+std::vector<std::string> PlatformConfig::loadFrom(const std::string& fileText,
+                                                  const std::map<std::string, std::string>& environment,
+                                                  const std::vector<std::string>& arguments)
 {
     _values.clear();
 
@@ -108,7 +109,8 @@ void PlatformConfig::loadFrom(const std::string& fileText, const std::map<std::s
         if (name.size() > sizeof kEnvironmentPrefix - 1 && name.compare(0, sizeof kEnvironmentPrefix - 1, kEnvironmentPrefix) == 0)
             _values[keyFromEnvironmentName(name.substr(sizeof kEnvironmentPrefix - 1))] = value;
 
-    // Options of the engine's runner (--headless, --frames N, ...) pass by untouched.
+    // Options of the engine's runner (--headless, --frames N, ...) pass on untouched.
+    std::vector<std::string> passOn;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasNext = i + 1 < arguments.size();
@@ -116,12 +118,19 @@ void PlatformConfig::loadFrom(const std::string& fileText, const std::map<std::s
         if (argument == "--set" && hasNext) {
             if (splitAssignment(arguments[++i], key, value))
                 _values[key] = value;
-        } else if ((argument == "--server" || argument == "--language" || argument == "--profile") && hasNext) {
+        } else if ((argument == "--server" || argument == "--language") && hasNext) {
             _values[argument.substr(2)] = arguments[++i];
+        } else if (argument == "--profile" && hasNext) {
+            _values["profile"] = arguments[i + 1];
+            passOn.push_back(argument);
+            passOn.push_back(arguments[++i]);
         } else if (argument.rfind("--set=", 0) == 0 && splitAssignment(argument.substr(6), key, value)) {
             _values[key] = value;
+        } else {
+            passOn.push_back(argument);
         }
     }
+    return passOn;
 }
 
 void PlatformConfig::set(const std::string& key, const std::string& value)

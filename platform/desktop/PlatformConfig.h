@@ -4,16 +4,12 @@
 #include <string>
 #include <vector>
 
-// The device the desktop build stands in for: its screen, its model name and
-// whether it counts as a tablet always go together.
-enum class DeviceProfile { Phone, TallPhone, Tablet };
-
+// The device the desktop build stands in for. Its name is also the engine's
+// device profile (the screen size), so screen, model name and whether it counts
+// as a tablet always go together.
 struct DeviceFacts {
-    DeviceProfile profile;
-    const char* name;   // as written in settings: "phone", "tall", "tablet"
+    const char* name;   // "phone", "tall", "tablet"
     const char* model;  // readable model name reported to the maker's server
-    int width;          // screen size in pixels
-    int height;
     bool isTablet;
 };
 
@@ -28,12 +24,15 @@ public:
     static PlatformConfig& getInstance();
 
     // Reads the three sources in order of strength; later reads replace the
-    // earlier settings entirely.
-    void load(int argc, char** argv);
+    // earlier settings entirely. Answers the arguments left for the runner.
+    std::vector<std::string> load(int argc, char** argv);
 
     // The same with the sources given as they are (tests, and load itself).
-    void loadFrom(const std::string& fileText, const std::map<std::string, std::string>& environment,
-                  const std::vector<std::string>& arguments);
+    // Answers the arguments that are not settings, for the engine's runner
+    // (--profile is both).
+    std::vector<std::string> loadFrom(const std::string& fileText,
+                                      const std::map<std::string, std::string>& environment,
+                                      const std::vector<std::string>& arguments);
 
     void set(const std::string& key, const std::string& value);
     void clear();

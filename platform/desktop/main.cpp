@@ -1,9 +1,74 @@
-// The desktop program: shows the engine sample until the game's application takes over.
-#include "examples/SampleApp.h"
+// The desktop program: reads the platform configuration, then runs the game in
+// a window (or headless, as the engine's runner options say).
+//
+//   zephyrgap [--server HOST] [--language ja] [--profile phone|tall|tablet]
+//             [--set KEY=VALUE]... [runner options]
+//   zephyrgap --list-reminders
+#include "bridge/CommonFunction.h"
+#include "desktop/AppController.h"
+#include "desktop/PlatformConfig.h"
+#include "desktop/ShellEvents.h"
+#include "desktop/SystemBrowser.h"
+#include "desktop/SystemLanguage.h"
+
+#include "cocos2d.h"
 #include "platform/Launcher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The game application, made before the entry point runs.
+AppController application;
+
+bool hasArgument(const std::vector<std::string>& arguments, const char* wanted)
+{
+    return std::find(arguments.begin(), arguments.end(), wanted) != arguments.end();
+}
+
+// The runner's arguments with the configured device profile, wherever it was set.
+std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn, const PlatformConfig& config)
+{
+    std::vector<std::string> arguments;
+    for (std::size_t i = 0; i < passOn.size(); ++i) {
+        if (passOn[i] == "--profile") {
+            ++i;
+            continue;
+        }
+        arguments.push_back(passOn[i]);
+    }
+    arguments.push_back("--profile");
+    arguments.push_back(config.device().name);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    examples::SampleApp app;
-    return cocos2d::launchApplication(app, argc, argv);
+    PlatformConfig& config = PlatformConfig::getInstance();
+    const std::vector<std::string> passOn = config.load(argc, argv);
+
+    if (hasArgument(passOn, "--list-reminders")) {
+        std::fputs(CommonFunction::getInstance()->getLocalNotificationsText().c_str(), stdout);
+        return 0;
+    }
+
+    applyLanguageOverride(config.languageOverride());
+    std::vector<std::string> arguments = runnerArguments(passOn, config);
+    SystemBrowser::setRecording(hasArgument(arguments, "--headless") || config.text("open-urls") == "record");
+    installShellEvents();
+
+    std::vector<char*> runnerArgv{argv[0]};
+    for (std::string& argument : arguments)
+        runnerArgv.push_back(argument.data());
+    runnerArgv.push_back(nullptr);
+
+    const int status =
+        cocos2d::launchApplication(application, static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
+    application.shutdown();
+    return status;
 }

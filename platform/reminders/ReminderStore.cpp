@@ -1,16 +1,6 @@
 #include "reminders/ReminderStore.h"
 
-#include "desktop/SystemLog.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cstdio>
-#include <ctime>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "desktop/JsonFile.h"
 
 using nlohmann::json;
 
@@ -55,13 +45,10 @@ ReminderStore::ReminderStore(std::string path)
 ReminderStore::Contents ReminderStore::read() const
 {
     Contents contents;
-    std::ifstream file(_path, std::ios::binary);
-    if (!file)
+    const json document = readJsonFile(_path, "reminders");
+    if (document.is_null())
         return contents;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
     try {
-        const json document = json::parse(buffer.str());
         for (const json& entry : document.at("reminders")) {
             Reminder reminder;
             if (fromJson(entry, reminder))
@@ -69,9 +56,7 @@ ReminderStore::Contents ReminderStore::read() const
         }
         contents.badge = document.value("badge", 0);
     } catch (const json::exception&) {
-        const std::string aside = _path + ".damaged-" + std::to_string(std::time(nullptr));
-        std::rename(_path.c_str(), aside.c_str());
-        systemLog("reminders", "schedule file was damaged; kept it as %s and started an empty schedule", aside.c_str());
+        setDamagedFileAside(_path, "reminders");
         return Contents{};
     }
     return contents;
@@ -82,20 +67,7 @@ void ReminderStore::write(const Contents& contents) const
     json list = json::array();
     for (const Reminder& reminder : contents.reminders)
         list.push_back(toJson(reminder));
-    const std::string text = json{{"badge", contents.badge}, {"reminders", list}}.dump(1) + "\n";
-
-    const std::string temporary = _path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        systemLog("reminders", "could not write the schedule file %s", _path.c_str());
-        return;
-    }
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || std::rename(temporary.c_str(), _path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        systemLog("reminders", "could not write the schedule file %s", _path.c_str());
-    }
+    writeJsonFile(_path, json{{"badge", contents.badge}, {"reminders", list}}, "reminders");
 }
 
 std::vector<Reminder> ReminderStore::reminders() const

@@ -7,12 +7,14 @@ namespace {
 TEST(PlatformConfig, CommandLineBeatsEnvironmentBeatsFile)
 {
     PlatformConfig config;
-    config.loadFrom("# my settings\nserver = file.example\nlanguage = en\nprofile = tall\nversion = 2.0\n",
-                    {{"ZEPHYRGAP_SERVER", "env.example"}, {"ZEPHYRGAP_LANGUAGE", "ja"}, {"HOME", "/home/x"}},
-                    {"--headless", "--frames", "10", "--server", "cli.example:8080"});
+    const std::vector<std::string> passOn = config.loadFrom(
+        "# my settings\nserver = file.example\nlanguage = en\nprofile = tall\nversion = 2.0\n",
+        {{"ZEPHYRGAP_SERVER", "env.example"}, {"ZEPHYRGAP_LANGUAGE", "ja"}, {"HOME", "/home/x"}},
+        {"--headless", "--frames", "10", "--server", "cli.example:8080", "--set", "a=b", "--profile", "tablet"});
     EXPECT_EQ(config.serverHost(), "cli.example:8080");
     EXPECT_EQ(config.languageOverride(), "ja");
-    EXPECT_EQ(config.device().profile, DeviceProfile::TallPhone);
+    EXPECT_STREQ(config.device().name, "tablet");
+    EXPECT_EQ(passOn, (std::vector<std::string>{"--headless", "--frames", "10", "--profile", "tablet"}));
     EXPECT_EQ(config.appVersion(), "2.0");
 }
 
@@ -46,9 +48,7 @@ TEST(PlatformConfig, NoServerMeansNoAddresses)
 
 struct ProfileCase {
     const char* name;
-    DeviceProfile profile;
-    int width;
-    int height;
+    const char* profile;
     bool tablet;
     const char* modelPrefix;
 };
@@ -60,18 +60,16 @@ TEST_P(DeviceProfiles, ScreenModelAndTabletGoTogether)
     PlatformConfig config;
     config.loadFrom("", {}, {"--profile", GetParam().name});
     const DeviceFacts& facts = config.device();
-    EXPECT_EQ(facts.profile, GetParam().profile);
-    EXPECT_EQ(facts.width, GetParam().width);
-    EXPECT_EQ(facts.height, GetParam().height);
+    EXPECT_STREQ(facts.name, GetParam().profile);
     EXPECT_EQ(facts.isTablet, GetParam().tablet);
     EXPECT_EQ(config.deviceModel().rfind(GetParam().modelPrefix, 0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DeviceProfiles,
-                         ::testing::Values(ProfileCase{"phone", DeviceProfile::Phone, 640, 960, false, "iPhone"},
-                                           ProfileCase{"tall", DeviceProfile::TallPhone, 640, 1136, false, "iPhone"},
-                                           ProfileCase{"tablet", DeviceProfile::Tablet, 768, 1024, true, "iPad"},
-                                           ProfileCase{"unknown", DeviceProfile::Phone, 640, 960, false, "iPhone"}),
+                         ::testing::Values(ProfileCase{"phone", "phone", false, "iPhone"},
+                                           ProfileCase{"tall", "tall", false, "iPhone"},
+                                           ProfileCase{"tablet", "tablet", true, "iPad"},
+                                           ProfileCase{"unknown", "phone", false, "iPhone"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlatformConfig, FlagsAcceptTheUsualSpellingsAndFallBackOnNonsense)

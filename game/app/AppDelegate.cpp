@@ -1,0 +1,85 @@
+#include "app/AppDelegate.h"
+
+#include "app/DailyReminder.h"
+#include "app/FirstScene.h"
+#include "bridge/CommonFunction.h"
+#include "reminders/NotificationManager.h"
+#include "state/GameData.h"
+#include "support/AudioManager.h"
+#include "support/Random.h"
+#include "support/ScreenMetrics.h"
+
+USING_NS_CC;
+
+namespace {
+
+AppDelegate* sharedApplication = nullptr;
+
+} // namespace
+
+AppDelegate::AppDelegate()
+    : gameData(new GameData())
+{
+    sharedApplication = this;
+}
+
+AppDelegate::~AppDelegate()
+{
+    delete gameData;
+    gameData = nullptr;
+    if (sharedApplication == this)
+        sharedApplication = nullptr;
+}
+
+AppDelegate* AppDelegate::getInstance()
+{
+    return sharedApplication;
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView())
+        director->setOpenGLView(GLView::create("Zephyrgap"));
+
+    FileUtils::getInstance()->setSearchPaths({"hd"});
+    director->getOpenGLView()->setDesignResolutionSize(
+        designWidth, designHeight,
+        CommonFunction::getInstance()->isIPad() ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60);
+
+    gameData->init();
+
+    Scene* first = createFirstScene(chooseFirstScene(gameData->opFinished, gameData->currTower));
+    CommonFunction::getInstance()->onEnterForeground();
+    director->runWithScene(first);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    Director::getInstance()->stopAnimation();
+    AudioManager::pauseSound();
+    CommonFunction::getInstance()->onEnterBackground();
+
+    NotificationManager* reminders = NotificationManager::getInstance();
+    reminders->cancelNotifications();
+
+    gameData->save();
+
+    const int minutes = minutesUntilDailyReminder(WallClock::now());
+    reminders->schedule(dailyReminderText(gameRand()), kDailyReminderTag, minutes, 0, true, kDailyReminderRepeat);
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Director::getInstance()->startAnimation();
+    AudioManager::resumeSound();
+    CommonFunction::getInstance()->onEnterForeground();
+    gameData->load();
+    gameData->recalculate();
+    if (gameData->tuFinished && gameData->opFinished)
+        gameData->calcOfflineCoins();
+    gameData->showInterstitialAd();
+}

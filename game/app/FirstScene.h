@@ -1,0 +1,13 @@
+#pragma once
+
+namespace cocos2d {
+class Scene;
+}
+
+enum class FirstScene { Opening, TowerSelection, Play };
+
+// The opening until it has been seen; the tower selection between a cleared
+// tower and the next choice (tower -1); else the play scene.
+FirstScene chooseFirstScene(bool opFinished, int currTower);
+
+cocos2d::Scene* createFirstScene(FirstScene which);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Effects and looping background music. Every operation but
+// saveSoundSettings does nothing at all while the player's sound setting
+// "KEY_SOUND" (default on) is off.
+class AudioManager
+{
+public:
+    static void playEff(const std::string& path);
+    static void playBGM(const std::string& path);
+    static void stopAllSounds();
+    static void pauseSound();
+    static void resumeSound();
+    // Stores the setting (plain, not enciphered) and flushes the store.
+    static void saveSoundSettings(bool on);
+};

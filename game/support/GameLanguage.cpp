@@ -1,0 +1,9 @@
+#include "support/GameLanguage.h"
+
+#include "cocos2d.h"
+
+bool isJapaneseLanguage()
+{
+    cocos2d::Application* application = cocos2d::Application::getInstance();
+    return application && application->getCurrentLanguage() == cocos2d::LanguageType::JAPANESE;
+}

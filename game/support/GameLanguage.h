@@ -1,0 +1,4 @@
+#pragma once
+
+// The engine reports Japanese as the player's language.
+bool isJapaneseLanguage();

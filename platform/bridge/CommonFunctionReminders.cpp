@@ -1,0 +1,60 @@
+// Reminders on the desktop: the schedule store stands in for the system's
+// local notifications.
+#include "bridge/CommonFunction.h"
+
+#include "desktop/SystemLog.h"
+#include "reminders/SystemReminders.h"
+
+#include "cocos2d.h"
+
+namespace {
+
+std::string textOf(const char* text)
+{
+    return text ? text : "";
+}
+
+} // namespace
+
+void CommonFunction::scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds,
+                                               bool alignToMinute, int repeat)
+{
+    ReminderStore store = systemReminderStore();
+    Reminder reminder;
+    reminder.fireDate = reminderFireDate(static_cast<int64_t>(cocos2d::WallClock::now()), minutes, seconds, alignToMinute);
+    reminder.timeZone = systemTimeZoneName();
+    reminder.body = textOf(message);
+    reminder.badge = store.badge() + 1;
+    reminder.hasTag = tag != nullptr;
+    reminder.tag = textOf(tag);
+    reminder.repeatsDaily = repeat >= 1;
+    store.add(reminder);
+    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s: %s",
+              static_cast<long long>(reminder.fireDate), reminder.timeZone.c_str(), reminder.tag.c_str(),
+              reminder.repeatsDaily ? "yes" : "no", reminder.body.c_str());
+}
+
+bool CommonFunction::hasLocalNotification(const char* tag)
+{
+    const std::string text = textOf(tag);
+    for (const Reminder& reminder : systemReminderStore().reminders())
+        if (reminderTagContains(reminder, text))
+            return true;
+    return false;
+}
+
+std::string CommonFunction::getLocalNotificationsText()
+{
+    return reminderListing(systemReminderStore().reminders());
+}
+
+void CommonFunction::cancelLocalNotification(const char* tag)
+{
+    const std::string text = textOf(tag);
+    systemReminderStore().cancelWhere([&text](const Reminder& reminder) { return reminderTagEquals(reminder, text); });
+}
+
+void CommonFunction::cancelNonAbsoluteNotifications()
+{
+    systemReminderStore().cancelWhere(reminderIsNonAbsolute);
+}

@@ -1,0 +1,101 @@
+#include "desktop/AppController.h"
+
+#include "desktop/ConversionTracker.h"
+#include "desktop/PlatformConfig.h"
+#include "desktop/RatingPrompt.h"
+#include "desktop/SystemLog.h"
+#include "reminders/SystemReminders.h"
+#include "state/GameData.h"
+#include "support/GameLanguage.h"
+
+#include "SimpleAudioEngine.h"
+#include "base/UserDefault.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace {
+
+AppController* launchedController = nullptr;
+
+const char kConversionServiceId[] = "120";
+const char kDefaultConversionKey[] = "qTzRkWmPxHsaaF3J";
+
+RatingPromptSettings ratingSettings()
+{
+    RatingPromptSettings settings;
+    settings.storeId = PlatformConfig::getInstance().text("store-id");
+    settings.daysUntilPrompt = 0;
+    settings.usesUntilPrompt = 10;
+    settings.eventsUntilPrompt = -1;
+    settings.daysBeforeReminding = 1;
+    settings.debug = false;
+    return settings;
+}
+
+void sendConversionEvent()
+{
+    ConversionTracker tracker(FileUtils::getInstance()->getWritablePath() + "conversion.json");
+    // The service key is a setting; it is never printed.
+    tracker.configure(kConversionServiceId,
+                      PlatformConfig::getInstance().text("conversion-key", kDefaultConversionKey));
+    tracker.sendConversion();
+}
+
+} // namespace
+
+AppController::AppController() = default;
+
+AppController::~AppController()
+{
+    if (launchedController == this)
+        launchedController = nullptr;
+}
+
+AppController* AppController::getInstance()
+{
+    return launchedController;
+}
+
+bool AppController::applicationDidFinishLaunching()
+{
+    launchedController = this;
+
+    Director* director = Director::getInstance();
+    if (!director->getOpenGLView())
+        director->setOpenGLView(GLView::create("Zephyrgap"));
+
+    RatingPrompt::getInstance().configure(ratingSettings());
+    RatingPrompt::getInstance().appLaunched(true);
+
+    if (isJapaneseLanguage())
+        sendConversionEvent();
+
+    // Reminders that came due while the game was closed are shown now; then
+    // the badge starts again from 0, as at every launch.
+    deliverDueReminders();
+    systemReminderStore().setBadge(0);
+
+    return AppDelegate::applicationDidFinishLaunching();
+}
+
+void AppController::applicationWillEnterForeground()
+{
+    AppDelegate::applicationWillEnterForeground();
+    deliverDueReminders();
+    RatingPrompt::getInstance().appEnteredForeground(true);
+}
+
+void AppController::closeRequested()
+{
+    systemLog("shell", "window closed; saving before exit");
+    enterBackground();
+}
+
+void AppController::shutdown()
+{
+    delete gameData;
+    gameData = nullptr;
+    CocosDenshion::SimpleAudioEngine::end();
+    UserDefault::destroyInstance();
+}

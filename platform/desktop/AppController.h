@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+
+// The desktop's application delegate: it makes the window, starts the
+// launch-time services (rating prompt, conversion event, reminder badge) and
+// then hands over to the game's launch; it forwards the moves to the
+// background and back, and shuts the game down before the process ends.
+class AppController : public AppDelegate
+{
+public:
+    AppController();
+    ~AppController() override;
+
+    // The delegate, once launching has started; null before.
+    static AppController* getInstance();
+
+    bool applicationDidFinishLaunching() override;
+    void applicationWillEnterForeground() override;
+
+    // Closing the window: the background path (save, reminder), unless the
+    // game is there already.
+    void closeRequested();
+
+    // Everything the game holds goes, in order, while the engine still exists.
+    void shutdown();
+};

@@ -1,0 +1,9 @@
+#include "desktop/GameCenterManager.h"
+
+#include "bridge/CommonFunction.h"
+
+GameCenterManager::GameCenterManager()
+{
+    // Both arguments are ignored; the service signs the local player in.
+    CommonFunction::getInstance()->createGameCenter("", 1);
+}

@@ -1,0 +1,64 @@
+#include "desktop/ShellEvents.h"
+
+#include "desktop/AppController.h"
+#include "desktop/SystemLog.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+SDL_threadID mainThread = 0;
+
+// Runs where an event is queued; only events queued by the main thread (the
+// window system's, as SDL reads them) reach the game from here.
+int watchEvent(void*, SDL_Event* event)
+{
+    AppController* controller = AppController::getInstance();
+    if (!controller || SDL_ThreadID() != mainThread)
+        return 1;
+    if (event->type == SDL_QUIT) {
+        controller->closeRequested();
+    } else if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+        if (event->key.keysym.sym == SDLK_F9)
+            controller->enterBackground();
+        else if (event->key.keysym.sym == SDLK_F10)
+            controller->enterForeground();
+    }
+    return 1;
+}
+
+// The signals arrive on a thread of their own, which hands them to the main
+// loop as the window events a minimise or a restore would make.
+void waitForSignals(sigset_t signals)
+{
+    for (;;) {
+        int received = 0;
+        if (sigwait(&signals, &received) != 0)
+            continue;
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = received == SIGUSR1 ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+        systemLog("shell", "%s by signal", received == SIGUSR1 ? "background" : "foreground");
+        SDL_PushEvent(&event);
+    }
+}
+
+} // namespace
+
+void installShellEvents()
+{
+    mainThread = SDL_ThreadID();
+    SDL_AddEventWatch(watchEvent, nullptr);
+
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGUSR1);
+    sigaddset(&signals, SIGUSR2);
+    // Blocked here before other threads start, so only the waiting thread takes them.
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread(waitForSignals, signals).detach();
+}
