@@ -1,10 +1,6 @@
 // The program itself, run headless in a fresh folder: a script moves it to the
 // background and back; the store and the reminder listing show what happened.
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
 #include "support/HugeNumber.h"
-
-#include "base/UserDefault.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +22,23 @@ protected:
     void SetUp() override
     {
         program = std::string(ZG_BINARY_DIR) + "/game/zephyrgap";
-        if (!fs::exists(program))
-            GTEST_SKIP() << "the program is not built";
+        savetool = std::string(ZG_BINARY_DIR) + "/tools/savetool/savetool";
+        if (!fs::exists(program) || !fs::exists(savetool))
+            GTEST_SKIP() << "the program or the save tool is not built";
         folder = fs::temp_directory_path() / ("zg_headless_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "zephyrgap");
-        store = (folder / "zephyrgap" / "UserDefault.sqlite").string();
+        storeFile = (folder / "zephyrgap" / "UserDefault.sqlite").string();
     }
-    void TearDown() override
-    {
-        cocos2d::UserDefault::setFilePath("");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
 
-    // Runs the program with the folder as its data and config home; its output.
-    std::string run(const std::string& arguments, int& status)
+    // Runs a command with the folder as its data and config home; its output.
+    std::string run(const std::string& command, const std::string& arguments, int& status)
     {
-        cocos2d::UserDefault::destroyInstance(); // the program has the store to itself
-        const std::string command = "env XDG_DATA_HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string()
-            + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + program + " " + arguments + " 2>/dev/null";
+        const std::string line = "env XDG_DATA_HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string()
+            + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + command + " " + arguments + " 2>/dev/null";
         std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
+        FILE* pipe = popen(line.c_str(), "r");
         std::array<char, 4096> buffer;
         std::size_t got = 0;
         while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
@@ -60,28 +52,44 @@ protected:
         const std::string path = (folder / "script.txt").string();
         std::ofstream(path) << script;
         int status = 0;
-        const std::string output = run("--headless --script " + path, status);
+        const std::string output = run(program, "--headless --script " + path, status);
         EXPECT_EQ(status, 0) << output;
         return output;
     }
 
-    void openStore() { cocos2d::UserDefault::setFilePath(store); }
+    // A value of the store as the save tool reads it, without the line end.
+    std::string stored(const std::string& key)
+    {
+        int status = 0;
+        std::string value = run(savetool, "--store " + storeFile + " get " + key, status);
+        if (!value.empty() && value.back() == '\n')
+            value.pop_back();
+        return value;
+    }
+
+    void store(const std::string& key, const std::string& value)
+    {
+        int status = 0;
+        run(savetool, "--store " + storeFile + " set " + key + " " + value, status);
+        ASSERT_EQ(status, 0);
+    }
 
     std::string program;
+    std::string savetool;
     fs::path folder;
-    std::string store;
+    std::string storeFile;
 };
 
 TEST_F(HeadlessRun, BackgroundSavesAndSchedulesTheDailyReminder)
 {
     runScript("0.2 background\n0.4 foreground\n");
 
-    openStore();
-    EXPECT_NE(DataManager::loadData(LAST_SAVE_TIME_KEY, ""), "");
-    EXPECT_EQ(DataManager::loadData(CURR_COIN_KEY, ""), "0");
+    // The save on the way out: the time and the coins.
+    EXPECT_TRUE(std::regex_match(stored("LAST_SAVE_TIME_KEY"), std::regex("\\d{10,}")));
+    EXPECT_EQ(stored("CURR_COIN_KEY"), "0");
 
     int status = 0;
-    const std::string listing = run("--list-reminders", status);
+    const std::string listing = run(program, "--list-reminders", status);
     EXPECT_EQ(status, 0);
     const std::regex oneDailyReminder(
         " \\d{4}-\\d{2}-\\d{2} 21:00:00 Asia/Tokyo \n (帮Zephyrgap吧。|勇者「快点改名吧。」) \n");
@@ -92,14 +100,12 @@ TEST_F(HeadlessRun, TimeAwayPaysOnlyOnceOpeningAndTutorialAreDone)
 {
     const std::string script = "0.2 background\n0.3 clock +7200\n0.4 foreground\n";
     runScript(script);
-    openStore();
-    EXPECT_FALSE(HugeNumber(DataManager::loadData(OFFLINE_COIN_KEY, "0")) > 0L) << "opening not seen yet";
+    EXPECT_FALSE(HugeNumber(stored("OFFLINE_COIN_KEY")) > 0L) << "opening not seen yet";
 
-    DataManager::saveData(OP_FINISHED_KEY, true);
-    DataManager::saveData(TU_FINISHED_KEY, true);
+    store("OP_FINISHED_KEY", "1");
+    store("TU_FINISHED_KEY", "1");
     runScript(script);
-    openStore();
-    EXPECT_TRUE(HugeNumber(DataManager::loadData(OFFLINE_COIN_KEY, "0")) > 0L);
+    EXPECT_TRUE(HugeNumber(stored("OFFLINE_COIN_KEY")) > 0L) << stored("OFFLINE_COIN_KEY");
 }
 
 } // namespace
