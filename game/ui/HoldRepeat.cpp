@@ -1,0 +1,32 @@
+#include "ui/HoldRepeat.h"
+
+namespace {
+constexpr float firstInterval = 0.5f;
+constexpr double intervalStep = 0.06;
+constexpr double shortestInterval = 0.05;
+}
+
+bool HoldRepeat::advance(float dt)
+{
+    repeatTimer += dt;
+    return repeatTimer >= repeatInterval;
+}
+
+void HoldRepeat::stepTaken()
+{
+    repeatTimer = 0.0f;
+    if (repeatInterval <= 0.0f) {
+        repeatInterval = firstInterval;
+        return;
+    }
+    double next = repeatInterval - intervalStep;
+    if (next < shortestInterval)
+        next = shortestInterval;
+    repeatInterval = static_cast<float>(next);
+}
+
+void HoldRepeat::reset()
+{
+    repeatTimer = 0.0f;
+    repeatInterval = 0.0f;
+}

@@ -1,0 +1,91 @@
+#include "ui/PanelRow.h"
+
+#include "state/GameData.h"
+#include "support/DigitLabel.h"
+#include "support/ScreenMetrics.h"
+#include "ui/PanelText.h"
+#include "ui/ScrollMenu.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char* const priceUnitPrefix = "UI/number/JP/number_shop_digit";
+const char* const levelUpOff = "UI/shop/btn_lvup_off.png";
+const char* const levelUpOn = "UI/shop/btn_lvup_on.png";
+const char* const buyLocked = "UI/shop/btn_party_off_lock.png";
+const char* const levelUpLocked = "UI/shop/btn_lvup_on_lock.png";
+
+Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
+{
+    Sprite* sprite = Sprite::create(file);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+} // namespace
+
+Vec2 PanelRow::at(float x, float y)
+{
+    return Vec2(screenCenter.x + x, y);
+}
+
+void PanelRow::build(Node* panel, const PanelRowImages& images, const ccMenuCallback& buy, const ccMenuCallback& locked)
+{
+    rowNode = Node::create();
+    panel->addChild(rowNode, zOrderBackground);
+
+    addSprite(rowNode, "UI/shop/frame_shop.png", Vec2(0.5f, 0), at(0, 0), zOrderBackground);
+    nameLabel = addRowName(rowNode, at(-240, 102), Color3B(0, 191, 255), Color3B(157, 255, 0));
+    icon = addSprite(rowNode, images.picture, Vec2(0.5f, 0.5f), at(-215, 55), zOrderObject);
+
+    coinMark = addSprite(rowNode, "UI/number/number_shop_g.png", Vec2(1, 0), at(262, 90), zOrderObject + 5);
+    for (int i = 0; i < priceParts; ++i) {
+        priceDigits[i] = createDigitLabel("0000", "UI/number/number_coin_shop.png", 16, 20);
+        priceDigits[i]->setAnchorPoint(Vec2(1, 0));
+        rowNode->addChild(priceDigits[i], zOrderObject);
+        priceUnits[i] = addSprite(rowNode, StringUtils::format("%s_00.png", priceUnitPrefix), Vec2(1, 0),
+                                  coinMark->getPosition(), zOrderObject + 5);
+    }
+
+    const Vec2 buttonPlace = at(190, 50);
+    buyButton = MenuItemImage::create(images.buyNormal, images.buySelected, buy);
+    buyLockedButton = MenuItemImage::create(buyLocked, buyLocked, locked);
+    levelUpLockedButton = MenuItemImage::create(levelUpLocked, levelUpLocked, locked);
+    for (MenuItemImage* button : {buyButton, buyLockedButton, levelUpLockedButton})
+        button->setPosition(buttonPlace);
+    levelUpSprite = addSprite(rowNode, levelUpOff, Vec2(0.5f, 0.5f), buttonPlace, zOrderUI);
+    menu = ScrollMenu::create(buyButton, buyLockedButton, levelUpLockedButton, nullptr);
+    menu->setPosition(Vec2::ZERO);
+    rowNode->addChild(menu, zOrderUI);
+}
+
+void PanelRow::showPrice(const HugeNumber& price)
+{
+    GameData::setNumberDisplay(priceDigits, priceUnits, priceUnitPrefix, priceParts, price, false, coinMark);
+}
+
+void PanelRow::showButtons(bool ok, int level)
+{
+    const bool bought = level > 0;
+    buyButton->setVisible(ok && !bought);
+    buyLockedButton->setVisible(!ok && !bought);
+    levelUpSprite->setVisible(ok && bought);
+    levelUpLockedButton->setVisible(!ok && bought);
+}
+
+bool PanelRow::pressLevelUp(Touch* touch)
+{
+    const Vec2 point = rowNode->convertToNodeSpace(touch->getLocation());
+    if (!levelUpSprite->isVisible() || !levelUpSprite->getBoundingBox().containsPoint(point))
+        return false;
+    levelUpSprite->setTexture(levelUpOn);
+    return true;
+}
+
+void PanelRow::releaseLevelUp()
+{
+    levelUpSprite->setTexture(levelUpOff);
+}

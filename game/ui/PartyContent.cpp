@@ -1,0 +1,245 @@
+#include "ui/PartyContent.h"
+
+#include "app/AppDelegate.h"
+#include "state/GameData.h"
+#include "state/SaveKeys.h"
+#include "support/AudioManager.h"
+#include "support/DataManager.h"
+#include "support/ScreenMetrics.h"
+#include "ui/CustomLabel.h"
+#include "ui/PanelText.h"
+#include "ui/PurchaseSounds.h"
+#include "ui/ScrollMenu.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Dragging the list this far ends every hold.
+constexpr float holdDragLimit = 40.0f;
+
+std::string jobPicture(int index, bool recruited)
+{
+    return StringUtils::format(recruited ? "UI/shop/job_%02d.png" : "UI/shop/job_%02d_lock.png", index + 1);
+}
+
+} // namespace
+
+PartyContent* PartyContent::create(extension::ScrollView* scrollView)
+{
+    auto* content = new (std::nothrow) PartyContent();
+    if (content && content->Node::init() && content->init(scrollView)) {
+        content->autorelease();
+        return content;
+    }
+    delete content;
+    return nullptr;
+}
+
+bool PartyContent::init(extension::ScrollView* view)
+{
+    gameData = AppDelegate::getInstance()->gameData;
+    scrollView = view;
+    createRow(heroRowWidgets, heroStatLabels, CC_CALLBACK_1(PartyContent::onHeroLevelUp, this), -1,
+              gameData->heroLv);
+    for (int job = 0; job < jobCount; ++job) {
+        createRow(jobRows[job], jobStatLabels[job],
+                  std::bind(&PartyContent::onSoldierLevelUp, this, std::placeholders::_1, job), job,
+                  gameData->soldierLv[job]);
+    }
+    gameData->updateHeroStats();
+    updateHeroInfo();
+    for (int job = 0; job < jobCount; ++job) {
+        gameData->updateSoldierStats(job);
+        updateSoldierInfo(job);
+    }
+    return true;
+}
+
+void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallback& recruit, int index, int level)
+{
+    const PanelRowImages images{jobPicture(index, level > 0), "UI/shop/btn_party_off.png", "UI/shop/btn_party_on.png"};
+    row.build(this, images, recruit, CC_CALLBACK_1(PartyContent::onLockedButton, this));
+
+    const char* captions[] = {"HP", "攻击力", "移动速度"};
+    Label* values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        Label* caption = addPanelLabel(row.rowNode, captions[i], 20, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
+                                       zOrderObject);
+        values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", 20, Vec2(0, 0),
+                                  caption->getPosition() + Vec2(10, 0), zOrderObject);
+    }
+    stats = StatLabels{values[0], values[1], values[2]};
+}
+
+void PartyContent::showRowTexts(PanelRow& row, StatLabels& stats, const std::string& name, int level,
+                                const HugeNumber& hp, const HugeNumber& attack, float speed, const HugeNumber& price)
+{
+    row.nameLabel->setString(rowNameText(name, level), true);
+    stats.hp->setString(hp.toStringWithUnits(2));
+    stats.attack->setString(attack.toStringWithUnits(2));
+    stats.speed->setString(StringUtils::format("%.2f秒", speed));
+    row.showPrice(price);
+}
+
+void PartyContent::updateHeroInfo()
+{
+    const int nameIndex = std::min(std::max(gameData->topTower, 0), heroNameCount - 1);
+    showRowTexts(heroRowWidgets, heroStatLabels, heroNames[nameIndex], gameData->heroLv, gameData->heroHP,
+                 gameData->heroAttack, gameData->heroSpeed, gameData->heroLvUpCost);
+}
+
+void PartyContent::updateSoldierInfo(int job)
+{
+    showRowTexts(jobRows[job], jobStatLabels[job], soldierNames[job], gameData->soldierLv[job],
+                 gameData->soldierHP[job], gameData->soldierAttack[job], gameData->soldierSpeed[job],
+                 gameData->soldierCost[job]);
+}
+
+void PartyContent::layoutRows()
+{
+    int rows = 2;
+    for (int job = 0; job < jobCount - 1; ++job) {
+        if (gameData->soldierLv[job] > 0)
+            ++rows;
+    }
+    heroRowWidgets.rowNode->setPosition(Vec2(0, rowPitch * rows - 90));
+    for (int job = 0; job < jobCount; ++job) {
+        const bool shown = job <= rows - 2;
+        jobRows[job].rowNode->setVisible(shown);
+        if (shown)
+            jobRows[job].rowNode->setPosition(Vec2(0, rowPitch * rows - 280 - rowPitch * job));
+    }
+    scrollView->setContentSize(Size(screenTopRight.x, rowPitch * rows + 100));
+    // The list grows at its top: move the view with it so the rows stay put.
+    const Vec2 offset = scrollView->getContentOffset();
+    scrollView->setContentOffset(offset + Vec2(0, (shownRows - rows) * rowPitch), false);
+    shownRows = rows;
+}
+
+void PartyContent::update(float dt)
+{
+    if (hold.advance(dt)) {
+        if (heroHeld)
+            heroLevelUp();
+        for (int job = 0; job < jobCount; ++job) {
+            if (jobHeld[job])
+                soldierLevelUp(job);
+        }
+        hold.stepTaken();
+    }
+    updateButtons();
+}
+
+void PartyContent::updateButtons()
+{
+    heroRowWidgets.showButtons(gameData->currCoin >= gameData->heroLvUpCost, gameData->heroLv);
+    for (int job = 0; job < jobCount; ++job)
+        jobRows[job].showButtons(gameData->currCoin >= gameData->soldierCost[job], gameData->soldierLv[job]);
+}
+
+void PartyContent::saveCoins()
+{
+    DataManager::encryptAndSave(CURR_COIN_KEY, gameData->currCoin.toString());
+}
+
+void PartyContent::heroLevelUp()
+{
+    if (gameData->currCoin < gameData->heroLvUpCost)
+        return;
+    AudioManager::playEff(purchaseSound);
+    ++gameData->heroLv;
+    gameData->currCoin = gameData->currCoin - gameData->heroLvUpCost;
+    DataManager::saveData(HERO_LV_KEY, gameData->heroLv);
+    saveCoins();
+    gameData->updateHeroStats();
+    updateHeroInfo();
+    // The tutorial waits for the hero's second level: one level per hold there.
+    if (gameData->heroLv == 2) {
+        releaseHero();
+        hold.reset();
+    }
+}
+
+void PartyContent::soldierLevelUp(int job)
+{
+    if (gameData->currCoin < gameData->soldierCost[job] || !gameData->tuFinished)
+        return;
+    AudioManager::playEff(purchaseSound);
+    ++gameData->soldierLv[job];
+    gameData->currCoin = gameData->currCoin - gameData->soldierCost[job];
+    if (gameData->soldierLv[job] == 1) {
+        PanelRow& row = jobRows[job];
+        row.buyButton->setNormalImage(Sprite::create("UI/shop/btn_lvup_off.png"));
+        row.buyButton->setSelectedImage(Sprite::create("UI/shop/btn_lvup_on.png"));
+        row.buyLockedButton->setNormalImage(Sprite::create("UI/shop/btn_lvup_on_lock.png"));
+        row.buyLockedButton->setSelectedImage(Sprite::create("UI/shop/btn_lvup_on_lock.png"));
+        row.icon->setTexture(jobPicture(job, true));
+        layoutRows();
+    }
+    DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, job), gameData->soldierLv[job]);
+    saveCoins();
+    gameData->updateSoldierStats(job);
+    updateSoldierInfo(job);
+}
+
+void PartyContent::onHeroLevelUp(Ref*)
+{
+    heroLevelUp();
+}
+
+void PartyContent::onSoldierLevelUp(Ref*, int job)
+{
+    soldierLevelUp(job);
+}
+
+void PartyContent::onLockedButton(Ref*)
+{
+    AudioManager::playEff(lockedSound);
+}
+
+void PartyContent::setMenusEnabled(bool enabled)
+{
+    heroRowWidgets.menu->setEnabled(enabled);
+    for (PanelRow& row : jobRows)
+        row.menu->setEnabled(enabled);
+}
+
+bool PartyContent::touchBegan(Touch* touch)
+{
+    if (heroRowWidgets.pressLevelUp(touch))
+        heroHeld = true;
+    for (int job = 0; job < jobCount; ++job) {
+        if (jobRows[job].pressLevelUp(touch))
+            jobHeld[job] = true;
+    }
+    hold.press();
+    return true;
+}
+
+void PartyContent::touchMoved(Touch* touch)
+{
+    if (touch->getLocation().distance(touch->getStartLocation()) > holdDragLimit)
+        cancelHold();
+}
+
+void PartyContent::touchEnded(Touch*)
+{
+    cancelHold();
+}
+
+void PartyContent::releaseHero()
+{
+    heroHeld = false;
+    heroRowWidgets.releaseLevelUp();
+}
+
+void PartyContent::cancelHold()
+{
+    hold.reset();
+    releaseHero();
+    for (int job = 0; job < jobCount; ++job) {
+        jobHeld[job] = false;
+        jobRows[job].releaseLevelUp();
+    }
+}

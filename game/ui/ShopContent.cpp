@@ -1,0 +1,306 @@
+#include "ui/ShopContent.h"
+
+#include "app/AppDelegate.h"
+#include "app/FirstScene.h"
+#include "state/GameData.h"
+#include "state/SaveKeys.h"
+#include "support/AudioManager.h"
+#include "support/DataManager.h"
+#include "support/ScreenMetrics.h"
+#include "ui/CustomLabel.h"
+#include "ui/PanelText.h"
+#include "ui/PurchaseSounds.h"
+#include "ui/ScrollMenu.h"
+#include "ui/ShopEffectTexts.h"
+#include "ui/TowerReset.h"
+
+USING_NS_CC;
+
+namespace {
+
+constexpr float holdDragLimit = 40.0f;
+constexpr int savePointMagic = 1;
+// The hero level each summon needs.
+constexpr int summonHeroLevel[summonCount] = {30, 70, 100, 200, 300};
+// The item whose level strengthens each summon.
+constexpr int summonItem[summonCount] = {18, 19, 20, 21, 22};
+
+std::string magicPicture(int magic)
+{
+    return StringUtils::format("UI/shop/magic_%02d.png", magic + 1);
+}
+
+std::string summonPicture(int summon)
+{
+    return StringUtils::format("UI/shop/summon_%02d.png", summon + 1);
+}
+
+CustomLabel* addEffectLabel(Node* row, const Vec2& position, const Color3B& color)
+{
+    CustomLabel* label = CustomLabel::create("", panelFont, 20, -6);
+    label->setTextAnchor(Vec2(0.5f, 0.5f), true);
+    label->setTextColor(color);
+    label->setPosition(position);
+    row->addChild(label, zOrderObject + 20);
+    return label;
+}
+
+} // namespace
+
+ShopContent* ShopContent::create()
+{
+    auto* content = new (std::nothrow) ShopContent();
+    if (content && content->Node::init() && content->setup()) {
+        content->autorelease();
+        return content;
+    }
+    delete content;
+    return nullptr;
+}
+
+bool ShopContent::setup()
+{
+    gameData = AppDelegate::getInstance()->gameData;
+    for (int magic = 0; magic < magicCount; ++magic) {
+        Row& row = magicRows[magic];
+        createRow(row, magicPicture(magic), magicDescriptions[magic], magicRequirements[magic],
+                  std::bind(&ShopContent::onMagicButton, this, std::placeholders::_1, magic));
+        // The tower reset closes the list, below the summons.
+        row.rowNode->setPosition(Vec2(0, magic == resetMagic ? 100.0f : 3330.0f - 190.0f * magic));
+        updateMagicEffectText(magic);
+    }
+    for (int summon = 0; summon < summonCount; ++summon) {
+        Row& row = summonRows[summon];
+        createRow(row, summonPicture(summon), summonDescriptions[summon], summonRequirements[summon],
+                  std::bind(&ShopContent::onSummonButton, this, std::placeholders::_1, summon));
+        row.rowNode->setPosition(Vec2(0, 1050.0f - 190.0f * summon));
+        updateSummonEffectText(summon);
+    }
+    return true;
+}
+
+void ShopContent::createRow(Row& row, const std::string& picture, const std::string& description,
+                            const std::string& requirement, const ccMenuCallback& buy)
+{
+    const PanelRowImages images{picture, "UI/shop/btn_buy_off.png", "UI/shop/btn_buy_on.png"};
+    row.build(this, images, buy, CC_CALLBACK_1(ShopContent::onLockedButton, this));
+    row.descriptionLabel =
+        addPanelLabel(row.rowNode, description, 20, Vec2(0, 1), PanelRow::at(-140, 95), zOrderObject + 10);
+    row.requirementLabel = addPanelLabel(row.rowNode, requirement, 20, Vec2(1, 1), PanelRow::at(270, -3),
+                                         zOrderObject + 10, Color3B(255, 0, 0));
+    row.arrow = Sprite::create("UI/shop/txt_arrow.png");
+    row.arrow->setPosition(PanelRow::at(-20, 40));
+    row.rowNode->addChild(row.arrow, zOrderObject + 15);
+    row.currentEffectLabel = addEffectLabel(row.rowNode, row.arrow->getPosition() + Vec2(-80, -5), Color3B::WHITE);
+    row.nextEffectLabel = addEffectLabel(row.rowNode, row.arrow->getPosition() + Vec2(80, -5), Color3B(109, 219, 31));
+}
+
+void ShopContent::updateMagicEffectText(int magic)
+{
+    if (magic == resetMagic)
+        return;
+    const EffectTexts texts = magicEffectTexts(magic, gameData->magicLv[magic]);
+    magicRows[magic].currentEffectLabel->setString(texts.current, true);
+    magicRows[magic].nextEffectLabel->setString(texts.next, true);
+}
+
+void ShopContent::updateSummonEffectText(int summon)
+{
+    const EffectTexts texts =
+        summonEffectTexts(summon, gameData->summonLv[summon], gameData->itemLv[summonItem[summon]]);
+    summonRows[summon].currentEffectLabel->setString(texts.current, true);
+    summonRows[summon].nextEffectLabel->setString(texts.next, true);
+}
+
+void ShopContent::update(float dt)
+{
+    if (hold.advance(dt)) {
+        for (int magic = 0; magic < magicCount; ++magic) {
+            if (magicHeld[magic])
+                buyMagic(magic);
+        }
+        for (int summon = 0; summon < summonCount; ++summon) {
+            if (summonHeld[summon])
+                buySummon(summon);
+        }
+        hold.stepTaken();
+    }
+    updateAvailability();
+    for (int magic = 0; magic < magicCount; ++magic)
+        updateMagicRow(magic);
+    for (int summon = 0; summon < summonCount; ++summon)
+        updateSummonRow(summon);
+}
+
+void ShopContent::updateAvailability()
+{
+    for (int magic = 0; magic < magicCount; ++magic) {
+        // The save point and the magic after it open one after the other.
+        magicShown[magic] = (magic == 1 || magic == 2) ? gameData->magicLv[magic - 1] > 0 : true;
+        magicBuyable[magic] = true;
+    }
+    magicBuyable[savePointMagic] = gameData->currTopFloor > 10 * gameData->magicLv[savePointMagic] + 20;
+    for (int summon = 0; summon < summonCount; ++summon) {
+        summonShown[summon] = summon == 0 || gameData->summonLv[summon - 1] > 0;
+        summonUnlocked[summon] = gameData->heroLv >= summonHeroLevel[summon];
+    }
+}
+
+void ShopContent::showRow(Row& row, bool shown, bool hasEffects, bool requirementShown)
+{
+    row.descriptionLabel->setVisible(shown);
+    row.requirementLabel->setVisible(shown && requirementShown);
+    row.arrow->setVisible(shown && hasEffects);
+    row.currentEffectLabel->setVisible(shown && hasEffects);
+    row.nextEffectLabel->setVisible(shown && hasEffects);
+}
+
+void ShopContent::updateMagicRow(int magic)
+{
+    Row& row = magicRows[magic];
+    const int level = gameData->magicLv[magic];
+    const bool shown = magicShown[magic];
+    if (!shown)
+        row.nameLabel->setString("?????", true);
+    else if (magic == resetMagic)
+        row.nameLabel->setString(magicNames[magic], true);
+    else
+        row.nameLabel->setString(rowNameText(magicNames[magic], level), true);
+    showRow(row, shown, magic != resetMagic, !magicBuyable[magic]);
+    if (magic == savePointMagic)
+        row.requirementLabel->setString(StringUtils::format("＊最上层%d以上", 10 * level + 21));
+    row.showPrice(gameData->magicPrice[magic]);
+    row.showButtons(gameData->currCoin >= gameData->magicPrice[magic] && shown && magicBuyable[magic], level);
+}
+
+void ShopContent::updateSummonRow(int summon)
+{
+    Row& row = summonRows[summon];
+    const int level = gameData->summonLv[summon];
+    const bool shown = summonShown[summon];
+    row.nameLabel->setString(shown ? rowNameText(summonNames[summon], level) : "?????", true);
+    showRow(row, shown, true, !summonUnlocked[summon]);
+    row.showPrice(gameData->summonPrice[summon]);
+    row.showButtons(gameData->currCoin >= gameData->summonPrice[summon] && shown && summonUnlocked[summon], level);
+}
+
+void ShopContent::saveCoins()
+{
+    DataManager::encryptAndSave(CURR_COIN_KEY, gameData->currCoin.toString());
+}
+
+void ShopContent::buyMagic(int magic)
+{
+    if (gameData->currCoin < gameData->magicPrice[magic])
+        return;
+    AudioManager::playEff(purchaseSound);
+    if (magic == resetMagic) {
+        resetTower();
+    } else {
+        ++gameData->magicLv[magic];
+        gameData->currCoin = gameData->currCoin - gameData->magicPrice[magic];
+        DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, magic), gameData->magicLv[magic]);
+        saveCoins();
+        gameData->updateMagicPrice(magic);
+        if (magic == 0)
+            gameData->updateHeroCap();
+        if (magic == savePointMagic)
+            gameData->updateSavePointFloor();
+        boughtWhileHolding = true;
+    }
+    if (gameData->magicLv[magic] == 1)
+        magicRows[magic].icon->setTexture(magicPicture(magic));
+    updateMagicEffectText(magic);
+}
+
+void ShopContent::resetTower()
+{
+    resetTowerProgress(*gameData);
+    Director::getInstance()->replaceScene(
+        TransitionFade::create(1.0f, createFirstScene(FirstScene::TowerSelection), Color3B::BLACK));
+}
+
+void ShopContent::buySummon(int summon)
+{
+    if (gameData->currCoin < gameData->summonPrice[summon])
+        return;
+    AudioManager::playEff(purchaseSound);
+    ++gameData->summonLv[summon];
+    gameData->currCoin = gameData->currCoin - gameData->summonPrice[summon];
+    DataManager::saveData(indexedSaveKey(SUMMON_LV_KEY, summon), gameData->summonLv[summon]);
+    saveCoins();
+    gameData->updateSummonPrice(summon);
+    boughtWhileHolding = true;
+    if (gameData->summonLv[summon] == 1)
+        summonRows[summon].icon->setTexture(summonPicture(summon));
+    updateSummonEffectText(summon);
+}
+
+void ShopContent::onMagicButton(Ref*, int magic)
+{
+    buyMagic(magic);
+    gameData->updateArmyStats();
+    boughtWhileHolding = false;
+}
+
+void ShopContent::onSummonButton(Ref*, int summon)
+{
+    buySummon(summon);
+    gameData->updateArmyStats();
+    boughtWhileHolding = false;
+}
+
+void ShopContent::onLockedButton(Ref*)
+{
+    AudioManager::playEff(lockedSound);
+}
+
+void ShopContent::setMenusEnabled(bool enabled)
+{
+    for (Row& row : magicRows)
+        row.menu->setEnabled(enabled);
+    for (Row& row : summonRows)
+        row.menu->setEnabled(enabled);
+}
+
+bool ShopContent::touchBegan(Touch* touch)
+{
+    for (int magic = 0; magic < magicCount; ++magic) {
+        if (magicRows[magic].pressLevelUp(touch))
+            magicHeld[magic] = true;
+    }
+    for (int summon = 0; summon < summonCount; ++summon) {
+        if (summonRows[summon].pressLevelUp(touch))
+            summonHeld[summon] = true;
+    }
+    hold.press();
+    return true;
+}
+
+void ShopContent::touchMoved(Touch* touch)
+{
+    if (touch->getLocation().distance(touch->getStartLocation()) > holdDragLimit)
+        cancelHold();
+}
+
+void ShopContent::touchEnded(Touch*)
+{
+    cancelHold();
+}
+
+void ShopContent::cancelHold()
+{
+    hold.reset();
+    for (int magic = 0; magic < magicCount; ++magic) {
+        magicHeld[magic] = false;
+        magicRows[magic].releaseLevelUp();
+    }
+    for (int summon = 0; summon < summonCount; ++summon) {
+        summonHeld[summon] = false;
+        summonRows[summon].releaseLevelUp();
+    }
+    if (boughtWhileHolding) {
+        gameData->updateArmyStats();
+        boughtWhileHolding = false;
+    }
+}

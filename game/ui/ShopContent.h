@@ -1,0 +1,81 @@
+#pragma once
+
+#include "cocos2d.h"
+#include "state/GameTables.h"
+#include "ui/HoldRepeat.h"
+#include "ui/PanelRow.h"
+
+class CustomLabel;
+class GameData;
+
+// The magic panel's list, the container of its scroll view: thirteen magic
+// rows (the last one resets the climb) and five summon rows. Each row shows
+// its picture, name and level, description, the requirement while locked,
+// the effect now and at the next level, and the price. The first level is
+// bought with a tap, further ones by holding the level-up button; the army
+// stats are rebuilt once when a hold ends, not at every level it buys.
+class ShopContent : public cocos2d::Node
+{
+public:
+    // A shop row: the shared row widgets and the shop's texts.
+    struct Row : PanelRow {
+        cocos2d::Label* descriptionLabel = nullptr;
+        cocos2d::Label* requirementLabel = nullptr;
+        cocos2d::Sprite* arrow = nullptr;
+        CustomLabel* currentEffectLabel = nullptr;
+        CustomLabel* nextEffectLabel = nullptr;
+    };
+
+    static constexpr int resetMagic = magicCount - 1;
+    static constexpr float contentHeight = 3710.0f;
+
+    static ShopContent* create();
+    bool setup();
+
+    void updateMagicEffectText(int magic);
+    void updateSummonEffectText(int summon);
+    // The hold step, then availability and every row.
+    void update(float dt) override;
+    void updateAvailability();
+    void updateMagicRow(int magic);
+    void updateSummonRow(int summon);
+    void buyMagic(int magic);
+    void buySummon(int summon);
+
+    void onMagicButton(cocos2d::Ref* sender, int magic);
+    void onSummonButton(cocos2d::Ref* sender, int summon);
+    void onLockedButton(cocos2d::Ref* sender);
+    void setMenusEnabled(bool enabled);
+
+    bool touchBegan(cocos2d::Touch* touch);
+    void touchMoved(cocos2d::Touch* touch);
+    void touchEnded(cocos2d::Touch* touch);
+    void cancelHold();
+
+    const Row& magicRow(int magic) const { return magicRows[magic]; }
+    const Row& summonRow(int summon) const { return summonRows[summon]; }
+    const HoldRepeat& holdTiming() const { return hold; }
+
+protected:
+    ShopContent() = default;
+    ~ShopContent() override = default;
+
+private:
+    void createRow(Row& row, const std::string& picture, const std::string& description,
+                   const std::string& requirement, const cocos2d::ccMenuCallback& buy);
+    void showRow(Row& row, bool shown, bool hasEffects, bool requirementShown);
+    void saveCoins();
+    void resetTower();
+
+    GameData* gameData = nullptr;
+    HoldRepeat hold;
+    bool boughtWhileHolding = false;
+    Row magicRows[magicCount];
+    bool magicShown[magicCount] = {};
+    bool magicBuyable[magicCount] = {};
+    bool magicHeld[magicCount] = {};
+    Row summonRows[summonCount];
+    bool summonShown[summonCount] = {};
+    bool summonUnlocked[summonCount] = {};
+    bool summonHeld[summonCount] = {};
+};

@@ -1,0 +1,98 @@
+#include "ui/StatusNode.h"
+
+#include "app/AppDelegate.h"
+#include "state/GameData.h"
+#include "support/ScreenMetrics.h"
+#include "ui/PanelText.h"
+
+USING_NS_CC;
+
+namespace {
+
+const Color3B coinColor(255, 127, 0);
+constexpr float captionPitch = 30.0f;
+constexpr float valueOffset = 380.0f;
+
+struct StatusLine {
+    const char* caption;
+    Label* StatusNode::*value;
+    bool coins;
+};
+
+Sprite* addBoard(Node* parent, const char* picture, const Vec2& position, const std::string& title, float titleY)
+{
+    Sprite* board = Sprite::create(picture);
+    board->setPosition(position);
+    parent->addChild(board, zOrderBackground);
+    addPanelLabel(parent, title, 20, Vec2(0.5f, 0.5f), position + Vec2(0, titleY), zOrderUI);
+    return board;
+}
+
+} // namespace
+
+std::string statusTimeText(long long seconds)
+{
+    return StringUtils::format("%lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60, seconds % 60);
+}
+
+std::string statusTowerName(int tower)
+{
+    return tower >= 0 && tower < towerCount ? towerNames[tower] : std::string();
+}
+
+StatusNode* StatusNode::create()
+{
+    auto* node = new (std::nothrow) StatusNode();
+    if (node && node->Node::init() && node->setup()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool StatusNode::setup()
+{
+    gameData = AppDelegate::getInstance()->gameData;
+    const Vec2 towerBoard = screenCenter + Vec2(0, 70);
+    const Vec2 totalBoard = screenCenter + Vec2(0, -130);
+    addBoard(this, "Game/bg_status_00.png", towerBoard, statusTowerName(gameData->currTower), 40);
+    addBoard(this, "Game/bg_status_01.png", totalBoard, "总计", 80);
+
+    const StatusLine towerLines[] = {
+        {"获得G", &StatusNode::towerCoinLabel, true},
+        {"游戏时间", &StatusNode::towerTimeLabel, false},
+        {"攻略层", &StatusNode::floorLabel, false},
+    };
+    const StatusLine totalLines[] = {
+        {"总获得G", &StatusNode::totalCoinLabel, true},
+        {"总游戏时间", &StatusNode::totalTimeLabel, false},
+        {"勇者召唤数", &StatusNode::heroCountLabel, false},
+        {"最上层", &StatusNode::bestFloorLabel, false},
+        {"通关的塔", &StatusNode::clearedTowersLabel, false},
+    };
+    auto addLines = [this](const StatusLine* lines, int count, Vec2 caption) {
+        for (int i = 0; i < count; ++i, caption.y -= captionPitch) {
+            addPanelLabel(this, lines[i].caption, 20, Vec2(0, 0.5f), caption, zOrderUI);
+            this->*lines[i].value = addPanelLabel(this, "", 20, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0),
+                                                  zOrderUI, lines[i].coins ? coinColor : Color3B::WHITE);
+        }
+    };
+    addLines(towerLines, 3, towerBoard + Vec2(-190, 10));
+    addLines(totalLines, 5, totalBoard + Vec2(-190, 40));
+    hide();
+    return true;
+}
+
+void StatusNode::refresh()
+{
+    floorLabel->setString(StringUtils::format("%d层", gameData->currTopFloor));
+    towerCoinLabel->setString(StringUtils::format("%s G", gameData->towerTotalCoin.toStringWithUnits(2).c_str()));
+    towerTimeLabel->setString(statusTimeText(gameData->towerTotalPlayTime));
+    totalCoinLabel->setString(StringUtils::format("%s G", gameData->allRdTotalCoin.toStringWithUnits(2).c_str()));
+    totalTimeLabel->setString(statusTimeText(gameData->allRdTotalPlayTime));
+    heroCountLabel->setString(StringUtils::format("%lld", static_cast<long long>(gameData->totalSummonHero)));
+    bestFloorLabel->setString(StringUtils::format("%s %d层", statusTowerName(gameData->allRdTopTower).c_str(),
+                                                  gameData->allRdTopTowerFloor));
+    clearedTowersLabel->setString(StringUtils::format("%d", gameData->totalClearTower));
+}

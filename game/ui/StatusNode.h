@@ -1,0 +1,40 @@
+#pragma once
+
+#include "cocos2d.h"
+
+class GameData;
+
+// The record of play over the play scene: a board for the tower being
+// climbed and one for the whole game, captions on the left and their values
+// right-aligned. Hidden until the footer's status button shows it.
+class StatusNode : public cocos2d::Node
+{
+public:
+    static StatusNode* create();
+    bool setup();
+    // Writes every value; every frame while the node is shown.
+    void refresh();
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+    cocos2d::Label* towerCoinLabel = nullptr;
+    cocos2d::Label* towerTimeLabel = nullptr;
+    cocos2d::Label* floorLabel = nullptr;
+    cocos2d::Label* totalCoinLabel = nullptr;
+    cocos2d::Label* totalTimeLabel = nullptr;
+    cocos2d::Label* heroCountLabel = nullptr;
+    cocos2d::Label* bestFloorLabel = nullptr;
+    cocos2d::Label* clearedTowersLabel = nullptr;
+
+protected:
+    StatusNode() = default;
+    ~StatusNode() override = default;
+
+private:
+    GameData* gameData = nullptr;
+};
+
+// Seconds as hours:minutes:seconds, the hours never wrapped ("100:00:00").
+std::string statusTimeText(long long seconds);
+// Name of tower index, empty for an index outside the towers.
+std::string statusTowerName(int tower);
