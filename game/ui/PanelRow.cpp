@@ -1,5 +1,6 @@
 #include "ui/PanelRow.h"
 
+#include "cocos-ext.h"
 #include "state/GameData.h"
 #include "support/DigitLabel.h"
 #include "support/ScreenMetrics.h"
@@ -15,6 +16,18 @@ const char* const levelUpOff = "UI/shop/btn_lvup_off.png";
 const char* const levelUpOn = "UI/shop/btn_lvup_on.png";
 const char* const buyLocked = "UI/shop/btn_party_off_lock.png";
 const char* const levelUpLocked = "UI/shop/btn_lvup_on_lock.png";
+
+// Rows scrolled out of sight cannot be pressed: the point must lie inside the
+// scroll views that hold the row.
+bool insideEnclosingViews(const Node* node, const Vec2& worldPoint)
+{
+    for (const Node* up = node->getParent(); up; up = up->getParent()) {
+        auto* view = dynamic_cast<const extension::ScrollView*>(up);
+        if (view && !const_cast<extension::ScrollView*>(view)->getViewRect().containsPoint(worldPoint))
+            return false;
+    }
+    return true;
+}
 
 Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
 {
@@ -79,7 +92,8 @@ void PanelRow::showButtons(bool ok, int level)
 bool PanelRow::pressLevelUp(Touch* touch)
 {
     const Vec2 point = rowNode->convertToNodeSpace(touch->getLocation());
-    if (!levelUpSprite->isVisible() || !levelUpSprite->getBoundingBox().containsPoint(point))
+    if (!levelUpSprite->isVisible() || !levelUpSprite->getBoundingBox().containsPoint(point) ||
+        !insideEnclosingViews(rowNode, touch->getLocation()))
         return false;
     levelUpSprite->setTexture(levelUpOn);
     return true;

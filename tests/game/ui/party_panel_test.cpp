@@ -22,6 +22,8 @@ protected:
         party = PartyContent::create(list);
         list->setContainer(party);
         party->layoutRows();
+        // The top of the list at the top of the view.
+        list->setContentOffset(list->minContainerOffset(), false);
         runPanel(list,
                  {[this](Touch* t) { party->touchBegan(t); }, [this](Touch* t) { party->touchMoved(t); },
                   [this](Touch* t) { party->touchEnded(t); }},
@@ -241,33 +243,35 @@ TEST_F(PartyPanel, ExactCoinsBuyTheLevelAndSaveAtOnce)
     EXPECT_EQ(party->heroRow().priceDigits[0]->getString(), data.heroLvUpCost.toString());
 }
 
-TEST_F(PartyPanel, TappingRecruitHiresTheJobOnceTheTutorialIsOver)
+class PartyRecruit : public PartyPanel, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PartyRecruit, TappingRecruitHiresTheJobOnceTheTutorialIsOver)
 {
-    for (bool tutorialDone : {false, true}) {
-        SCOPED_TRACE(tutorialDone);
-        GameData& data = freshGame();
-        data.tuFinished = tutorialDone;
-        data.currCoin = HugeNumber(1000L);
-        open();
-        engine.step();
-        const PanelRow& row = party->jobRow(0);
-        // The buttons look buyable during the tutorial too.
-        ASSERT_TRUE(row.buyButton->isVisible());
-        const Vec2 p = screenPoint(row.buyButton);
-        engine.tap(p.x, p.y);
-        engine.step();
-        EXPECT_EQ(data.soldierLv[0], tutorialDone ? 1 : 0);
-        EXPECT_EQ(party->jobRow(1).rowNode->isVisible(), tutorialDone);
-        EXPECT_EQ(storedInt(indexedSaveKey(SOLDIER_LV_KEY, 0)), tutorialDone ? 1 : -12345);
-        if (tutorialDone) {
-            EXPECT_EQ(data.currCoin.toString(), (HugeNumber(1000L) - data.calcSoldierCost(0, 0)).toString());
-            EXPECT_EQ(storedText(CURR_COIN_KEY), data.currCoin.toString());
-            EXPECT_TRUE(row.levelUpSprite->isVisible());
-        }
-        Director::getInstance()->reset();
-        DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, 0), -12345);
+    const bool tutorialDone = GetParam();
+    GameData& data = freshGame();
+    data.tuFinished = tutorialDone;
+    data.currCoin = HugeNumber(1000L);
+    open();
+    engine.step();
+    const PanelRow& row = party->jobRow(0);
+    // The buttons look buyable during the tutorial too.
+    ASSERT_TRUE(row.buyButton->isVisible());
+    const Vec2 p = screenPoint(row.buyButton);
+    engine.tap(p.x, p.y);
+    engine.step();
+    EXPECT_EQ(data.soldierLv[0], tutorialDone ? 1 : 0);
+    EXPECT_EQ(party->jobRow(1).rowNode->isVisible(), tutorialDone);
+    EXPECT_EQ(storedInt(indexedSaveKey(SOLDIER_LV_KEY, 0)), tutorialDone ? 1 : -12345);
+    const HugeNumber left = tutorialDone ? HugeNumber(1000L) - data.calcSoldierCost(0, 0) : HugeNumber(1000L);
+    EXPECT_EQ(data.currCoin.toString(), left.toString());
+    if (tutorialDone) {
+        EXPECT_EQ(storedText(CURR_COIN_KEY), left.toString());
+        EXPECT_TRUE(row.levelUpSprite->isVisible());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, PartyRecruit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "over" : "running"; });
 
 TEST_F(PartyPanel, LockedButtonChangesNothing)
 {
@@ -361,6 +365,19 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"drag41", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchMoved(p.x + 41, p.y); }, true},
         EndCase{"drag40", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchMoved(p.x + 40, p.y); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A row scrolled out of sight (here below the view, over the footer) cannot be held.
+TEST_F(PartyHold, ClippedButtonCannotBeHeld)
+{
+    list->setContentOffset(Vec2(0, -390), false);
+    engine.step();
+    const Vec2 p = levelUpPoint(party->heroRow());
+    ASSERT_LT(p.y, list->getViewRect().getMinY());
+    ASSERT_GT(p.y, 0);
+    engine.touchBegan(p.x, p.y);
+    engine.stepSeconds(1);
+    EXPECT_EQ(bought(), 0);
+}
 
 TEST_F(PartyHold, WaitsShrinkWhileTheOpenPanelIsUntouched)
 {
