@@ -1,9 +1,12 @@
 #include "ui/HoldRepeat.h"
 
+#include "cocos2d.h"
+
 namespace {
 constexpr float firstInterval = 0.5f;
 constexpr double intervalStep = 0.06;
 constexpr double shortestInterval = 0.05;
+constexpr float scrollDistance = 40.0f;
 }
 
 bool HoldRepeat::advance(float dt)
@@ -29,4 +32,9 @@ void HoldRepeat::reset()
 {
     repeatTimer = 0.0f;
     repeatInterval = 0.0f;
+}
+
+bool HoldRepeat::isScrolling(const cocos2d::Touch* touch)
+{
+    return touch->getLocation().distance(touch->getStartLocation()) > scrollDistance;
 }

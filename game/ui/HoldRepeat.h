@@ -1,5 +1,9 @@
 #pragma once
 
+namespace cocos2d {
+class Touch;
+}
+
 // The cadence of press-and-hold buying, shared by the party and shop panels:
 // a press makes the next frame buy at once, then the waits shrink from 0.5 s
 // by 0.06 s a step down to 0.05 s. The step runs on every frame, held or not,
@@ -15,6 +19,9 @@ public:
     void stepTaken();
     // A release, a long drag or a cancel: the next press starts from 0.5 s again.
     void reset();
+    // A finger that has gone more than 40 points from where it started is
+    // scrolling the list, which ends every hold.
+    static bool isScrolling(const cocos2d::Touch* touch);
 
     float repeatTimer = 0.0f;
     float repeatInterval = 0.0f;

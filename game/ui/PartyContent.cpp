@@ -15,8 +15,6 @@ USING_NS_CC;
 
 namespace {
 
-// Dragging the list this far ends every hold.
-constexpr float holdDragLimit = 40.0f;
 
 std::string jobPicture(int index, bool recruited)
 {
@@ -219,7 +217,7 @@ bool PartyContent::touchBegan(Touch* touch)
 
 void PartyContent::touchMoved(Touch* touch)
 {
-    if (touch->getLocation().distance(touch->getStartLocation()) > holdDragLimit)
+    if (HoldRepeat::isScrolling(touch))
         cancelHold();
 }
 

@@ -18,7 +18,6 @@ USING_NS_CC;
 
 namespace {
 
-constexpr float holdDragLimit = 40.0f;
 constexpr int savePointMagic = 1;
 // The hero level each summon needs.
 constexpr int summonHeroLevel[summonCount] = {30, 70, 100, 200, 300};
@@ -279,7 +278,7 @@ bool ShopContent::touchBegan(Touch* touch)
 
 void ShopContent::touchMoved(Touch* touch)
 {
-    if (touch->getLocation().distance(touch->getStartLocation()) > holdDragLimit)
+    if (HoldRepeat::isScrolling(touch))
         cancelHold();
 }
 
