@@ -59,6 +59,7 @@ public:
         party = PartyContent::create(list);
         list->setContainer(party);
         party->layoutRows();
+        list->setContentOffset(list->minContainerOffset(), false);
         Scene* scene = Scene::create();
         scene->addChild(list);
         director->runWithScene(scene);
