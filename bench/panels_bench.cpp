@@ -144,6 +144,8 @@ void holdHeroLevels(benchmark::State& state, bool draw)
     state.counters["worst_share"] = share(frames.back());
     state.counters["median_share"] = share(frames[frames.size() / 2]);
     state.counters["levels_bought"] = bought;
+    state.counters["frames_over_budget"] =
+        static_cast<double>(frames.end() - std::upper_bound(frames.begin(), frames.end(), budgetMs));
 }
 
 void BM_HoldHeroLevelsUpdate(benchmark::State& state)
