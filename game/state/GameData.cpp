@@ -4,21 +4,14 @@
 #include "state/StatChains.h"
 #include "support/DataManager.h"
 
+#include "ads/AdvertisementManager.h"
 #include "base/WallClock.h"
+#include "desktop/GameCenterManager.h"
+#include "online/ApplicationLogin.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-
-// The platform objects are made by the launch set-up, which comes with the
-// platform layer; a build without that layer never makes them.
-#if __has_include("ads/AdvertisementManager.h") && __has_include("online/ApplicationLogin.h") && \
-    __has_include("desktop/GameCenterManager.h")
-#include "ads/AdvertisementManager.h"
-#include "desktop/GameCenterManager.h"
-#include "online/ApplicationLogin.h"
-#define ZG_HAS_PLATFORM_OBJECTS 1
-#endif
 
 namespace {
 
@@ -47,13 +40,11 @@ int clampInt(int value, int low, int high) { return std::min(std::max(value, low
 GameData::GameData() : _chains(std::make_unique<StatChains>()) {}
 
 GameData::~GameData() {
-#ifdef ZG_HAS_PLATFORM_OBJECTS
     // The login request and the advertising manager are reference-counted: a
     // request still in flight keeps its own reference until it is answered.
     if (advertisementManager != nullptr) advertisementManager->release();
     if (applicationLogin != nullptr) applicationLogin->release();
     delete gameCenter;
-#endif
     advertisementManager = nullptr;
     applicationLogin = nullptr;
     gameCenter = nullptr;

@@ -2,6 +2,10 @@
 #include "state/SaveKeys.h"
 #include "support/DataManager.h"
 
+#include "ads/AdvertisementManager.h"
+#include "desktop/GameCenterManager.h"
+#include "online/ApplicationLogin.h"
+
 #include "support/TempStore.h"
 #include "support/FixedWallClock.h"
 
@@ -191,6 +195,27 @@ TEST_F(GameDataStoreTest, TamperedCoinTextNeverMakesANegativeLimb) {
         EXPECT_GE(data.currCoin.limbAt(i), 0);
         EXPECT_LT(data.currCoin.limbAt(i), 10000);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameDataPlatformObjects, DestructionGivesUpTheGameStatesReferences) {
+    auto* manager = new AdvertisementManager();
+    auto* login = new ApplicationLogin();
+    manager->retain();  // held elsewhere too, as a request in flight would
+    login->retain();
+    {
+        GameData data;
+        data.advertisementManager = manager;
+        data.applicationLogin = login;
+        data.gameCenter = new GameCenterManager();
+    }
+    EXPECT_EQ(manager->getReferenceCount(), 1u);
+    EXPECT_EQ(login->getReferenceCount(), 1u);
+    manager->release();
+    login->release();
 }
 
 }  // namespace
