@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,34 @@ TEST(Savetool, SetThenGetAndErrors) {
     run = runSavetool(store, "frobnicate");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("usage"), std::string::npos);
+}
+
+TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText) {
+    const std::string program = std::string(ZG_BINARY_DIR) + "/game/zephyrgap";
+    if (!std::filesystem::exists(program)) GTEST_SKIP() << "the program is not built";
+    TempStore store;
+    const std::string script = store.folder() + "/script.txt";
+    std::ofstream(script) << "0.2 background\n0.4 foreground\n";
+    const std::string command = "env XDG_DATA_HOME=" + store.folder() + " XDG_CONFIG_HOME=" + store.folder() +
+                                " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program + " --headless --script " +
+                                script + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    TempStore dumped;
+    const std::string gameStore = store.folder() + "/zephyrgap/UserDefault.sqlite";
+    std::filesystem::copy_file(gameStore, dumped.file(), std::filesystem::copy_options::overwrite_existing);
+
+    const ToolRun run = runSavetool(dumped, "dump");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // A first launch sent to the background saves the game state: every one of
+    // those keys shows its plain text.
+    for (const char* line : {"LAST_SAVE_TIME_KEY\t1", "LAST_MOVIE_ADS_TIME_KEY\t1", "CURR_COIN_KEY\t0",
+                             "ALL_RD_TOTAL_COIN_KEY\t0", "CURR_RD_TOTAL_COIN_KEY\t0", "TOWER_TOTAL_COIN_KEY\t0",
+                             "ALL_RD_TOTAL_PLAY_TIME_KEY\t", "CURR_RD_TOTAL_PLAY_TIME_KEY\t",
+                             "TOWER_TOTAL_PLAY_TIME_KEY\t", "TOTAL_SUMMON_HERO_KEY\t0", "SUMMON_COOLDOWN_KEY_[4]\t",
+                             "SUMMON_ACTIVE_KEY_[4]\t"}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+    EXPECT_EQ(run.output.find("_KEY\t(not enciphered)"), std::string::npos) << run.output;
 }
 
 }  // namespace
