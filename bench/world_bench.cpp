@@ -1,0 +1,184 @@
+// One frame of the tower's update at full load: tower 4 with its 170 floors all
+// open, the hero cap reached and every job recruited and spawning. The engine's
+// action step runs between the timed updates, untimed, as in a real frame.
+// Reports the time of Tower::update alone and the heap allocations it makes.
+#include "app/AppDelegate.h"
+#include "base/UserDefault.h"
+#include "cocos2d.h"
+#include "cocos-ext.h"
+#include "state/GameData.h"
+#include "support/ScreenMetrics.h"
+#include "ui/InfoBar.h"
+#include "world/Floor.h"
+#include "world/Tower.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+USING_NS_CC;
+
+namespace {
+long allocationCount = 0;
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocationCount;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+
+class FullTower
+{
+public:
+    /** steadyWalk: no monsters in reach and no spawn due, so nothing starts during the frame. */
+    explicit FullTower(bool steadyWalk)
+    {
+        const auto folder = std::filesystem::temp_directory_path() / "zg-world-bench";
+        std::filesystem::create_directories(folder);
+        std::filesystem::remove(folder / "store.sqlite");
+        UserDefault::setFilePath((folder / "store.sqlite").string());
+        Director* director = Director::getInstance();
+        director->reset();
+        if (!director->getOpenGLView())
+            director->setOpenGLView(GLView::createHeadless(designWidth, designHeight));
+        director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::FIXED_WIDTH);
+        FileUtils::getInstance()->setSearchPaths({"hd"});
+        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
+
+        app = std::make_unique<AppDelegate>();
+        GameData& data = *app->gameData;
+        data.load();
+        data.currTower = 4;
+        data.topTower = 4;
+        data.currTopFloor = 170;
+        data.magicLv[0] = 25;  // 55 heroes
+        data.heroLv = 400;
+        if (steadyWalk) {
+            // Save point 161: the floors below hold no monster. Heroes come by holding
+            // a finger on those floors (summon 3 also raises the cap to 105).
+            data.magicLv[1] = 16;
+            data.summonActive[3] = 1e6f;
+            data.summonLv[3] = 1;
+        } else {
+            for (int& level : data.soldierLv)
+                level = 1;
+        }
+        data.recalculate();
+        std::srand(7);
+
+        Scene* scene = Scene::create();
+        director->runWithScene(scene);
+        infoBar = InfoBar::create();
+        view = extension::ScrollView::create(director->getVisibleSize());
+        tower = Tower::create(data.currTower, view, infoBar);
+        view->setContainer(tower);
+        view->setContentOffset(Vec2(0, -187 * 80));
+        scene->addChild(view);
+        scene->addChild(infoBar);
+        director->drawScene(frameTime, false);
+        touch = new Touch();
+        if (steadyWalk) {
+            for (int floor = 1; static_cast<int>(tower->heroes.size()) < data.heroCap; ++floor) {
+                pointAt(floor);
+                tower->touchBegan(touch);
+                for (int frame = 0; frame < 7; ++frame)
+                    step(false);
+                tower->touchEnded(touch);
+            }
+            // Let every birth end.
+            for (int frame = 0; frame < 60; ++frame)
+                step(false);
+        } else {
+            for (int frame = 0; frame < 600; ++frame)
+                step(true);
+        }
+    }
+
+    void pointAt(int floor)
+    {
+        const Vec2 world = tower->convertToWorldSpace(tower->floors[floor - 1]->getPosition() + Vec2(280, 90));
+        const Vec2 inView = Director::getInstance()->convertToUI(world);
+        touch->setTouchInfo(0, inView.x, inView.y);
+    }
+    ~FullTower()
+    {
+        touch->release();
+        Director::getInstance()->reset();
+    }
+
+    /** One frame: the engine's actions, then (timed) the tower; returns the tower's seconds. */
+    double step(bool refill)
+    {
+        Director::getInstance()->drawScene(frameTime, false);
+        GameData& data = *app->gameData;
+        if (refill) {
+            // A player tapping floor after floor keeps the cap reached.
+            while (static_cast<int>(tower->heroes.size()) < data.heroCap) {
+                pointAt(1 + std::rand() % 170);
+                tower->touchBegan(touch);
+                tower->touchEnded(touch);
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        tower->update(frameTime);
+        const auto end = std::chrono::steady_clock::now();
+        return std::chrono::duration<double>(end - start).count();
+    }
+
+    std::unique_ptr<AppDelegate> app;
+    extension::ScrollView* view = nullptr;
+    InfoBar* infoBar = nullptr;
+    Tower* tower = nullptr;
+    Touch* touch = nullptr;
+};
+
+void BM_TowerUpdateFullLoad(benchmark::State& state)
+{
+    FullTower full(false);
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const long before = allocationCount;
+        const double seconds = full.step(true);
+        allocations += allocationCount - before;
+        ++frames;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["units"] = full.tower->heroes.size() + full.tower->soldiers.size();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_TowerUpdateSteadyFrame(benchmark::State& state)
+{
+    FullTower full(true);
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        // Walking heroes only: every one is born and none is in reach of a monster.
+        const long before = allocationCount;
+        const double seconds = full.step(false);
+        allocations += allocationCount - before;
+        ++frames;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["units"] = full.tower->heroes.size() + full.tower->soldiers.size();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,172 @@
+#include "world/Army.h"
+
+#include "app/AppDelegate.h"
+#include "support/ScreenMetrics.h"
+#include "state/GameData.h"
+#include "state/GameTables.h"
+#include "world/Floor.h"
+
+USING_NS_CC;
+
+namespace {
+// Units walk 350 points per second at speed 1 and leave a floor at its left end.
+constexpr float pointsPerSecond = 350;
+constexpr float leftEndFromCenter = 250;
+
+/** Frames named by a pattern with the unit's name and the frame number, first to last. */
+Animation* framesAnimation(const char* pattern, const std::string& name, int first, int last, float delay)
+{
+    auto* animation = Animation::create();
+    for (int frame = first; frame <= last; ++frame)
+        animation->addSpriteFrameWithFile(StringUtils::format(pattern, name.c_str(), frame));
+    animation->setDelayPerUnit(delay);
+    return animation;
+}
+
+/** The unit keeps one reference to each of its four animations. */
+Animation* kept(Animation* animation)
+{
+    animation->retain();
+    return animation;
+}
+}
+
+Army::~Army()
+{
+    CC_SAFE_RELEASE(birthAnimation);
+    CC_SAFE_RELEASE(walkAnimation);
+    CC_SAFE_RELEASE(attackAnimation);
+    CC_SAFE_RELEASE(effectAnimation);
+}
+
+void Army::initArmy()
+{
+    gameData = AppDelegate::getInstance()->gameData;
+    // Speed first: the walk animation's pace depends on it.
+    initSpeed();
+    initAttack();
+    initHP();
+    initRange();
+    initAttackInterval();
+    initSprites();
+    initAnimations();
+    born = false;
+    walking = false;
+    fighting = false;
+}
+
+std::string Army::characterName() const
+{
+    return isHero ? (isSuper ? "00super" : "00") : StringUtils::format("%02d", job + 1);
+}
+
+int Army::effectSet() const
+{
+    return isHero ? 0 : job + 1;
+}
+
+int Army::effectFrames() const
+{
+    return isHero ? 5 : soldierEffectFrames[job];
+}
+
+void Army::initSprites()
+{
+    body = Sprite::create("Game/char/" + characterName() + "_attack_00.png");
+    body->setAnchorPoint(Vec2(0.5f, 0));
+    body->setPosition(Vec2::ZERO);
+    addChild(body, zOrderBackground + 5);
+
+    Animation* glow = nullptr;
+    if (isHero && isSuper) {
+        aura = Sprite::create("Game/char/00super_ef_00.png");
+        glow = framesAnimation("Game/char/%s_%02d.png", "00super_ef", 0, 1, 0.1f);
+    } else if (!isHero && job == 8) {
+        aura = Sprite::create("Game/char/09_ef_01.png");
+        glow = framesAnimation("Game/char/%s_%02d.png", "09_ef", 1, 3, 0.1f);
+    }
+    if (aura) {
+        aura->setAnchorPoint(Vec2(0.5f, 0));
+        aura->setPosition(body->getPosition());
+        addChild(aura, zOrderBackground);
+        aura->runAction(RepeatForever::create(Animate::create(glow)));
+    }
+
+    attackEffect = Sprite::create(StringUtils::format("Game/effect/effect_%02d_00.png", effectSet()));
+    attackEffect->setAnchorPoint(Vec2(0.5f, 0));
+    attackEffect->setPosition(body->getPosition() + Vec2(-70, -50));
+    addChild(attackEffect, zOrderObject);
+    attackEffect->setVisible(false);
+}
+
+void Army::initAnimations()
+{
+    const std::string who = characterName();
+    birthAnimation = kept(framesAnimation("Game/char/%s_birth_%02d.png", who, 1, 6, 0.07f));
+    walkAnimation = kept(framesAnimation("Game/char/%s_left_%02d.png", who, 0, 2, 0.2f / speed));
+    attackAnimation = kept(framesAnimation("Game/char/%s_attack_%02d.png", who, 0, 1, 0.2f));
+    effectAnimation = kept(framesAnimation("Game/effect/effect_%s_%02d.png", StringUtils::format("%02d", effectSet()),
+                                           0, effectFrames() - 1, 0.05f));
+}
+
+void Army::moveToFloor(int floorNumber)
+{
+    // A floor past the top (or below the first) has nowhere to stand: the unit leaves.
+    if (floorNumber < 1 || floorNumber > static_cast<int>(route.size())) {
+        floor = std::max(1, std::min(floorNumber, static_cast<int>(route.size())));
+        leaveTower();
+        return;
+    }
+    floor = floorNumber;
+    setPosition(route[floorNumber - 1]->getEntrancePosition());
+    if (born)
+        startWalking();
+    else
+        playBirth();
+    born = true;
+}
+
+void Army::playBirth()
+{
+    body->runAction(Sequence::create(Animate::create(birthAnimation),
+                                     CallFunc::create(CC_CALLBACK_0(Army::startWalking, this)), nullptr));
+}
+
+void Army::startWalking()
+{
+    walking = true;
+    body->stopAllActions();
+    body->runAction(RepeatForever::create(Animate::create(walkAnimation)));
+}
+
+void Army::leaveTower()
+{
+    walking = false;
+    body->setVisible(false);
+    setVisible(false);
+    setScale(0);
+}
+
+void Army::update(float dt)
+{
+    attackTimer -= dt;
+    if (isDead || !walking || fighting)
+        return;
+    // A walking unit is always ready to strike at its next contact.
+    attackTimer = 0;
+
+    float pace = 1;
+    if (!isHero && gameData->summonActive[0] > 0)
+        pace = (1.3f + 0.03f * (gameData->summonLv[0] - 1)) * (1 + 0.05f * gameData->itemLv[18]);
+    if (floor < gameData->savePointFloor)
+        pace += 2;  // units below the save point hurry up
+    setPositionX(getPositionX() - pace * (speed * pointsPerSecond * dt));
+
+    if (getPositionX() < screenCenter.x - leftEndFromCenter) {
+        walking = false;
+        if (gameData->towerCleared)
+            leaveTower();
+        else
+            moveToFloor(floor + 1);
+    }
+}

@@ -1,0 +1,86 @@
+#include "world/Army.h"
+
+#include "support/AudioManager.h"
+#include "state/GameData.h"
+#include "state/GameTables.h"
+#include "support/Random.h"
+
+USING_NS_CC;
+
+void Army::startAttack()
+{
+    walking = false;
+    attackTimer = attackInterval;
+    playAttack();
+}
+
+void Army::playAttack()
+{
+    body->stopAllActions();
+    body->runAction(Animate::create(attackAnimation));
+    // The effect and the sound follow the first frame of the swing.
+    const float swing = attackAnimation->getDelayPerUnit();
+    attackEffect->runAction(Sequence::create(DelayTime::create(swing), Show::create(), Animate::create(effectAnimation),
+                                             Hide::create(), CallFunc::create(CC_CALLBACK_0(Army::onAttackEnd, this)),
+                                             nullptr));
+    runAction(Sequence::create(DelayTime::create(swing), CallFunc::create(CC_CALLBACK_0(Army::playAttackSound, this)),
+                               nullptr));
+}
+
+float Army::getAttackTime() const
+{
+    return isHero ? 0.5f : soldierEffectFrames[job] * 0.1f;
+}
+
+HugeNumber Army::getDamage() const
+{
+    const int critMagic = gameData->magicLv[5];
+    const double critChance = critMagic == 0 ? 1.3 : critMagic + 2 + 1.3;
+    if (static_cast<float>(gameRand() % 100) < critChance) {
+        const int critPower = gameData->magicLv[6];
+        const float multiplier = critPower == 0 ? 1.3f : 1.3f + 0.05f + 0.02f * (critPower - 1);
+        return attack * multiplier;
+    }
+    return attack;
+}
+
+void Army::takeDamage(const HugeNumber& damage, bool ignore)
+{
+    if (ignore)
+        return;
+    hp -= damage;
+    if (hp <= 0)
+        isDead = true;
+}
+
+void Army::onAttackEnd()
+{
+    if (isDead)
+        playDeath();
+    else
+        startWalking();
+}
+
+void Army::playDeath()
+{
+    if (aura)
+        aura->setVisible(false);
+    stopAllActions();
+    body->setTexture("Game/char/" + characterName() + "_dead.png");
+    body->runAction(Sequence::create(DelayTime::create(0.2f), FadeOut::create(0.4f), nullptr));
+    ccBezierConfig arc;
+    arc.endPosition = Vec2(70, 0);
+    arc.controlPoint_1 = Vec2(30, 30);
+    arc.controlPoint_2 = Vec2(40, 30);
+    // Scale 0 at the end tells the tower to remove the unit.
+    runAction(Sequence::create(BezierBy::create(0.5f, arc), ScaleTo::create(0, 0), nullptr));
+    if (isHero)
+        AudioManager::playEff("sounds/S321-0710.mp3");
+}
+
+void Army::playAttackSound()
+{
+    if (!isVisible())
+        return;
+    AudioManager::playEff(isHero ? std::string("sounds/S282-39.mp3") : soldierSounds[job]);
+}

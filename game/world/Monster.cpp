@@ -1,0 +1,291 @@
+#include "world/Monster.h"
+
+#include "app/AppDelegate.h"
+#include "support/AudioManager.h"
+#include "support/ScreenMetrics.h"
+#include "state/GameData.h"
+#include "state/GameTables.h"
+#include "support/Random.h"
+
+#include <algorithm>
+
+USING_NS_CC;
+
+namespace {
+// Where the stat tables end and the growth steps take over.
+constexpr int lastTableLevel = 10;
+constexpr float reviveDelay = 3.0f;
+}
+
+Monster* Monster::create(int floor, int towerIndex)
+{
+    auto* monster = new (std::nothrow) Monster();
+    if (monster && monster->Node::init()) {
+        monster->init(floor, towerIndex);
+        monster->autorelease();
+        return monster;
+    }
+    delete monster;
+    return nullptr;
+}
+
+Monster::~Monster()
+{
+    CC_SAFE_RELEASE(darken);
+    CC_SAFE_RELEASE(reviveAnimation);
+}
+
+bool Monster::init(int floorNumber, int tower)
+{
+    gameData = AppDelegate::getInstance()->gameData;
+    towerIndex = tower;
+    floor = floorNumber;
+    spritesBuilt = false;
+    isDead = false;
+    isDown = false;
+    reviveTimer = 0;
+    regenTimer = 0;
+    initSprites(floor);
+    const int level = levelOf(floor, towerIndex);
+    initHP(level);
+    initAttack(level);
+    initCoinReward(level);
+    darken = TintBy::create(0.3f, -255, -255, -255);
+    darken->retain();
+    return true;
+}
+
+int Monster::levelOf(int floor, int towerIndex)
+{
+    int level = floor;
+    for (int k = 0; k < towerIndex; ++k)
+        level += towerFloors[k] - 5;
+    return level;
+}
+
+float Monster::growthFactor(int step) const
+{
+    if (step == towerFloors[towerIndex])
+        return 4.0f;
+    if (step % 10 == 0)
+        return 2.0f;
+    if (step % 5 == 0)
+        return 1.4f;
+    return 1.2f;
+}
+
+namespace {
+/** Levels 1 to 10 come from a table; every level above multiplies by the factor of its step. */
+template <typename StepFactor>
+HugeNumber tableThenGrowth(const int* table, int level, StepFactor factorOfStep)
+{
+    HugeNumber value;
+    value = static_cast<long>(table[std::min(level, lastTableLevel) - 1]);
+    for (int step = lastTableLevel + 1; step <= level; ++step)
+        value *= factorOfStep(step);
+    return value;
+}
+}
+
+void Monster::initHP(int level)
+{
+    HugeNumber value = tableThenGrowth(monsterHPTable, level, [this](int step) { return growthFactor(step); });
+    const int weakening = gameData->itemLv[14];
+    if (weakening >= 1)
+        value *= 1.0f / (1.0f + 0.05f * weakening);
+    maxHp = value;
+    hp = value;
+}
+
+void Monster::initAttack(int level)
+{
+    attack = tableThenGrowth(monsterAttackTable, level, [this](int step) { return growthFactor(step); });
+}
+
+void Monster::initCoinReward(int level)
+{
+    coinReward = tableThenGrowth(coinTable, level, [](int) { return 1.08f; });
+}
+
+int Monster::pictureFolder() const
+{
+    return towerIndex <= 2 ? towerIndex : gameRand() % 3;
+}
+
+void Monster::initSprites(int floorNumber)
+{
+    if (floorNumber == towerFloors[towerIndex]) {
+        isBoss = true;
+        body = Sprite::create(StringUtils::format("Game/monster/boss_%02d.png", towerIndex));
+        body->setAnchorPoint(Vec2(1, 0));
+        addChild(body, zOrderBackground);
+        contactOffset = bossContactOffsets[towerIndex];
+    } else {
+        const int coinMagic = gameData->magicLv[4];
+        const int coinItem = gameData->itemLv[8];
+        const float chance = (coinMagic == 0 ? 2.0 : 4 + 0.5 * (coinMagic - 1))
+                             * (coinItem == 0 ? 1.0 : 1 + 0.1 * coinItem);
+        // The draw happens on every floor; the low floors simply never keep a coin monster.
+        isCoinMonster = static_cast<float>(gameRand() % 100) < chance && floorNumber > 10;
+        spriteIndex = gameRand() % 35;
+        const std::string picture = isCoinMonster
+            ? std::string("Game/monster/monster_coin.png")
+            : StringUtils::format("Game/monster/tower%02d/monster_%02d.png", pictureFolder(), spriteIndex);
+        if (spritesBuilt) {
+            body->setTexture(picture);
+        } else {
+            body = Sprite::create(picture);
+            body->setAnchorPoint(Vec2(1, 0));
+            addChild(body, zOrderBackground);
+            reviveEffect = Sprite::create("Game/monster/monster_revive_00.png");
+            reviveEffect->setAnchorPoint(Vec2(1, 0));
+            addChild(reviveEffect, zOrderObject);
+            reviveEffect->setVisible(false);
+            reviveAnimation = Animation::create();
+            for (int frame = 0; frame <= 6; ++frame)
+                reviveAnimation->addSpriteFrameWithFile(
+                    StringUtils::format("Game/monster/monster_revive_%02d.png", frame));
+            reviveAnimation->setDelayPerUnit(0.1f);
+            reviveAnimation->retain();
+        }
+        contactOffset = isCoinMonster ? 35 : monsterContactOffsets[towerIndex][spriteIndex];
+    }
+    placeGauge();
+    setContentSize(body->getContentSize());
+    spritesBuilt = true;
+}
+
+void Monster::placeGauge()
+{
+    // Above the middle of the body, which hangs to the left of the monster's origin.
+    const Vec2 gaugePosition = body->getPosition() + Vec2(-0.5f * body->getContentSize().width, 140);
+    if (!spritesBuilt) {
+        gaugeFrame = Sprite::create("Game/gauge_monster_hp.png");
+        addChild(gaugeFrame, zOrderUI);
+        gauge = ProgressTimer::create(Sprite::create("Game/gauge_monster_red.png"));
+        gauge->setType(ProgressTimer::Type::BAR);
+        gauge->setMidpoint(Vec2(0, 0.5f));
+        gauge->setAnchorPoint(Vec2(0.5f, 0.5f));
+        gauge->setBarChangeRate(Vec2(1, 0));
+        addChild(gauge, zOrderUI + 5);
+    }
+    gaugeFrame->setPosition(gaugePosition);
+    gauge->setPosition(gaugePosition);
+    gauge->setPercentage(100);
+}
+
+void Monster::updateStatus(bool gaugeVisible, float dt)
+{
+    // Below the save point and after the clear, monsters fall at once and stay down.
+    if (floor < gameData->savePointFloor || gameData->towerCleared) {
+        if (!isDead)
+            takeDamage(maxHp);
+        return;
+    }
+    if (gaugeVisible)
+        gauge->setPercentage(hp.ratio(maxHp) * 100);
+    if (isDead) {
+        reviveTimer += dt;
+        if (reviveTimer > reviveDelay && floor < towerFloors[towerIndex])
+            revive();
+    } else if (hp < maxHp) {
+        regenTimer += dt;
+        if (regenTimer > 3 * (1 + 0.05f * gameData->itemLv[17])) {
+            HugeNumber heal = maxHp * 0.1f;
+            if (heal == 0)
+                heal = 1L;
+            hp += heal;
+            if (hp > maxHp)
+                hp = maxHp;
+            regenTimer = 0;
+        }
+    }
+}
+
+void Monster::takeDamage(const HugeNumber& damage)
+{
+    body->setPosition(Vec2::ZERO);
+    body->stopAllActions();
+    body->runAction(Sequence::create(MoveBy::create(0.03f, Vec2(6, 0)),
+                                     MoveBy::create(0.06f, Vec2(-12, 0)),
+                                     MoveBy::create(0.03f, Vec2(6, 0)), nullptr));
+    hp -= damage;
+    if (hp <= 0) {
+        if (isBoss) {
+            // The boss never dies from a hit: it waits at 1 hit point for the finishing tap.
+            hp = 1L;
+            isDown = true;
+        } else {
+            isDead = true;
+            die();
+        }
+    }
+}
+
+void Monster::die()
+{
+    body->setPosition(Vec2::ZERO);
+    body->stopAllActions();
+    body->runAction(Sequence::create(DelayTime::create(0.4f), darken, FadeOut::create(0.5f), nullptr));
+    for (Node* part : {static_cast<Node*>(gaugeFrame), static_cast<Node*>(gauge)})
+        part->runAction(Sequence::create(DelayTime::create(0.4f), FadeOut::create(0.5f), nullptr));
+    runAction(Sequence::create(DelayTime::create(0.3f),
+                               CallFunc::create(CC_CALLBACK_0(Monster::playDeathSound, this)), nullptr));
+}
+
+void Monster::playDeathSound()
+{
+    if (isCoinMonster)
+        AudioManager::playEff("sounds/S302-63.mp3");
+    else if (isBoss)
+        AudioManager::playEff("sounds/S071-0101.mp3");
+}
+
+HugeNumber Monster::getAttack() const
+{
+    float divisor = 1;
+    if (gameData->summonActive[4] > 0)
+        divisor = (1 + 0.05f * gameData->itemLv[22]) * (1.2f + 0.05f * (gameData->summonLv[4] - 1));
+    if (gameData->itemLv[7] >= 1)
+        divisor += 0.05f * gameData->itemLv[7];
+    return attack * (1 / divisor);
+}
+
+HugeNumber Monster::getCoinReward() const
+{
+    return isCoinMonster ? coinReward * 3.0f : coinReward;
+}
+
+void Monster::revive()
+{
+    reviveTimer = 0;
+    regenTimer = 0;
+    hp = maxHp;
+    // The kind and the picture are drawn anew; stats and base reward stay.
+    initSprites(floor);
+    playRevive();
+}
+
+void Monster::playRevive()
+{
+    reviveEffect->runAction(Sequence::create(Show::create(), Animate::create(reviveAnimation), Hide::create(), nullptr));
+    auto* appear = Animation::create();
+    for (int frame = 0; frame < 2; ++frame) {
+        appear->addSpriteFrameWithFile(
+            isCoinMonster ? StringUtils::format("Game/monster/monster_coin_%02d.png", frame)
+                          : StringUtils::format("Game/monster/tower%02d/monster_%02d_%02d.png",
+                                                pictureFolder(), spriteIndex, frame));
+    }
+    appear->setDelayPerUnit(0.1f);
+    appear->setRestoreOriginalFrame(true);
+    body->runAction(Sequence::create(DelayTime::create(0.2f), darken->reverse(), FadeIn::create(0),
+                                     Animate::create(appear),
+                                     CallFunc::create(CC_CALLBACK_0(Monster::onRevived, this)), nullptr));
+    for (Node* part : {static_cast<Node*>(gaugeFrame), static_cast<Node*>(gauge)})
+        part->runAction(Sequence::create(DelayTime::create(0.4f), FadeIn::create(0.5f), nullptr));
+}
+
+void Monster::onRevived()
+{
+    isDead = false;
+}

@@ -1,0 +1,93 @@
+#include "world/Tower.h"
+
+#include "support/ScreenMetrics.h"
+#include "state/GameData.h"
+#include "state/GameTables.h"
+#include "ui/InfoBar.h"
+#include "world/Army.h"
+#include "world/Floor.h"
+#include "world/Monster.h"
+#include "world/Treasure.h"
+
+USING_NS_CC;
+
+namespace {
+/** Floors stand this far right of the tower's left edge; monsters and boxes live in floor space. */
+float floorOffsetX()
+{
+    return (screenTopRight.x - 560) * 0.5f;
+}
+}
+
+void Tower::updateArmies(const std::vector<Army*>& units, float dt)
+{
+    for (Army* unit : units) {
+        Floor* floor = floors[unit->floor - 1];
+        unit->setVisible(floor->isVisible());
+        for (Monster* monster : floor->monsters) {
+            if (!isInAttackRange(unit, monster)) {
+                unit->fighting = false;
+                continue;
+            }
+            unit->fighting = true;
+            if (unit->attackTimer < 0) {
+                unit->startAttack();
+                runAction(Sequence::create(DelayTime::create(unit->getAttackTime() * 0.5f),
+                                           CallFunc::create([this, unit, monster] { onAttackHit(unit, monster); }),
+                                           nullptr));
+            }
+        }
+        if (floor->hasTreasure && isTouchingTreasure(unit, floor->treasure)) {
+            const int item = floor->treasure->open();
+            infoBar->showMessage(StringUtils::format("发现宝箱了！\n获得了[%s]！", itemNames[item].c_str()));
+        }
+        unit->update(dt);
+    }
+}
+
+bool Tower::isInAttackRange(Army* unit, Monster* monster) const
+{
+    if (unit->isDead || !unit->walking || monster->isDead)
+        return false;
+    // Units walk towards smaller x and stop in front of the monster's right part, at their reach.
+    const float reach = unit->getPositionX() - unit->attackRange;
+    const float monsterX = monster->getPositionX() + floorOffsetX();
+    const float width = monster->getContentSize().width;
+    return monsterX - 0.75f * width <= reach && reach <= monsterX - monster->contactOffset;
+}
+
+bool Tower::isTouchingTreasure(Army* unit, Treasure* box) const
+{
+    if (unit->isDead || !unit->walking || box->opened)
+        return false;
+    // The box hangs to the left of its origin.
+    const float right = box->getPositionX() + floorOffsetX();
+    const float x = unit->getPositionX();
+    return right - box->getContentSize().width <= x && x <= right;
+}
+
+void Tower::onAttackHit(Army* unit, Monster* monster)
+{
+    // A hit still pending when another unit killed the monster is lost, and draws no counter.
+    if (gameData->towerReset || monster->isDead)
+        return;
+    monster->takeDamage(unit->getDamage());
+    const HugeNumber counter = monster->getAttack();
+    unit->takeDamage(counter, monster->isDead || monster->isDown);
+    if (monster->isDead)
+        payKill(monster);
+}
+
+void Tower::payKill(Monster* monster)
+{
+    float factor = 1;
+    if (gameData->summonActive[1] > 0)
+        factor = (1 + 0.1f * gameData->itemLv[19]) * (2 + 0.1f * (gameData->summonLv[1] - 1));
+    if (gameData->magicLv[3] >= 1)
+        factor += 0.1f + 0.02f * (gameData->magicLv[3] - 1);
+    const HugeNumber reward = monster->getCoinReward() * factor;
+    gameData->currCoin += reward;
+    gameData->currRdTotalCoin += reward;
+    gameData->allRdTotalCoin += reward;
+    gameData->towerTotalCoin += reward;
+}

@@ -1,0 +1,59 @@
+#include "world/Treasure.h"
+
+#include "app/AppDelegate.h"
+#include "support/AudioManager.h"
+#include "support/ScreenMetrics.h"
+#include "support/DataManager.h"
+#include "state/GameData.h"
+#include "state/SaveKeys.h"
+#include "support/Random.h"
+
+USING_NS_CC;
+
+Treasure* Treasure::create()
+{
+    auto* created = new (std::nothrow) Treasure();
+    if (created && created->Node::init()) {
+        created->setup();
+        created->autorelease();
+        return created;
+    }
+    delete created;
+    return nullptr;
+}
+
+Treasure::~Treasure()
+{
+    CC_SAFE_RELEASE(openAnimation);
+}
+
+void Treasure::setup()
+{
+    gameData = AppDelegate::getInstance()->gameData;
+    box = Sprite::create("Game/box_00.png");
+    // The box's bottom-right corner sits on the node's origin.
+    box->setAnchorPoint(Vec2(1, 0));
+    addChild(box, zOrderBackground);
+    openAnimation = Animation::create();
+    for (int frame = 0; frame <= 6; ++frame)
+        openAnimation->addSpriteFrameWithFile(StringUtils::format("Game/box_%02d.png", frame));
+    openAnimation->setDelayPerUnit(0.1f);
+    openAnimation->retain();
+    setContentSize(box->getContentSize());
+    opened = false;
+}
+
+int Treasure::open()
+{
+    AudioManager::playEff("sounds/S391-046.mp3");
+    gameData->treasureFloor = 0;
+    DataManager::saveData(TREASURE_FLOOR_KEY, 0);
+    opened = true;
+    box->runAction(Sequence::create(Animate::create(openAnimation), Hide::create(), nullptr));
+    // Item 0 comes up 30 percent of the time; the other 23 share the rest equally.
+    const int item = gameRand() % 10 < 3 ? 0 : gameRand() % 23 + 1;
+    gameData->itemLv[item] += 1;
+    DataManager::saveData(indexedSaveKey(ITEM_LV_KEY, item), gameData->itemLv[item]);
+    gameData->recalculate();
+    return item;
+}

@@ -1,0 +1,66 @@
+#include "WorldFixture.h"
+
+#include "world/Tower.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+USING_NS_CC;
+
+namespace {
+
+uint64_t fnv1a(const std::string& text)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string economy(const GameData& data)
+{
+    std::string text = data.currCoin.toString() + "|" + data.currRdTotalCoin.toString() + "|" +
+                       data.allRdTotalCoin.toString() + "|" + data.towerTotalCoin.toString() + "|" +
+                       std::to_string(data.currTopFloor) + "|" + std::to_string(data.allRdTopTowerFloor) + "|" +
+                       std::to_string(data.totalSummonHero) + "|" + std::to_string(data.heroLv);
+    for (int level : data.itemLv)
+        text += "," + std::to_string(level);
+    for (int level : data.soldierLv)
+        text += ";" + std::to_string(level);
+    return text;
+}
+
+// From a fixed store and a fixed seed, twenty minutes of scripted taps at the
+// fixed step. A change of balance or timing anywhere in the climb moves the hash:
+// when the change is meant, record the new value here with the reason.
+TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
+{
+    data().heroLv = 14;
+    data().soldierLv[0] = 4;
+    data().soldierLv[3] = 2;
+    data().soldierLv[7] = 1;
+    data().magicLv[0] = 2;
+    data().magicLv[3] = 1;
+    data().magicLv[5] = 1;
+    data().recalculate();
+    std::srand(20261213);
+    buildTower();
+
+    // Two taps a second on the top floor, with the view following the climb.
+    const int steps = 20 * 60 * 2;
+    for (int step = 0; step < steps; ++step) {
+        const Vec2 top = floorPoint(data().currTopFloor);
+        view->setContentOffset(Vec2(0, std::min(0.0f, 300 - top.y)));
+        tap(top);
+        frames(30);
+        if (data().towerCleared)
+            break;
+    }
+    const std::string result = economy(data());
+    SCOPED_TRACE(result);
+    EXPECT_EQ(fnv1a(result), 0u);
+}
+
+} // namespace
