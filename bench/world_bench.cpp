@@ -9,6 +9,7 @@
 #include "state/GameData.h"
 #include "support/ScreenMetrics.h"
 #include "ui/InfoBar.h"
+#include "world/Army.h"
 #include "world/Floor.h"
 #include "world/Tower.h"
 
@@ -18,12 +19,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <vector>
 
 USING_NS_CC;
 
 namespace {
 long allocationCount = 0;
 }
+
+// Counting replacements of the global allocation functions; GCC cannot see that
+// they pair with each other.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size)
 {
@@ -32,8 +38,14 @@ void* operator new(std::size_t size)
         return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -67,7 +79,7 @@ public:
         data.heroLv = 400;
         if (steadyWalk) {
             // Save point 161: the floors below hold no monster. Heroes come by holding
-            // a finger on those floors (summon 3 also raises the cap to 105).
+            // a finger on those floors.
             data.magicLv[1] = 16;
             data.summonActive[3] = 1e6f;
             data.summonLv[3] = 1;
@@ -90,7 +102,8 @@ public:
         director->drawScene(frameTime, false);
         touch = new Touch();
         if (steadyWalk) {
-            for (int floor = 1; static_cast<int>(tower->heroes.size()) < data.heroCap; ++floor) {
+            // A dozen walkers leave many frames without a floor change.
+            for (int floor = 1; tower->heroes.size() < 12; floor += 3) {
                 pointAt(floor);
                 tower->touchBegan(touch);
                 for (int frame = 0; frame < 7; ++frame)
@@ -164,20 +177,36 @@ BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond
 void BM_TowerUpdateSteadyFrame(benchmark::State& state)
 {
     FullTower full(true);
+    std::vector<int> floorsBefore(full.tower->heroes.size());
     long allocations = 0;
     long frames = 0;
+    long quietAllocations = 0;
+    long quietFrames = 0;
     for (auto _ : state) {
         // Walking heroes only: every one is born and none is in reach of a monster.
+        for (size_t i = 0; i < floorsBefore.size(); ++i)
+            floorsBefore[i] = full.tower->heroes[i]->floor;
         const long before = allocationCount;
         const double seconds = full.step(false);
-        allocations += allocationCount - before;
+        const long made = allocationCount - before;
+        allocations += made;
         ++frames;
+        // A quiet frame: no hero stepped onto another floor (which starts its walk anew).
+        bool quiet = true;
+        for (size_t i = 0; i < floorsBefore.size(); ++i)
+            quiet = quiet && floorsBefore[i] == full.tower->heroes[i]->floor;
+        if (quiet) {
+            quietAllocations += made;
+            ++quietFrames;
+        }
         state.SetIterationTime(seconds);
     }
-    state.counters["units"] = full.tower->heroes.size() + full.tower->soldiers.size();
+    state.counters["units"] = full.tower->heroes.size();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["quiet_frames"] = quietFrames;
+    state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(quietAllocations) / quietFrames : 0;
 }
-BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 

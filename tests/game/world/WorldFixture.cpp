@@ -31,9 +31,6 @@ void WorldTest::SetUp()
 {
     _store = std::make_unique<TempStore>();
     Director* director = Director::getInstance();
-    if (!director->getOpenGLView())
-        director->setOpenGLView(GLView::createHeadless(designWidth, designHeight));
-    director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::FIXED_WIDTH);
     FileUtils::getInstance()->setSearchPaths({"hd"});
     setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
 
@@ -51,8 +48,7 @@ void WorldTest::SetUp()
     };
     scene->addChild(driver);
     driver->scheduleUpdate();
-    director->runWithScene(scene);
-    director->drawScene(dt, false);
+    engine.runScene(scene);
 }
 
 void WorldTest::TearDown()
@@ -60,6 +56,8 @@ void WorldTest::TearDown()
     CC_SAFE_RELEASE_NULL(_touch);
     Director::getInstance()->reset();
     tower = nullptr;
+    view = nullptr;
+    infoBar = nullptr;
     floor = nullptr;
     _app.reset();
     _store.reset();

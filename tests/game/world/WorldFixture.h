@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/AppDelegate.h"
 #include "cocos2d.h"
 #include "cocos-ext.h"
 #include "state/GameData.h"
+#include "support/HeadlessEngine.h"
 #include "support/Random.h"
+#include "support/TempStore.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +14,10 @@
 #include <functional>
 #include <memory>
 
-class AppDelegate;
 class Army;
 class Floor;
 class InfoBar;
 class Monster;
-class TempStore;
 class Tower;
 
 /** Random draws from a script; once it runs out every draw gives the fallback. */
@@ -82,6 +83,7 @@ protected:
     /** Reads a saved int back through the store, as a later launch would. */
     static int savedInt(const std::string& key, int missing = -12345);
 
+    zgtest::HeadlessEngine engine;
     cocos2d::Scene* scene = nullptr;
     cocos2d::extension::ScrollView* view = nullptr;
     Tower* tower = nullptr;

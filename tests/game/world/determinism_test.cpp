@@ -39,8 +39,8 @@ TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
 {
     data().heroLv = 14;
     data().soldierLv[0] = 4;
-    data().soldierLv[3] = 2;
-    data().soldierLv[7] = 1;
+    data().soldierLv[1] = 2;
+    data().soldierLv[2] = 1;
     data().magicLv[0] = 2;
     data().magicLv[3] = 1;
     data().magicLv[5] = 1;
@@ -48,9 +48,17 @@ TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
     std::srand(20261213);
     buildTower();
 
-    // Two taps a second on the top floor, with the view following the climb.
+    // Two taps a second on the top floor, with the view following the climb; every
+    // ten seconds the coins buy hero levels, as a player in the party panel would.
     const int steps = 20 * 60 * 2;
     for (int step = 0; step < steps; ++step) {
+        if (step % 20 == 0) {
+            while (data().currCoin >= data().heroLvUpCost) {
+                data().currCoin -= data().heroLvUpCost;
+                data().heroLv += 1;
+                data().recalculate();
+            }
+        }
         const Vec2 top = floorPoint(data().currTopFloor);
         view->setContentOffset(Vec2(0, std::min(0.0f, 300 - top.y)));
         tap(top);

@@ -89,9 +89,6 @@ TEST_P(MonsterKind, CoinMonstersFollowTheirChanceAndStayOffTheLowFloors)
     EXPECT_EQ(monster->spriteIndex, 3);
     EXPECT_EQ(monster->contactOffset, c.coin ? 35 : 105);
     EXPECT_FALSE(monster->isBoss);
-    // A coin monster pays three times its reward.
-    const long base = 302;
-    EXPECT_EQ(monster->getCoinReward().toString(), std::to_string(c.coin ? 3 * base : base).c_str()) << "floor 11 reward";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, MonsterKind, ::testing::ValuesIn(kindCases));

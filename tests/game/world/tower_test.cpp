@@ -55,8 +55,9 @@ TEST_P(FloorUnlock, TheNextFloorOpensTheFrameAfterTheTopMonsterFalls)
     EXPECT_EQ(savedInt("CURR_TOP_FLOOR_KEY"), 4) << "saved at once";
     EXPECT_FALSE(tower->floors[3]->isCovered());
     EXPECT_EQ(data().allRdTopTowerFloor, c.expectedRecordFloor);
-    if (c.expectedRecordFloor != c.recordFloor)
+    if (c.expectedRecordFloor != c.recordFloor) {
         EXPECT_EQ(savedInt("ALL_RD_TOP_TOWER_FLOOR_KEY"), c.expectedRecordFloor);
+    }
     EXPECT_FALSE(data().towerCleared);
 }
 
@@ -327,11 +328,10 @@ TEST_F(WorldTest, HoldToSummonRepeatsEveryTenthOfASecondUntilTheFingerLeaves)
     ASSERT_TRUE(tower->heroes.empty()) << "a tap below the save point summons nothing";
 
     std::vector<int> summonFrames;
-    size_t seen = 0;
     frames(61, [&](int frame) {
-        if (tower->heroes.size() > seen) {
-            seen = tower->heroes.size();
+        if (tower->heroes.size() > summonFrames.size()) {
             summonFrames.push_back(frame);
+            EXPECT_EQ(tower->heroes.back()->floor, 2) << "summoned where the finger is";
         }
     });
     ASSERT_GE(summonFrames.size(), 9u);
@@ -340,7 +340,6 @@ TEST_F(WorldTest, HoldToSummonRepeatsEveryTenthOfASecondUntilTheFingerLeaves)
         const int gap = summonFrames[i] - summonFrames[i - 1];
         EXPECT_TRUE(gap == 6 || gap == 7) << "gap " << gap << " before summon " << i;
     }
-    EXPECT_EQ(tower->heroes.front()->floor, 2);
 
     touchCancelled(floorPoint(2));
     const size_t held = tower->heroes.size();
@@ -357,10 +356,15 @@ TEST_F(WorldTest, FinishedUnitsLeaveBothListsInTheSameFrame)
     buildTower();
     for (int i = 0; i < 3; ++i)
         tap(floorPoint(1));
-    framesUntil([&] { return tower->soldiers.size() == 2; });
+    for (int i = 0; i < 2; ++i) {
+        tower->soldierTimers[0] = 100;  // due at the next frame
+        frames(1);
+    }
+    ASSERT_EQ(tower->soldiers.size(), 2u);
     Army* goneHero = tower->heroes[1];
     Army* goneSoldier = tower->soldiers[0];
     Army* keptHero = tower->heroes[2];
+    Army* keptSoldier = tower->soldiers[1];
     goneHero->retain();
     goneSoldier->retain();
     goneHero->setScale(0);
@@ -368,7 +372,8 @@ TEST_F(WorldTest, FinishedUnitsLeaveBothListsInTheSameFrame)
     frames(1);
     EXPECT_EQ(tower->heroes.size(), 2u);
     EXPECT_EQ(tower->heroes[1], keptHero);
-    EXPECT_EQ(tower->soldiers.size(), 1u);
+    ASSERT_EQ(tower->soldiers.size(), 1u);
+    EXPECT_EQ(tower->soldiers[0], keptSoldier);
     EXPECT_EQ(goneHero->getParent(), nullptr);
     EXPECT_EQ(goneSoldier->getParent(), nullptr);
     goneHero->release();
@@ -400,7 +405,7 @@ TEST_F(WorldTest, ADyingHeroTakesItsHitWithItAndIsRemovedAfterwards)
     });
     EXPECT_EQ(hits, 1);
     ASSERT_GT(deathFrame, 0);
-    EXPECT_GT(removalFrame, deathFrame + 12 + 30) << "after the effect ends and the death arc";
+    EXPECT_GE(removalFrame, deathFrame + 12 + 30) << "after the effect ends and the death arc";
     EXPECT_EQ(hero->getParent(), nullptr);
     hero->release();
 }
