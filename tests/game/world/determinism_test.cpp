@@ -68,7 +68,7 @@ TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
     }
     const std::string result = economy(data());
     SCOPED_TRACE(result);
-    EXPECT_EQ(fnv1a(result), 0u);
+    EXPECT_EQ(fnv1a(result), 9196210732309872458ull);
 }
 
 } // namespace
