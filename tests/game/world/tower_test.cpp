@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "state/GameTables.h"
+#include "ui/CustomLabel.h"
 #include "ui/InfoBar.h"
 #include "world/Floor.h"
 #include "world/Monster.h"
@@ -143,7 +144,7 @@ TEST_F(WorldTest, TheFirstUnitWalkingIntoABoxOpensItOnce)
     EXPECT_EQ(savedInt("ITEM_LV_KEY_[8]"), 1);
     EXPECT_EQ(data().treasureFloor, 0);
     EXPECT_EQ(savedInt("TREASURE_FLOOR_KEY"), 0);
-    EXPECT_EQ(infoBar->lastMessage, "发现宝箱了！\n获得了[" + itemNames[8] + "]！");
+    EXPECT_EQ(infoBar->getMessageLabel()->getText(), "发现宝箱了！\n获得了[" + itemNames[8] + "]！");
 }
 
 struct ItemCase {
