@@ -34,3 +34,28 @@ void AdvertisementManager::setInterstitialEnabled(bool enabled)
 {
     interstitialEnabled = enabled;
 }
+
+void AdvertisementManager::setDialogAdsEnabled(bool enabled)
+{
+    dialogAdsEnabled = enabled;
+}
+
+void AdvertisementManager::setHouseAdsEnabled(bool enabled)
+{
+    houseAdsEnabled = enabled;
+}
+
+void AdvertisementManager::setWebViewIconVisible(bool visible)
+{
+    if (visible)
+        CommonFunction::getInstance()->showWebViewIcon();
+    else
+        CommonFunction::getInstance()->hideWebViewIcon();
+}
+
+void AdvertisementManager::setWebViewIconGravity(int gravity)
+{
+    CommonFunction::getInstance()->setWebViewIconGravity(gravity);
+}
+
+void AdvertisementManager::update(cocos2d::Node*, float) {}

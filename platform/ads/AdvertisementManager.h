@@ -18,6 +18,16 @@ public:
     void setBannerAdsEnabled(bool enabled);
     void addMraidBanner(const char* mediaId, const char* frameNo, int weight);
     void setInterstitialEnabled(bool enabled);
+    void setDialogAdsEnabled(bool enabled);
+    void setHouseAdsEnabled(bool enabled);
+    // The maker's icon strip (a platform web view): shown or hidden, and at the
+    // bottom edge (0) or the top edge (any other value).
+    void setWebViewIconVisible(bool visible);
+    void setWebViewIconGravity(int gravity);
+    // Called by the play scene every frame with itself as the parent of any
+    // ad layer. The house, icon, dialog and banner ads it is to tick come with
+    // the advertising work; until then there is nothing to tick.
+    void update(cocos2d::Node* scene, float dt);
     bool isInterstitialEnabled() const { return interstitialEnabled; }
 
 private:
@@ -25,4 +35,6 @@ private:
     bool iconAdsVisible = false;
     bool interstitialEnabled = false;
     bool bannerAdsEnabled = false;
+    bool dialogAdsEnabled = false;
+    bool houseAdsEnabled = false;
 };
