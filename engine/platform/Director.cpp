@@ -142,6 +142,9 @@ void Director::drawFrame()
     if (_runningScene != nullptr) {
         _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
     }
+    if (_notificationNode != nullptr) {
+        _notificationNode->visit(renderer, AffineTransform::IDENTITY, 0);
+    }
     renderer->runQueuedCommands();
     _openGLView->swapBuffers();
 }
@@ -157,8 +160,25 @@ void Director::showStats(float dt)
     }
 }
 
+void Director::setNotificationNode(Node* node)
+{
+    if (node != nullptr) {
+        node->retain();
+    }
+    if (_notificationNode != nullptr) {
+        _notificationNode->onExit();
+        _notificationNode->cleanup();
+        _notificationNode->release();
+    }
+    _notificationNode = node;
+    if (_notificationNode != nullptr) {
+        _notificationNode->onEnter();
+    }
+}
+
 void Director::reset()
 {
+    setNotificationNode(nullptr);
     if (_runningScene != nullptr) {
         _runningScene->onExit();
         _runningScene->cleanup();

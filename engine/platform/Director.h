@@ -12,6 +12,7 @@ namespace cocos2d {
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Node;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -36,6 +37,9 @@ public:
     /** Changes scene in the next frame, after its updates; the last call in a frame wins. */
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene; }
+    /** A node drawn above every scene (alerts and the like); it is running while set. Null removes it. */
+    void setNotificationNode(Node* node);
+    Node* getNotificationNode() const { return _notificationNode; }
     bool isSendCleanupToScene() const { return _sendCleanupToScene; }
 
     /** The design size (as the view's resolution policy computed it). */
@@ -89,6 +93,7 @@ private:
     EventDispatcher* _eventDispatcher;
 
     Scene* _runningScene = nullptr;
+    Node* _notificationNode = nullptr;
     Scene* _nextScene = nullptr;
     bool _sendCleanupToScene = false;
 

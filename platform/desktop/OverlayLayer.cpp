@@ -1,0 +1,125 @@
+#include "desktop/OverlayLayer.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
+const float kPanelWidth = 520;
+const float kButtonHeight = 72;
+const float kButtonGap = 12;
+const float kTextHeight = 200;
+// Touches go to the overlay before anything in the scenes.
+const int kTouchPriority = -1000;
+
+} // namespace
+
+OverlayLayer* OverlayLayer::create()
+{
+    auto* layer = new OverlayLayer();
+    if (layer->init()) {
+        layer->autorelease();
+        return layer;
+    }
+    delete layer;
+    return nullptr;
+}
+
+OverlayLayer* OverlayLayer::getInstance()
+{
+    Director* director = Director::getInstance();
+    if (auto* overlay = dynamic_cast<OverlayLayer*>(director->getNotificationNode()))
+        return overlay;
+    OverlayLayer* overlay = create();
+    director->setNotificationNode(overlay);
+    return overlay;
+}
+
+void OverlayLayer::onEnter()
+{
+    Layer::onEnter();
+    _listener = EventListenerTouchOneByOne::create();
+    _listener->setSwallowTouches(true);
+    _listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
+    _listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+}
+
+void OverlayLayer::onExit()
+{
+    if (_listener) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        _listener = nullptr;
+    }
+    Layer::onExit();
+}
+
+void OverlayLayer::showAlert(const std::string& title, const std::string& message,
+                             const std::vector<std::string>& buttons, std::function<void(int)> answer)
+{
+    closeAlert();
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
+
+    _alert = LayerColor::create(Color4B(0, 0, 0, 150), visible.width, visible.height);
+    _alert->setPosition(origin);
+    addChild(_alert);
+
+    const float panelHeight = kTextHeight + buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
+    auto* panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, panelHeight);
+    panel->setPosition(Vec2((visible.width - kPanelWidth) / 2, (visible.height - panelHeight) / 2));
+    _alert->addChild(panel);
+
+    auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
+    titleLabel->setColor(Color3B(40, 40, 40));
+    titleLabel->setPosition(Vec2(kPanelWidth / 2, panelHeight - 50));
+    panel->addChild(titleLabel);
+    auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
+    messageLabel->setColor(Color3B(70, 70, 70));
+    messageLabel->setPosition(Vec2(kPanelWidth / 2, panelHeight - 130));
+    panel->addChild(messageLabel);
+
+    _buttons.clear();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = LayerColor::create(Color4B(60, 110, 200, 255), kPanelWidth - 2 * kButtonGap, kButtonHeight);
+        button->setPosition(Vec2(kButtonGap, kButtonGap + (buttons.size() - 1 - i) * (kButtonHeight + kButtonGap)));
+        auto* label = Label::createWithTTF(buttons[i], kFont, 26);
+        label->setPosition(Vec2((kPanelWidth - 2 * kButtonGap) / 2, kButtonHeight / 2));
+        button->addChild(label);
+        panel->addChild(button);
+        _buttons.push_back(button);
+    }
+    _answer = std::move(answer);
+}
+
+bool OverlayLayer::onTouchBegan(Touch*)
+{
+    // While an alert is up nothing beneath it gets a touch.
+    return _alert != nullptr;
+}
+
+void OverlayLayer::onTouchEnded(Touch* touch)
+{
+    for (std::size_t i = 0; i < _buttons.size(); ++i) {
+        Node* button = _buttons[i];
+        const Vec2 local = button->convertToNodeSpace(touch->getLocation());
+        const Size size = button->getContentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+            std::function<void(int)> answer = std::move(_answer);
+            closeAlert();
+            if (answer)
+                answer(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void OverlayLayer::closeAlert()
+{
+    if (_alert) {
+        _alert->removeFromParentAndCleanup(true);
+        _alert = nullptr;
+    }
+    _buttons.clear();
+    _answer = nullptr;
+}

@@ -1,0 +1,93 @@
+// The overlay above the game: an alert takes the touches first and reports
+// the button tapped; without one, touches reach the scene.
+#include "desktop/OverlayLayer.h"
+
+#include "support/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+USING_NS_CC;
+
+class OverlayLayerTest : public zgtest::EngineTest
+{
+protected:
+    OverlayLayerTest()
+    {
+        Scene* scene = Scene::create();
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch*, Event*) {
+            ++sceneTouches;
+            return true;
+        };
+        scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+        engine.runScene(scene);
+    }
+
+    int sceneTouches = 0;
+};
+
+struct ButtonCase {
+    int buttons;
+    int tapped;
+};
+
+class OverlayAlertButtons : public OverlayLayerTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// Buttons stand one under the other, the first at the top, in the middle of the screen.
+TEST_P(OverlayAlertButtons, ReportTheButtonTappedAndClose)
+{
+    std::vector<int> answers;
+    std::vector<std::string> titles;
+    for (int i = 0; i < GetParam().buttons; ++i)
+        titles.push_back("Button " + std::to_string(i));
+    OverlayLayer::getInstance()->showAlert("Title", "Message", titles, [&answers](int i) { answers.push_back(i); });
+    engine.step();
+
+    const float panelHeight = 200 + GetParam().buttons * 84 + 12;
+    const float panelBottom = (960 - panelHeight) / 2;
+    const float y = panelBottom + 12 + (GetParam().buttons - 1 - GetParam().tapped) * 84 + 36;
+    engine.tap(320, y);
+    engine.step();
+
+    EXPECT_EQ(answers, std::vector<int>{GetParam().tapped});
+    EXPECT_FALSE(OverlayLayer::getInstance()->isShowingAlert());
+    EXPECT_EQ(sceneTouches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayAlertButtons,
+                         ::testing::Values(ButtonCase{1, 0}, ButtonCase{2, 0}, ButtonCase{2, 1}, ButtonCase{3, 0},
+                                           ButtonCase{3, 1}, ButtonCase{3, 2}));
+
+TEST_F(OverlayLayerTest, TapsBesideTheButtonsKeepTheAlertAndNeverReachTheGame)
+{
+    int answered = 0;
+    OverlayLayer::getInstance()->showAlert("Title", "Message", {"OK"}, [&answered](int) { ++answered; });
+    engine.tap(20, 940);
+    engine.tap(320, 900);
+    engine.step();
+    EXPECT_TRUE(OverlayLayer::getInstance()->isShowingAlert());
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(sceneTouches, 0);
+}
+
+TEST_F(OverlayLayerTest, WithoutAnAlertTouchesReachTheGame)
+{
+    OverlayLayer::getInstance();
+    engine.tap(320, 480);
+    engine.step();
+    EXPECT_EQ(sceneTouches, 1);
+}
+
+TEST_F(OverlayLayerTest, IsDrawnAboveTheScene)
+{
+    OverlayLayer::getInstance()->showAlert("Title", "Message", {"OK"}, nullptr);
+    engine.step();
+    // The scene is black; the alert's panel is light.
+    const Color4B panel = engine.pixelAt(320, 480 + 60);
+    EXPECT_GT(panel.r, 200);
+    EXPECT_GT(panel.g, 200);
+}
+
+} // namespace
