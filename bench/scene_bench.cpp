@@ -1,0 +1,134 @@
+// One frame of the play scene at full load: the hero cap reached, every
+// companion job recruited and spawning, the party panel open. The update
+// (actions, scheduler, tower, panels) is measured apart from the headless
+// render, side by side in one run.
+#include <benchmark/benchmark.h>
+
+#include "ads/AdvertisementManager.h"
+#include "app/AppDelegate.h"
+#include "base/UserDefault.h"
+#include "cocos2d.h"
+#include "scenes/GameScene.h"
+#include "state/GameData.h"
+#include "state/GameTables.h"
+#include "support/ScreenMetrics.h"
+#include "world/Floor.h"
+#include "world/Tower.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+USING_NS_CC;
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+
+/** A play scene in a throw-away store, loaded until every unit kind is on the tower. */
+class LoadedScene
+{
+public:
+    LoadedScene()
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "zg-bench-XXXXXX").string();
+        if (mkdtemp(folder.data()) != nullptr) {
+            _folder = folder;
+            UserDefault::setFilePath(_folder + "/UserDefault.sqlite");
+        }
+        Director* director = Director::getInstance();
+        director->setOpenGLView(GLView::createHeadless(designWidth, designHeight));
+        director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::FIXED_WIDTH);
+        FileUtils::getInstance()->setSearchPaths({"hd"});
+        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
+
+        _app = std::make_unique<AppDelegate>();
+        GameData* data = _app->gameData;
+        data->load();
+        data->opFinished = true;
+        data->tuFinished = true;
+        data->currTopFloor = 30;
+        data->heroLv = 40;
+        for (int job = 0; job < jobCount; ++job)
+            data->soldierLv[job] = 10;
+        data->recalculate();
+        data->advertisementManager = new AdvertisementManager();
+
+        Scene* root = GameScene::createScene();
+        scene = static_cast<GameScene*>(root->getChildren().front());
+        director->runWithScene(root);
+        director->drawScene(frameTime);
+        scene->onPartyButton(nullptr);
+
+        // Keep summoning on the first floors until the cap is out, then let the jobs spawn.
+        const Floor* first = scene->tower->floors.front();
+        const Vec2 room = first->getPosition() + Vec2(first->getContentSize().width / 2, first->getContentSize().height / 2);
+        const Vec2 world = scene->tower->convertToWorldSpace(room);
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (frame % 10 == 0 && static_cast<int>(scene->tower->heroes.size()) < data->heroCap) {
+                Touch* touch = new Touch();
+                const Vec2 inView = director->convertToUI(world);
+                touch->setTouchInfo(frame, inView.x, inView.y);
+                scene->onTouchBegan(touch, nullptr);
+                scene->onTouchEnded(touch, nullptr);
+                touch->release();
+            }
+            director->drawScene(frameTime, false);
+        }
+    }
+
+    ~LoadedScene()
+    {
+        Director::getInstance()->reset();
+        _app.reset();
+        UserDefault::setFilePath("");
+        if (!_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_folder, ignored);
+        }
+    }
+
+    GameScene* scene = nullptr;
+
+private:
+    std::string _folder;
+    std::unique_ptr<AppDelegate> _app;
+};
+
+LoadedScene& loaded()
+{
+    static LoadedScene instance;
+    return instance;
+}
+
+void reportLoad(benchmark::State& state)
+{
+    const GameScene* scene = loaded().scene;
+    state.counters["heroes"] = static_cast<double>(scene->tower->heroes.size());
+    state.counters["soldiers"] = static_cast<double>(scene->tower->soldiers.size());
+}
+
+void BM_PlaySceneUpdate(benchmark::State& state)
+{
+    Director* director = Director::getInstance();
+    loaded();
+    for (auto _ : state)
+        director->drawScene(frameTime, false);
+    reportLoad(state);
+}
+BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySceneUpdateAndRender(benchmark::State& state)
+{
+    Director* director = Director::getInstance();
+    loaded();
+    for (auto _ : state)
+        director->drawScene(frameTime, true);
+    reportLoad(state);
+}
+BENCHMARK(BM_PlaySceneUpdateAndRender)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
