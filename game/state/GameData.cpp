@@ -37,7 +37,12 @@ int clampInt(int value, int low, int high) { return std::min(std::max(value, low
 
 }  // namespace
 
-GameData::GameData() : _chains(std::make_unique<StatChains>()) {}
+GameData::GameData() = default;
+
+StatChains& GameData::chains() {
+    if (!_chains) _chains = std::make_unique<StatChains>();
+    return *_chains;
+}
 
 GameData::~GameData() {
     // The login request and the advertising manager are reference-counted: a

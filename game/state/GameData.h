@@ -137,5 +137,8 @@ private:
     void clampLoadedValues();
 
     // The growth chains of every stat and price, kept between recalculations.
+    // Made on first use: the one GameData is built before main, when the
+    // tables the chains start from may not be initialised yet.
+    StatChains& chains();
     std::unique_ptr<StatChains> _chains;
 };

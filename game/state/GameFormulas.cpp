@@ -72,7 +72,7 @@ HugeNumber GameData::calcHeroHP(int level) {
     if (level < heroTableTop) return HugeNumber(heroHPTable[level - 1]);
     float f = hpBonus(magicLv, itemLv);
     if (movieAdsHeroLv >= 1) f = addTerm(f, 0.005 * movieAdsHeroLv);
-    return _chains->heroHP.valueAt(level) * f;
+    return chains().heroHP.valueAt(level) * f;
 }
 
 HugeNumber GameData::calcHeroAttack(int level) {
@@ -80,7 +80,7 @@ HugeNumber GameData::calcHeroAttack(int level) {
     if (level < heroTableTop) return HugeNumber(heroAttackTable[level - 1]);
     float f = attackBonus(magicLv, itemLv);
     if (movieAdsHeroLv >= 1) f = addTerm(f, 0.005 * movieAdsHeroLv);
-    HugeNumber attack = _chains->heroAttack.valueAt(level) * f;
+    HugeNumber attack = chains().heroAttack.valueAt(level) * f;
     if (magicLv[11] >= 1) {
         // The companions' bond: a share of every recruited job's attack.
         HugeNumber sum;
@@ -96,7 +96,7 @@ HugeNumber GameData::calcHeroAttack(int level) {
 HugeNumber GameData::calcHeroLvUpCost(int level) {
     level = std::max(level, 1);
     if (level < heroTableTop) return HugeNumber(heroBaseCost[level - 1]);
-    return _chains->heroCost.valueAt(level);
+    return chains().heroCost.valueAt(level);
 }
 
 float GameData::calcHeroSpeed(int level) {
@@ -105,16 +105,16 @@ float GameData::calcHeroSpeed(int level) {
 }
 
 HugeNumber GameData::calcSoldierHP(int job, int level) {
-    return _chains->jobHP[job].valueAt(level) * hpBonus(magicLv, itemLv);
+    return chains().jobHP[job].valueAt(level) * hpBonus(magicLv, itemLv);
 }
 
 HugeNumber GameData::calcSoldierAttack(int job, int level) {
-    return _chains->jobAttack[job].valueAt(level) * attackBonus(magicLv, itemLv);
+    return chains().jobAttack[job].valueAt(level) * attackBonus(magicLv, itemLv);
 }
 
 HugeNumber GameData::calcSoldierCost(int job, int level) {
     const float discount = static_cast<float>(1.0 / (1 + 0.05 * itemLv[23]));
-    return _chains->jobCost[job].valueAt(level) * discount;
+    return chains().jobCost[job].valueAt(level) * discount;
 }
 
 float GameData::calcSoldierSpeed(int job, int level) {
@@ -147,7 +147,7 @@ void GameData::updateHeroCap() {
 
 void GameData::updateMagicPrice(int magic) {
     // The tower reset keeps its base price whatever its level.
-    magicPrice[magic] = _chains->magicPrice[magic].valueAt(magic == resetMagic ? 0 : magicLv[magic]);
+    magicPrice[magic] = chains().magicPrice[magic].valueAt(magic == resetMagic ? 0 : magicLv[magic]);
 }
 
-void GameData::updateSummonPrice(int summon) { summonPrice[summon] = _chains->summonPrice[summon].valueAt(summonLv[summon]); }
+void GameData::updateSummonPrice(int summon) { summonPrice[summon] = chains().summonPrice[summon].valueAt(summonLv[summon]); }
