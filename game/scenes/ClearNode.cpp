@@ -7,6 +7,7 @@
 #include "state/GameTables.h"
 #include "support/AudioManager.h"
 #include "support/DataManager.h"
+#include "support/PlayTimeText.h"
 #include "support/ScreenMetrics.h"
 #include "ui/CustomLabel.h"
 #include "world/Tower.h"
@@ -70,12 +71,6 @@ void goToTowerSelection(float fadeSeconds)
 }
 
 } // namespace
-
-std::string formatPlayTime(long long seconds)
-{
-    const long long hours = seconds / 3600;
-    return StringUtils::format("%lld:%02lld:%02lld", hours, seconds / 60 - 60 * hours, seconds % 60);
-}
 
 ClearNode* ClearNode::create(Tower* tower, extension::ScrollView* scrollView, float topY)
 {
@@ -163,7 +158,7 @@ void ClearNode::buildResult(float topY)
     coinValue = addStat(this, gameData->currRdTotalCoin.toStringWithUnits(2) + " G", valueAnchor,
                         coinCaption->getPosition() + valueOffset, Color3B(255, 127, 0));
     timeCaption = addStat(this, "时间", captionAnchor, coinCaption->getPosition() + rowStep);
-    timeValue = addStat(this, formatPlayTime(gameData->currRdTotalPlayTime), valueAnchor,
+    timeValue = addStat(this, playTimeText(gameData->currRdTotalPlayTime), valueAnchor,
                         timeCaption->getPosition() + valueOffset);
     floorCaption = addStat(this, "最上层", captionAnchor, timeCaption->getPosition() + rowStep);
     floorValue = addStat(this, StringUtils::format("%d层", towerFloors[towerIndex]), valueAnchor,

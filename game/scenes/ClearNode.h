@@ -86,6 +86,3 @@ private:
     void after(float seconds, const std::function<void()>& step);
     void moveWithView(float seconds, float dy);
 };
-
-/** "h:mm:ss" of a play time in seconds, hours unbounded. */
-std::string formatPlayTime(long long seconds);

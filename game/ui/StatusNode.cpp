@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "state/GameData.h"
+#include "support/PlayTimeText.h"
 #include "support/ScreenMetrics.h"
 #include "ui/PanelText.h"
 
@@ -29,11 +30,6 @@ Sprite* addBoard(Node* parent, const char* picture, const Vec2& position, const 
 }
 
 } // namespace
-
-std::string statusTimeText(long long seconds)
-{
-    return StringUtils::format("%lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60, seconds % 60);
-}
 
 std::string statusTowerName(int tower)
 {
@@ -88,9 +84,9 @@ void StatusNode::refresh()
 {
     floorLabel->setString(StringUtils::format("%d层", gameData->currTopFloor));
     towerCoinLabel->setString(StringUtils::format("%s G", gameData->towerTotalCoin.toStringWithUnits(2).c_str()));
-    towerTimeLabel->setString(statusTimeText(gameData->towerTotalPlayTime));
+    towerTimeLabel->setString(playTimeText(gameData->towerTotalPlayTime));
     totalCoinLabel->setString(StringUtils::format("%s G", gameData->allRdTotalCoin.toStringWithUnits(2).c_str()));
-    totalTimeLabel->setString(statusTimeText(gameData->allRdTotalPlayTime));
+    totalTimeLabel->setString(playTimeText(gameData->allRdTotalPlayTime));
     heroCountLabel->setString(StringUtils::format("%lld", static_cast<long long>(gameData->totalSummonHero)));
     bestFloorLabel->setString(StringUtils::format("%s %d层", statusTowerName(gameData->allRdTopTower).c_str(),
                                                   gameData->allRdTopTowerFloor));

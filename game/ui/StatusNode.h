@@ -34,7 +34,5 @@ private:
     GameData* gameData = nullptr;
 };
 
-// Seconds as hours:minutes:seconds, the hours never wrapped ("100:00:00").
-std::string statusTimeText(long long seconds);
 // Name of tower index, empty for an index outside the towers.
 std::string statusTowerName(int tower);

@@ -1,6 +1,7 @@
 #include "PanelHarness.h"
 
 #include "state/GameData.h"
+#include "support/PlayTimeText.h"
 #include "support/ScreenMetrics.h"
 #include "ui/StatusNode.h"
 
@@ -17,7 +18,7 @@ class StatusTime : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(StatusTime, HoursMinutesSeconds)
 {
-    EXPECT_EQ(statusTimeText(GetParam().seconds), GetParam().text);
+    EXPECT_EQ(playTimeText(GetParam().seconds), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, StatusTime,
