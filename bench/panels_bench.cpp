@@ -4,8 +4,7 @@
 // update alone and for the update with the headless drawing, side by side.
 #include <benchmark/benchmark.h>
 
-#include "app/AppDelegate.h"
-#include "base/UserDefault.h"
+#include "BenchGame.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 #include "state/GameData.h"
@@ -14,9 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,23 +28,13 @@ constexpr int startLevel = 5000;
 // The party panel in a scene of its own, in a throw-away store.
 class PartyScene
 {
+private:
+    BenchGame _game;
+
 public:
     PartyScene()
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "zg-panels-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) != nullptr) {
-            _folder = folder;
-            UserDefault::setFilePath(_folder + "/UserDefault.sqlite");
-        }
         Director* director = Director::getInstance();
-        director->setOpenGLView(GLView::createHeadless(designWidth, designHeight));
-        director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::FIXED_WIDTH);
-        FileUtils::getInstance()->setSearchPaths({"hd"});
-        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-
-        _app = std::make_unique<AppDelegate>();
-        data = _app->gameData;
-        data->load();
         data->tuFinished = true;
         data->heroLv = startLevel;
         data->recalculate();
@@ -64,17 +50,6 @@ public:
         scene->addChild(list);
         director->runWithScene(scene);
         director->drawScene(frameTime);
-    }
-
-    ~PartyScene()
-    {
-        Director::getInstance()->reset();
-        _app.reset();
-        UserDefault::setFilePath("");
-        if (!_folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(_folder, ignored);
-        }
     }
 
     // Back to level 5000 with coins for every level the hold can buy.
@@ -100,12 +75,8 @@ public:
         touch->release();
     }
 
-    GameData* data = nullptr;
+    GameData* data = _game.data;
     PartyContent* party = nullptr;
-
-private:
-    std::string _folder;
-    std::unique_ptr<AppDelegate> _app;
 };
 
 PartyScene& partyScene()

@@ -4,9 +4,8 @@
 // render, side by side in one run.
 #include <benchmark/benchmark.h>
 
+#include "BenchGame.h"
 #include "ads/AdvertisementManager.h"
-#include "app/AppDelegate.h"
-#include "base/UserDefault.h"
 #include "cocos2d.h"
 #include "scenes/GameScene.h"
 #include "state/GameData.h"
@@ -15,9 +14,6 @@
 #include "world/Floor.h"
 #include "world/Tower.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 USING_NS_CC;
@@ -29,23 +25,13 @@ constexpr float frameTime = 1.0f / 60;
 /** A play scene in a throw-away store, loaded until every unit kind is on the tower. */
 class LoadedScene
 {
+    BenchGame _game;
+
 public:
     LoadedScene()
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "zg-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) != nullptr) {
-            _folder = folder;
-            UserDefault::setFilePath(_folder + "/UserDefault.sqlite");
-        }
         Director* director = Director::getInstance();
-        director->setOpenGLView(GLView::createHeadless(designWidth, designHeight));
-        director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::FIXED_WIDTH);
-        FileUtils::getInstance()->setSearchPaths({"hd"});
-        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-
-        _app = std::make_unique<AppDelegate>();
-        GameData* data = _app->gameData;
-        data->load();
+        GameData* data = _game.data;
         data->opFinished = true;
         data->tuFinished = true;
         data->currTopFloor = 30;
@@ -78,22 +64,7 @@ public:
         }
     }
 
-    ~LoadedScene()
-    {
-        Director::getInstance()->reset();
-        _app.reset();
-        UserDefault::setFilePath("");
-        if (!_folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(_folder, ignored);
-        }
-    }
-
     GameScene* scene = nullptr;
-
-private:
-    std::string _folder;
-    std::unique_ptr<AppDelegate> _app;
 };
 
 LoadedScene& loaded()

@@ -1,0 +1,58 @@
+// A headless engine and a fresh game state in a throw-away store, shared by the
+// benchmarks that measure whole scenes. Header-only: each *_bench.cpp is a
+// program of its own.
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "base/UserDefault.h"
+#include "cocos2d.h"
+#include "state/GameData.h"
+#include "support/ScreenMetrics.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class BenchGame
+{
+public:
+    BenchGame()
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "zg-bench-XXXXXX").string();
+        if (mkdtemp(folder.data()) != nullptr) {
+            _folder = folder;
+            cocos2d::UserDefault::setFilePath(_folder + "/UserDefault.sqlite");
+        }
+        cocos2d::Director* director = cocos2d::Director::getInstance();
+        director->setOpenGLView(cocos2d::GLView::createHeadless(designWidth, designHeight));
+        director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight,
+                                                           cocos2d::ResolutionPolicy::FIXED_WIDTH);
+        cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});
+        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
+
+        _app = std::make_unique<AppDelegate>();
+        data = _app->gameData;
+        data->load();
+    }
+
+    ~BenchGame()
+    {
+        cocos2d::Director::getInstance()->reset();
+        _app.reset();
+        cocos2d::UserDefault::setFilePath("");
+        if (!_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_folder, ignored);
+        }
+    }
+
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    GameData* data = nullptr;
+
+private:
+    std::string _folder;
+    std::unique_ptr<AppDelegate> _app;
+};
