@@ -315,13 +315,6 @@ void ClearNode::showAdBanner()
     CommonFunction::getInstance()->setMraidBannerVisible(true);
 }
 
-void ClearNode::onScreenshotButton(Ref*)
-{
-    // Capturing and sharing the clear screen is not part of this build yet.
-    ++screenshotCount;
-    log("ClearNode: screenshot sharing is not available");
-}
-
 void ClearNode::onNextButton(Ref*)
 {
     const int cleared = gameData->currTower;

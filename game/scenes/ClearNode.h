@@ -29,6 +29,10 @@ public:
     bool onTap(cocos2d::Touch* touch);
     void onNextButton(cocos2d::Ref* sender);
     void onScreenshotButton(cocos2d::Ref* sender);
+    /** Draws the play scene layer into a picture saved as fileName (".png" or ".jpg") in the next frame. */
+    void captureScreen(const std::string& fileName);
+    /** Hands the latest screenshot, the share text and the link to the sharing service and posts to Twitter. */
+    void onScreenshotSaved(cocos2d::RenderTexture* texture, const std::string& fullPath);
 
     void heroWalkIn();
     void heroFaceFront();

@@ -1,18 +1,7 @@
-// Operations whose services come with their own work later (sharing,
-// purchases, Game Center, the social network, web views, advertising,
-// rewarded video). Until each exists its operations do nothing and answer
-// false, 0 or an empty text.
+// Operations whose services come with their own work later (purchases, Game
+// Center, the social network, web views, advertising, rewarded video). Until
+// each exists its operations do nothing and answer false, 0 or an empty text.
 #include "bridge/CommonFunction.h"
-
-void CommonFunction::createGameShare() {}
-void CommonFunction::setShareInfo(const char*, const char*, const char*, const char*) {}
-void CommonFunction::showShareMenu() {}
-void CommonFunction::shareMail() {}
-void CommonFunction::shareTwitter() {}
-void CommonFunction::shareFacebook() {}
-void CommonFunction::shareLine() {}
-bool CommonFunction::isShared() { return false; }
-void CommonFunction::resetShared() {}
 
 void CommonFunction::createInGamePurchase() {}
 void CommonFunction::startPurchase(const char*) {}

@@ -1,0 +1,81 @@
+// The clear screen's screenshot button: the play scene layer is drawn into a
+// picture, written in the data folder during the next frame's drawing, and
+// then handed with a text and a link to the sharing service for Twitter.
+#include "scenes/ClearNode.h"
+
+#include "bridge/CommonFunction.h"
+#include "desktop/PlatformConfig.h"
+#include "state/GameTables.h"
+#include "support/LocalizedString.h"
+#include "support/ScreenMetrics.h"
+#include "world/Tower.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char kSharePath[] = "/r/zephyrgap/i/";
+
+// The maker's page for the game, posted as written: host and path, no scheme.
+// Without a configured server there is no page to name, so no link.
+std::string shareLink()
+{
+    const std::string host = PlatformConfig::getInstance().serverHost();
+    return host.empty() ? std::string() : host + kSharePath;
+}
+
+} // namespace
+
+void ClearNode::onScreenshotButton(Ref*)
+{
+    ++screenshotCount;
+    captureScreen(StringUtils::format("captureScene%d.png", screenshotCount));
+}
+
+void ClearNode::captureScreen(const std::string& fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos)
+        return;
+    const std::string extension = fileName.substr(dot);
+    Image::Format format;
+    if (extension == ".png")
+        format = Image::Format::PNG;
+    else if (extension == ".jpg")
+        format = Image::Format::JPG;
+    else
+        return;
+
+    Node* layer = getParent();
+    RenderTexture* texture = RenderTexture::create(static_cast<int>(screenTopRight.x),
+                                                   static_cast<int>(screenTopRight.y),
+                                                   Texture2D::PixelFormat::RGBA8888);
+    if (!layer || !texture)
+        return;
+    texture->beginWithClear(0, 0, 0, 0);
+    layer->visit();
+    texture->end();
+    // The texture keeps itself alive until its save has run in the next frame;
+    // this node too, should the scene be left meanwhile.
+    retain();
+    texture->saveToFile(fileName, format, [this](RenderTexture* saved, const std::string& path) {
+        onScreenshotSaved(saved, path);
+        release();
+    });
+}
+
+void ClearNode::onScreenshotSaved(RenderTexture*, const std::string&)
+{
+    // The path follows the count at completion, so two presses in one frame
+    // both share the later picture. The text names the tower this screen
+    // cleared: after Next the game state's current tower is already -1.
+    const std::string imagePath =
+        StringUtils::format("%scaptureScene%d.png", FileUtils::getInstance()->getWritablePath().c_str(),
+                            screenshotCount);
+    const int cleared = tower->towerIndex;
+    const std::string text = StringUtils::format("通关%s，成功改名了！\n刚才在%s战斗的\nZephyrgap",
+                                                 towerNames[cleared].c_str(), heroNames[cleared + 1].c_str());
+    const std::string title = getLocalizedString("APP_NAME", "");
+    CommonFunction::getInstance()->setShareInfo(title.c_str(), text.c_str(), shareLink().c_str(), imagePath.c_str());
+    CommonFunction::getInstance()->shareTwitter();
+}

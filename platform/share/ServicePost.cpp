@@ -1,0 +1,45 @@
+#include "share/ServicePost.h"
+
+#include "desktop/PlatformConfig.h"
+#include "desktop/SystemLog.h"
+#include "share/ComposeSheet.h"
+#include "share/ShareOutbox.h"
+
+#include <cctype>
+
+bool serviceHasSheet(const std::string& service)
+{
+    std::string key;
+    for (char c : service)
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return PlatformConfig::getInstance().flag(key + "-sheet", false);
+}
+
+void composePost(const std::string& service, const std::string& text, const std::string& link,
+                 const SharePicture& picture, std::function<void(bool)> finished)
+{
+    ComposeSheet::Content content{service, "", text, link, picture};
+    ComposeSheet::present(content, [service, text, link, picture, finished](bool post) {
+        bool posted = false;
+        if (post) {
+            const std::string kept = ShareOutbox::keepPost(service, text, link, picture);
+            posted = !kept.empty();
+            if (posted)
+                systemLog("share", "%s posted (kept in %s)", service.c_str(), kept.c_str());
+            else
+                systemLog("share", "%s post could not be kept in the outbox", service.c_str());
+        } else {
+            systemLog("share", "%s cancelled", service.c_str());
+        }
+        systemLog("share", "%s dismissed", service.c_str());
+        if (finished)
+            finished(posted);
+    });
+    systemLog("share", "%s presented", service.c_str());
+}
+
+bool openLineAddress(const std::string& address)
+{
+    systemLog("share", "LINE is not on this desktop; not opened: %s", address.c_str());
+    return false;
+}

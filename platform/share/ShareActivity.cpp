@@ -1,0 +1,61 @@
+#include "share/ShareActivity.h"
+
+#include "desktop/SystemBrowser.h"
+#include "share/ServicePost.h"
+
+ServiceActivity::ServiceActivity(std::string type, std::string title)
+    : _type(std::move(type))
+    , _title(std::move(title))
+{
+}
+
+ServiceActivity ServiceActivity::twitter()
+{
+    return ServiceActivity("TwitterActivity", "Twitter");
+}
+
+ServiceActivity ServiceActivity::facebook()
+{
+    return ServiceActivity("FacebookActivity", "Facebook");
+}
+
+bool ServiceActivity::canPerformWithActivityItems(const std::vector<ActivityItem>& items) const
+{
+    for (const ActivityItem& item : items)
+        if (item.kind == ActivityItem::Kind::Url && SystemBrowser::isOpenable(item.text))
+            return true;
+    return false;
+}
+
+void ServiceActivity::prepareWithActivityItems(const std::vector<ActivityItem>& items)
+{
+    for (const ActivityItem& item : items)
+        addItem(item);
+}
+
+void ServiceActivity::addItem(const ActivityItem& item)
+{
+    switch (item.kind) {
+    case ActivityItem::Kind::Text:
+        _text = item.text;
+        break;
+    case ActivityItem::Kind::Url:
+        _url = item.text;
+        break;
+    case ActivityItem::Kind::Image:
+        _image = item.picture;
+        break;
+    case ActivityItem::Kind::Presenter:
+        _hasPresenter = true;
+        break;
+    }
+}
+
+void ServiceActivity::performActivity(std::function<void(bool)> activityDidFinish)
+{
+    if (!serviceHasSheet(_title) || !_hasPresenter) {
+        activityDidFinish(false);
+        return;
+    }
+    composePost(_title, _text, _url, _image, activityDidFinish);
+}
