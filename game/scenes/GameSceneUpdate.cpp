@@ -52,6 +52,8 @@ void GameScene::update(float dt)
     advertisementManager->update(this, dt);
     if (movieAdsDialog->isVisible())
         movieAdsDialog->checkReward();
+    else
+        movieAdsDialog->releaseUnclaimedVideo();
     if (itemPanel->isVisible())
         inventoryContent->refresh();
     placeWebViewAds();

@@ -201,6 +201,18 @@ void MovieAdsDialog::checkReward()
     AudioManager::playBGM("sounds/378-14.mp3");
 }
 
+void MovieAdsDialog::releaseUnclaimedVideo()
+{
+    if (!gameData->moviePlaying)
+        return;
+    CommonFunction* bridge = CommonFunction::getInstance();
+    if (!bridge->isMovieShown())
+        return;
+    bridge->resetMovieShown();
+    gameData->moviePlaying = false;
+    AudioManager::saveSoundSettings(true);
+}
+
 void MovieAdsDialog::showRoulette()
 {
     offerPanel->setVisible(false);

@@ -25,6 +25,12 @@ public:
     void open();
     /** Polled every frame while visible: a closed video turns the offer into the roulette. */
     void checkReward();
+    /**
+     * Polled every frame while hidden: a video that ends after the offer was
+     * closed (a tower clear closes it) pays nothing, but gives the sound back
+     * and clears the flags, or the game would stay silent and blocked.
+     */
+    void releaseUnclaimedVideo();
     void close();
 
     void onWatchButton(cocos2d::Ref* sender);

@@ -1,6 +1,6 @@
 // Operations whose services come with their own work later (purchases, Game
-// Center, the social network, web views, advertising, rewarded video). Until
-// each exists its operations do nothing and answer false, 0 or an empty text.
+// Center, the social network, web views, advertising). Until each exists its
+// operations do nothing and answer false, 0 or an empty text.
 #include "bridge/CommonFunction.h"
 
 void CommonFunction::createInGamePurchase() {}
@@ -58,9 +58,3 @@ void CommonFunction::hideWebViewAds(int) {}
 void CommonFunction::setWebViewAdsUrl(int, const char*) {}
 void CommonFunction::setWebViewAdsSize(int, float, float) {}
 void CommonFunction::setWebViewAdsPosition(int, float, float) {}
-
-void CommonFunction::createMovieReward(const char*) {}
-void CommonFunction::playMovie() {}
-bool CommonFunction::isMovieShown() { return false; }
-bool CommonFunction::isMovieLoaded() { return false; }
-void CommonFunction::resetMovieShown() {}

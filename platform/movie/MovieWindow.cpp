@@ -1,0 +1,77 @@
+#include "movie/MovieWindow.h"
+
+USING_NS_CC;
+
+namespace {
+
+// Before the overlay's alerts (-1000) and every scene: a video covers them all.
+const int kTouchPriority = -1100;
+
+MovieWindow* shownWindow = nullptr;
+
+} // namespace
+
+MovieWindow* MovieWindow::create()
+{
+    auto* window = new MovieWindow();
+    if (window->init()) {
+        window->autorelease();
+        return window;
+    }
+    delete window;
+    return nullptr;
+}
+
+MovieWindow* MovieWindow::keyWindow()
+{
+    return shownWindow;
+}
+
+bool MovieWindow::init()
+{
+    if (!Layer::init())
+        return false;
+    _rootView = Node::create();
+    _rootView->setPosition(Director::getInstance()->getVisibleOrigin());
+    _rootView->setContentSize(Director::getInstance()->getVisibleSize());
+    addChild(_rootView);
+    setVisible(false);
+    return true;
+}
+
+MovieWindow::~MovieWindow()
+{
+    if (shownWindow == this)
+        shownWindow = nullptr;
+}
+
+void MovieWindow::makeKeyAndVisible()
+{
+    setVisible(true);
+    shownWindow = this;
+}
+
+void MovieWindow::hide()
+{
+    setVisible(false);
+    if (shownWindow == this)
+        shownWindow = nullptr;
+}
+
+void MovieWindow::onEnter()
+{
+    Layer::onEnter();
+    _listener = EventListenerTouchOneByOne::create();
+    _listener->setSwallowTouches(true);
+    _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+}
+
+void MovieWindow::onExit()
+{
+    if (_listener) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        _listener = nullptr;
+    }
+    Layer::onExit();
+}

@@ -1,0 +1,80 @@
+#include "movie/Network6000.h"
+
+#include "movie/ApplicationInfo.h"
+#include "movie/MovieWindow.h"
+
+namespace {
+
+const int kNoSdkKeyError = -300;
+const int kNoFillError = 204;
+
+} // namespace
+
+Network6000::Network6000() : SimulatedNetwork("6000", "Lumen Reels", 0) {}
+
+void Network6000::preloadAndNotify(Network6000Listener* listener)
+{
+    _loadListener = listener;
+    if (applicationInfo().count(sdkKeyName) == 0) {
+        if (_loadListener)
+            _loadListener->adLoadFailed(kNoSdkKeyError);
+        return;
+    }
+    loadVideo();
+}
+
+void Network6000::show()
+{
+    MovieWindow* window = MovieWindow::keyWindow();
+    playVideo(window ? window->rootView() : nullptr);
+}
+
+void Network6000::dismiss()
+{
+    dropVideo();
+}
+
+void Network6000::videoLoaded()
+{
+    if (_loadListener)
+        _loadListener->adLoaded();
+}
+
+void Network6000::videoLoadFailed()
+{
+    if (_loadListener)
+        _loadListener->adLoadFailed(kNoFillError);
+}
+
+void Network6000::playStarted()
+{
+    if (_displayListener)
+        _displayListener->adDisplayed();
+    if (_playbackListener)
+        _playbackListener->videoPlaybackBegan();
+}
+
+void Network6000::playEnded(float watched, bool toTheEnd)
+{
+    if (_playbackListener)
+        _playbackListener->videoPlaybackEnded(100.0 * watched, toTheEnd);
+}
+
+void Network6000::playClosed()
+{
+    if (_displayListener)
+        _displayListener->adHidden();
+}
+
+void Network6000::playFailed()
+{
+    // The video could not be shown: nothing of it was played.
+    if (_playbackListener)
+        _playbackListener->videoPlaybackEnded(0, false);
+}
+
+void Network6000::playClicked()
+{
+    if (_displayListener)
+        _displayListener->adClicked();
+}

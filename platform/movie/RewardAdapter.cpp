@@ -1,0 +1,87 @@
+#include "movie/RewardAdapter.h"
+
+#include "desktop/SystemLog.h"
+#include "movie/MyMovieReward.h"
+#include "movie/SimulatedNetwork.h"
+
+std::string parameterText(const AdapterParameters& parameters, const std::string& key)
+{
+    const auto found = parameters.find(key);
+    if (found == parameters.end())
+        return "";
+    if (const auto* text = std::get_if<std::string>(&found->second))
+        return *text;
+    if (const auto* number = std::get_if<long long>(&found->second))
+        return std::to_string(*number);
+    return "";
+}
+
+cocos2d::Node* parameterView(const AdapterParameters& parameters, const std::string& key)
+{
+    const auto found = parameters.find(key);
+    if (found == parameters.end())
+        return nullptr;
+    const auto* view = std::get_if<cocos2d::Node*>(&found->second);
+    return view ? *view : nullptr;
+}
+
+void RewardAdapter::reportVideoFetched()
+{
+    if (_listener)
+        _listener->adapterVideoFetched();
+}
+
+void RewardAdapter::reportFetchFailed()
+{
+    if (_listener)
+        _listener->adapterFetchFailed();
+}
+
+void RewardAdapter::reportPlaybackStarted()
+{
+    if (_listener)
+        _listener->adapterPlaybackStarted();
+}
+
+void RewardAdapter::reportPlaybackCompleted()
+{
+    if (_listener)
+        _listener->adapterPlaybackCompleted();
+}
+
+void RewardAdapter::reportVideoHidden()
+{
+    if (_listener)
+        _listener->adapterVideoHidden();
+}
+
+void RewardAdapter::reportPlaybackFailed()
+{
+    if (_listener)
+        _listener->adapterPlaybackFailed();
+}
+
+bool RewardAdapter::availableOrLogged(const std::string& className)
+{
+    if (SimulatedNetwork::isClassPresent(className))
+        return true;
+    systemLog("movie", "Not found class: %s", className.c_str());
+    return false;
+}
+
+void RewardAdapter::closeAds()
+{
+    if (MyMovieReward* reward = MyMovieReward::getInstance())
+        reward->CloseAds();
+}
+
+void RewardAdapter::reloadMovie()
+{
+    if (MyMovieReward* reward = MyMovieReward::getInstance())
+        reward->ReloadMovie();
+}
+
+void RewardAdapter::logEvent(const char* adapter, const char* event)
+{
+    systemLog("movie", "%s: %s", adapter, event);
+}

@@ -1,0 +1,92 @@
+#include "movie/RewardAdapter6000.h"
+
+#include "desktop/SystemLog.h"
+#include "movie/ApplicationInfo.h"
+
+namespace {
+
+const char kName[] = "RewardAdapter6000";
+
+} // namespace
+
+RewardAdapter6000::RewardAdapter6000() : _network(std::make_unique<Network6000>()) {}
+
+bool RewardAdapter6000::isNetworkAvailable()
+{
+    return availableOrLogged("Network6000");
+}
+
+void RewardAdapter6000::configure(const AdapterParameters& parameters)
+{
+    // A key the application carries itself wins over the mediation's.
+    if (applicationInfo().count(Network6000::sdkKeyName) == 0)
+        applicationInfo()[Network6000::sdkKeyName] = parameterText(parameters, AdapterKeys::sdkKey);
+}
+
+void RewardAdapter6000::start()
+{
+    logEvent(kName, "start");
+    _network->setDisplayListener(this);
+    _network->setPlaybackListener(this);
+    _network->preloadAndNotify(this);
+}
+
+bool RewardAdapter6000::isReady()
+{
+    return _network->isReadyForDisplay();
+}
+
+void RewardAdapter6000::show()
+{
+    if (_network->isReadyForDisplay())
+        _network->show();
+}
+
+void RewardAdapter6000::cancel()
+{
+    _network->dismiss();
+}
+
+void RewardAdapter6000::adLoaded()
+{
+    logEvent(kName, "adLoaded");
+    reportVideoFetched();
+}
+
+void RewardAdapter6000::adLoadFailed(int errorCode)
+{
+    systemLog("movie", "%s: adLoadFailed %d", kName, errorCode);
+    reloadMovie();
+}
+
+void RewardAdapter6000::adDisplayed()
+{
+    logEvent(kName, "adDisplayed");
+}
+
+void RewardAdapter6000::adHidden()
+{
+    logEvent(kName, "adHidden");
+    reportVideoHidden();
+    closeAds();
+}
+
+void RewardAdapter6000::adClicked()
+{
+    logEvent(kName, "adClicked");
+}
+
+void RewardAdapter6000::videoPlaybackBegan()
+{
+    logEvent(kName, "videoPlaybackBegan");
+    reportPlaybackStarted();
+}
+
+void RewardAdapter6000::videoPlaybackEnded(double percentPlayed, bool fullyWatched)
+{
+    systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", kName, percentPlayed, fullyWatched ? "full" : "partial");
+    if (fullyWatched)
+        reportPlaybackCompleted();
+    else
+        reportPlaybackFailed();
+}

@@ -1,0 +1,107 @@
+#include "movie/RewardAdapter6001.h"
+
+#include "desktop/SystemLog.h"
+
+#include "cocos2d.h"
+
+namespace {
+
+const char kName[] = "RewardAdapter6001";
+
+} // namespace
+
+RewardAdapter6001::RewardAdapter6001() : _network(std::make_unique<Network6001>()) {}
+
+RewardAdapter6001::~RewardAdapter6001()
+{
+    CC_SAFE_RELEASE_NULL(viewController);
+}
+
+bool RewardAdapter6001::isNetworkAvailable()
+{
+    return availableOrLogged("Network6001");
+}
+
+void RewardAdapter6001::configure(const AdapterParameters& parameters)
+{
+    cocos2d::Node* view = parameterView(parameters, AdapterKeys::displayView);
+    CC_SAFE_RETAIN(view);
+    CC_SAFE_RELEASE(viewController);
+    viewController = view;
+    _network->setListener(this);
+    _network->setTestDeveloperId(parameterText(parameters, AdapterKeys::developerId));
+    gameId = parameterText(parameters, AdapterKeys::gameId);
+}
+
+void RewardAdapter6001::start()
+{
+    if (!viewController)
+        return;
+    _network->start(gameId, viewController);
+    _network->setViewController(viewController);
+}
+
+bool RewardAdapter6001::isReady()
+{
+    return _network->canShow();
+}
+
+void RewardAdapter6001::show()
+{
+    if (_network->canShow())
+        _network->show();
+}
+
+void RewardAdapter6001::cancel()
+{
+    _network->stopAll();
+}
+
+void RewardAdapter6001::videoReady()
+{
+    logEvent(kName, "videoReady");
+    reportVideoFetched();
+}
+
+void RewardAdapter6001::videoLoadFailed()
+{
+    logEvent(kName, "videoLoadFailed");
+    reloadMovie();
+}
+
+void RewardAdapter6001::videoWillShow()
+{
+    logEvent(kName, "videoWillShow");
+}
+
+void RewardAdapter6001::videoDidShow()
+{
+    logEvent(kName, "videoDidShow");
+}
+
+void RewardAdapter6001::videoStarted()
+{
+    logEvent(kName, "videoStarted");
+    reportPlaybackStarted();
+}
+
+void RewardAdapter6001::videoFinished(const std::string& rewardItemKey, bool skipped)
+{
+    systemLog("movie", "%s: videoFinished %s %s", kName, rewardItemKey.c_str(), skipped ? "true" : "false");
+    if (skipped)
+        reportPlaybackFailed();
+    else
+        reportPlaybackCompleted();
+}
+
+void RewardAdapter6001::videoWillHide()
+{
+    logEvent(kName, "videoWillHide");
+    closeAds();
+    reportVideoHidden();
+}
+
+void RewardAdapter6001::videoDidHide()
+{
+    logEvent(kName, "videoDidHide");
+}

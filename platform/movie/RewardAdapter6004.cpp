@@ -1,0 +1,90 @@
+#include "movie/RewardAdapter6004.h"
+
+#include "desktop/SystemLog.h"
+
+namespace {
+
+const char kName[] = "RewardAdapter6004";
+const int kLastPlaybackReason = 7;
+
+} // namespace
+
+RewardAdapter6004::RewardAdapter6004() : _network(std::make_unique<Network6004>()) {}
+
+bool RewardAdapter6004::isNetworkAvailable()
+{
+    return availableOrLogged("Network6004");
+}
+
+void RewardAdapter6004::configure(const AdapterParameters& parameters)
+{
+    mediaId = parameterText(parameters, AdapterKeys::mediaId);
+}
+
+void RewardAdapter6004::start()
+{
+    _network->start(mediaId, this);
+}
+
+bool RewardAdapter6004::isReady()
+{
+    return _network->canShow();
+}
+
+void RewardAdapter6004::show()
+{
+    if (_network->canShow())
+        _network->show();
+}
+
+void RewardAdapter6004::cancel() {}
+
+const char* RewardAdapter6004::reasonWord(int reasonCode)
+{
+    return reasonCode >= 0 && reasonCode <= kLastPlaybackReason ? "VideoPlayback" : "";
+}
+
+void RewardAdapter6004::networkInitialised()
+{
+    reportVideoFetched();
+}
+
+void RewardAdapter6004::networkFailed(int reasonCode)
+{
+    logEvent(kName, "networkFailed");
+    systemLog("movie", "%s: reason %d %s", kName, reasonCode, reasonWord(reasonCode));
+    reportFetchFailed();
+}
+
+void RewardAdapter6004::adAboutToStart()
+{
+    logEvent(kName, "adAboutToStart");
+    reportPlaybackStarted();
+}
+
+void RewardAdapter6004::adEnded(int playTime, bool skipped, const std::string& rewardParameter)
+{
+    systemLog("movie", "%s: adEnded %d s %s %s", kName, playTime, skipped ? "skipped" : "watched",
+              rewardParameter.c_str());
+    if (skipped)
+        reportPlaybackFailed();
+    else
+        reportPlaybackCompleted();
+}
+
+void RewardAdapter6004::adClosed()
+{
+    logEvent(kName, "adClosed");
+    reportVideoHidden();
+    closeAds();
+}
+
+void RewardAdapter6004::adClicked()
+{
+    logEvent(kName, "adClicked");
+}
+
+void RewardAdapter6004::canShowChanged(bool canShow)
+{
+    systemLog("movie", "%s: canShowChanged %s", kName, canShow ? "true" : "false");
+}
