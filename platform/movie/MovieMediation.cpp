@@ -89,6 +89,8 @@ MovieMediation::MovieMediation(const std::string& applicationId) : _applicationI
                                                                0, false, "mediation-ad-information");
 }
 
+MovieMediation::MovieMediation() = default;
+
 MovieMediation::~MovieMediation()
 {
     cocos2d::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);

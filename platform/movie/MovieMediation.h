@@ -52,7 +52,7 @@ public:
 
 protected:
     // For a stand-in that records what it is asked.
-    MovieMediation() = default;
+    MovieMediation();
 
 private:
     class Slot;

@@ -5,7 +5,6 @@
 
 namespace {
 
-const int kNoSdkKeyError = -300;
 const int kNoFillError = 204;
 
 } // namespace
@@ -15,12 +14,7 @@ Network6000::Network6000() : SimulatedNetwork("6000", "Lumen Reels", 0) {}
 void Network6000::preloadAndNotify(Network6000Listener* listener)
 {
     _loadListener = listener;
-    if (applicationInfo().count(sdkKeyName) == 0) {
-        if (_loadListener)
-            _loadListener->adLoadFailed(kNoSdkKeyError);
-        return;
-    }
-    loadVideo();
+    loadVideo(applicationInfo().count(sdkKeyName) != 0);
 }
 
 void Network6000::show()

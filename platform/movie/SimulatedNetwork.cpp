@@ -42,11 +42,12 @@ void SimulatedNetwork::later(float delay, void (SimulatedNetwork::*step)())
                                                       false, key);
 }
 
-void SimulatedNetwork::loadVideo()
+void SimulatedNetwork::loadVideo(bool canSucceed)
 {
     if (_loading || _hasVideo)
         return;
     _loading = true;
+    _loadCanSucceed = canSucceed;
     ++_loadsBegun;
     later(MovieSettings::loadDelay(), &SimulatedNetwork::finishLoad);
 }
@@ -54,9 +55,10 @@ void SimulatedNetwork::loadVideo()
 void SimulatedNetwork::finishLoad()
 {
     _loading = false;
-    if (_loadFailuresLeft > 0) {
-        --_loadFailuresLeft;
-        systemLog("movie", "network %s: load failed (set to fail)", _code.c_str());
+    if (!_loadCanSucceed || _loadFailuresLeft > 0) {
+        if (_loadCanSucceed)
+            --_loadFailuresLeft;
+        systemLog("movie", "network %s: load failed", _code.c_str());
         videoLoadFailed();
         return;
     }

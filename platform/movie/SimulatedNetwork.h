@@ -36,8 +36,9 @@ public:
 protected:
     SimulatedNetwork(const std::string& code, const std::string& displayName, int artIndex);
 
-    // Nothing while a load is under way or a video is ready.
-    void loadVideo();
+    // Nothing while a load is under way or a video is ready. A load that
+    // cannot succeed (the network lacks what it needs) fails after the delay.
+    void loadVideo(bool canSucceed = true);
     // Plays the ready video in the view; without one, without a view or with
     // a failure due, the play fails on the next frame and the video is kept.
     void playVideo(cocos2d::Node* view);
@@ -65,6 +66,7 @@ private:
     VideoClip _clip;
     bool _hasVideo = false;
     bool _loading = false;
+    bool _loadCanSucceed = true;
     int _loadsBegun = 0;
     int _loadFailuresLeft;
     int _playFailuresLeft;
