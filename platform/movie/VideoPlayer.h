@@ -41,6 +41,7 @@ public:
     // Where the close box sits, in the window's points.
     cocos2d::Vec2 closeBoxPosition() const;
     bool isSkippable() const;
+    const VideoClip& clip() const { return _clip; }
 
     void update(float dt) override;
     void onEnter() override;
