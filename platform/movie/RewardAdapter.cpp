@@ -25,40 +25,10 @@ cocos2d::Node* parameterView(const AdapterParameters& parameters, const std::str
     return view ? *view : nullptr;
 }
 
-void RewardAdapter::reportVideoFetched()
+void RewardAdapter::report(void (RewardAdapterListener::*what)())
 {
     if (_listener)
-        _listener->adapterVideoFetched();
-}
-
-void RewardAdapter::reportFetchFailed()
-{
-    if (_listener)
-        _listener->adapterFetchFailed();
-}
-
-void RewardAdapter::reportPlaybackStarted()
-{
-    if (_listener)
-        _listener->adapterPlaybackStarted();
-}
-
-void RewardAdapter::reportPlaybackCompleted()
-{
-    if (_listener)
-        _listener->adapterPlaybackCompleted();
-}
-
-void RewardAdapter::reportVideoHidden()
-{
-    if (_listener)
-        _listener->adapterVideoHidden();
-}
-
-void RewardAdapter::reportPlaybackFailed()
-{
-    if (_listener)
-        _listener->adapterPlaybackFailed();
+        (_listener->*what)();
 }
 
 bool RewardAdapter::availableOrLogged(const std::string& className)

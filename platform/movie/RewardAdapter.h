@@ -62,13 +62,9 @@ public:
     void setListener(RewardAdapterListener* listener) { _listener = listener; }
 
 protected:
-    // Reports go out only while a listener is set.
-    void reportVideoFetched();
-    void reportFetchFailed();
-    void reportPlaybackStarted();
-    void reportPlaybackCompleted();
-    void reportVideoHidden();
-    void reportPlaybackFailed();
+    // Reports go out only while a listener is set, for example
+    // report(&RewardAdapterListener::adapterVideoFetched).
+    void report(void (RewardAdapterListener::*what)());
     // What adapters ask of the rewarded-video service, reached anew each time.
     static void closeAds();
     static void reloadMovie();

@@ -50,7 +50,7 @@ void RewardAdapter6000::cancel()
 void RewardAdapter6000::adLoaded()
 {
     logEvent(kName, "adLoaded");
-    reportVideoFetched();
+    report(&RewardAdapterListener::adapterVideoFetched);
 }
 
 void RewardAdapter6000::adLoadFailed(int errorCode)
@@ -67,7 +67,7 @@ void RewardAdapter6000::adDisplayed()
 void RewardAdapter6000::adHidden()
 {
     logEvent(kName, "adHidden");
-    reportVideoHidden();
+    report(&RewardAdapterListener::adapterVideoHidden);
     closeAds();
 }
 
@@ -79,14 +79,14 @@ void RewardAdapter6000::adClicked()
 void RewardAdapter6000::videoPlaybackBegan()
 {
     logEvent(kName, "videoPlaybackBegan");
-    reportPlaybackStarted();
+    report(&RewardAdapterListener::adapterPlaybackStarted);
 }
 
 void RewardAdapter6000::videoPlaybackEnded(double percentPlayed, bool fullyWatched)
 {
     systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", kName, percentPlayed, fullyWatched ? "full" : "partial");
     if (fullyWatched)
-        reportPlaybackCompleted();
+        report(&RewardAdapterListener::adapterPlaybackCompleted);
     else
-        reportPlaybackFailed();
+        report(&RewardAdapterListener::adapterPlaybackFailed);
 }

@@ -60,7 +60,7 @@ void RewardAdapter6001::cancel()
 void RewardAdapter6001::videoReady()
 {
     logEvent(kName, "videoReady");
-    reportVideoFetched();
+    report(&RewardAdapterListener::adapterVideoFetched);
 }
 
 void RewardAdapter6001::videoLoadFailed()
@@ -82,23 +82,23 @@ void RewardAdapter6001::videoDidShow()
 void RewardAdapter6001::videoStarted()
 {
     logEvent(kName, "videoStarted");
-    reportPlaybackStarted();
+    report(&RewardAdapterListener::adapterPlaybackStarted);
 }
 
 void RewardAdapter6001::videoFinished(const std::string& rewardItemKey, bool skipped)
 {
     systemLog("movie", "%s: videoFinished %s %s", kName, rewardItemKey.c_str(), skipped ? "true" : "false");
     if (skipped)
-        reportPlaybackFailed();
+        report(&RewardAdapterListener::adapterPlaybackFailed);
     else
-        reportPlaybackCompleted();
+        report(&RewardAdapterListener::adapterPlaybackCompleted);
 }
 
 void RewardAdapter6001::videoWillHide()
 {
     logEvent(kName, "videoWillHide");
     closeAds();
-    reportVideoHidden();
+    report(&RewardAdapterListener::adapterVideoHidden);
 }
 
 void RewardAdapter6001::videoDidHide()

@@ -53,13 +53,13 @@ void RewardAdapter6002::zoneAvailabilityChanged(bool available, const std::strin
     if (!available)
         return;
     loadedFlg = true;
-    reportVideoFetched();
+    report(&RewardAdapterListener::adapterVideoFetched);
 }
 
 void RewardAdapter6002::adStarted()
 {
     logEvent(kName, "adStarted");
-    reportPlaybackStarted();
+    report(&RewardAdapterListener::adapterPlaybackStarted);
     displayedFlg = true;
 }
 
@@ -68,14 +68,14 @@ void RewardAdapter6002::adFinished()
     displayedFlg = false;
     loadedFlg = false;
     logEvent(kName, "adFinished");
-    reportPlaybackCompleted();
+    report(&RewardAdapterListener::adapterPlaybackCompleted);
     closeAds();
 }
 
 void RewardAdapter6002::attemptFinished(bool shown, const std::string& zoneId)
 {
     systemLog("movie", "%s: attemptFinished %s %s", kName, shown ? "shown" : "not shown", zoneId.c_str());
-    reportPlaybackFailed();
+    report(&RewardAdapterListener::adapterPlaybackFailed);
 }
 
 void RewardAdapter6002::rewardGranted(bool, const std::string&, int, const std::string&) {}

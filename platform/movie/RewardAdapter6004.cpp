@@ -46,20 +46,20 @@ const char* RewardAdapter6004::reasonWord(int reasonCode)
 
 void RewardAdapter6004::networkInitialised()
 {
-    reportVideoFetched();
+    report(&RewardAdapterListener::adapterVideoFetched);
 }
 
 void RewardAdapter6004::networkFailed(int reasonCode)
 {
     logEvent(kName, "networkFailed");
     systemLog("movie", "%s: reason %d %s", kName, reasonCode, reasonWord(reasonCode));
-    reportFetchFailed();
+    report(&RewardAdapterListener::adapterFetchFailed);
 }
 
 void RewardAdapter6004::adAboutToStart()
 {
     logEvent(kName, "adAboutToStart");
-    reportPlaybackStarted();
+    report(&RewardAdapterListener::adapterPlaybackStarted);
 }
 
 void RewardAdapter6004::adEnded(int playTime, bool skipped, const std::string& rewardParameter)
@@ -67,15 +67,15 @@ void RewardAdapter6004::adEnded(int playTime, bool skipped, const std::string& r
     systemLog("movie", "%s: adEnded %d s %s %s", kName, playTime, skipped ? "skipped" : "watched",
               rewardParameter.c_str());
     if (skipped)
-        reportPlaybackFailed();
+        report(&RewardAdapterListener::adapterPlaybackFailed);
     else
-        reportPlaybackCompleted();
+        report(&RewardAdapterListener::adapterPlaybackCompleted);
 }
 
 void RewardAdapter6004::adClosed()
 {
     logEvent(kName, "adClosed");
-    reportVideoHidden();
+    report(&RewardAdapterListener::adapterVideoHidden);
     closeAds();
 }
 

@@ -99,6 +99,27 @@ public:
     ScopedMovieSettings& operator=(const ScopedMovieSettings&) = delete;
 };
 
+// A table of event scripts for one adapter: each row's events go to the
+// adapter as its network would send them (through the test's own
+// fire(adapter, event)), with the mediation and the service recording.
+template <typename Adapter, typename Row>
+class AdapterEvents : public ::testing::TestWithParam<Row>
+{
+protected:
+    Log runScript()
+    {
+        adapter.setListener(&listener);
+        for (const auto& event : this->GetParam().script)
+            fire(adapter, event);
+        return log;
+    }
+
+    Log log;
+    RecordingAdapterListener listener{log};
+    RecordingMovieReward reward{log};
+    Adapter adapter;
+};
+
 // A readable row name for a parameterised table: the row's own name field.
 template <typename Row>
 std::string rowName(const ::testing::TestParamInfo<Row>& info)

@@ -35,21 +35,11 @@ void fire(RewardAdapter6000& adapter, Event event)
     }
 }
 
-class Adapter6000Events : public ::testing::TestWithParam<Row>
-{
-protected:
-    Log log;
-    movietest::RecordingAdapterListener listener{log};
-    movietest::RecordingMovieReward reward{log};
-    RewardAdapter6000 adapter;
-};
+using Adapter6000Events = movietest::AdapterEvents<RewardAdapter6000, Row>;
 
 TEST_P(Adapter6000Events, ReachTheMediationAndTheService)
 {
-    adapter.setListener(&listener);
-    for (Event event : GetParam().script)
-        fire(adapter, event);
-    EXPECT_EQ(log, GetParam().expected);
+    EXPECT_EQ(runScript(), GetParam().expected);
 }
 
 const Row rows[] = {

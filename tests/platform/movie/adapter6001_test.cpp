@@ -35,21 +35,11 @@ void fire(RewardAdapter6001& adapter, Event event)
     }
 }
 
-class Adapter6001Events : public ::testing::TestWithParam<Row>
-{
-protected:
-    Log log;
-    movietest::RecordingAdapterListener listener{log};
-    movietest::RecordingMovieReward reward{log};
-    RewardAdapter6001 adapter;
-};
+using Adapter6001Events = movietest::AdapterEvents<RewardAdapter6001, Row>;
 
 TEST_P(Adapter6001Events, ReachTheMediationAndTheService)
 {
-    adapter.setListener(&listener);
-    for (Event event : GetParam().script)
-        fire(adapter, event);
-    EXPECT_EQ(log, GetParam().expected);
+    EXPECT_EQ(runScript(), GetParam().expected);
 }
 
 const Row rows[] = {

@@ -36,21 +36,11 @@ void fire(RewardAdapter6002& adapter, Event event)
     }
 }
 
-class Adapter6002Events : public ::testing::TestWithParam<Row>
-{
-protected:
-    Log log;
-    movietest::RecordingAdapterListener listener{log};
-    movietest::RecordingMovieReward reward{log};
-    RewardAdapter6002 adapter;
-};
+using Adapter6002Events = movietest::AdapterEvents<RewardAdapter6002, Row>;
 
 TEST_P(Adapter6002Events, ReachTheMediationAndTheService)
 {
-    adapter.setListener(&listener);
-    for (Event event : GetParam().script)
-        fire(adapter, event);
-    EXPECT_EQ(log, GetParam().expected);
+    EXPECT_EQ(runScript(), GetParam().expected);
     EXPECT_EQ(adapter.loadedFlg, GetParam().loaded);
     EXPECT_EQ(adapter.displayedFlg, GetParam().displayed);
 }

@@ -34,21 +34,11 @@ void fire(RewardAdapter6004& adapter, Event event)
     }
 }
 
-class Adapter6004Events : public ::testing::TestWithParam<Row>
-{
-protected:
-    Log log;
-    movietest::RecordingAdapterListener listener{log};
-    movietest::RecordingMovieReward reward{log};
-    RewardAdapter6004 adapter;
-};
+using Adapter6004Events = movietest::AdapterEvents<RewardAdapter6004, Row>;
 
 TEST_P(Adapter6004Events, ReachTheMediationAndTheService)
 {
-    adapter.setListener(&listener);
-    for (Event event : GetParam().script)
-        fire(adapter, event);
-    EXPECT_EQ(log, GetParam().expected);
+    EXPECT_EQ(runScript(), GetParam().expected);
 }
 
 const Row rows[] = {
