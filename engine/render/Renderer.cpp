@@ -8,6 +8,18 @@
 
 namespace cocos2d {
 
+namespace {
+
+/** A quad whose first edge runs along x and whose second along y: no rotation or shear. */
+bool isUpright(const SDL_Vertex v[4])
+{
+    return v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+           v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x &&
+           v[0].position.x != v[1].position.x && v[0].position.y != v[3].position.y;
+}
+
+} // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
 {
     _clips.reserve(8);
@@ -71,8 +83,38 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
         vertices[i].tex_coord.x = us[i];
         vertices[i].tex_coord.y = vs[i];
     }
+    if (isUpright(vertices)) {
+        copyUpright(sdlTexture, texRect, vertices, c);
+        return;
+    }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_sdl, sdlTexture, vertices, 4, indices, 6);
+}
+
+void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_Vertex v[4], const SDL_Color& color)
+{
+    // SDL 2.26's software rasteriser maps a texture wrongly across a large
+    // triangle (a background scaled to a tablet, or reaching past the screen's
+    // edge showed sheared halves); a scaled copy is exact and clips properly.
+    const float left = std::min(v[0].position.x, v[1].position.x);
+    const float top = std::min(v[0].position.y, v[3].position.y);
+    const SDL_FRect destination = {left, top, std::fabs(v[1].position.x - v[0].position.x),
+                                   std::fabs(v[3].position.y - v[0].position.y)};
+    const SDL_Rect source = {static_cast<int>(std::lround(texRect.getMinX())),
+                             static_cast<int>(std::lround(texRect.getMinY())),
+                             static_cast<int>(std::lround(texRect.size.width)),
+                             static_cast<int>(std::lround(texRect.size.height))};
+    // The corner on the left shows the texture's right edge when the quad is mirrored.
+    const SDL_Vertex& leftCorner = v[0].position.x == left ? v[0] : v[1];
+    const SDL_Vertex& topCorner = v[0].position.y == top ? v[0] : v[3];
+    const bool mirroredX = leftCorner.tex_coord.x > std::min(v[0].tex_coord.x, v[1].tex_coord.x);
+    const bool mirroredY = topCorner.tex_coord.y > std::min(v[0].tex_coord.y, v[3].tex_coord.y);
+    const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(_sdl, texture, &source, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color)

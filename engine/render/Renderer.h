@@ -62,6 +62,9 @@ public:
     void runQueuedCommands();
 
 private:
+    /** Draws an unrotated quad as a scaled, possibly mirrored copy. */
+    void copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_Vertex v[4], const SDL_Color& color);
+
     struct Mapping
     {
         float scaleX = 1.0f, scaleY = 1.0f, offsetX = 0.0f, offsetY = 0.0f, height = 0.0f;

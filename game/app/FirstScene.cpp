@@ -1,9 +1,8 @@
 #include "app/FirstScene.h"
 
-#include "app/AppDelegate.h"
 #include "scenes/GameScene.h"
-#include "state/GameData.h"
-#include "scenes/PlaceholderScene.h"
+#include "scenes/OpeningScene.h"
+#include "scenes/SelectScene.h"
 
 FirstScene chooseFirstScene(bool opFinished, int currTower)
 {
@@ -18,15 +17,16 @@ cocos2d::Scene* createFirstScene(FirstScene which)
 {
     switch (which) {
     case FirstScene::Opening:
-        // Until the opening exists a new game starts straight in the play
-        // scene, where the opening would lead; opFinished stays unset for it.
-        if (AppDelegate::getInstance()->gameData->currTower >= 0)
-            return GameScene::createScene();
-        return PlaceholderScene::createScene("OpeningScene");
+        return OpeningScene::createScene();
     case FirstScene::TowerSelection:
-        return PlaceholderScene::createScene("SelectScene");
+        return SelectScene::createScene();
     case FirstScene::Play:
         break;
     }
     return GameScene::createScene();
+}
+
+cocos2d::Scene* createSceneAfterOpening(int currTower)
+{
+    return createFirstScene(chooseFirstScene(true, currTower));
 }

@@ -11,3 +11,8 @@ enum class FirstScene { Opening, TowerSelection, Play };
 FirstScene chooseFirstScene(bool opFinished, int currTower);
 
 cocos2d::Scene* createFirstScene(FirstScene which);
+
+// Where the opening leads: the play scene of the chosen tower, or the tower
+// selection for a store that stands between a clear and the next choice (one
+// saved before the opening existed), since no tower is there to play.
+cocos2d::Scene* createSceneAfterOpening(int currTower);

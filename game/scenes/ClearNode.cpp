@@ -1,8 +1,8 @@
 #include "scenes/ClearNode.h"
 
 #include "app/AppDelegate.h"
-#include "app/FirstScene.h"
 #include "bridge/CommonFunction.h"
+#include "scenes/SelectScene.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
 #include "support/AudioManager.h"
@@ -67,7 +67,7 @@ void showAfter(Node* node, float seconds)
 void goToTowerSelection(float fadeSeconds)
 {
     Director::getInstance()->replaceScene(
-        TransitionFade::create(fadeSeconds, createFirstScene(FirstScene::TowerSelection)));
+        TransitionFade::create(fadeSeconds, SelectScene::createScene()));
 }
 
 } // namespace
@@ -317,6 +317,11 @@ void ClearNode::showAdBanner()
 
 void ClearNode::onNextButton(Ref*)
 {
+    // Two clicks queued in one slow frame must not save the clear twice: the
+    // second would find the tower already left (-1) and count it again.
+    if (!nextButton->isEnabled())
+        return;
+    nextButton->setEnabled(false);
     const int cleared = gameData->currTower;
     if (cleared == gameData->topTower) {
         gameData->topTower = cleared > lastTower ? towerCount : cleared + 1;

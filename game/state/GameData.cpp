@@ -110,7 +110,9 @@ void GameData::clampLoadedValues() {
     const int floors = towerFloors[currTower >= 0 ? currTower : towerCount - 1];
     currTopFloor = clampInt(currTopFloor, 1, floors);
     treasureFloor = clampInt(treasureFloor, 0, floors);
-    lastTower = clampInt(lastTower, 0, towerCount - 1);
+    // The hero stands at this tower's door on the map: a damaged record puts him
+    // at the first tower rather than at a door picked by clamping.
+    if (lastTower < 0 || lastTower >= towerCount) lastTower = 0;
     topTower = clampInt(topTower, 0, heroNameCount - 1);
     allRdTopTower = clampInt(allRdTopTower, 0, towerCount - 1);
     allRdTopTowerFloor = clampInt(allRdTopTowerFloor, 1, towerFloors[allRdTopTower]);

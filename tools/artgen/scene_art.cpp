@@ -123,28 +123,38 @@ void drawBonusBadge(cairo_t* cr) {
 
 // ---- opening ----------------------------------------------------------------
 
-// The fantasy world where the hero beat the demon king: castle, hills, sky.
+// The fantasy world where the hero beat the demon king: castle, hills and a
+// dusk sky. 768 wide so it covers a tablet's visible width too; the top of the
+// sky is dark, so the white caption written there reads, and the road runs
+// under the hero's feet (20 left of the middle, 207 below it).
 void drawOpeningWorld(cairo_t* cr) {
-    const double w = 640, h = 1136;
-    fillVertical(cr, 0, 0, w, h, {{0, rgb(0xfab380)}, {0.5, rgb(0xffdb9e)}, {1, rgb(0xb3e0ff)}});
-    glow(cr, 460, 300, 160, rgb(0xfff6a8, 0.8));
-    circlePath(cr, 460, 300, 60);
+    const double w = 768, h = 1136;
+    fillVertical(cr, 0, 0, w, h,
+                 {{0, rgb(0x1e1a52)}, {0.24, rgb(0x463a8c)}, {0.38, rgb(0xb05c86)}, {0.47, rgb(0xffa978)},
+                  {0.56, rgb(0xffd49a)}, {1, rgb(0xb3e0ff)}});
+    Dice dice(5);
+    for (int i = 0; i < 40; ++i) {
+        starPath(cr, dice.range(10, w - 10), dice.range(10, 360), dice.range(2, 5), 1.2, 4);
+        fillPath(cr, withAlpha(kWhite, dice.range(0.4, 0.9)));
+    }
+    glow(cr, 560, 470, 160, rgb(0xfff6a8, 0.8));
+    circlePath(cr, 560, 470, 56);
     fillPath(cr, rgb(0xfff2b0));
     // far mountains
     cairo_move_to(cr, 0, 640);
-    for (int i = 0; i <= 8; ++i) cairo_line_to(cr, i * 80, i % 2 ? 520 : 600);
+    for (int i = 0; i <= 8; ++i) cairo_line_to(cr, i * 96, i % 2 ? 520 : 600);
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
     paintShaded(cr, rgb(0x9a8ad8), 0);
     // the demon king's castle on its crag, quiet now that he is beaten
-    polygonPath(cr, {{100, 660}, {150, 560}, {230, 548}, {270, 660}});
+    polygonPath(cr, {{164, 660}, {214, 560}, {294, 548}, {334, 660}});
     paintShaded(cr, rgb(0x7a6aa8), 3);
     const Color castle = rgb(0x5a4a7a);
-    roundedRect(cr, 140, 500, 100, 60, 3);
+    roundedRect(cr, 204, 500, 100, 60, 3);
     paintShaded(cr, castle, 2.5);
     for (int k = 0; k < 3; ++k) {
-        double tx = 132 + k * 46, top = k == 1 ? 430 : 462;
+        double tx = 196 + k * 46, top = k == 1 ? 430 : 462;
         cairo_rectangle(cr, tx, top, 24, 560 - top);
         paintShaded(cr, castle, 2.5);
         polygonPath(cr, {{tx - 4, top}, {tx + 12, top - 30}, {tx + 28, top}});
@@ -152,27 +162,28 @@ void drawOpeningWorld(cairo_t* cr) {
         roundedRect(cr, tx + 8, top + 14, 8, 12, 4);
         fillPath(cr, rgb(0xffe88a));
     }
-    roundedRect(cr, 178, 530, 24, 30, 12);
+    roundedRect(cr, 242, 530, 24, 30, 12);
     paintShaded(cr, rgb(0x3a2a4a), 2);
     // a white flag of surrender on the keep
-    cairo_move_to(cr, 190, 400);
-    cairo_line_to(cr, 190, 372);
+    cairo_move_to(cr, 254, 400);
+    cairo_line_to(cr, 254, 372);
     strokePath(cr, kInk, 3);
-    polygonPath(cr, {{191, 373}, {214, 379}, {191, 386}});
+    polygonPath(cr, {{255, 373}, {278, 379}, {255, 386}});
     paintShaded(cr, kWhite, 2);
-    // green hills and a road
-    hillBand(cr, w, h, {{0, 720}, {200, 640}, {400, 700}, {w, 660}}, rgb(0x7ed957), 3);
-    hillBand(cr, w, h, {{0, 860}, {220, 800}, {420, 900}, {w, 820}}, rgb(0x5ac84a), 3);
-    polygonPath(cr, {{300, 700}, {340, 700}, {420, h}, {220, h}});
+    // green hills and the road the hero came along
+    hillBand(cr, w, h, {{0, 720}, {240, 640}, {480, 700}, {w, 660}}, rgb(0x7ed957), 3);
+    hillBand(cr, w, h, {{0, 860}, {260, 800}, {500, 900}, {w, 820}}, rgb(0x5ac84a), 3);
+    polygonPath(cr, {{340, 690}, {388, 690}, {494, h}, {234, h}});
     paintShaded(cr, rgb(0xf0d8a0), 3);
     // a victory banner on the hill
-    cairo_move_to(cr, 470, 820);
-    cairo_line_to(cr, 470, 700);
+    cairo_move_to(cr, 590, 820);
+    cairo_line_to(cr, 590, 700);
     strokePath(cr, kInk, 5);
-    polygonPath(cr, {{472, 702}, {530, 716}, {472, 734}});
+    polygonPath(cr, {{592, 702}, {650, 716}, {592, 734}});
     paintShaded(cr, rgb(0xff4a5a), 2.5);
-    for (int i = 0; i < 5; ++i) {
-        double tx = 40 + i * 130, ty = 900 + (i % 2) * 60;
+    for (int i = 0; i < 6; ++i) {
+        double tx = 40 + i * 138, ty = 900 + (i % 2) * 60;
+        if (std::abs(tx - 364) < 90) continue;  // off the road
         roundedRect(cr, tx - 4, ty, 8, 30, 3);
         paintShaded(cr, rgb(0x8a5a2e), 2);
         circlePath(cr, tx, ty - 10, 26);
@@ -201,54 +212,56 @@ void drawDigitalSky(cairo_t* cr) {
 
 // ---- tower selection ------------------------------------------------------------
 
-constexpr double kMapW = 640, kMapH = 1240;
+// 768 wide so it covers a tablet's visible width; the towers stand where the
+// tower selection puts them, by x from the middle and y from the bottom.
+constexpr double kMapW = 768, kMapH = 1240;
 double mapY(double y) { return kMapH - y; }
+// The hero is placed by his middle; his feet are this far below it, and the
+// roads run where his feet go.
+constexpr double kHeroFeet = 67;
 
-void drawMap(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 0, kMapW, kMapH);
-    paintShaded(cr, rgb(0x8ee06a), 0);
-    Dice dice(12);
-    // meadow texture
-    for (int i = 0; i < 220; ++i) {
-        double x = dice.range(0, kMapW), y = dice.range(0, kMapH);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 3, y - 6);
-        cairo_move_to(cr, x + 5, y);
-        cairo_line_to(cr, x + 6, y - 7);
-        strokePath(cr, withAlpha(rgb(0x4aa84a), 0.6), 2);
-    }
-    // a river across the map
-    cairo_move_to(cr, -10, mapY(380));
-    cairo_curve_to(cr, 200, mapY(300), 420, mapY(470), kMapW + 10, mapY(400));
-    inkedStroke(cr, rgb(0x5ab8ff), 40);
-    // roads: the central path and the streets to each tower door
-    const double cx = kMapW / 2, path = cx - 20;
-    struct Street { double y, doorX; };
-    const Street streets[4] = {{185, cx - 185}, {530, cx + 150}, {675, cx - 235}, {820, cx + 220}};
+struct MapStreet {
+    double feetY, doorX, towerFootY;
+};
+
+void drawMapRoads(cairo_t* cr, double cx) {
+    const double path = cx - 20;
+    // Tower 0's street is also where the opening walks the hero, 15 lower.
+    const MapStreet streets[4] = {{185 - kHeroFeet - 7, cx - 185, 205},
+                                  {530 - kHeroFeet, cx + 150, 590},
+                                  {675 - kHeroFeet, cx - 235, 735},
+                                  {820 - kHeroFeet, cx + 220, 870}};
+    const double topDoorFeet = 990 - kHeroFeet;
     auto road = [&](double x1, double y1, double x2, double y2) {
         cairo_move_to(cr, x1, mapY(y1));
         cairo_line_to(cr, x2, mapY(y2));
     };
+    // Outlines first, then the road colour over them, so crossings join cleanly.
     for (int pass = 0; pass < 2; ++pass) {
-        road(path, 0, path, 990);
-        road(path, 990, cx - 5, 990);
-        for (auto s : streets) {
-            road(path, s.y, s.doorX, s.y);
-            road(s.doorX, s.y, s.doorX, s.y + 50);
+        road(path, -20, path, topDoorFeet - 40);
+        road(path, topDoorFeet - 40, cx - 5, topDoorFeet);
+        road(cx - 5, topDoorFeet, cx - 5, 968);
+        for (const MapStreet& s : streets) {
+            road(path, s.feetY, s.doorX, s.feetY);
+            road(s.doorX, s.feetY, s.doorX, s.towerFootY + 8);
         }
-        strokePath(cr, pass ? rgb(0xf4deaa) : kInk, pass ? 26 : 32);
+        strokePath(cr, pass ? rgb(0xf4deaa) : kInk, pass ? 34 : 40);
+        road(path, streets[0].feetY, streets[0].doorX, streets[0].feetY);
+        strokePath(cr, pass ? rgb(0xf4deaa) : kInk, pass ? 44 : 50);
     }
     // bridge over the river
-    cairo_rectangle(cr, path - 22, mapY(420), 44, 70);
+    cairo_rectangle(cr, path - 24, mapY(420), 48, 70);
     paintShaded(cr, rgb(0xc8884a), 3);
     for (int k = 0; k < 5; ++k) {
-        cairo_move_to(cr, path - 22, mapY(420) + 10 + k * 12);
-        cairo_line_to(cr, path + 22, mapY(420) + 10 + k * 12);
+        cairo_move_to(cr, path - 24, mapY(420) + 10 + k * 12);
+        cairo_line_to(cr, path + 24, mapY(420) + 10 + k * 12);
     }
     strokePath(cr, darken(rgb(0xc8884a), 0.4), 2);
-    // the hero's home village at the start of the road
+}
+
+void drawMapVillage(cairo_t* cr) {
     const Color roofs[] = {rgb(0xe8453c), rgb(0x3f8cff), rgb(0xffa03a), rgb(0x9b59d0)};
-    const Point houses[] = {{400, 70}, {480, 130}, {560, 60}, {90, 100}};
+    const Point houses[] = {{470, 50}, {560, 120}, {650, 50}, {110, 40}};
     for (int k = 0; k < 4; ++k) {
         double hx = houses[k].x, hy = mapY(houses[k].y);
         roundedRect(cr, hx - 26, hy - 34, 52, 34, 3);
@@ -260,22 +273,51 @@ void drawMap(cairo_t* cr) {
         roundedRect(cr, hx + 10, hy - 26, 10, 10, 2);
         paintFlat(cr, rgb(0x9ad8ff), 2);
     }
-    // trees, kept off the roads, the towers and the village
+}
+
+// Trees stand clear of the roads, the towers, the village and the river.
+bool treeBlocked(double x, double mapYOfTree, double cx) {
+    const double path = cx - 20;
+    if (std::abs(x - path) < 45 || mapYOfTree < 170 || (mapYOfTree > 280 && mapYOfTree < 500)) return true;
+    const double streetFeet[] = {111, 463, 608, 753};
+    for (double y : streetFeet)
+        if (std::abs(mapYOfTree - y) < 50) return true;
     const Point towers[] = {{cx - 165, 205}, {cx + 170, 590}, {cx - 215, 735}, {cx + 240, 870}, {cx + 15, 960}};
-    for (int i = 0; i < 60; ++i) {
+    for (const Point& t : towers)
+        if (std::abs(t.x - x) < 100 && mapYOfTree > t.y - 80 && mapYOfTree < t.y + 240) return true;
+    return false;
+}
+
+void drawMap(cairo_t* cr) {
+    const double cx = kMapW / 2;
+    cairo_rectangle(cr, 0, 0, kMapW, kMapH);
+    paintShaded(cr, rgb(0x8ee06a), 0);
+    Dice dice(12);
+    // meadow texture
+    for (int i = 0; i < 260; ++i) {
+        double x = dice.range(0, kMapW), y = dice.range(0, kMapH);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 3, y - 6);
+        cairo_move_to(cr, x + 5, y);
+        cairo_line_to(cr, x + 6, y - 7);
+        strokePath(cr, withAlpha(rgb(0x4aa84a), 0.6), 2);
+    }
+    // a river across the map
+    cairo_move_to(cr, -10, mapY(380));
+    cairo_curve_to(cr, 240, mapY(300), 500, mapY(470), kMapW + 10, mapY(400));
+    inkedStroke(cr, rgb(0x5ab8ff), 40);
+    drawMapRoads(cr, cx);
+    drawMapVillage(cr);
+    for (int i = 0; i < 70; ++i) {
         double x = dice.range(10, kMapW - 10), y = dice.range(0, kMapH);
-        if (std::abs(x - path) < 40) continue;
-        bool blocked = mapY(y) < 180 || (mapY(y) > 270 && mapY(y) < 490);  // village, river
-        for (auto s : streets) blocked |= std::abs(mapY(s.y) - y) < 40;
-        for (auto t : towers) blocked |= std::abs(t.x - x) < 90 && mapY(y) > t.y - 30 && mapY(y) < t.y + 230;
-        if (blocked) continue;
+        if (treeBlocked(x, mapY(y), cx)) continue;
         roundedRect(cr, x - 3, y, 6, 14, 2);
         paintShaded(cr, rgb(0x8a5a2e), 2);
         circlePath(cr, x, y - 6, 14);
         paintShaded(cr, i % 3 ? rgb(0x4ab84a) : rgb(0x3aa05a));
     }
     // clouds at the top of the map
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         double x = 80 + i * 160, y = 60 + (i % 2) * 40;
         for (int k = 0; k < 3; ++k) circlePath(cr, x + (k - 1) * 26, y - (k == 1 ? 12 : 0), 24);
         fillPath(cr, withAlpha(kWhite, 0.9));
@@ -466,9 +508,13 @@ void addScenePictures(PictureList& out) {
     addTextButtonPair(out, "Clear/btn_next", 170, 70, rgb(0x4ac84a), "NEXT", 28);
 
     // opening
-    out.push_back({"Opening/bg_op_01.png", 640, 1136, drawOpeningWorld});
+    out.push_back({"Opening/bg_op_01.png", 768, 1136, drawOpeningWorld});
     out.push_back({"Opening/bg_op_02.png", 768, 1400, drawDigitalSky});
-    out.push_back({"Opening/bg_hero_tal.png", 400, 120, [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 400, 120, 180); }});
+    // Wide enough for the longest talk line at 21 points, two lines high; the
+    // tail points at the hero, 20 left of the bubble's middle; dark under white text.
+    out.push_back({"Opening/bg_hero_tal.png", 580, 130, [](cairo_t* cr) {
+                       drawSpeechBubble(cr, 0, 0, 580, 130, 270, rgb(0x2a2660, 0.92), 0.12);
+                   }});
     out.push_back({"Opening/white.png", 1, 1, [](cairo_t* cr) { solid(cr, 1, 1, 1); }});
 
     // tower selection

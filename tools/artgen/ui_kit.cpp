@@ -136,7 +136,7 @@ void drawCloseButton(cairo_t* cr, double size, ButtonState state) {
     strokePath(cr, kWhite, size * 0.08);
 }
 
-void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX) {
+void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, Color fill, double shine) {
     double tail = std::min(18.0, h * 0.2);
     double bodyH = h - tail - 4;
     cairo_new_path(cr);
@@ -147,10 +147,10 @@ void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, doubl
     cairo_path_t* path = cairo_copy_path(cr);
     strokePath(cr, kInk, 6);
     cairo_append_path(cr, path);
-    fillPath(cr, kCream);
+    fillPath(cr, fill);
     cairo_path_destroy(path);
     roundedRect(cr, x + 10, y + 7, w - 20, bodyH * 0.3, bodyH * 0.15);
-    fillPath(cr, withAlpha(kWhite, 0.6));
+    fillPath(cr, withAlpha(kWhite, shine));
 }
 
 void drawRibbonTitle(cairo_t* cr, double w, double h, const std::string& text, Color c) {

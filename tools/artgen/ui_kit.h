@@ -35,8 +35,10 @@ void drawCoin(cairo_t* cr, double cx, double cy, double r);
 void drawIconTile(cairo_t* cr, double x, double y, double size, Color tint);
 // A round close button (a cross on red).
 void drawCloseButton(cairo_t* cr, double size, ButtonState state);
-// Speech bubble filling the rectangle with its tail at the bottom (tailX relative to x).
-void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX);
+// Speech bubble filling the rectangle with its tail at the bottom (tailX relative to x);
+// a dark fill with a faint shine carries white text.
+void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, Color fill = kCream,
+                      double shine = 0.6);
 
 // A title on a ribbon with folded ends, filling w x h.
 void drawRibbonTitle(cairo_t* cr, double w, double h, const std::string& text, Color c);

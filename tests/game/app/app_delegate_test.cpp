@@ -50,7 +50,7 @@ TEST_P(FirstSceneAtLaunch, FollowsTheSavedProgress)
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, FirstSceneAtLaunch,
-    ::testing::Values(FirstSceneCase{"first_launch", false, 0, "GameScene"},
+    ::testing::Values(FirstSceneCase{"first_launch", false, 0, "OpeningScene"},
                       FirstSceneCase{"opening_unseen_tower_cleared", false, -1, "OpeningScene"},
                       FirstSceneCase{"opening_seen_default_tower", true, 0, "GameScene"},
                       FirstSceneCase{"climbing_tower_three", true, 3, "GameScene"},

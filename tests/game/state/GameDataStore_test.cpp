@@ -129,7 +129,8 @@ TEST_F(GameDataStoreTest, OutOfRangeValuesAreBroughtIntoRange) {
     const std::vector<ClampCase> cases = {
         {CURR_TOWER_KEY, 9, &GameData::currTower, 4},
         {CURR_TOWER_KEY, 0, &GameData::currTower, 0},  // the floor cases below are in tower 0
-        {LAST_TOWER_KEY, 12, &GameData::lastTower, 4},
+        {LAST_TOWER_KEY, 12, &GameData::lastTower, 0},  // a damaged door record is the first tower's
+        {LAST_TOWER_KEY, -1, &GameData::lastTower, 0},
         {TOP_TOWER_KEY, 99, &GameData::topTower, 5},
         {TOP_TOWER_KEY, -1, &GameData::topTower, 0},
         {CURR_TOP_FLOOR_KEY, 0, &GameData::currTopFloor, 1},

@@ -1,0 +1,260 @@
+#include "scenes/SelectScene.h"
+
+#include "ads/AdvertisementManager.h"
+#include "app/AppDelegate.h"
+#include "scenes/GameScene.h"
+#include "scenes/TowerMap.h"
+#include "state/GameData.h"
+#include "state/SaveKeys.h"
+#include "support/AudioManager.h"
+#include "support/DataManager.h"
+#include "support/ScreenMetrics.h"
+
+#include <cmath>
+
+USING_NS_CC;
+
+namespace {
+
+const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
+constexpr int lastTower = towerCount - 1;
+// The hero stands at a door: this far from the tower's foot.
+const Vec2 doorOffset(-20, 30);
+// How far below each tower's foot its street runs (the last tower has none).
+constexpr float streetOffsets[lastTower] = {-20, -60, -60, -50};
+// The hero walks 70 points every 0.3 s.
+constexpr float walkStep = 70;
+constexpr float walkStepSeconds = 0.3f;
+
+Animation* createWalk(const char* pattern, float frameSeconds)
+{
+    Animation* animation = Animation::create();
+    for (int frame = 1; frame <= 2; ++frame)
+        animation->addSpriteFrameWithFile(StringUtils::format(pattern, frame));
+    animation->setDelayPerUnit(frameSeconds);
+    animation->retain();
+    return animation;
+}
+
+Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
+{
+    Sprite* sprite = Sprite::create(file);
+    sprite->setPosition(position);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+} // namespace
+
+Scene* SelectScene::createScene()
+{
+    Scene* scene = Scene::create();
+    scene->setName("SelectScene");
+    scene->addChild(SelectScene::create());
+    return scene;
+}
+
+SelectScene* SelectScene::create()
+{
+    auto* scene = new SelectScene();
+    if (scene->init()) {
+        scene->autorelease();
+        return scene;
+    }
+    delete scene;
+    return nullptr;
+}
+
+SelectScene::~SelectScene()
+{
+    CC_SAFE_RELEASE_NULL(walkBackAnimation);
+    CC_SAFE_RELEASE_NULL(walkFrontAnimation);
+    CC_SAFE_RELEASE_NULL(walkLeftAnimation);
+    CC_SAFE_RELEASE_NULL(walkRightAnimation);
+}
+
+bool SelectScene::init()
+{
+    if (!Layer::init())
+        return false;
+    gameData = AppDelegate::getInstance()->gameData;
+    advertisementManager = gameData->advertisementManager;
+    createMap();
+    return true;
+}
+
+void SelectScene::createMap()
+{
+    AudioManager::playBGM("sounds/SC-7698.mp3");
+    Node* mapContainer = Node::create();
+    Sprite* background = towerMap::createBackground(screenCenter.x);
+    mapContainer->addChild(background, zOrderBackground);
+    towerMenu = Menu::create();
+    towerMenu->setPosition(Vec2::ZERO);
+    mapContainer->addChild(towerMenu, zOrderUI);
+    for (int tower = 0; tower < towerCount; ++tower)
+        addTower(mapContainer, tower);
+
+    scrollView = extension::ScrollView::create(Size(screenTopRight.x, screenTopRight.y), mapContainer);
+    scrollView->setAnchorPoint(Vec2(0.5f, 0));
+    scrollView->setDirection(extension::ScrollView::Direction::VERTICAL);
+    scrollView->setContentSize(background->getContentSize());
+    scrollView->setPosition(Vec2::ZERO);
+    scrollView->setContentOffset(Vec2::ZERO, false);
+    scrollView->setBounceable(true);
+    scrollView->setDelegate(this);
+    addChild(scrollView, zOrderBackground);
+
+    createHero(mapContainer);
+    buildRoutes();
+}
+
+void SelectScene::addTower(Node* mapContainer, int tower)
+{
+    const int cleared = gameData->topTower;
+    const char* picture = tower < cleared ? towerMap::clearedTowerPicture : towerMap::towerPicture;
+    MenuItemImage* button =
+        MenuItemImage::create(picture, picture, [this, tower](Ref* sender) { onTowerSelected(sender, tower); });
+    button->setAnchorPoint(Vec2(0.5f, 0));
+    button->setPosition(towerMap::towerPosition(tower, screenCenter.x));
+    towerMenu->addChild(button);
+    towerButtons[tower] = button;
+
+    Sprite* plate = Sprite::create("Select/frame_tower_name.png");
+    const float plateHeight = plate->getContentSize().height;
+    plate->setPosition(button->getPosition() +
+                       Vec2(-5, button->getContentSize().height + plateHeight * 0.5f - 5));
+    mapContainer->addChild(plate, zOrderUI + 20);
+    Label* name = Label::createWithTTF("", gameFont, 23);
+    name->setPosition(plate->getPosition() + Vec2(0, -4));
+    name->setColor(Color3B::WHITE);
+    mapContainer->addChild(name, zOrderUI + 30);
+    name->setString(tower > cleared ? "?????" : towerNames[tower]);
+    if (tower < cleared)
+        addSprite(mapContainer, "Select/txt_clear.png", plate->getPosition() + Vec2(40, 25), zOrderUI + 40);
+}
+
+int SelectScene::heroTower() const
+{
+    const int tower = gameData->lastTower;
+    return tower >= 0 && tower <= lastTower ? tower : 0;
+}
+
+void SelectScene::createHero(Node* mapContainer)
+{
+    hero = addSprite(mapContainer, "Game/char/00_front_00.png", towerButtons[heroTower()]->getPosition() + doorOffset,
+                     zOrderUI);
+    walkFrontAnimation = createWalk("Game/char/00_front_%02d.png", 0.3f);
+    walkLeftAnimation = createWalk("Game/char/00_left_%02d.png", 0.2f);
+    walkRightAnimation = createWalk("Game/char/00_right_%02d.png", 0.2f);
+    walkBackAnimation = createWalk("Game/char/00_back_%02d.png", 0.2f);
+}
+
+void SelectScene::buildRoutes()
+{
+    const float path = screenCenter.x + doorOffset.x;
+    for (int tower = 0; tower < towerCount; ++tower) {
+        const Vec2 foot = towerButtons[tower]->getPosition();
+        const Vec2 door = foot + doorOffset;
+        if (tower == lastTower) {
+            leaveRoutes[tower] = {door};
+            approachRoutes[tower] = {door};
+            continue;
+        }
+        const float street = foot.y + streetOffsets[tower];
+        leaveRoutes[tower] = {Vec2(door.x, street), Vec2(path, street)};
+        approachRoutes[tower] = {Vec2(path, street), Vec2(door.x, street), door};
+    }
+}
+
+void SelectScene::scrollViewDidScroll(extension::ScrollView*) {}
+
+void SelectScene::scrollViewDidZoom(extension::ScrollView*) {}
+
+void SelectScene::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    advertisementManager->setWebViewIconVisible(false);
+    advertisementManager->setIconAdsVisible(false);
+    advertisementManager->setHouseAdsEnabled(false);
+    advertisementManager->setDialogAdsEnabled(false);
+    advertisementManager->setBannerAdsEnabled(true);
+}
+
+void SelectScene::onExitTransitionDidStart()
+{
+    Layer::onExitTransitionDidStart();
+    AudioManager::playEff("sounds/S282-18.mp3");
+}
+
+void SelectScene::onTowerSelected(Ref*, int tower)
+{
+    if (tower > gameData->topTower)
+        return;
+    towerMenu->setEnabled(false);
+    gameData->currTower = tower;
+    DataManager::saveData(CURR_TOWER_KEY, tower);
+    buildWalkRoute();
+    startRun(tower);
+    walkToNextPoint();
+}
+
+void SelectScene::startRun(int tower)
+{
+    gameData->currTopFloor = 1;
+    DataManager::saveData(CURR_TOP_FLOOR_KEY, 1);
+    constexpr int savePointMagic = 1;
+    gameData->magicLv[savePointMagic] = 0;
+    DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, savePointMagic), 0);
+    gameData->savePointFloor = 1;
+    if (tower > gameData->allRdTopTower) {
+        gameData->allRdTopTower = tower;
+        DataManager::saveData(ALL_RD_TOP_TOWER_KEY, tower);
+        gameData->allRdTopTowerFloor = gameData->currTopFloor;
+        DataManager::saveData(ALL_RD_TOP_TOWER_FLOOR_KEY, gameData->allRdTopTowerFloor);
+    }
+    gameData->towerTotalCoin = 0L;
+    DataManager::encryptAndSave(TOWER_TOTAL_COIN_KEY, gameData->towerTotalCoin.toString());
+    gameData->towerTotalPlayTime = 0;
+    DataManager::encryptAndSave(TOWER_TOTAL_PLAY_TIME_KEY, StringUtils::format("%lld", 0LL));
+}
+
+void SelectScene::buildWalkRoute()
+{
+    const std::vector<Vec2>& leave = leaveRoutes[heroTower()];
+    const std::vector<Vec2>& approach = approachRoutes[gameData->currTower];
+    walkQueue.insert(walkQueue.end(), leave.begin(), leave.end());
+    walkQueue.insert(walkQueue.end(), approach.begin(), approach.end());
+}
+
+void SelectScene::walkToNextPoint()
+{
+    hero->stopAllActions();
+    if (walkIndex >= static_cast<int>(walkQueue.size())) {
+        Director::getInstance()->replaceScene(TransitionFade::create(0.3f, GameScene::createScene()));
+        return;
+    }
+    if (heroTower() == gameData->currTower) {
+        // Already at the chosen door: he turns to it once for every waypoint.
+        hero->runAction(Sequence::create(Animate::create(walkBackAnimation),
+                                         CallFunc::create([this] { walkToNextPoint(); }), nullptr));
+    } else {
+        stepTowards(walkQueue[walkIndex]);
+    }
+    ++walkIndex;
+}
+
+void SelectScene::stepTowards(const Vec2& target)
+{
+    const Vec2 delta = target - hero->getPosition();
+    Animation* walk = nullptr;
+    if (std::fabs(delta.x) > std::fabs(delta.y))
+        walk = delta.x > 0 ? walkRightAnimation : walkLeftAnimation;
+    else if (delta.y != 0)
+        walk = delta.y > 0 ? walkBackAnimation : walkFrontAnimation;
+    if (walk != nullptr)
+        hero->runAction(RepeatForever::create(Animate::create(walk)));
+    const float seconds = std::fabs(delta.x + delta.y) / walkStep * walkStepSeconds;
+    hero->runAction(
+        Sequence::create(MoveTo::create(seconds, target), CallFunc::create([this] { walkToNextPoint(); }), nullptr));
+}
