@@ -1,5 +1,6 @@
 #include "PanelHarness.h"
 
+#include "ads/AdvertisementManager.h"
 #include "state/GameData.h"
 #include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
@@ -39,6 +40,9 @@ GameData& PanelFixture::freshGame()
 {
     game().load();
     game().recalculate();
+    // The tower reset leads to the map, whose entry sets the advertising up.
+    if (!game().advertisementManager)
+        game().advertisementManager = new AdvertisementManager();
     return game();
 }
 
