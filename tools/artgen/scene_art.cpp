@@ -183,7 +183,7 @@ void drawOpeningWorld(cairo_t* cr) {
     paintShaded(cr, rgb(0xff4a5a), 2.5);
     for (int i = 0; i < 6; ++i) {
         double tx = 40 + i * 138, ty = 900 + (i % 2) * 60;
-        if (std::abs(tx - 364) < 90) continue;  // off the road
+        if (std::abs(tx - 364) < 130) continue;  // off the road
         roundedRect(cr, tx - 4, ty, 8, 30, 3);
         paintShaded(cr, rgb(0x8a5a2e), 2);
         circlePath(cr, tx, ty - 10, 26);
