@@ -20,7 +20,9 @@ SceneTest::~SceneTest() = default;
 void SceneTest::SetUp()
 {
     _store = std::make_unique<TempStore>();
-    engine = std::make_unique<zgtest::HeadlessEngine>(profile(), ResolutionPolicy::FIXED_WIDTH, designWidth,
+    // As the game sets it up: the height fixed on a tablet, the width elsewhere.
+    const ResolutionPolicy policy = profile() == "tablet" ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH;
+    engine = std::make_unique<zgtest::HeadlessEngine>(profile(), policy, designWidth,
                                                       designHeight, frameStep());
     Director* director = Director::getInstance();
     FileUtils::getInstance()->setSearchPaths({"hd"});

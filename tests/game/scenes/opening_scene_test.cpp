@@ -250,3 +250,76 @@ TEST_F(OpeningTest, ExitEffectIsHeardAfterTheSoundsStopAndTheFadeStarts)
 }
 
 } // namespace
+
+namespace {
+
+/** The opening on a device profile, to look at its layout. */
+class OpeningLayout : public OpeningTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    std::string profile() const override { return GetParam(); }
+
+    static Rect blockOf(const CustomLabel* label)
+    {
+        const Vec2 at = label->getPosition();
+        const float w = label->getBlockWidth(), h = label->getBlockHeight();
+        return Rect(at.x - w / 2, at.y - h / 2, w, h);
+    }
+    static bool inside(const Rect& inner, const Rect& outer)
+    {
+        return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+               inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+    }
+};
+
+TEST_P(OpeningLayout, BackgroundsCoverTheScreen)
+{
+    const Rect screen(0, 0, screenTopRight.x, screenTopRight.y);
+    EXPECT_TRUE(inside(screen, opening->firstBackground->getBoundingBox()));
+    Node* mapBackground = opening->towerMap->getChildren().front();
+    EXPECT_TRUE(inside(screen, mapBackground->getBoundingBox()));
+    // The sky the hero flies through sweeps past the whole screen.
+    const Rect sweep = opening->secondBackground->getBoundingBox();
+    EXPECT_LE(sweep.getMinX(), 0);
+    EXPECT_GE(sweep.getMaxX(), screenTopRight.x);
+    EXPECT_GE(sweep.size.height, screenTopRight.y);
+}
+
+// Every line the hero says fits in the body of his bubble (above its tail),
+// the shouted one at its size too; every narration line fits in the window.
+TEST_P(OpeningLayout, TextStaysInsideItsBubbleAndWindow)
+{
+    const Rect box = opening->bubble->getBoundingBox();
+    const float tail = 18;
+    const Rect body(box.getMinX() + 8, box.getMinY() + tail + 4, box.size.width - 16, box.size.height - tail - 8);
+    for (int line = 0; line < 12; ++line) {
+        if (openingTalkSpeakers[line] != 0)
+            continue;
+        opening->bubbleLabel->setFontSize(line == 5 ? 36 : 21);
+        opening->bubbleLabel->setString(openingTalkLines[line], true);
+        EXPECT_TRUE(inside(blockOf(opening->bubbleLabel), body)) << "talk line " << line;
+    }
+    opening->godTalkWindow->setPositionY(0);
+    const Rect window = opening->godTalkWindow->getBoundingBox();
+    for (int line = 0; line < 5; ++line) {
+        opening->narrationLabel->setString(openingNarrationLines[line], true);
+        EXPECT_TRUE(inside(blockOf(opening->narrationLabel), window)) << "narration line " << line;
+    }
+    // Caption lines stay on the screen.
+    for (int line = 0; line < 12; ++line) {
+        if (openingTalkSpeakers[line] != 2)
+            continue;
+        opening->captionLabel->setString(openingTalkLines[line], true);
+        const float w = opening->captionLabel->getBlockWidth();
+        const Vec2 top = opening->captionLabel->getPosition();
+        EXPECT_TRUE(inside(Rect(top.x - w / 2, top.y - opening->captionLabel->getBlockHeight(), w,
+                                opening->captionLabel->getBlockHeight()),
+                           Rect(0, 0, screenTopRight.x, screenTopRight.y)))
+            << "caption line " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, OpeningLayout, ::testing::Values("phone", "tall", "tablet"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace

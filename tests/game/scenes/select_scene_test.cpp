@@ -277,3 +277,37 @@ TEST_F(SelectTest, EntryHidesTheIconStripAfterTheTransition)
 }
 
 } // namespace
+
+namespace {
+
+class MapLayout : public SelectTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    std::string profile() const override { return GetParam(); }
+};
+
+// The map fills the screen at every scroll position, and every name plate and
+// clear mark stands inside the screen's width.
+TEST_P(MapLayout, MapCoversTheScreenAndPlatesStayOnIt)
+{
+    enterMap(5, 0);
+    const Node* container = map->scrollView->getContainer();
+    const Rect mapBox = container->getChildren().front()->getBoundingBox();
+    EXPECT_LE(mapBox.getMinX(), 0);
+    EXPECT_GE(mapBox.getMaxX(), screenTopRight.x);
+    EXPECT_GE(mapBox.size.height, screenTopRight.y);
+    for (Node* child : container->getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        if (sprite == nullptr || !(shows(sprite, "Select/frame_tower_name.png") || shows(sprite, "Select/txt_clear.png")))
+            continue;
+        const Rect box = sprite->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0) << box.getMinX();
+        EXPECT_LE(box.getMaxX(), screenTopRight.x) << box.getMaxX();
+        EXPECT_LE(box.getMaxY(), mapBox.getMaxY());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MapLayout, ::testing::Values("phone", "tall", "tablet"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
