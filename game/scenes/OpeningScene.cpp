@@ -43,16 +43,6 @@ CustomLabel* createStoryLabel(int fontSize, float lineSpacing)
     return label;
 }
 
-Animation* createWalk(const char* pattern, float frameSeconds)
-{
-    Animation* animation = Animation::create();
-    for (int frame = 0; frame < 3; ++frame)
-        animation->addSpriteFrameWithFile(StringUtils::format(pattern, frame));
-    animation->setDelayPerUnit(frameSeconds);
-    animation->retain();
-    return animation;
-}
-
 } // namespace
 
 Scene* OpeningScene::createScene()
@@ -129,9 +119,9 @@ void OpeningScene::createHero()
 {
     hero = addSprite(this, heroStanding, Vec2(screenCenter.x - 20, screenCenter.y - 40), zOrderObject);
     hero->setOpacity(0);
-    walkFrontAnimation = createWalk("Game/char/00_front_%02d.png", 0.3f);
-    walkLeftAnimation = createWalk("Game/char/00_left_%02d.png", 0.2f);
-    walkBackAnimation = createWalk("Game/char/00_back_%02d.png", 0.2f);
+    walkFrontAnimation = towerMap::createHeroWalk("Game/char/00_front_%02d.png", 0, 0.3f);
+    walkLeftAnimation = towerMap::createHeroWalk("Game/char/00_left_%02d.png", 0, 0.2f);
+    walkBackAnimation = towerMap::createHeroWalk("Game/char/00_back_%02d.png", 0, 0.2f);
     hero->runAction(RepeatForever::create(Animate::create(walkFrontAnimation)));
 }
 

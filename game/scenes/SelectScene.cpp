@@ -26,16 +26,6 @@ constexpr float streetOffsets[lastTower] = {-20, -60, -60, -50};
 constexpr float walkStep = 70;
 constexpr float walkStepSeconds = 0.3f;
 
-Animation* createWalk(const char* pattern, float frameSeconds)
-{
-    Animation* animation = Animation::create();
-    for (int frame = 1; frame <= 2; ++frame)
-        animation->addSpriteFrameWithFile(StringUtils::format(pattern, frame));
-    animation->setDelayPerUnit(frameSeconds);
-    animation->retain();
-    return animation;
-}
-
 Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
 {
     Sprite* sprite = Sprite::create(file);
@@ -144,10 +134,11 @@ void SelectScene::createHero(Node* mapContainer)
 {
     hero = addSprite(mapContainer, "Game/char/00_front_00.png", towerButtons[heroTower()]->getPosition() + doorOffset,
                      zOrderUI);
-    walkFrontAnimation = createWalk("Game/char/00_front_%02d.png", 0.3f);
-    walkLeftAnimation = createWalk("Game/char/00_left_%02d.png", 0.2f);
-    walkRightAnimation = createWalk("Game/char/00_right_%02d.png", 0.2f);
-    walkBackAnimation = createWalk("Game/char/00_back_%02d.png", 0.2f);
+    // Frame 0 is the standing picture; the map's walks use frames 1 and 2 only.
+    walkFrontAnimation = towerMap::createHeroWalk("Game/char/00_front_%02d.png", 1, 0.3f);
+    walkLeftAnimation = towerMap::createHeroWalk("Game/char/00_left_%02d.png", 1, 0.2f);
+    walkRightAnimation = towerMap::createHeroWalk("Game/char/00_right_%02d.png", 1, 0.2f);
+    walkBackAnimation = towerMap::createHeroWalk("Game/char/00_back_%02d.png", 1, 0.2f);
 }
 
 void SelectScene::buildRoutes()

@@ -12,4 +12,14 @@ Sprite* createBackground(float centerX)
     return background;
 }
 
+Animation* createHeroWalk(const char* pattern, int firstFrame, float frameSeconds)
+{
+    Animation* animation = Animation::create();
+    for (int frame = firstFrame; frame <= 2; ++frame)
+        animation->addSpriteFrameWithFile(StringUtils::format(pattern, frame));
+    animation->setDelayPerUnit(frameSeconds);
+    animation->retain();
+    return animation;
+}
+
 } // namespace towerMap

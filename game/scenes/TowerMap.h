@@ -24,4 +24,10 @@ inline cocos2d::Vec2 towerPosition(int tower, float centerX)
 /** The map background, its bottom edge on the bottom of the map. */
 cocos2d::Sprite* createBackground(float centerX);
 
+/**
+ * A walk of the hero from the frames firstFrame to 2 of the pattern, retained
+ * for the scene that keeps it (released by its destructor).
+ */
+cocos2d::Animation* createHeroWalk(const char* pattern, int firstFrame, float frameSeconds);
+
 } // namespace towerMap
