@@ -6,8 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,17 +137,70 @@ void recalculateAfterPurchase(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(hugeAdd)->Arg(1)->Arg(50);
-BENCHMARK(gmpAdd)->Arg(1)->Arg(50);
-BENCHMARK(hugeCompare)->Arg(1)->Arg(50);
-BENCHMARK(gmpCompare)->Arg(1)->Arg(50);
-BENCHMARK(hugeMultiply)->Arg(1)->Arg(50);
-BENCHMARK(gmpMultiply)->Arg(1)->Arg(50);
-BENCHMARK(hugeToString)->Arg(1)->Arg(50);
-BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50);
-BENCHMARK(gmpToString)->Arg(1)->Arg(50);
+// Several runs each, in mixed order, so that a busy machine weighs on both sides alike.
+constexpr int runs = 9;
+BENCHMARK(hugeAdd)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(gmpAdd)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(hugeCompare)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(gmpCompare)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(hugeMultiply)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(gmpMultiply)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(hugeToString)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50)->Repetitions(runs);
+BENCHMARK(gmpToString)->Arg(1)->Arg(50)->Repetitions(runs);
 BENCHMARK(recalculateFromScratch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // A fixed number of purchases keeps the level near the one named.
 BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// Prints the runs as usual, then each huge-number operation over GMP's: the
+// ratio of the fastest runs and of the median runs.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reported) override {
+        ConsoleReporter::ReportRuns(reported);
+        for (const Run& run : reported) {
+            if (run.run_type == Run::RT_Iteration) _times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::vector<std::pair<std::string, std::string>> pairs = {
+            {"hugeAdd", "gmpAdd"}, {"hugeCompare", "gmpCompare"}, {"hugeMultiply", "gmpMultiply"},
+            {"hugeToString", "gmpToString"}, {"hugeToStringWithUnits", "gmpToString"}};
+        std::printf("\n%-22s %6s %18s %18s\n", "ours / GMP", "limbs", "fastest runs", "median runs");
+        for (const auto& [ours, theirs] : pairs) {
+            for (const char* limbs : {"1", "50"}) printRatio(ours, theirs, limbs);
+        }
+    }
+
+private:
+    void printRatio(const std::string& ours, const std::string& theirs, const std::string& limbs) {
+        std::vector<double>& mine = _times[ours + "/" + limbs];
+        std::vector<double>& gmp = _times[theirs + "/" + limbs];
+        if (mine.empty() || gmp.empty()) return;
+        std::printf("%-22s %6s %18.2f %18.2f\n", ours.c_str(), limbs.c_str(), fastest(mine) / fastest(gmp),
+                    median(mine) / median(gmp));
+    }
+
+    static double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+    static double median(std::vector<double> times) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> _times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <vector>
 
 #include "nodes/Node.h"
 
@@ -24,25 +23,37 @@ public:
     ExtraAction* reverse() const override { return create(); }
 };
 
-std::vector<FiniteTimeAction*> collect(FiniteTimeAction* first, va_list args)
+/**
+ * Pairs actions from the left: first, then each that next() gives until it gives
+ * null. Taken one at a time, an action made of many costs no list of them.
+ */
+template <class T, class Next>
+T* chain(FiniteTimeAction* first, Next next)
 {
-    std::vector<FiniteTimeAction*> actions;
-    for (FiniteTimeAction* a = first; a != nullptr; a = va_arg(args, FiniteTimeAction*)) {
-        actions.push_back(a);
+    if (first == nullptr) return nullptr;
+    FiniteTimeAction* second = next();
+    if (second == nullptr) return T::createWithTwoActions(first, ExtraAction::create());
+    FiniteTimeAction* prev = first;
+    for (; second != nullptr; second = next()) {
+        prev = T::createWithTwoActions(prev, second);
     }
-    return actions;
+    return static_cast<T*>(prev);
 }
 
 template <class T>
-T* chain(const std::vector<FiniteTimeAction*>& actions)
+T* chainArguments(FiniteTimeAction* first, va_list args)
 {
-    if (actions.empty()) return nullptr;
-    FiniteTimeAction* prev = actions[0];
-    if (actions.size() == 1) return T::createWithTwoActions(prev, ExtraAction::create());
-    for (size_t i = 1; i < actions.size(); ++i) {
-        prev = T::createWithTwoActions(prev, actions[i]);
-    }
-    return static_cast<T*>(prev);
+    return chain<T>(first, [&args] { return va_arg(args, FiniteTimeAction*); });
+}
+
+template <class T>
+T* chainList(const Vector<FiniteTimeAction*>& actions)
+{
+    size_t index = 0;
+    auto next = [&actions, &index]() -> FiniteTimeAction* {
+        return index < actions.size() ? actions.at(index++) : nullptr;
+    };
+    return chain<T>(next(), next);
 }
 
 }  // namespace
@@ -53,14 +64,14 @@ Sequence* Sequence::create(FiniteTimeAction* action1, ...)
 {
     va_list args;
     va_start(args, action1);
-    std::vector<FiniteTimeAction*> actions = collect(action1, args);
+    Sequence* sequence = chainArguments<Sequence>(action1, args);
     va_end(args);
-    return chain<Sequence>(actions);
+    return sequence;
 }
 
 Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions)
 {
-    return chain<Sequence>(std::vector<FiniteTimeAction*>(actions.begin(), actions.end()));
+    return chainList<Sequence>(actions);
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
@@ -152,9 +163,9 @@ Spawn* Spawn::create(FiniteTimeAction* action1, ...)
 {
     va_list args;
     va_start(args, action1);
-    std::vector<FiniteTimeAction*> actions = collect(action1, args);
+    Spawn* spawn = chainArguments<Spawn>(action1, args);
     va_end(args);
-    return chain<Spawn>(actions);
+    return spawn;
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)

@@ -58,6 +58,7 @@ Animate* Animate::create(Animation* animation)
     animate->initWithDuration(singleDuration * animation->getLoops());
     animate->_animation = animation;
     animation->retain();
+    animate->_splitTimes.reserve(animation->getFrames().size());
     float accumulatedUnits = 0.0f;
     const float unitTime = animation->getTotalDelayUnits() > 0.0f
                                ? singleDuration / animation->getTotalDelayUnits()

@@ -2,23 +2,28 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace cocos2d {
 
 namespace {
 std::string formatList(const char* format, va_list args)
 {
+    // Most texts are short: formatted on the stack they cost no heap memory
+    // beyond the string itself, and none at all within its inline capacity.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    const int length = std::vsnprintf(small, sizeof small, format, copy);
     va_end(copy);
     if (length <= 0) {
         return std::string();
     }
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(length));
+    if (static_cast<size_t>(length) < sizeof small) {
+        return std::string(small, static_cast<size_t>(length));
+    }
+    std::string text(static_cast<size_t>(length), '\0');
+    std::vsnprintf(&text[0], text.size() + 1, format, args);
+    return text;
 }
 }  // namespace
 

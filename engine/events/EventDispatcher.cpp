@@ -43,6 +43,7 @@ void EventDispatcher::addListener(EventListener* listener)
 {
     listener->_isRegistered = true;
     listener->_orderOfAddition = ++_additions;
+    ++_listenerChanges;
     // Removed during this dispatch and added again: it is still held, so it only comes back.
     for (auto* list : {&_listeners, &_toAdd}) {
         if (std::find(list->begin(), list->end(), listener) != list->end()) return;
@@ -125,6 +126,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::flushPending()
 {
+    ++_listenerChanges;
     std::vector<EventListener*> removed;
     auto keep = std::partition(_listeners.begin(), _listeners.end(),
                                [](EventListener* l) { return l->_isRegistered; });
@@ -144,20 +146,27 @@ void EventDispatcher::flushPending()
     }
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type)
+const std::vector<EventListener*>& EventDispatcher::orderedListeners(EventListener::Type type)
 {
+    Order& order = type == EventListener::Type::KEYBOARD ? _keyOrder : _touchOrder;
+    const Node* scene = Director::getInstance()->getRunningScene();
+    if (order.made && order.treeChanges == Node::treeChanges() && order.listenerChanges == _listenerChanges &&
+        order.scene == scene) {
+        return order.listeners;
+    }
     std::unordered_map<const Node*, int> drawOrder;
     int next = 0;
-    if (Node* scene = Director::getInstance()->getRunningScene()) {
-        numberInDrawOrder(scene, drawOrder, next);
+    if (scene != nullptr) {
+        numberInDrawOrder(const_cast<Node*>(scene), drawOrder, next);
     }
     auto rank = [&drawOrder](const EventListener* l) {
         auto it = drawOrder.find(l->_node);
         return it == drawOrder.end() ? -1 : it->second;
     };
-    std::vector<EventListener*> ordered;
+    std::vector<EventListener*>& ordered = order.listeners;
+    ordered.clear();
     for (EventListener* l : _listeners) {
-        if (l->_type == type && l->_isRegistered) ordered.push_back(l);
+        if (l->_type == type) ordered.push_back(l);
     }
     std::stable_sort(ordered.begin(), ordered.end(), [&](const EventListener* a, const EventListener* b) {
         // Groups: fixed < 0, scene graph (0), fixed > 0.
@@ -172,6 +181,11 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
         if (ra != rb) return ra > rb;  // drawn later, asked first
         return a->_orderOfAddition > b->_orderOfAddition;
     });
+    // Sorting children does not count as a change: the order it gives is the one numbered.
+    order.treeChanges = Node::treeChanges();
+    order.listenerChanges = _listenerChanges;
+    order.scene = scene;
+    order.made = true;
     return ordered;
 }
 
@@ -194,7 +208,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
     if (touches.empty()) return;
     Touch* touch = touches.front();
     const EventTouch::EventCode code = event->getEventCode();
-    for (EventListener* base : orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE)) {
+    // A copy: a handler may change the tree or the listeners, which makes the order again.
+    const std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    for (EventListener* base : listeners) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
         if (!listener->_isRegistered || !listener->_isEnabled || listener->_paused) continue;
         event->setCurrentTarget(listener->_node);
@@ -231,7 +247,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
 
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event)
 {
-    for (EventListener* base : orderedListeners(EventListener::Type::KEYBOARD)) {
+    const std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::KEYBOARD);
+    for (EventListener* base : listeners) {
         auto* listener = static_cast<EventListenerKeyboard*>(base);
         if (!listener->_isRegistered || !listener->_isEnabled || listener->_paused) continue;
         event->setCurrentTarget(listener->_node);

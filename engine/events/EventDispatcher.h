@@ -39,12 +39,26 @@ public:
 private:
     void dispatchTouchEvent(EventTouch* event);
     void dispatchKeyboardEvent(EventKeyboard* event);
-    std::vector<EventListener*> orderedListeners(EventListener::Type type);
+    /** The listeners of a type in the order they are asked, unregistered ones included. */
+    const std::vector<EventListener*>& orderedListeners(EventListener::Type type);
     void addListener(EventListener* listener);
     void setPausedForTarget(Node* target, bool recursive, bool paused);
     void flushPending();
 
     std::vector<EventListener*> _listeners;
+    // The order of the touch and the key listeners, made again only when the
+    // listeners, the node tree or the running scene have changed since.
+    struct Order
+    {
+        std::vector<EventListener*> listeners;
+        unsigned long treeChanges = 0;
+        unsigned long listenerChanges = 0;
+        const Node* scene = nullptr;
+        bool made = false;
+    };
+    Order _touchOrder;
+    Order _keyOrder;
+    unsigned long _listenerChanges = 0;
     std::vector<EventListener*> _toAdd;
     int _inDispatch = 0;
     int _additions = 0;

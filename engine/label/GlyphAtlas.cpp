@@ -64,6 +64,7 @@ bool GlyphAtlas::add(SDL_Surface* source, const SDL_Rect& crop, int& pageIndex, 
     SDL_UnlockSurface(pixels);
     SDL_FreeSurface(pixels);
     ++page.version;
+    page.cells.push_back(placed);
     pageIndex = pageCount() - 1;
     return true;
 }

@@ -26,6 +26,8 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     SDL_Surface* page(int index) const { return pages_[index].surface.get(); }
     unsigned version(int index) const { return pages_[index].version; }
+    // Where the glyph of the page's change number `change` (0 for its first glyph) was put.
+    const SDL_Rect& cell(int index, unsigned change) const { return pages_[index].cells[change]; }
 
 private:
     struct SurfaceFree {
@@ -37,6 +39,7 @@ private:
         int shelfHeight = 0; // tallest glyph on the current shelf
         int cursorX = 0;     // next free column on the current shelf
         unsigned version = 0;
+        std::vector<SDL_Rect> cells; // one per change, in order
     };
 
     bool place(Page& page, int w, int h, SDL_Rect& placed);

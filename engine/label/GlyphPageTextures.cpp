@@ -25,14 +25,19 @@ Texture2D* glyphPageTexture(TrueTypeFont& font, int page)
     const unsigned version = font.atlas().version(page);
     if (entry.texture && entry.version == version)
         return entry.texture;
+    // Glyphs never move: only the cells added since are copied.
+    if (entry.texture) {
+        for (unsigned change = entry.version; change < version; ++change)
+            entry.texture->updateRegion(font.atlas().page(page), font.atlas().cell(page, change));
+        entry.version = version;
+        return entry.texture;
+    }
     SDL_Surface* copy = SDL_DuplicateSurface(font.atlas().page(page));
     Texture2D* texture = new Texture2D();
     if (!copy || !texture->initWithSurface(copy)) {
         texture->release();
         return entry.texture;
     }
-    if (entry.texture)
-        entry.texture->release();
     entry.texture = texture;
     entry.version = version;
     return texture;

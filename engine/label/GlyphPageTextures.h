@@ -9,8 +9,8 @@ class Texture2D;
 namespace text {
 
 // The texture showing the page as it is now. A page that has gained glyphs
-// since its texture was made gets a fresh texture; glyphs never move, so
-// sprites holding the older texture still show their glyph.
+// since its texture was brought up to date gets only their cells copied in;
+// glyphs never move, so what is drawn from it already stays right.
 Texture2D* glyphPageTexture(TrueTypeFont& font, int page);
 
 }  // namespace text

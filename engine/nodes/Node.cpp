@@ -16,6 +16,7 @@ namespace cocos2d {
 
 namespace {
 int g_globalOrderOfArrival = 1;
+unsigned long g_treeChanges = 0;
 }
 
 Node::Node()
@@ -209,8 +210,11 @@ void Node::addChild(Node* child, int localZOrder, int tag)
     if (_cascadeOpacityEnabled) updateCascadeOpacity();
 }
 
+unsigned long Node::treeChanges() { return g_treeChanges; }
+
 void Node::insertChild(Node* child, int z)
 {
+    ++g_treeChanges;
     _reorderChildDirty = true;
     child->retain();
     _children.push_back(child);
@@ -252,6 +256,7 @@ void Node::removeChild(Node* child, bool cleanup)
     detachChild(child, cleanup);
     it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
+        ++g_treeChanges;
         _children.erase(it);
         child->release();
     }
@@ -281,6 +286,7 @@ void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
+    ++g_treeChanges;
     std::vector<Node*> children;
     children.swap(_children);
     for (Node* child : children) {
@@ -291,6 +297,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
 
 void Node::reorderChild(Node* child, int localZOrder)
 {
+    ++g_treeChanges;
     _reorderChildDirty = true;
     child->_orderOfArrival = g_globalOrderOfArrival++;
     child->_localZOrder = localZOrder;

@@ -189,6 +189,9 @@ public:
     /** Global counter that orders children of equal z by arrival. */
     int getOrderOfArrival() const { return _orderOfArrival; }
 
+    /** Goes up whenever a child is added, removed or given a new z anywhere: what draws in what order may have changed. */
+    static unsigned long treeChanges();
+
 protected:
     void updateCascadeOpacity();
     void updateCascadeColor();

@@ -58,6 +58,26 @@ bool Texture2D::initWithSurface(SDL_Surface* surface)
     return true;
 }
 
+void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
+{
+    if (_surface == nullptr || source == nullptr || rect.x < 0 || rect.y < 0 || rect.x + rect.w > _pixelsWide ||
+        rect.y + rect.h > _pixelsHigh || rect.x + rect.w > source->w || rect.y + rect.h > source->h) {
+        return;
+    }
+    const Uint8* from = static_cast<const Uint8*>(source->pixels) + rect.y * source->pitch +
+                        rect.x * source->format->BytesPerPixel;
+    Uint8* to = static_cast<Uint8*>(_surface->pixels) + rect.y * _surface->pitch + rect.x * 4;
+    SDL_ConvertPixels(rect.w, rect.h, source->format->format, from, source->pitch, SDL_PIXELFORMAT_RGBA32, to,
+                      _surface->pitch);
+    if (_texture == nullptr) return;
+    Uint32 format = 0;
+    // A renderer that chose another layout gets the whole picture again on the next draw.
+    if (SDL_QueryTexture(_texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
+        SDL_UpdateTexture(_texture, &rect, to, _surface->pitch) != 0) {
+        destroyTexture();
+    }
+}
+
 bool Texture2D::initAsRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh)
 {
     destroyTexture();

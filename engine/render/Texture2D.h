@@ -26,6 +26,12 @@ public:
 
     /** Takes ownership of the surface (any format; converted to RGBA). */
     bool initWithSurface(SDL_Surface* surface);
+    /**
+     * Copies a rectangle of a picture of the same size into this one, and into
+     * the renderer's texture when there is one: a small change costs no upload
+     * of the whole picture.
+     */
+    void updateRegion(const SDL_Surface* source, const SDL_Rect& rect);
     /** A texture that a Renderer can draw into (see Renderer::beginRenderTarget). */
     bool initAsRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh);
 

@@ -3,6 +3,7 @@
 #include "cocos2d.h"
 #include "cocos-ext.h"
 
+#include <array>
 #include <string>
 
 class AdvertisementManager;
@@ -140,6 +141,19 @@ public:
     cocos2d::Sprite* gainSuffixSprite = nullptr;
     cocos2d::Sprite* gainTitle = nullptr;
     InfoBar* infoBar = nullptr;
+
+    // What the header shows, so that a frame sets a text or a picture only when
+    // its value has changed; the first frame sets them all.
+    struct HeaderShown
+    {
+        int summonSeconds[summonCount] = {-2, -2, -2, -2, -2};
+        int topFloor = -1;
+        int heroCap = -1;
+        int heroCount = -1;
+        // The coins' top limb index and the two limbs shown.
+        std::array<int64_t, 3> coinParts = {-1, -1, -1};
+    };
+    HeaderShown headerShown;
 
 protected:
     GameScene() = default;

@@ -202,6 +202,20 @@ void GameScene::addPlayTime(float dt)
     playTimeFraction -= static_cast<float>(seconds);
 }
 
+namespace {
+
+// True, with the shown value brought up to date, when the value differs from it.
+template <typename T>
+bool changes(T& shown, const T& value)
+{
+    if (shown == value)
+        return false;
+    shown = value;
+    return true;
+}
+
+} // namespace
+
 void GameScene::updateHeader()
 {
     for (int i = 0; i < summonCount; ++i) {
@@ -217,17 +231,28 @@ void GameScene::updateHeader()
             shown = static_cast<int>(cooldown + 1);
         else if (!locked && active > 0)
             shown = static_cast<int>(active + 1);
+        if (!changes(headerShown.summonSeconds[i], shown))
+            continue;
         if (shown >= 0)
             summonTimerLabels[i]->setString(StringUtils::format("%02d:%02d", shown / 60, shown % 60));
         summonTimerLabels[i]->setVisible(shown >= 0);
     }
-    topFloorLabel->setString(StringUtils::format("%d", gameData->currTopFloor));
-    GameData::setNumberDisplay(coinDigitLabels, coinUnitSprites, coinDigitPrefix, 2, gameData->currCoin, true,
-                               coinSuffixSprite);
-    heroCapLabel->setString(StringUtils::format("%d", gameData->heroCap));
-    heroSlashSprite->setPosition(heroCapLabel->getPosition() - Vec2(heroCapLabel->getContentSize().width, 0));
-    heroCountLabel->setString(StringUtils::format("%d", static_cast<int>(tower->heroes.size())));
-    heroCountLabel->setPosition(heroSlashSprite->getPosition() - Vec2(heroSlashSprite->getContentSize().width, 0));
+    if (changes(headerShown.topFloor, gameData->currTopFloor))
+        topFloorLabel->setString(StringUtils::format("%d", gameData->currTopFloor));
+    const HugeNumber& coins = gameData->currCoin;
+    const int top = coins.topLimbIndex();
+    if (changes(headerShown.coinParts, {top, coins.limbAt(top), coins.limbAt(top - 1)}))
+        GameData::setNumberDisplay(coinDigitLabels, coinUnitSprites, coinDigitPrefix, 2, coins, true,
+                                   coinSuffixSprite);
+    const bool capChanged = changes(headerShown.heroCap, gameData->heroCap);
+    if (capChanged) {
+        heroCapLabel->setString(StringUtils::format("%d", gameData->heroCap));
+        heroSlashSprite->setPosition(heroCapLabel->getPosition() - Vec2(heroCapLabel->getContentSize().width, 0));
+    }
+    if (changes(headerShown.heroCount, static_cast<int>(tower->heroes.size())) || capChanged) {
+        heroCountLabel->setString(StringUtils::format("%d", headerShown.heroCount));
+        heroCountLabel->setPosition(heroSlashSprite->getPosition() - Vec2(heroSlashSprite->getContentSize().width, 0));
+    }
 }
 
 namespace {

@@ -84,15 +84,17 @@ const HugeNumber& GrowthChain::valueAt(int level) {
 
 GrowthChain::Binary GrowthChain::toBinary(const HugeNumber& value) {
     Binary binary{};
-    for (int i = value.topLimbIndex(); i >= 0; --i) {
-        multiplyAdd(binary.words, binary.used, limbBase, static_cast<Word>(value.limbAt(i)), Binary::capacity);
+    for (int i = value.used - 1; i >= 0; --i) {
+        multiplyAdd(binary.words, binary.used, HugeNumber::wordBase, value.words[i], Binary::capacity);
     }
     trim(binary.words, binary.used);
     return binary;
 }
 
 HugeNumber GrowthChain::toHuge(const Binary& value) {
-    // Repeated division by 10^4 over 32-bit halves keeps every step in 64 bits.
+    // Repeated division by 10^8 over 32-bit halves keeps every step in 64 bits;
+    // two such digits make one word of the huge number.
+    constexpr Word halfWordBase = limbBase * limbBase;
     uint32_t halves[2 * Binary::capacity];
     int count = 2 * value.used;
     for (int i = 0; i < value.used; ++i) {
@@ -100,19 +102,25 @@ HugeNumber GrowthChain::toHuge(const Binary& value) {
         halves[2 * i + 1] = static_cast<uint32_t>(value.words[i] >> 32);
     }
     HugeNumber result;
-    int limbs = 0;
+    int digits = 0;
     while (count > 0 && halves[count - 1] == 0) --count;
-    while (count > 0 && limbs < HugeNumber::limbCount) {
+    while (count > 0 && digits < 2 * HugeNumber::wordCount) {
         Word rest = 0;
         for (int i = count - 1; i >= 0; --i) {
             const Word part = (rest << 32) | halves[i];
-            halves[i] = static_cast<uint32_t>(part / limbBase);
-            rest = part % limbBase;
+            halves[i] = static_cast<uint32_t>(part / halfWordBase);
+            rest = part % halfWordBase;
         }
-        result.limbs[limbs++] = static_cast<int64_t>(rest);
+        if (digits % 2 == 0) {
+            result.words[digits / 2] = rest;
+        } else {
+            result.words[digits / 2] += rest * halfWordBase;
+        }
+        ++digits;
         while (count > 0 && halves[count - 1] == 0) --count;
     }
-    result.trimFrom(limbs);
+    if (digits % 2 != 0) ++digits;
+    result.settle(digits / 2);
     return result;
 }
 
@@ -134,16 +142,7 @@ void GrowthChain::multiply(Binary& value, float factor) {
         value.words[i] = (value.words[i] >> shift) | (high << (64 - shift));  // shift is 1 to 63
     }
     trim(value.words, value.used);
-    // What a huge number cannot hold is dropped: the value modulo 10^228.
+    // Past what a huge number holds the value stays at the largest one, 10^228 - 1.
     const Modulus& top = modulus();
-    while (atLeast(value.words, value.used, top.words, top.used)) {
-        Word borrow = 0;
-        for (int i = 0; i < value.used; ++i) {
-            const Word subtrahend = i < top.used ? top.words[i] : 0;
-            const Wide difference = static_cast<Wide>(value.words[i]) - subtrahend - borrow;
-            value.words[i] = static_cast<Word>(difference);
-            borrow = static_cast<Word>(difference >> 64) != 0 ? 1 : 0;
-        }
-        trim(value.words, value.used);
-    }
+    if (atLeast(value.words, value.used, top.words, top.used)) value = toBinary(HugeNumber::largest());
 }

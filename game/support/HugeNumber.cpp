@@ -15,12 +15,21 @@ const std::string hugeNumberUnits[HugeNumber::limbCount] = {
 
 namespace {
 
-constexpr int64_t base = HugeNumber::limbBase;
-constexpr int count = HugeNumber::limbCount;
+using Word = uint64_t;
+using Wide = unsigned __int128;
+
+constexpr Word limbBase = static_cast<Word>(HugeNumber::limbBase);
+constexpr Word wordBase = limbBase * limbBase * limbBase * limbBase;
+// 10^16 is 2^16 * 5^16: a value below 2^79 shifted right by 16 fits in 64 bits,
+// so dividing it by 10^16 stays a 64-bit division by a constant.
+constexpr Word fiveToSixteen = wordBase >> 16;
+// The long division keeps its remainder below 2^maxShift, so that every
+// remainder times 10^16 plus a word times a 24-bit mantissa fits in 128 bits.
+constexpr int maxShift = 40;
 
 // Reads one chunk of at most four characters the way atol reads a string:
 // leading blanks, an optional sign, then digits up to the first non-digit.
-int64_t readChunk(const char* text, size_t length) {
+Word readChunk(const char* text, size_t length) {
     size_t i = 0;
     while (i < length && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
@@ -28,125 +37,189 @@ int64_t readChunk(const char* text, size_t length) {
         negative = text[i] == '-';
         ++i;
     }
-    int64_t value = 0;
+    Word value = 0;
     while (i < length && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + (text[i] - '0');
+        value = value * 10 + static_cast<Word>(text[i] - '0');
         ++i;
     }
     // A tampered text with a minus sign must not break the limb range.
     return negative ? 0 : value;
 }
 
-// Room for a product: 57 limbs, one of padding to whole pairs, two of carry, and spare.
-constexpr int workLimbs = count + 5;
-// Division steps stay at or below 2^36 so that every intermediate fits in 64 bits.
-constexpr int maxShift = 36;
-constexpr uint64_t pairBase = base * base;
+// The weight of limb `position` (0..3) inside its word.
+Word limbWeight(int position) {
+    static constexpr Word weights[4] = {1, limbBase, limbBase * limbBase, limbBase * limbBase * limbBase};
+    return weights[position];
+}
 
-// Replaces the length limbs of work with floor(value * multiplier / 2^shift) and
-// returns the new length; multiplier at most 2^24, shift at most maxShift. Limbs
-// are taken in pairs (base 10^8): a long division from the top pair down, then
-// one pass of carries from the bottom up.
-int scaleLimbs(int64_t* work, int length, int64_t multiplier, int shift) {
-    if (length == 0) return 0;
-    if (length % 2 != 0) work[length++] = 0;
-    const int pairs = length / 2;
-    // Unsigned: every value here is non-negative, and unsigned division by a constant is cheaper.
-    uint64_t quotients[workLimbs / 2];
-    const uint64_t factor = static_cast<uint64_t>(multiplier);
-    const uint64_t mask = (uint64_t{1} << shift) - 1;
-    uint64_t rest = 0;
-    for (int k = pairs - 1; k >= 0; --k) {
-        const uint64_t pair = static_cast<uint64_t>(work[2 * k] + work[2 * k + 1] * base);
-        const uint64_t part = rest * pairBase + pair * factor;  // below 2^36 * 10^8 + 10^8 * 2^24
-        quotients[k] = part >> shift;
-        rest = part & mask;
+// Limb `position` (0..3) of a word; constant divisors keep it free of divide instructions.
+int64_t limbOfWord(Word word, int position) {
+    switch (position) {
+        case 0: return static_cast<int64_t>(word % limbBase);
+        case 1: return static_cast<int64_t>(word / limbBase % limbBase);
+        case 2: return static_cast<int64_t>(word / (limbBase * limbBase) % limbBase);
+        default: return static_cast<int64_t>(word / (limbBase * limbBase * limbBase));
     }
-    uint64_t carry = 0;
-    for (int k = 0; k < pairs; ++k) {
-        const uint64_t value = quotients[k] + carry;
-        const uint64_t low = value % pairBase;
-        carry = value / pairBase;
-        work[2 * k] = static_cast<int64_t>(low % base);
-        work[2 * k + 1] = static_cast<int64_t>(low / base);
+}
+
+// dst := a + b over words, dst may be a or b; returns the length of the sum,
+// whose top word is never zero.
+int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed) {
+    if (aUsed < bUsed) {
+        std::swap(a, b);
+        std::swap(aUsed, bUsed);
     }
-    for (; carry != 0; carry /= base) work[length++] = static_cast<int64_t>(carry % base);
-    while (length > 0 && work[length - 1] == 0) --length;
+    Word carry = 0;
+    int i = 0;
+    for (; i < bUsed; ++i) {
+        const Word sum = a[i] + b[i] + carry;
+        carry = sum >= wordBase ? 1 : 0;
+        dst[i] = sum - (wordBase & (0 - carry));
+    }
+    for (; carry != 0 && i < aUsed; ++i) {
+        const Word sum = a[i] + 1;
+        carry = sum == wordBase ? 1 : 0;
+        dst[i] = carry != 0 ? 0 : sum;
+    }
+    if (dst != a) std::copy(a + i, a + aUsed, dst + i);
+    // The top word holds one limb, so a sum of two values never carries out of it.
+    if (carry != 0) dst[aUsed++] = carry;
+    return aUsed;
+}
+
+// dst := a - b over words for a >= b, dst may be a; returns the bound to trim from.
+int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed) {
+    Word borrow = 0;
+    int i = 0;
+    for (; i < bUsed; ++i) {
+        const Word subtrahend = b[i] + borrow;
+        borrow = a[i] < subtrahend ? 1 : 0;
+        dst[i] = a[i] - subtrahend + (borrow != 0 ? wordBase : 0);
+    }
+    for (; borrow != 0 && i < aUsed; ++i) {
+        borrow = a[i] == 0 ? 1 : 0;
+        dst[i] = borrow != 0 ? wordBase - 1 : a[i] - 1;
+    }
+    if (dst != a) std::copy(a + i, a + aUsed, dst + i);
+    return aUsed;
+}
+
+// Replaces the length words with floor(value * multiplier / 2^shift) and returns
+// the new length, or -1 when the result needs more than `capacity` words;
+// multiplier below 2^25, shift at most maxShift. A long division from the top
+// word down, then one pass of carries from the bottom up.
+int scaleWords(Word* words, int length, Word multiplier, int shift, int capacity) {
+    // Each quotient, below 10^16 * 2^25, is split at once into its own word and the
+    // carry into the next, so that the carry pass only has a single bit to pass on.
+    Word lows[HugeNumber::limbCount];
+    Word highs[HugeNumber::limbCount];
+    const Word mask = (Word{1} << shift) - 1;
+    Word rest = 0;
+    for (int k = length - 1; k >= 0; --k) {
+        const Word product = words[k] * multiplier;  // the low bits, all that the remainder needs
+        const Wide part = static_cast<Wide>(rest) * wordBase + static_cast<Wide>(words[k]) * multiplier;
+        const Wide quotient = part >> shift;
+        highs[k] = static_cast<Word>(quotient >> 16) / fiveToSixteen;
+        lows[k] = static_cast<Word>(quotient) - highs[k] * wordBase;
+        rest = (rest * wordBase + product) & mask;
+    }
+    Word carry = 0;
+    Word high = 0;
+    for (int k = 0; k < length; ++k) {
+        const Word value = lows[k] + high + carry;  // below 2 * 10^16
+        carry = value >= wordBase ? 1 : 0;
+        words[k] = value - (carry != 0 ? wordBase : 0);
+        high = highs[k];
+    }
+    carry += high;
+    if (carry != 0) {
+        if (length == capacity) return -1;
+        words[length++] = carry;  // below 2^25: one word
+    }
+    while (length > 0 && words[length - 1] == 0) --length;
     return length;
 }
 
-// Appends a limb as exactly four digits with leading zeros.
-void appendFourDigits(std::string& out, int64_t limb) {
-    char digits[4];
-    for (int i = 3; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + limb % 10);
-        limb /= 10;
+// Appends a word as exactly sixteen digits with leading zeros.
+void appendSixteenDigits(std::string& out, Word word) {
+    char digits[16];
+    for (int i = 15; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + word % 10);
+        word /= 10;
     }
-    out.append(digits, 4);
+    out.append(digits, 16);
 }
 
 }  // namespace
-
-HugeNumber::HugeNumber() : limbs{}, used(0) {}
 
 HugeNumber::HugeNumber(long value) : HugeNumber() { *this = value; }
 
 HugeNumber::HugeNumber(const std::string& text) : HugeNumber() { *this = text; }
 
+HugeNumber::HugeNumber(const HugeNumber& other) : used(other.used) {
+    std::copy(other.words, other.words + used, words);
+}
+
+HugeNumber& HugeNumber::operator=(const HugeNumber& other) {
+    used = other.used;
+    std::copy(other.words, other.words + used, words);
+    return *this;
+}
+
+HugeNumber HugeNumber::largest() {
+    HugeNumber value;
+    std::fill(value.words, value.words + wordCount - 1, wordBase - 1);
+    value.words[wordCount - 1] = topWordBound - 1;
+    value.used = wordCount;
+    return value;
+}
+
 void HugeNumber::trimFrom(int bound) {
     used = bound;
-    while (used > 0 && limbs[used - 1] == 0) --used;
+    while (used > 0 && words[used - 1] == 0) --used;
+}
+
+void HugeNumber::saturateIfPast() {
+    if (used == wordCount && words[wordCount - 1] >= topWordBound) *this = largest();
+}
+
+void HugeNumber::settle(int bound) {
+    trimFrom(bound);
+    saturateIfPast();
 }
 
 HugeNumber& HugeNumber::operator=(long value) {
-    std::fill(limbs, limbs + used, 0);
     used = 0;
-    uint64_t rest = value < 0 ? 0 : static_cast<uint64_t>(value);
-    while (rest > 0) {
-        limbs[used++] = static_cast<int64_t>(rest % base);
-        rest /= base;
+    for (Word rest = value < 0 ? 0 : static_cast<Word>(value); rest > 0; rest /= wordBase) {
+        words[used++] = rest % wordBase;
     }
     return *this;
 }
 
 HugeNumber& HugeNumber::operator=(const std::string& text) {
-    std::fill(limbs, limbs + used, 0);
     const size_t length = text.size();
-    int chunk = 0;
-    for (; chunk < count && 4 * static_cast<size_t>(chunk) < length; ++chunk) {
-        const size_t end = length - 4 * chunk;
+    const int chunks = static_cast<int>(std::min<size_t>(limbCount, (length + 3) / 4));
+    const int bound = (chunks + limbsPerWord - 1) / limbsPerWord;
+    std::fill(words, words + bound, 0);
+    for (int chunk = 0; chunk < chunks; ++chunk) {
+        const size_t end = length - 4 * static_cast<size_t>(chunk);
         const size_t start = end >= 4 ? end - 4 : 0;
-        limbs[chunk] = readChunk(text.data() + start, end - start);
+        words[chunk / limbsPerWord] += readChunk(text.data() + start, end - start) * limbWeight(chunk % limbsPerWord);
     }
-    trimFrom(chunk);
+    trimFrom(bound);
     return *this;
 }
 
 HugeNumber HugeNumber::operator+(const HugeNumber& other) const {
     HugeNumber result;
-    const int span = std::max(used, other.used);
-    int64_t carry = 0;
-    for (int i = 0; i < span; ++i) {
-        const int64_t sum = limbs[i] + other.limbs[i] + carry;
-        carry = sum >= base ? 1 : 0;
-        result.limbs[i] = sum - carry * base;
-    }
-    int bound = span;
-    if (carry != 0 && span < count) result.limbs[bound++] = carry;  // beyond the top it is dropped
-    result.trimFrom(bound);
+    result.used = addWords(result.words, words, used, other.words, other.used);
+    result.saturateIfPast();
     return result;
 }
 
 HugeNumber HugeNumber::operator-(const HugeNumber& other) const {
     HugeNumber result;
-    if (compare(other) <= 0) return result;
-    int64_t borrow = 0;
-    for (int i = 0; i < used; ++i) {
-        int64_t difference = limbs[i] - other.limbs[i] - borrow;
-        borrow = difference < 0 ? 1 : 0;
-        result.limbs[i] = difference + borrow * base;
-    }
-    result.trimFrom(used);
+    if (compare(other) > 0) result.trimFrom(subtractWords(result.words, words, used, other.words, other.used));
     return result;
 }
 
@@ -157,75 +230,65 @@ HugeNumber HugeNumber::operator*(float factor) const {
 }
 
 HugeNumber& HugeNumber::operator+=(const HugeNumber& other) {
-    *this = *this + other;
+    used = addWords(words, words, used, other.words, other.used);
+    saturateIfPast();
     return *this;
 }
 
 HugeNumber& HugeNumber::operator-=(const HugeNumber& other) {
-    *this = *this - other;
+    if (compare(other) <= 0) {
+        used = 0;
+    } else {
+        trimFrom(subtractWords(words, words, used, other.words, other.used));
+    }
     return *this;
 }
 
 HugeNumber& HugeNumber::operator*=(float factor) {
     // Zero, negative and non-finite factors give zero: a value is never negative.
     if (!(factor > 0.0f) || std::isinf(factor)) {
-        *this = 0L;
+        used = 0;
         return *this;
     }
+    if (used == 0) return *this;
     const ExactFactor exact = exactFactor(factor);
-    const int64_t mantissa = exact.mantissa;
-    int exponent = exact.exponent;
-
-    int64_t work[workLimbs];
-    std::copy(limbs, limbs + used, work);
     int length = used;
-    if (exponent >= 0) {
-        // Whatever passes the top limb is dropped, which commutes with multiplying.
-        length = std::min(scaleLimbs(work, length, mantissa, 0), count);
-        for (; exponent > 0 && length > 0; exponent -= std::min(exponent, 24)) {
-            length = std::min(scaleLimbs(work, length, int64_t{1} << std::min(exponent, 24), 0), count);
+    if (exact.exponent >= 0) {
+        // The product only grows from step to step: past the top it stays at the largest value.
+        length = scaleWords(words, length, static_cast<Word>(exact.mantissa), 0, wordCount);
+        for (int exponent = exact.exponent; exponent > 0 && length > 0; exponent -= std::min(exponent, 24)) {
+            length = scaleWords(words, length, Word{1} << std::min(exponent, 24), 0, wordCount);
         }
     } else {
-        // The whole product takes part in the division, so that its low limbs are exact.
-        int shift = -exponent;
-        length = scaleLimbs(work, length, mantissa, std::min(shift, maxShift));
+        // The whole product takes part in the division, so that its low limbs are exact;
+        // after a first step of maxShift the value is below the starting one.
+        int shift = -exact.exponent;
+        length = scaleWords(words, length, static_cast<Word>(exact.mantissa), std::min(shift, maxShift), wordCount);
         for (shift -= std::min(shift, maxShift); shift > 0 && length > 0; shift -= std::min(shift, maxShift)) {
-            length = scaleLimbs(work, length, 1, std::min(shift, maxShift));
+            length = scaleWords(words, length, 1, std::min(shift, maxShift), wordCount);
         }
-        length = std::min(length, count);
     }
-    const int previous = used;
-    std::copy(work, work + length, limbs);
-    if (length < previous) std::fill(limbs + length, limbs + previous, 0);
-    trimFrom(length);
+    if (length < 0) {
+        *this = largest();
+    } else {
+        settle(length);
+    }
     return *this;
 }
 
 int HugeNumber::compare(const HugeNumber& other) const {
     if (used != other.used) return used < other.used ? -1 : 1;
     for (int i = used - 1; i >= 0; --i) {
-        if (limbs[i] != other.limbs[i]) return limbs[i] < other.limbs[i] ? -1 : 1;
+        if (words[i] != other.words[i]) return words[i] < other.words[i] ? -1 : 1;
     }
     return 0;
 }
 
-bool HugeNumber::operator>=(const HugeNumber& other) const { return compare(other) >= 0; }
-bool HugeNumber::operator>(const HugeNumber& other) const { return compare(other) > 0; }
-bool HugeNumber::operator<(const HugeNumber& other) const { return compare(other) < 0; }
-
-bool HugeNumber::operator>(long value) const {
-    HugeNumber other;
-    other = value;
-    return compare(other) > 0;
-}
+bool HugeNumber::operator>(long value) const { return compare(HugeNumber(value)) > 0; }
 
 bool HugeNumber::operator<=(long value) const { return !(*this > value); }
 
-bool HugeNumber::operator==(long value) const {
-    HugeNumber other;
-    other = value;
-    return compare(other) == 0;
-}
+bool HugeNumber::operator==(long value) const { return compare(HugeNumber(value)) == 0; }
 
 float HugeNumber::ratio(const HugeNumber& other) const {
     const int top = std::max(topLimbIndex(), other.topLimbIndex());
@@ -234,24 +297,30 @@ float HugeNumber::ratio(const HugeNumber& other) const {
     float theirs = 0.0f;
     for (int k = 0; k < terms; ++k) {
         const double weight = 1e8 / std::pow(10000.0, k);
-        mine = static_cast<float>(mine + static_cast<double>(limbs[top - k]) * weight);
-        theirs = static_cast<float>(theirs + static_cast<double>(other.limbs[top - k]) * weight);
+        mine = static_cast<float>(mine + static_cast<double>(limbAt(top - k)) * weight);
+        theirs = static_cast<float>(theirs + static_cast<double>(other.limbAt(top - k)) * weight);
     }
     if (mine == 0.0f || theirs == 0.0f) return 0.0f;
     return mine / theirs;
 }
 
-int HugeNumber::topLimbIndex() const { return used > 0 ? used - 1 : 0; }
+int HugeNumber::topLimbIndex() const {
+    if (used == 0) return 0;
+    int position = limbsPerWord - 1;
+    while (position > 0 && words[used - 1] < limbWeight(position)) --position;
+    return (used - 1) * limbsPerWord + position;
+}
 
 int64_t HugeNumber::limbAt(int index) const {
-    return index >= 0 && index < count ? limbs[index] : 0;
+    if (index < 0 || index / limbsPerWord >= used) return 0;
+    return limbOfWord(words[index / limbsPerWord], index % limbsPerWord);
 }
 
 std::string HugeNumber::toString() const {
     if (used == 0) return "0";
-    std::string out = std::to_string(limbs[used - 1]);
-    out.reserve(out.size() + 4 * (used - 1));
-    for (int i = used - 2; i >= 0; --i) appendFourDigits(out, limbs[i]);
+    std::string out = std::to_string(words[used - 1]);
+    out.reserve(out.size() + 16 * static_cast<size_t>(used - 1));
+    for (int i = used - 2; i >= 0; --i) appendSixteenDigits(out, words[i]);
     return out;
 }
 
@@ -260,9 +329,10 @@ std::string HugeNumber::toStringWithUnits(int maxParts) const {
     const int limit = std::max(maxParts, 1);
     std::string out;
     int parts = 0;
-    for (int i = used - 1; i >= 0 && parts < limit; --i) {
-        if (limbs[i] == 0) continue;  // a zero limb is skipped and does not count
-        out += std::to_string(limbs[i]);
+    for (int i = topLimbIndex(); i >= 0 && parts < limit; --i) {
+        const int64_t limb = limbAt(i);
+        if (limb == 0) continue;  // a zero limb is skipped and does not count
+        out += std::to_string(limb);
         out += hugeNumberUnits[i];
         ++parts;
     }

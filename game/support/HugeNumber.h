@@ -3,21 +3,24 @@
 #include <cstdint>
 #include <string>
 
-// A non-negative integer of up to 228 decimal digits, held as 57 base-10000
+// A non-negative integer of up to 228 decimal digits, seen as 57 base-10000
 // limbs, least significant first. Every coin amount, price and unit stat of the
 // game is one of these; values are copied freely, so there is no heap memory.
+// A result that would pass the largest value the limbs hold stays at that value.
 class HugeNumber {
 public:
     static constexpr int limbCount = 57;
     static constexpr int64_t limbBase = 10000;
 
-    HugeNumber();
+    // Zero.
+    HugeNumber() : used(0) {}
     // The same values as the assignments below.
     explicit HugeNumber(long value);
     explicit HugeNumber(const std::string& text);
 
-    HugeNumber(const HugeNumber& other) = default;
-    HugeNumber& operator=(const HugeNumber& other) = default;
+    // Only the words in use are copied.
+    HugeNumber(const HugeNumber& other);
+    HugeNumber& operator=(const HugeNumber& other);
     // A negative integer gives zero.
     HugeNumber& operator=(long value);
     // Decimal text, read in chunks of four digits from the right; never rejected.
@@ -33,9 +36,9 @@ public:
     HugeNumber& operator-=(const HugeNumber& other);
     HugeNumber& operator*=(float factor);
 
-    bool operator>=(const HugeNumber& other) const;
-    bool operator>(const HugeNumber& other) const;
-    bool operator<(const HugeNumber& other) const;
+    bool operator>=(const HugeNumber& other) const { return compare(other) >= 0; }
+    bool operator>(const HugeNumber& other) const { return compare(other) > 0; }
+    bool operator<(const HugeNumber& other) const { return compare(other) < 0; }
 
     // The integer is turned into a value first, so a negative one compares as zero.
     bool operator>(long value) const;
@@ -54,18 +57,33 @@ public:
     // Short form with myriad units, at most maxParts non-zero limbs (at least one).
     std::string toStringWithUnits(int maxParts) const;
 
+    // The largest value the limbs hold: 228 nines.
+    static HugeNumber largest();
+
 private:
-    // Growth chains keep their running value in binary and write the limbs back.
+    // Growth chains keep their running value in binary and write the words back.
     friend class GrowthChain;
+
+    // Four limbs to a word, so that every carry and comparison loop takes four
+    // limbs a step; the top word holds limb 56 alone.
+    using Word = uint64_t;
+    static constexpr int limbsPerWord = 4;
+    static constexpr Word wordBase = 10000000000000000ULL;
+    static constexpr int wordCount = (limbCount + limbsPerWord - 1) / limbsPerWord;
+    static constexpr Word topWordBound = 10000;
 
     // -1, 0 or 1 as this is below, equal to or above other.
     int compare(const HugeNumber& other) const;
-    // Sets used from the limbs below the given bound.
+    // Sets used from the words below the given bound.
     void trimFrom(int bound);
+    // this := largest() when the words in use pass it.
+    void saturateIfPast();
+    // Trims from the bound, then saturates.
+    void settle(int bound);
 
-    int64_t limbs[limbCount];
-    // Limbs up to the highest non-zero one (0 for zero); every limb from here on is 0.
-    // Keeping it lets each operation touch only the limbs in use.
+    // Only the words below `used` have a value; the rest are never read.
+    Word words[wordCount];
+    // Words up to the highest non-zero one (0 for zero).
     int used;
 };
 

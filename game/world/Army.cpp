@@ -6,6 +6,9 @@
 #include "state/GameTables.h"
 #include "world/Floor.h"
 
+#include <map>
+#include <tuple>
+
 USING_NS_CC;
 
 namespace {
@@ -20,6 +23,26 @@ Animation* framesAnimation(const char* pattern, const std::string& name, int fir
     for (int frame = first; frame <= last; ++frame)
         animation->addSpriteFrameWithFile(StringUtils::format(pattern, name.c_str(), frame));
     animation->setDelayPerUnit(delay);
+    return animation;
+}
+
+/**
+ * The same animation for every unit that asks for it: a unit born in a busy
+ * tower then costs no file-name formatting and no frame building. Animations
+ * are never changed once made, so sharing them is safe; they live as long as
+ * the process, like the pictures they show.
+ */
+Animation* sharedAnimation(const char* pattern, const std::string& name, int first, int last, float delay)
+{
+    using Key = std::tuple<const char*, std::string, int, int, float>;
+    static std::map<Key, Animation*> made;
+    const Key key(pattern, name, first, last, delay);
+    auto found = made.find(key);
+    if (found != made.end())
+        return found->second;
+    Animation* animation = framesAnimation(pattern, name, first, last, delay);
+    animation->retain();
+    made.emplace(key, animation);
     return animation;
 }
 
@@ -80,10 +103,10 @@ void Army::initSprites()
     Animation* glow = nullptr;
     if (isHero && isSuper) {
         aura = Sprite::create("Game/char/00super_ef_00.png");
-        glow = framesAnimation("Game/char/%s_%02d.png", "00super_ef", 0, 1, 0.1f);
+        glow = sharedAnimation("Game/char/%s_%02d.png", "00super_ef", 0, 1, 0.1f);
     } else if (!isHero && job == 8) {
         aura = Sprite::create("Game/char/09_ef_01.png");
-        glow = framesAnimation("Game/char/%s_%02d.png", "09_ef", 1, 3, 0.1f);
+        glow = sharedAnimation("Game/char/%s_%02d.png", "09_ef", 1, 3, 0.1f);
     }
     if (aura) {
         aura->setAnchorPoint(Vec2(0.5f, 0));
@@ -102,10 +125,10 @@ void Army::initSprites()
 void Army::initAnimations()
 {
     const std::string who = characterName();
-    birthAnimation = kept(framesAnimation("Game/char/%s_birth_%02d.png", who, 1, 6, 0.07f));
-    walkAnimation = kept(framesAnimation("Game/char/%s_left_%02d.png", who, 0, 2, 0.2f / speed));
-    attackAnimation = kept(framesAnimation("Game/char/%s_attack_%02d.png", who, 0, 1, 0.2f));
-    effectAnimation = kept(framesAnimation("Game/effect/effect_%s_%02d.png", StringUtils::format("%02d", effectSet()),
+    birthAnimation = kept(sharedAnimation("Game/char/%s_birth_%02d.png", who, 1, 6, 0.07f));
+    walkAnimation = kept(sharedAnimation("Game/char/%s_left_%02d.png", who, 0, 2, 0.2f / speed));
+    attackAnimation = kept(sharedAnimation("Game/char/%s_attack_%02d.png", who, 0, 1, 0.2f));
+    effectAnimation = kept(sharedAnimation("Game/effect/effect_%s_%02d.png", StringUtils::format("%02d", effectSet()),
                                            0, effectFrames() - 1, 0.05f));
 }
 

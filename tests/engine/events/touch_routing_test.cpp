@@ -108,6 +108,35 @@ const RoutingCase kRouting[] = {
          s.nodes["a"]->setLocalZOrder(1);
      },
      tapAt, {"a:began", "b:began"}},
+    // The order is kept between touches: a change after one touch must still reach the next.
+    {"ReorderBetweenTouches",
+     [](Stage& s) {
+         s.node("a", s.scene, 0);
+         s.node("b", s.scene, 0);
+         s.listen("a", false, false);
+         s.listen("b", false, false);
+     },
+     [](zgtest::HeadlessEngine& e, Stage& s) {
+         tapAt(e, s);
+         s.nodes["a"]->setLocalZOrder(1);
+         tapAt(e, s);
+     },
+     {"b:began", "a:began", "a:began", "b:began"}},
+    {"MovedToANewParentBetweenTouches",
+     [](Stage& s) {
+         Node* back = s.node("back", s.scene, 0);
+         s.node("front", s.scene, 1);
+         s.node("a", back, 0);
+         s.listen("a", false, false);
+         s.listen("front", false, false);
+     },
+     [](zgtest::HeadlessEngine& e, Stage& s) {
+         tapAt(e, s);
+         s.nodes["a"]->removeFromParentAndCleanup(false);
+         s.nodes["front"]->addChild(s.nodes["a"], 0);
+         tapAt(e, s);
+     },
+     {"front:began", "a:began", "a:began", "front:began"}},
     {"SwallowedClaimHidesTheTouchFromLaterListeners",
      [](Stage& s) {
          s.node("back", s.scene, 0);

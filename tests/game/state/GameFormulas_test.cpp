@@ -205,6 +205,8 @@ TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct) {
     const std::vector<ChainCase> cases = {
         {"hero price growth", "92", 2000, [](int level) { return level % 100 == 0 ? 1.28f : 1.04f; }},
         {"past the top limb", "300", 500, [](int) { return 3.7f; }},
+        // Held at the largest value, then shrinking from it.
+        {"full, then shrinking", std::string(220, '9'), 60, [](int level) { return level <= 20 ? 7.5f : 0.8f; }},
         {"random factors", "123456789", 400, [&randomFactors](int level) { return randomFactors[level - 1]; }},
         {"large and tiny factors", "987654321987654321", 60,
          [](int level) { return level % 3 == 0 ? 65536.0f : level % 3 == 1 ? 1e-12f : 20.0f; }},

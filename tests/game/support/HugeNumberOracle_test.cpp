@@ -28,16 +28,17 @@ public:
     mpz_t value;
 };
 
-// The values a huge number can hold wrap at 10^228.
-void wrap(mpz_t value) {
-    mpz_t modulus;
-    mpz_init(modulus);
-    mpz_ui_pow_ui(modulus, 10, 228);
-    mpz_mod(value, value, modulus);
-    mpz_clear(modulus);
+// A huge number stays at 10^228 - 1, the largest value it holds, rather than wrap.
+void saturate(mpz_t value) {
+    mpz_t largest;
+    mpz_init(largest);
+    mpz_ui_pow_ui(largest, 10, 228);
+    mpz_sub_ui(largest, largest, 1);
+    if (mpz_cmp(value, largest) > 0) mpz_set(value, largest);
+    mpz_clear(largest);
 }
 
-// floor(value * factor) with the factor's exact binary value, wrapped at 10^228.
+// floor(value * factor) with the factor's exact binary value, at most 10^228 - 1.
 std::string exactProduct(const std::string& value, float factor) {
     mpq_t product;
     mpq_t scale;
@@ -48,7 +49,7 @@ std::string exactProduct(const std::string& value, float factor) {
     mpq_mul(product, product, scale);
     Exact result;
     mpz_fdiv_q(result.value, mpq_numref(product), mpq_denref(product));
-    wrap(result.value);
+    saturate(result.value);
     mpq_clear(product);
     mpq_clear(scale);
     return result.text();
@@ -129,7 +130,7 @@ TEST(HugeNumberOracle, SumAndFlooredDifference) {
         Exact y(right);
         Exact sum;
         mpz_add(sum.value, x.value, y.value);
-        wrap(sum.value);
+        saturate(sum.value);
         ASSERT_EQ((a + b).toString(), sum.text()) << left << " + " << right;
         Exact difference;
         mpz_sub(difference.value, x.value, y.value);

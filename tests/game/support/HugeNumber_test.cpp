@@ -149,9 +149,11 @@ TEST(HugeNumberArithmetic, CarriesAndBorrows) {
         {"1000000000000", "999999999999", "1999999999999", "1"},
         {"123456789", "123456789", "246913578", "0"},
         {"0", "5", "5", "0"},
-        // A carry out of the top limb is dropped.
-        {max228, "1", "0", std::string(227, '9') + "8"},
-        {"1", max228, "0", "0"},
+        // A sum past the largest value stays at it.
+        {max228, "1", max228, std::string(227, '9') + "8"},
+        {"1", max228, max228, "0"},
+        {max228, max228, max228, "0"},
+        {"5" + std::string(227, '0'), "5" + std::string(227, '0'), max228, "0"},
     };
     for (const auto& c : cases) {
         const HugeNumber a = fromText(c.left);
@@ -166,6 +168,19 @@ TEST(HugeNumberArithmetic, CarriesAndBorrows) {
         compound -= b;
         EXPECT_EQ(compound.toString(), c.difference);
     }
+}
+
+TEST(HugeNumberArithmetic, FullPurseStaysFull) {
+    HugeNumber purse = HugeNumber::largest();
+    EXPECT_EQ(purse.toString(), std::string(228, '9'));
+    purse += fromInt(8);
+    EXPECT_EQ(purse.toString(), std::string(228, '9'));
+    EXPECT_EQ(purse.limbAt(56), 9999);
+    EXPECT_EQ(purse.topLimbIndex(), 56);
+    purse -= fromInt(8);
+    EXPECT_EQ(purse.toString(), std::string(227, '9') + "1");
+    purse += fromText("100");
+    EXPECT_EQ(purse.toString(), std::string(228, '9'));
 }
 
 struct CompareCase {
@@ -253,8 +268,14 @@ TEST(HugeNumberProduct, GameExamplesAndTruncation) {
         {"1", 0.5f, 1, "0"},
         {"5", -2.0f, 1, "0"},
         {"99999999", 10000.0f, 1, "999999990000"},
-        // Beyond the top limb the product is cut.
-        {"5" + std::string(227, '0'), 4.0f, 1, "0"},
+        // Past the top limb the product stays at the largest value.
+        {"5" + std::string(227, '0'), 4.0f, 1, std::string(228, '9')},
+        {"5" + std::string(227, '0'), 2.0f, 1, std::string(228, '9')},
+        {std::string(228, '9'), 1.04f, 1, std::string(228, '9')},
+        {std::string(228, '9'), 3.0e38f, 1, std::string(228, '9')},
+        {"1" + std::string(200, '0'), 1.0e30f, 1, std::string(228, '9')},
+        // A full purse shrinks by the exact product, not from a wrapped value.
+        {std::string(228, '9'), 0.5f, 1, "4" + std::string(227, '9')},
     };
     for (const auto& c : cases) {
         HugeNumber value = fromText(c.value);
