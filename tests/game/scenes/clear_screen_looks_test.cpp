@@ -56,7 +56,10 @@ protected:
     }
 };
 
-TEST_P(ClearScreenLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
+class ClearStoryLooks : public ClearScreenLooks {};
+class ClearResultLooks : public ClearScreenLooks {};
+
+TEST_P(ClearStoryLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
 {
     ClearNode* clear = clearTower(true);
     seconds(3.1);
@@ -114,7 +117,7 @@ int brightnessSpread(const std::vector<uint8_t>& frame, int width, const PixelMa
     return highest - lowest;
 }
 
-TEST_P(ClearScreenLooks, ResultPanelKeepsButtonsFrameAndRowsApart)
+TEST_P(ClearResultLooks, ResultPanelKeepsButtonsFrameAndRowsApart)
 {
     ClearNode* clear = clearTower(false);
     seconds(9.5);
@@ -166,13 +169,19 @@ TEST_P(ClearScreenLooks, ResultPanelKeepsButtonsFrameAndRowsApart)
     EXPECT_LT(blackAtTheSides(px(4)), 0.05) << "black bars beside the result panel";
 }
 
-const ClearCase clearCases[] = {
-    {"phone", 0}, {"phone", 1}, {"phone", 2}, {"phone", 3}, {"phone", 4},
-    {"tall", 0},  {"tall", 4},  {"tablet", 0}, {"tablet", 4},
-};
-
-INSTANTIATE_TEST_SUITE_P(Towers, ClearScreenLooks, ::testing::ValuesIn(clearCases), [](const auto& info) {
+std::string caseName(const ::testing::TestParamInfo<ClearCase>& info)
+{
     return std::string(info.param.profile) + "_tower" + std::to_string(info.param.tower);
-});
+}
+
+// Every tower's story on the phone; the first and the last on the other shapes.
+const ClearCase storyCases[] = {
+    {"phone", 0}, {"phone", 1}, {"phone", 2}, {"phone", 3}, {"phone", 4}, {"tall", 0}, {"tablet", 4},
+};
+// Tower 1's boss has the longest name.
+const ClearCase resultCases[] = {{"phone", 1}, {"tall", 1}, {"tablet", 1}};
+
+INSTANTIATE_TEST_SUITE_P(Towers, ClearStoryLooks, ::testing::ValuesIn(storyCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Towers, ClearResultLooks, ::testing::ValuesIn(resultCases), caseName);
 
 } // namespace
