@@ -163,6 +163,22 @@ PixelMask paintedPixelsOf(Node* node)
     return changedPixels(dark, lit, width, height);
 }
 
+double blackShareAtSides(int edgeColumns, int rowEnd)
+{
+    int width = 0, height = 0;
+    const std::vector<uint8_t> frame = drawNow(width, height);
+    int black = 0, all = 0;
+    for (int y = 0; y < std::min(rowEnd, height); ++y)
+        for (int x = 0; x < width; ++x) {
+            if (x >= edgeColumns && x < width - edgeColumns)
+                continue;
+            const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
+            ++all;
+            black += p[0] + p[1] + p[2] < 30 ? 1 : 0;
+        }
+    return all == 0 ? 1.0 : static_cast<double>(black) / all;
+}
+
 float pixelsPerPoint() { return Director::getInstance()->getOpenGLView()->getScaleY(); }
 
 int frameRow(float designY)

@@ -54,6 +54,12 @@ PixelMask pixelsOf(cocos2d::Node* node);
  */
 PixelMask paintedPixelsOf(cocos2d::Node* node);
 
+/**
+ * Share of near-black pixels in the outermost columns of the frame drawn now,
+ * over the rows above rowEnd: a black bar beside a screen that should fill it.
+ */
+double blackShareAtSides(int edgeColumns, int rowEnd);
+
 /** Frame pixels per design point. */
 float pixelsPerPoint();
 

@@ -82,23 +82,6 @@ TEST_P(ClearStoryLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
     }
 }
 
-// Near-black pixels down the screen's sides: the backdrop is a 560-point panel in the middle.
-double blackAtTheSides(int edgeColumns)
-{
-    int width = 0, height = 0;
-    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
-    int black = 0, all = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (x >= edgeColumns && x < width - edgeColumns)
-                continue;
-            const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
-            ++all;
-            black += p[0] + p[1] + p[2] < 30 ? 1 : 0;
-        }
-    return static_cast<double>(black) / all;
-}
-
 // Spread of the mean brightness of the frame rows behind a statistics row: a
 // divider line under the text shows as one bright row.
 int brightnessSpread(const std::vector<uint8_t>& frame, int width, const PixelMask::Box& band)
@@ -166,7 +149,8 @@ TEST_P(ClearResultLooks, ResultPanelKeepsButtonsFrameAndRowsApart)
         EXPECT_LE(brightnessSpread(bare, width, bands[i]), 12) << "a line runs through row " << i;
     showRows(true);
 
-    EXPECT_LT(blackAtTheSides(px(4)), 0.05) << "black bars beside the result panel";
+    // The backdrop is a 560-point panel in the middle; the sides show the sky.
+    EXPECT_LT(zgtest::blackShareAtSides(px(4), frame.height()), 0.05) << "black bars beside the result panel";
 }
 
 std::string caseName(const ::testing::TestParamInfo<ClearCase>& info)

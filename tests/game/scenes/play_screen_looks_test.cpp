@@ -65,25 +65,8 @@ protected:
     }
 };
 
-// Share of near-black pixels in the outer columns of the frame, above the black
-// band that the footer keeps at the bottom on purpose.
-double blackAtTheSides(int edgeColumns)
-{
-    int width = 0, height = 0;
-    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
-    const int bandTop = zgtest::frameRow(100);
-    int black = 0, all = 0;
-    for (int y = 0; y < bandTop; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (x >= edgeColumns && x < width - edgeColumns)
-                continue;
-            const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
-            ++all;
-            if (p[0] + p[1] + p[2] < 30)
-                ++black;
-        }
-    return all == 0 ? 1.0 : static_cast<double>(black) / all;
-}
+// The sides above the black band that the footer keeps at the bottom on purpose.
+double blackAtTheSides(int edgeColumns) { return zgtest::blackShareAtSides(edgeColumns, zgtest::frameRow(100)); }
 
 TEST_P(PlayScreenLooks, FillsTheScreenWithoutBlackBars)
 {
