@@ -38,6 +38,51 @@ float lineWidth(TrueTypeFont& font, const std::u32string& text, const LineSpan& 
     return static_cast<float>(pen);
 }
 
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// Where a line too wide for the box breaks: after its last space that keeps
+// the part before it inside, else (a long word, or CJK text without spaces)
+// before the first character that no longer fits; always after one character.
+size_t breakPoint(TrueTypeFont& font, const std::u32string& text, const LineSpan& line, float boxWidth)
+{
+    size_t lastSpace = 0;
+    int pen = 0;
+    char32_t previous = 0;
+    for (size_t i = line.begin; i < line.end; ++i) {
+        pen += font.kerning(previous, text[i]) + font.glyph(text[i]).advance;
+        previous = text[i];
+        if (static_cast<float>(pen) > boxWidth && !isSpace(text[i]))
+            return lastSpace > line.begin ? lastSpace : std::max(i, line.begin + 1);
+        if (isSpace(text[i]))
+            lastSpace = i;
+    }
+    return line.end;
+}
+
+// Splits every line wider than the box; the spaces at a break are not shown.
+std::vector<LineSpan> wrapLines(TrueTypeFont& font, const std::u32string& text, const std::vector<LineSpan>& lines,
+                                float boxWidth)
+{
+    std::vector<LineSpan> wrapped;
+    for (LineSpan rest : lines) {
+        for (;;) {
+            const size_t end = breakPoint(font, text, rest, boxWidth);
+            if (end >= rest.end) {
+                wrapped.push_back(rest);
+                break;
+            }
+            size_t shownEnd = end;
+            while (shownEnd > rest.begin && isSpace(text[shownEnd - 1]))
+                --shownEnd;
+            wrapped.push_back({rest.begin, shownEnd});
+            rest.begin = end;
+            while (rest.begin < rest.end && isSpace(text[rest.begin]))
+                ++rest.begin;
+        }
+    }
+    return wrapped;
+}
+
 // Whole points keep glyph pictures sharp when a line is centred.
 float alignOffset(HorizontalAlign align, float room)
 {
@@ -55,7 +100,9 @@ TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, Horizontal
                       VerticalAlign vAlign, float boxWidth, float boxHeight)
 {
     TextLayout layout;
-    const std::vector<LineSpan> lines = splitLines(text);
+    std::vector<LineSpan> lines = splitLines(text);
+    if (boxWidth > 0.f)
+        lines = wrapLines(font, text, lines, boxWidth);
     const float lineHeight = static_cast<float>(font.lineHeight());
     float widest = 0.f;
     for (const LineSpan& line : lines) {

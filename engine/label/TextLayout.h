@@ -33,7 +33,10 @@ struct TextLayout {
 // Lays out text in lines split at "\n". Every character of the text (the line
 // breaks included) has a letter index. Each line is one line height tall, so an
 // empty line keeps its space. Without a box (a zero box size) the content is the
-// widest line by the lines' total height; with one, the lines are aligned inside it.
+// widest line by the lines' total height; with one, the lines are aligned inside it,
+// and a box width also wraps lines wider than it (at a space, or between any two
+// characters of a word too long for a line, as CJK text has no spaces); a box
+// height of 0 then grows with the lines.
 TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, HorizontalAlign hAlign,
                       VerticalAlign vAlign, float boxWidth, float boxHeight);
 

@@ -28,7 +28,7 @@ enum WebViewAdFrame { floorAdFrame = 0, statusAdFrame = 1, shopAdFrame = 2 };
 // The floor ad's centre below the first floor, and its half height.
 constexpr float floorAdDrop = 80;
 // The shop ad's centre above the magic list's offset, and its half height.
-constexpr float shopAdRise = 3230 + 100 + 190 + 75;
+constexpr float shopAdRise = ShopContent::headY;
 constexpr float shopAdHalfHeight = 75;
 constexpr float shopAdFloor = 100;
 

@@ -65,16 +65,19 @@ bool ShopContent::setup()
         createRow(row, magicPicture(magic), magicDescriptions[magic], magicRequirements[magic],
                   std::bind(&ShopContent::onMagicButton, this, std::placeholders::_1, magic));
         // The tower reset closes the list, below the summons.
-        row.rowNode->setPosition(Vec2(0, magic == resetMagic ? 100.0f : 3330.0f - 190.0f * magic));
+        row.rowNode->setPosition(Vec2(0, magic == resetMagic ? 100.0f : topRowY - rowPitch * magic));
         updateMagicEffectText(magic);
     }
     for (int summon = 0; summon < summonCount; ++summon) {
         Row& row = summonRows[summon];
         createRow(row, summonPicture(summon), summonDescriptions[summon], summonRequirements[summon],
                   std::bind(&ShopContent::onSummonButton, this, std::placeholders::_1, summon));
-        row.rowNode->setPosition(Vec2(0, 1050.0f - 190.0f * summon));
+        row.rowNode->setPosition(Vec2(0, 1050.0f - rowPitch * summon));
         updateSummonEffectText(summon);
     }
+    Sprite* sign = Sprite::create("UI/shop/bg_shop_top.png");
+    sign->setPosition(Vec2(screenCenter.x, headY));
+    addChild(sign, zOrderBackground);
     return true;
 }
 

@@ -28,6 +28,11 @@ public:
 
     static constexpr int resetMagic = magicCount - 1;
     static constexpr float contentHeight = 3710.0f;
+    // The top row's place, and the middle of the room above it, which the
+    // list's sign fills and the shop's ad frame covers when there is one.
+    static constexpr float topRowY = 3330.0f;
+    static constexpr float rowPitch = 190.0f;
+    static constexpr float headY = topRowY + rowPitch + 75;
 
     static ShopContent* create();
     bool setup();

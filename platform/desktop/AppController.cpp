@@ -1,9 +1,9 @@
 #include "desktop/AppController.h"
 
 #include "desktop/ConversionTracker.h"
-#include "desktop/OverlayLayer.h"
 #include "desktop/PlatformConfig.h"
 #include "desktop/RatingPrompt.h"
+#include "desktop/RatingQuestion.h"
 #include "desktop/SystemLog.h"
 #include "reminders/SystemReminders.h"
 #include "state/GameData.h"
@@ -32,17 +32,6 @@ RatingPromptSettings ratingSettings()
     settings.daysBeforeReminding = 1;
     settings.debug = false;
     return settings;
-}
-
-// The rating prompt's question, as an alert over the game.
-void askForRating()
-{
-    OverlayLayer::getInstance()->showAlert(
-        "Rate Zephyrgap", "If you enjoy the climb, would you take a moment to rate the game? Thanks for your support!",
-        {"Rate it now", "Remind me later", "No, thanks"}, [](int button) {
-            const RatingAnswer answers[] = {RatingAnswer::Rate, RatingAnswer::Later, RatingAnswer::Decline};
-            RatingPrompt::getInstance().answer(answers[button]);
-        });
 }
 
 void sendConversionEvent()
@@ -78,7 +67,7 @@ bool AppController::applicationDidFinishLaunching()
         director->setOpenGLView(GLView::create("Zephyrgap"));
 
     RatingPrompt::getInstance().configure(ratingSettings());
-    RatingPrompt::getInstance().showPrompt = askForRating;
+    RatingPrompt::getInstance().showPrompt = [] { showRatingQuestion(ratingTexts()); };
     RatingPrompt::getInstance().appLaunched(true);
 
     if (isJapaneseLanguage())

@@ -1,5 +1,7 @@
 #include "desktop/OverlayLayer.h"
 
+#include <algorithm>
+
 USING_NS_CC;
 
 namespace {
@@ -8,7 +10,10 @@ const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kPanelWidth = 520;
 const float kButtonHeight = 72;
 const float kButtonGap = 12;
+// The least room above the buttons, and the margins and gap of the texts in it.
 const float kTextHeight = 200;
+const float kTextMargin = 28;
+const float kTextGap = 18;
 // Touches go to the overlay before anything in the scenes.
 const int kTouchPriority = -1000;
 
@@ -65,18 +70,23 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     _alert->setPosition(origin);
     addChild(_alert);
 
-    const float panelHeight = kTextHeight + buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
+    // The panel grows with its texts, which wrap inside it.
+    auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
+    titleLabel->setColor(Color3B(40, 40, 40));
+    auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
+    messageLabel->setColor(Color3B(70, 70, 70));
+    const float titleHeight = titleLabel->getContentSize().height;
+    const float messageHeight = messageLabel->getContentSize().height;
+    const float textHeight = std::max(kTextHeight, kTextMargin * 2 + titleHeight + kTextGap + messageHeight);
+    const float panelHeight = textHeight + buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
     auto* panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, panelHeight);
     panel->setPosition(Vec2((visible.width - kPanelWidth) / 2, (visible.height - panelHeight) / 2));
     _alert->addChild(panel);
 
-    auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
-    titleLabel->setColor(Color3B(40, 40, 40));
-    titleLabel->setPosition(Vec2(kPanelWidth / 2, panelHeight - 50));
+    const float titleTop = panelHeight - kTextMargin;
+    titleLabel->setPosition(Vec2(kPanelWidth / 2, titleTop - titleHeight / 2));
     panel->addChild(titleLabel);
-    auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
-    messageLabel->setColor(Color3B(70, 70, 70));
-    messageLabel->setPosition(Vec2(kPanelWidth / 2, panelHeight - 130));
+    messageLabel->setPosition(Vec2(kPanelWidth / 2, titleTop - titleHeight - kTextGap - messageHeight / 2));
     panel->addChild(messageLabel);
 
     _buttons.clear();

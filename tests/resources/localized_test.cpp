@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 const char* const kFiles[] = {"Localized_en", "Localized_ja"};
 
 // Every key the game asks for.
-const char* const kKeys[] = {"APP_NAME", "MOREAPP_URL_IOS", "NOTICE_TEXT", "CANCEL_TEXT", "INSTALL_TEXT"};
+const char* const kKeys[] = {"APP_NAME", "MOREAPP_URL_IOS", "NOTICE_TEXT", "CANCEL_TEXT", "INSTALL_TEXT",
+                             "RATE_TITLE", "RATE_MESSAGE", "RATE_NOW", "RATE_LATER", "RATE_NEVER"};
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -11,8 +11,12 @@
 namespace art {
 namespace {
 
+// Bars and backgrounds are as wide as the widest screen (the tablet shows
+// 720 points); narrower screens cut their sides.
+constexpr int kWidest = 720;
+
 void drawHeaderBar(cairo_t* cr) {
-    const double w = 640, h = 56;
+    const double w = kWidest, h = 56;
     cairo_rectangle(cr, 0, 0, w, h - 6);
     paintShaded(cr, rgb(0x3a357a), 0);
     cairo_rectangle(cr, 0, h - 8, w, 6);
@@ -69,21 +73,24 @@ void drawMenuButton(cairo_t* cr, ButtonState state) {
 }
 
 // Summon buttons: the beast on its colour; "on" is also the lit picture of a
-// running summon, so it glows.
+// running summon, so it glows. They stand 72 apart and as wide, so that the
+// timer centred under the rightmost one ends inside the screen.
+constexpr double kSummonW = 72, kSummonH = 68;
+
 void drawSummonButton(cairo_t* cr, int summon, ButtonState state) {
-    const double s = 68;
-    if (state == ButtonState::Pressed) glow(cr, s / 2, s / 2, s / 2, rgb(0xfff6a8, 0.9));
-    drawButton(cr, s, s, summonColor(summon), state, [&](double cx, double cy) {
+    const double w = kSummonW, h = kSummonH;
+    if (state == ButtonState::Pressed) glow(cr, w / 2, h / 2, h / 2, rgb(0xfff6a8, 0.9));
+    drawButton(cr, w, h, summonColor(summon), state, [&](double cx, double cy) {
         drawSummonBeast(cr, summon, cx, cy, 52);
     });
     if (state == ButtonState::Pressed) {
-        roundedRect(cr, 3, 3, s - 6, s - 9, 16);
+        roundedRect(cr, 3, 3, w - 6, h - 9, 16);
         strokePath(cr, rgb(0xfff27a), 3);
     }
 }
 
 void drawFooter(cairo_t* cr) {
-    const double w = 640, h = 600;
+    const double w = kWidest, h = 600;
     drawPanel(cr, 0, 0, w, h, rgb(0x2e2b66));
     // header strip of the panel where the tabs sit
     roundedRect(cr, 12, 10, w - 24, 26, 10);
@@ -140,19 +147,26 @@ void drawTabButton(cairo_t* cr, int tab, ButtonState state) {
     });
 }
 
-void drawItemRowFrame(cairo_t* cr) { drawPanel(cr, 0, 0, 580, 130, rgb(0x3a3680), rgb(0xd8a050)); }
+// The item list: short enough that its title and close button stay below the
+// header and its last row above the footer buttons on the 960-point screens;
+// the rows are narrower than the list, which holds them 290 points from its left.
+constexpr int kItemListW = 580, kItemListH = 580;
+constexpr int kItemRowW = 540, kItemRowH = 130;
+
+void drawItemRowFrame(cairo_t* cr) { drawPanel(cr, 0, 0, kItemRowW, kItemRowH, rgb(0x3a3680), rgb(0xd8a050)); }
 
 void drawInfoBar(cairo_t* cr) {
-    const double w = 640, h = 110;
+    const double w = kWidest, h = 110;
     fillVertical(cr, 0, 0, w, h - 8, {{0, rgb(0x1f1a47, 0.92)}, {1, rgb(0x332e6b, 0.92)}});
     cairo_rectangle(cr, 0, h - 10, w, 8);
     paintShaded(cr, kPanelFrame, 2);
-    // a treasure chest emblem at the left
-    roundedRect(cr, 14, 34, 40, 30, 5);
+    // a treasure chest emblem at the left of the 640-point middle
+    const double x = (w - 640) / 2;
+    roundedRect(cr, x + 14, 34, 40, 30, 5);
     paintShaded(cr, rgb(0xc8783a), 2.5);
-    roundedRect(cr, 12, 24, 44, 14, 6);
+    roundedRect(cr, x + 12, 24, 44, 14, 6);
     paintShaded(cr, rgb(0xd8884a), 2.5);
-    roundedRect(cr, 29, 32, 10, 10, 2);
+    roundedRect(cr, x + 29, 32, 10, 10, 2);
     paintShaded(cr, kGold, 2);
 }
 
@@ -168,26 +182,27 @@ void drawGainCaption(cairo_t* cr) {
 }  // namespace
 
 void addInterfacePictures(PictureList& out) {
-    out.push_back({"UI/bg_head.png", 640, 56, drawHeaderBar});
+    out.push_back({"UI/bg_head.png", kWidest, 56, drawHeaderBar});
     out.push_back({"UI/tower_head.png", 360, 44, drawTowerPlate});
     out.push_back({"UI/coin_head.png", 32, 32, [](cairo_t* cr) { drawCoin(cr, 16, 16, 14); }});
     out.push_back({"UI/bg_hero_head.png", 270, 90, drawHeroPlate});
     out.push_back({"UI/btn_menu_off.png", 60, 46, [](cairo_t* cr) { drawMenuButton(cr, ButtonState::Normal); }});
     out.push_back({"UI/btn_menu_on.png", 60, 46, [](cairo_t* cr) { drawMenuButton(cr, ButtonState::Pressed); }});
     for (int s = 0; s < kSummonCount; ++s) {
-        out.push_back({numbered("UI/btn_summon_%02d_off.png", s), 68, 68,
+        out.push_back({numbered("UI/btn_summon_%02d_off.png", s), int(kSummonW), int(kSummonH),
                        [=](cairo_t* cr) { drawSummonButton(cr, s, ButtonState::Normal); }});
-        out.push_back({numbered("UI/btn_summon_%02d_on.png", s), 68, 68,
+        out.push_back({numbered("UI/btn_summon_%02d_on.png", s), int(kSummonW), int(kSummonH),
                        [=](cairo_t* cr) { drawSummonButton(cr, s, ButtonState::Pressed); }});
-        out.push_back({numbered("UI/btn_summon_%02d_lock.png", s), 68, 68,
+        out.push_back({numbered("UI/btn_summon_%02d_lock.png", s), int(kSummonW), int(kSummonH),
                        [=](cairo_t* cr) { drawSummonButton(cr, s, ButtonState::Locked); }});
     }
-    out.push_back({"UI/bg_itemlist.png", 600, 780, [](cairo_t* cr) { drawPanel(cr, 0, 0, 600, 780); }});
+    out.push_back({"UI/bg_itemlist.png", kItemListW, kItemListH,
+                   [](cairo_t* cr) { drawPanel(cr, 0, 0, kItemListW, kItemListH); }});
     out.push_back({"UI/yyl_itemkist.png", 300, 64,
                    [](cairo_t* cr) { drawRibbonTitle(cr, 300, 64, "宝物", rgb(0xff8a3a)); }});
     out.push_back({"UI/btn_close_off.png", 70, 70, [](cairo_t* cr) { drawCloseButton(cr, 70, ButtonState::Normal); }});
     out.push_back({"UI/btn_close_on.png", 70, 70, [](cairo_t* cr) { drawCloseButton(cr, 70, ButtonState::Pressed); }});
-    out.push_back({"UI/bg_foot.png", 640, 600, drawFooter});
+    out.push_back({"UI/bg_foot.png", kWidest, 600, drawFooter});
     out.push_back({"UI/black.png", 1, 1, [](cairo_t* cr) {
                        cairo_set_source_rgb(cr, 0, 0, 0);
                        cairo_paint(cr);
@@ -205,8 +220,8 @@ void addInterfacePictures(PictureList& out) {
     out.push_back({"UI/btn_ok_on.png", 160, 64,
                    [](cairo_t* cr) { drawTextButton(cr, 160, 64, rgb(0x4ac84a), ButtonState::Pressed, "OK", 30); }});
     out.push_back({"UI/txt_gain.png", 110, 32, drawGainCaption});
-    out.push_back({"UI/frame_itemlist.png", 580, 130, drawItemRowFrame});
-    out.push_back({"UI/bg_head_info.png", 640, 110, drawInfoBar});
+    out.push_back({"UI/frame_itemlist.png", kItemRowW, kItemRowH, drawItemRowFrame});
+    out.push_back({"UI/bg_head_info.png", kWidest, 110, drawInfoBar});
 }
 
 }  // namespace art

@@ -15,6 +15,9 @@ const char* const kDigitStrip = "0123456789";
 struct StripStyle {
     Color fill;
     Color outline;
+    // Blank points kept at each side of a glyph, so that two numbers whose
+    // cells touch still read apart.
+    double inset = 0;
 };
 
 // Text drawn with hinting on whole pixels, so that the glyphs stay crisp when
@@ -37,7 +40,7 @@ void crispGlyph(cairo_t* cr, const std::string& text, double x, double y, double
     for (int i = 0; i < 40; ++i) {
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, "0", &ext);
-        if (ext.height <= h - outlineWidth - 1 && ext.width <= w - outlineWidth - 1) break;
+        if (ext.height <= h - outlineWidth - 1 && ext.width <= w - outlineWidth - 1 - 2 * s.inset) break;
         size -= 0.5;
     }
     double digitHeight = ext.height;
@@ -109,14 +112,15 @@ void addUnitPictures(PictureList& out, const char* pattern, int size, StripStyle
 void addNumberPictures(PictureList& out) {
     const StripStyle white{rgb(0xffffff), kInk};
     const StripStyle gold{rgb(0xffc531), rgb(0x5a2d0c)};
-    const StripStyle grey{rgb(0xd7d9e6), rgb(0x34324a)};
+    // The summon timers stand 72 points apart in 70-point labels.
+    const StripStyle timer{rgb(0xd7d9e6), rgb(0x34324a), 1.5};
     const StripStyle cream{rgb(0xfff2c4), kInk};
 
     addStrip(out, "Game/number_tower_f.png", 14, 24, kDigitStrip, cream);
     addStrip(out, "UI/number/number_tower_head_small.png", 16, 20, kCommaStrip, white);
     addStrip(out, "UI/number/number_tower_head.png", 22, 28, kCommaStrip, white);
     addStrip(out, "UI/number/number_coin_head.png", 24, 32, kCommaStrip, gold);
-    addStrip(out, "UI/number/number_summon_gray.png", 14, 18, kCommaStrip, grey);
+    addStrip(out, "UI/number/number_summon_gray.png", 14, 18, kCommaStrip, timer);
     addStrip(out, "UI/number/number_coin_shop.png", 16, 20, kCommaStrip, gold);
 
     addSign(out, "UI/number/number_tower_head_f.png", 20, 28, "F", white);

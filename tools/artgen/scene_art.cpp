@@ -35,9 +35,16 @@ void bigTitle(cairo_t* cr, const std::string& text, double cx, double cy, double
 
 // ---- tower clear ------------------------------------------------------------
 
+// The hero's bubble holds up to three 21-point lines of 23 characters in white,
+// centred 10 points above its middle, with the tail under the hero.
+constexpr int kHeroBubbleW = 560, kHeroBubbleH = 170;
+// The god's window hangs under the top strip and holds his lines 45 points
+// above its middle, so it must be tall enough for three lines there.
+constexpr int kGodWindowW = 600, kGodWindowH = 250;
+
 // The dialogue window is shown both ways up, so it is symmetric top to bottom.
 void drawDialogueWindow(cairo_t* cr) {
-    const double w = 600, h = 180;
+    const double w = kGodWindowW, h = kGodWindowH;
     roundedRect(cr, 2, 2, w - 4, h - 4, 24);
     paintFlat(cr, rgb(0x1e1b48, 0.92), 4);
     roundedRect(cr, 10, 10, w - 20, h - 20, 18);
@@ -88,37 +95,39 @@ void drawGod(cairo_t* cr) {
     paintShaded(cr, rgb(0x6ef0ff), 5);
 }
 
-void drawScoreFrame(cairo_t* cr) {
-    drawPanel(cr, 0, 0, 480, 130);
-    for (int row = 0; row < 3; ++row) {
-        cairo_move_to(cr, 30, 40 + row * 25);
-        cairo_line_to(cr, 450, 40 + row * 25);
-    }
-    strokePath(cr, withAlpha(kWhite, 0.15), 2);
-}
+// The statistics rows stand 25 points apart, their captions 180 left of the
+// frame's middle and their values ending 180 right of it; the first row is 32
+// above the middle and the last 43 below it, so the frame is taller below.
+// Divider lines would cross the 20-point texts: the rows stand on a plain field.
+constexpr int kScoreW = 400, kScoreH = 150;
+// The screenshot button stands 240 right of the screen's middle: narrow enough
+// to stay clear of the score frame and inside the 640-point screen.
+constexpr int kCameraW = 140, kCameraH = 70;
+
+void drawScoreFrame(cairo_t* cr) { drawPanel(cr, 0, 0, kScoreW, kScoreH); }
 
 void drawCameraButton(cairo_t* cr, ButtonState state) {
-    drawButton(cr, 170, 70, rgb(0x35a0ff), state, [&](double cx, double cy) {
-        roundedRect(cr, cx - 66, cy - 14, 40, 28, 6);
+    drawButton(cr, kCameraW, kCameraH, rgb(0x35a0ff), state, [&](double cx, double cy) {
+        roundedRect(cr, cx - 54, cy - 14, 40, 28, 6);
         paintShaded(cr, rgb(0x4a4a5a), 2.5);
-        circlePath(cr, cx - 46, cy, 9);
+        circlePath(cr, cx - 34, cy, 9);
         paintShaded(cr, rgb(0x9ad8ff), 2.5);
         TextStyle t;
         t.size = 24;
         t.outline = rgb(0x1a4a8a);
-        drawText(cr, "分享", cx + 22, cy, t);
+        drawText(cr, "分享", cx + 24, cy, t);
     });
 }
 
 void drawBonusBadge(cairo_t* cr) {
-    starPath(cr, 45, 20, 24, 16, 12);
+    starPath(cr, 40, 18, 22, 15, 12);
     paintShaded(cr, rgb(0xff4a6a), 2.5);
     TextStyle t;
-    t.size = 15;
+    t.size = 14;
     t.outline = rgb(0x8a1a2a);
     t.outlineWidth = 3;
-    t.maxWidth = 80;
-    drawText(cr, "BONUS", 45, 20, t);
+    t.maxWidth = 72;
+    drawText(cr, "BONUS", 40, 18, t);
 }
 
 // ---- opening ----------------------------------------------------------------
@@ -381,9 +390,27 @@ void drawClearStamp(cairo_t* cr, double w, double h, double size) {
 
 // ---- rewarded video ---------------------------------------------------------
 
+// The rewarded-video button hangs from two ropes: it bobs 40 points below the
+// top edge, where the header and the hero plate cover the upper 140 points, so
+// the round button sits at the foot of a tall picture, below them.
+constexpr int kMovieW = 110, kMovieH = 460;
+
+void drawRopes(cairo_t* cr, double s, double bottom) {
+    for (double x : {s / 2 - 26, s / 2 + 26}) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, bottom);
+        strokePath(cr, kInk, 6);
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, bottom);
+        strokePath(cr, rgb(0xe8c890), 3);
+    }
+}
+
 // Button frames 00-03: a shine sweeps across the TV.
 void drawMovieButton(cairo_t* cr, int frame) {
-    const double s = 110;
+    const double s = kMovieW;
+    drawRopes(cr, s, kMovieH - s + 14);
+    cairo_translate(cr, 0, kMovieH - s);
     circlePath(cr, s / 2, s / 2 + 3, s / 2 - 4);
     fillPath(cr, darken(rgb(0xff5a7a), 0.45));
     circlePath(cr, s / 2, s / 2, s / 2 - 5);
@@ -406,6 +433,27 @@ void drawMovieButton(cairo_t* cr, int frame) {
         fillPath(cr, withAlpha(kWhite, 0.6));
         cairo_restore(cr);
     }
+}
+
+// The offer's card: the hero at the left, and room on the right for the two
+// lines of text the offer writes from 70 points left of the card's middle.
+constexpr int kOfferCardW = 420, kOfferCardH = 110;
+
+void drawOfferCard(cairo_t* cr) {
+    const double w = kOfferCardW, h = kOfferCardH;
+    roundedRect(cr, 2, 2, w - 4, h - 6, 20);
+    paintFlat(cr, rgb(0x2e2b66), 3, kInk);
+    roundedRect(cr, 8, 8, w - 16, h - 18, 15);
+    strokePath(cr, rgb(0xff5a7a), 3);
+    circlePath(cr, 70, h / 2 - 2, 40);
+    paintShaded(cr, rgb(0x6ec6ff), 3);
+    cairo_save(cr);
+    circlePath(cr, 70, h / 2 - 2, 38);
+    cairo_clip(cr);
+    drawJobPortrait(cr, 0, 70, h / 2 - 2 + 123, 1.45);
+    cairo_restore(cr);
+    circlePath(cr, 70, h / 2 - 2, 40);
+    strokePath(cr, kInk, 3);
 }
 
 void drawPrize(cairo_t* cr, int prize, double lit) {
@@ -495,16 +543,18 @@ void addTextButtonPair(PictureList& out, const std::string& prefix, double w, do
 
 void addScenePictures(PictureList& out) {
     // tower clear
-    out.push_back({"Clear/bg_hero_tal.png", 360, 90, [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 360, 90, 180); }});
-    out.push_back({"Clear/bg_god_talk.png", 600, 180, drawDialogueWindow});
+    out.push_back({"Clear/bg_hero_tal.png", kHeroBubbleW, kHeroBubbleH, [](cairo_t* cr) {
+                       drawSpeechBubble(cr, 0, 0, kHeroBubbleW, kHeroBubbleH, kHeroBubbleW / 2 - 10, rgb(0x2e2b66, 0.94), 0.12);
+                   }});
+    out.push_back({"Clear/bg_god_talk.png", kGodWindowW, kGodWindowH, drawDialogueWindow});
     out.push_back({"Clear/god_00.png", 240, 320, drawGod});
     out.push_back({"Clear/txt_clear.png", 360, 100, [](cairo_t* cr) {
                        bigTitle(cr, "CLEAR!", 180, 50, 64, rgb(0xffe14a), rgb(0xd8402a));
                    }});
-    out.push_back({"Clear/frame_clear_score.png", 480, 130, drawScoreFrame});
-    out.push_back({"Clear/btn_screenshot_bonusjp_02.png", 170, 70,
+    out.push_back({"Clear/frame_clear_score.png", kScoreW, kScoreH, drawScoreFrame});
+    out.push_back({"Clear/btn_screenshot_bonusjp_02.png", kCameraW, kCameraH,
                    [](cairo_t* cr) { drawCameraButton(cr, ButtonState::Normal); }});
-    out.push_back({"Clear/btn_screenshot_bonus_jp_02.png", 90, 40, drawBonusBadge});
+    out.push_back({"Clear/btn_screenshot_bonus_jp_02.png", 80, 36, drawBonusBadge});
     addTextButtonPair(out, "Clear/btn_next", 170, 70, rgb(0x4ac84a), "NEXT", 28);
 
     // opening
@@ -526,10 +576,10 @@ void addScenePictures(PictureList& out) {
 
     // rewarded video
     for (int f = 0; f < 4; ++f)
-        out.push_back({numbered("MovieAds/btn_movie_%02d.png", f), 110, 110, [=](cairo_t* cr) { drawMovieButton(cr, f); }});
-    out.push_back({"MovieAds/frame_popup.png", 400, 520, [](cairo_t* cr) { drawPanel(cr, 0, 0, 400, 520); }});
-    out.push_back({"MovieAds/txt_movie.png", 320, 60,
-                   [](cairo_t* cr) { drawRibbonTitle(cr, 320, 60, "免费奖励", rgb(0xff5a7a)); }});
+        out.push_back({numbered("MovieAds/btn_movie_%02d.png", f), kMovieW, kMovieH,
+                       [=](cairo_t* cr) { drawMovieButton(cr, f); }});
+    out.push_back({"MovieAds/frame_popup.png", 460, 520, [](cairo_t* cr) { drawPanel(cr, 0, 0, 460, 520); }});
+    out.push_back({"MovieAds/txt_movie.png", kOfferCardW, kOfferCardH, drawOfferCard});
     out.push_back({"MovieAds/txt_movie_prize.png", 320, 60,
                    [](cairo_t* cr) { drawRibbonTitle(cr, 320, 60, "奖励轮盘", rgb(0xffa03a)); }});
     for (int p = 0; p < 3; ++p) {

@@ -55,6 +55,37 @@ void drawArrow(cairo_t* cr) {
     paintShaded(cr, rgb(0xffe14a), 2.5);
 }
 
+// The locked buy button is shared by the party's recruit and the shop's buy
+// rows, so it carries no word: a grey button with a padlock.
+void drawLockedBuyButton(cairo_t* cr) {
+    drawButton(cr, kButtonW, kButtonH, rgb(0x9a97a8), ButtonState::Normal,
+               [&](double cx, double cy) { drawPadlock(cr, cx, cy + 6, 44); });
+}
+
+// The head of the magic list, where the shop's ad frame shows over it when
+// there is one.
+void drawShopSign(cairo_t* cr) {
+    const double w = 600, h = 150;
+    drawPanel(cr, 0, 0, w, h, rgb(0x4a3a8a), kPanelFrame);
+    for (int k = 0; k < 7; ++k) {
+        starPath(cr, 60 + k * 80, k % 2 ? 40 : 108, k % 3 ? 7 : 10, 3, 5);
+        fillPath(cr, withAlpha(rgb(0xffe14a), 0.8));
+    }
+    drawMagicIcon(cr, 0, 92, h / 2 - 4, 70);
+    drawMagicIcon(cr, 5, w - 92, h / 2 - 4, 70);
+    TextStyle t;
+    t.size = 46;
+    t.fill = rgb(0xffe14a);
+    t.outline = rgb(0x5a2d0c);
+    t.outlineWidth = 7;
+    drawText(cr, "魔法商店", w / 2, h / 2 - 12, t);
+    TextStyle sub;
+    sub.size = 18;
+    sub.outline = rgb(0x2a2450);
+    sub.outlineWidth = 4;
+    drawText(cr, "MAGIC  &  SUMMON  SHOP", w / 2, h / 2 + 34, sub);
+}
+
 void textButton(PictureList& out, const std::string& path, Color face, ButtonState state, const std::string& label) {
     out.push_back({path, kButtonW, kButtonH,
                    [=](cairo_t* cr) { drawTextButton(cr, kButtonW, kButtonH, face, state, label, 26); }});
@@ -63,9 +94,12 @@ void textButton(PictureList& out, const std::string& path, Color face, ButtonSta
 }  // namespace
 
 void addShopPictures(PictureList& out) {
-    out.push_back({"UI/shop/frame_shop.png", 600, 180, [](cairo_t* cr) {
-                       drawPanel(cr, 0, 0, 600, 180, rgb(0x3a3680), rgb(0xd8a050));
+    // Rows stand 190 apart; a shop row's requirement hangs just below its frame,
+    // in the gap before the next row.
+    out.push_back({"UI/shop/frame_shop.png", 600, 150, [](cairo_t* cr) {
+                       drawPanel(cr, 0, 0, 600, 150, rgb(0x3a3680), rgb(0xd8a050));
                    }});
+    out.push_back({"UI/shop/bg_shop_top.png", 600, 150, drawShopSign});
     for (int job = 0; job <= 9; ++job) {
         out.push_back({numbered("UI/shop/job_%02d.png", job), kIcon, kIcon, [=](cairo_t* cr) { drawPortrait(cr, job, false); }});
         if (job > 0)
@@ -75,7 +109,7 @@ void addShopPictures(PictureList& out) {
     const Color recruit = rgb(0xff8a3a), levelUp = rgb(0x3fb0ff), buy = rgb(0x4ac84a);
     textButton(out, "UI/shop/btn_party_off.png", recruit, ButtonState::Normal, "雇佣");
     textButton(out, "UI/shop/btn_party_on.png", recruit, ButtonState::Pressed, "雇佣");
-    textButton(out, "UI/shop/btn_party_off_lock.png", recruit, ButtonState::Locked, "雇佣");
+    out.push_back({"UI/shop/btn_party_off_lock.png", kButtonW, kButtonH, drawLockedBuyButton});
     textButton(out, "UI/shop/btn_lvup_off.png", levelUp, ButtonState::Normal, "Lv UP");
     textButton(out, "UI/shop/btn_lvup_on.png", levelUp, ButtonState::Pressed, "Lv UP");
     textButton(out, "UI/shop/btn_lvup_on_lock.png", levelUp, ButtonState::Locked, "Lv UP");

@@ -28,31 +28,39 @@ void stoneBlocks(cairo_t* cr, double x, double y, double w, double h, double bw,
     cairo_restore(cr);
 }
 
+// The tower stands 640 points wide; the walls, the ground and the sky reach
+// 40 points further on each side, which the tablet's wider screen shows.
+constexpr double kSideRoom = 40;
+constexpr double kWallW = 40 + kSideRoom;
+
 void drawWall(cairo_t* cr, bool left) {
-    stoneBlocks(cr, 0, 0, 40, 374, 40, 22, kStone);
+    stoneBlocks(cr, 0, 0, kWallW, 374, 40, 22, kStone);
     // a dark seam where the wall meets the rooms
-    cairo_rectangle(cr, left ? 34 : 0, 0, 6, 374);
+    cairo_rectangle(cr, left ? kWallW - 6 : 0, 0, 6, 374);
     fillPath(cr, withAlpha(kInk, 0.35));
 }
 
 void drawWallTop(cairo_t* cr, bool left) {
-    // battlement cap
-    roundedRect(cr, 1, 18, 38, 30, 3);
+    // battlement cap with a merlon over each 40 points
+    roundedRect(cr, 1, 18, kWallW - 2, 30, 3);
     paintShaded(cr, kStone, 2.5);
-    roundedRect(cr, left ? 2 : 14, 2, 24, 20, 3);
-    paintShaded(cr, kStone, 2.5);
+    for (double x : {left ? 2.0 : 14.0, left ? 42.0 : 54.0}) {
+        roundedRect(cr, x, 2, 24, 20, 3);
+        paintShaded(cr, kStone, 2.5);
+    }
 }
 
 void drawGround(cairo_t* cr) {
-    const double w = 640, h = 401;
+    const double w = 640 + 2 * kSideRoom, h = 401;
     // the sky's lowest band behind the hill's edges, so the picture is opaque
     fillVertical(cr, 0, 0, w, 80, {{0, rgb(0xc8ecff)}, {1, rgb(0xd9f2ff)}});
+    // the grassy hill, and a band of nearer hills
+    hillBand(cr, w, h, {{0, 36}, {160, 50}, {200, 66}, {360, 66}, {520, 66}, {560, 50}, {w, 36}}, rgb(0x7ed957), 3);
+    hillBand(cr, w, h, {{0, 150}, {200, 120}, {300, 170}, {440, 140}, {540, 120}, {620, 150}, {w, 130}},
+             rgb(0x5ac84a), 0);
+    cairo_translate(cr, kSideRoom, 0);
     // foundation under the first floor
     stoneBlocks(cr, 40, 0, 560, 70, 56, 24, darken(kStone, 0.1));
-    // the grassy hill, and a band of nearer hills
-    hillBand(cr, w, h, {{0, 40}, {120, 50}, {160, 66}, {320, 66}, {480, 66}, {520, 50}, {w, 40}}, rgb(0x7ed957), 3);
-    hillBand(cr, w, h, {{0, 160}, {160, 120}, {260, 170}, {400, 140}, {500, 120}, {580, 150}, {w, 130}},
-             rgb(0x5ac84a), 0);
     // tower door and path
     roundedRect(cr, 270, 6, 100, 60, 30);
     paintShaded(cr, rgb(0x8a5a3a));
@@ -63,7 +71,7 @@ void drawGround(cairo_t* cr) {
     paintShaded(cr, rgb(0xf0d8a0), 3);
     Dice dice(5);
     for (int i = 0; i < 30; ++i) {
-        double fx = dice.range(10, 630), fy = dice.range(90, 390);
+        double fx = dice.range(10 - kSideRoom, 630 + kSideRoom), fy = dice.range(90, 390);
         if (fx > 200 && fx < 440) continue;
         Color petal = i % 3 == 0 ? rgb(0xff6fae) : (i % 3 == 1 ? rgb(0xffe14a) : kWhite);
         for (int k = 0; k < 5; ++k) {
@@ -83,7 +91,7 @@ void drawGround(cairo_t* cr) {
 }
 
 void drawSky(cairo_t* cr) {
-    const double w = 640, h = 1440;
+    const double w = 640 + 2 * kSideRoom, h = 1440;
     fillVertical(cr, 0, 0, w, h, {{0, rgb(0x4d9ef2)}, {0.7, rgb(0x8cccff)}, {1, rgb(0xd9f2ff)}});
     Dice dice(21);
     for (int i = 0; i < 9; ++i) {
@@ -283,12 +291,12 @@ void drawGaugeBar(cairo_t* cr) {
 }  // namespace
 
 void addTowerPictures(PictureList& out) {
-    out.push_back({"Game/bg_bottom.png", 640, 401, drawGround});
-    out.push_back({"Game/bg_left.png", 40, 374, [](cairo_t* cr) { drawWall(cr, true); }});
-    out.push_back({"Game/bg_right.png", 40, 374, [](cairo_t* cr) { drawWall(cr, false); }});
-    out.push_back({"Game/bg_left_top.png", 40, 48, [](cairo_t* cr) { drawWallTop(cr, true); }});
-    out.push_back({"Game/bg_right_top.png", 40, 48, [](cairo_t* cr) { drawWallTop(cr, false); }});
-    out.push_back({"Game/bg_game.png", 640, 1440, drawSky});
+    out.push_back({"Game/bg_bottom.png", int(640 + 2 * kSideRoom), 401, drawGround});
+    out.push_back({"Game/bg_left.png", int(kWallW), 374, [](cairo_t* cr) { drawWall(cr, true); }});
+    out.push_back({"Game/bg_right.png", int(kWallW), 374, [](cairo_t* cr) { drawWall(cr, false); }});
+    out.push_back({"Game/bg_left_top.png", int(kWallW), 48, [](cairo_t* cr) { drawWallTop(cr, true); }});
+    out.push_back({"Game/bg_right_top.png", int(kWallW), 48, [](cairo_t* cr) { drawWallTop(cr, false); }});
+    out.push_back({"Game/bg_game.png", int(640 + 2 * kSideRoom), 1440, drawSky});
     out.push_back({"Game/bg_roof.png", 620, 84, drawRoof});
     for (int f = 0; f < 3; ++f)
         out.push_back({numbered("Game/2p_%02d.png", f), 90, 90, [=](cairo_t* cr) { drawController(cr, f); }});

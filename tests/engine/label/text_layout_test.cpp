@@ -178,6 +178,43 @@ TEST(TextLayout, BoxFixesContentSizeAndAlignsInside)
     }
 }
 
+// A box width wraps: at a space for words, anywhere in CJK text; the spaces
+// at a break are not shown; every character keeps its letter index.
+struct WrapCase {
+    const char* name;
+    const char* text;
+    float boxWidth;
+    std::vector<const char*> lines; // as they show
+
+};
+
+class TextWrap : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(TextWrap, BreaksLinesWiderThanTheBox)
+{
+    const WrapCase& c = GetParam();
+    const TextLayout wrapped = layout(c.text, HorizontalAlign::Left, c.boxWidth);
+    ASSERT_EQ(wrapped.lineWidths.size(), c.lines.size());
+    const float line = layout("H").height;
+    EXPECT_FLOAT_EQ(wrapped.height, line * c.lines.size()) << "a box without height grows with its lines";
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+        EXPECT_FLOAT_EQ(wrapped.lineWidths[i], layout(c.lines[i]).width) << "line " << i;
+        EXPECT_LE(wrapped.lineWidths[i], c.boxWidth) << "line " << i;
+    }
+    EXPECT_EQ(wrapped.letterGlyph.size(), decodeUtf8(c.text).size());
+}
+
+const WrapCase wrapCases[] = {
+    {"FitsUnbroken", "rate the game", 400.f, {"rate the game"}},
+    {"WordsBreakAtSpaces", "would you rate the game", 130.f, {"would you", "rate the", "game"}},
+    // CJK characters are one em wide: five of them fill 100 points at 20 points.
+    {"CjkBreaksBetweenCharacters", "塔の冒険を楽しんで", 100.f, {"塔の冒険を", "楽しんで"}},
+    {"NewlinesStillBreak", "ab\ncd", 400.f, {"ab", "cd"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextWrap, ::testing::ValuesIn(wrapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextLayout, GlyphPicturesMatchWholeLineRendering)
 {
     // The atlas glyphs, put where the layout says, must land where SDL_ttf draws the same line.

@@ -57,7 +57,7 @@ const Pattern kInventory[] = {
     {"Game/effect/effect_04_%02d.png", {{0, 11}}}, {"Game/effect/effect_05_%02d.png", {{0, 7}}},
     {"Game/effect/effect_06_%02d.png", {{0, 10}}}, {"Game/effect/effect_07_%02d.png", {{0, 5}}},
     {"Game/effect/effect_08_%02d.png", {{0, 13}}}, {"Game/effect/effect_09_%02d.png", {{0, 9}}},
-    {"UI/bg_head.png", {}}, {"UI/tower_head.png", {}}, {"UI/coin_head.png", {}}, {"UI/bg_hero_head.png", {}},
+    {"UI/shop/bg_shop_top.png", {}}, {"UI/bg_head.png", {}}, {"UI/tower_head.png", {}}, {"UI/coin_head.png", {}}, {"UI/bg_hero_head.png", {}},
     {"UI/btn_menu_off.png", {}}, {"UI/btn_menu_on.png", {}}, {"UI/btn_summon_%02d_off.png", {{0, 4}}},
     {"UI/btn_summon_%02d_on.png", {{0, 4}}}, {"UI/btn_summon_%02d_lock.png", {{0, 4}}},
     {"UI/bg_itemlist.png", {}}, {"UI/yyl_itemkist.png", {}}, {"UI/btn_close_off.png", {}},
@@ -163,9 +163,11 @@ TEST(Pictures, SizesTheLayoutDependsOn) {
     const Fixed fixed[] = {
         {"Game/bg_room_00.png", 560, 187},      {"Game/bg_room_04_boss.png", 560, 187},
         {"Game/bg_room_black.png", 560, 187},   {"Game/bg_room_black_top.png", 560, 187},
-        {"Game/bg_left.png", 40, 374},          {"Game/bg_right.png", 40, 374},  // one piece spans two floors
+        {"Game/bg_left.png", 0, 374},           {"Game/bg_right.png", 0, 374},   // one piece spans two floors
         {"UI/black.png", 1, 1},                 {"Opening/white.png", 1, 1},     // stretched to any size
-        {"UI/bg_foot.png", 640, 600},           {"Game/bg_bottom.png", 640, 401},
+        {"UI/bg_foot.png", 0, 600},             {"Game/bg_bottom.png", 0, 401},
+        // as wide as the widest screen, the tablet's 720 points
+        {"UI/bg_head.png", 720, 0},             {"Game/bg_game.png", 720, 0},
         {"Game/summon/img_cutin_02.png", 640, 0},
     };
     const auto& manifest = PictureManifest::game();
@@ -193,6 +195,7 @@ TEST(Pictures, PicturesFitWhereTheyStand) {
         {"UI/btn_summon_", 72, 0, "summon buttons stand 72 apart"},
         {"UI/shop/frame_shop", 0, 190, "party and shop rows are 190 apart"},
         {"UI/frame_itemlist", 580, 135, "item rows are 135 apart in a 580 wide list"},
+        {"Clear/btn_screenshot_bonusjp", 160, 0, "the screenshot button stands 80 inside the screen's right edge"},
         {"MovieAds/prize_", 130, 0, "the three prizes stand 135 apart"},
         {"Game/monster/tower", 0, 140, "the HP gauge floats 140 above the floor"},
         {"Game/monster/boss_", 0, 140, "the HP gauge floats 140 above the floor"},
@@ -332,3 +335,51 @@ TEST(DigitStrips, DigitsSitInTheirCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Brightness edges inside a button's face, where its word is written.
+std::vector<double> labelEdges(const std::string& path) {
+    SurfacePtr image = loadRgba(kRoot + path);
+    std::vector<double> edges;
+    if (!image) {
+        ADD_FAILURE() << "cannot read " << path;
+        return edges;
+    }
+    auto luminance = [&](int x, int y) {
+        const auto* p = static_cast<const uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+        return (0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]) * p[3] / 255.0;
+    };
+    for (int y = 12; y < image->h - 18; ++y)
+        for (int x = 20; x < image->w - 20; ++x)
+            edges.push_back(std::abs(luminance(x + 1, y) - luminance(x, y)) +
+                            std::abs(luminance(x, y + 1) - luminance(x, y)));
+    return edges;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size() || a.empty()) return 0;
+    double ma = 0, mb = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) ma += a[i], mb += b[i];
+    ma /= a.size();
+    mb /= b.size();
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - ma) * (b[i] - mb);
+        aa += (a[i] - ma) * (a[i] - ma);
+        bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+}  // namespace
+
+// The locked buy button stands in the party's recruit rows and in the shop's
+// buy rows alike, so it carries neither row's word: its face shares no more
+// strokes with the recruit button's than with the buy button's.
+TEST(Pictures, LockedBuyButtonCarriesNeitherRowsWord) {
+    const std::vector<double> locked = labelEdges("UI/shop/btn_party_off_lock.png");
+    const double withRecruit = correlation(locked, labelEdges("UI/shop/btn_party_off.png"));
+    const double withBuy = correlation(locked, labelEdges("UI/shop/btn_buy_off.png"));
+    EXPECT_LT(withRecruit - withBuy, 0.1) << "recruit " << withRecruit << ", buy " << withBuy;
+}

@@ -1,0 +1,26 @@
+#include "desktop/RatingQuestion.h"
+
+#include "desktop/OverlayLayer.h"
+#include "desktop/RatingPrompt.h"
+#include "support/LocalizedString.h"
+
+RatingTexts ratingTexts(const std::function<std::string(const char* key)>& lookup)
+{
+    return {lookup("RATE_TITLE"), lookup("RATE_MESSAGE"), lookup("RATE_NOW"), lookup("RATE_LATER"),
+            lookup("RATE_NEVER")};
+}
+
+RatingTexts ratingTexts()
+{
+    return ratingTexts([](const char* key) { return std::string(getLocalizedString(key, "")); });
+}
+
+void showRatingQuestion(const RatingTexts& texts)
+{
+    OverlayLayer::getInstance()->showAlert(texts.title, texts.message, {texts.rateNow, texts.later, texts.never},
+                                           [](int button) {
+                                               const RatingAnswer answers[] = {RatingAnswer::Rate, RatingAnswer::Later,
+                                                                               RatingAnswer::Decline};
+                                               RatingPrompt::getInstance().answer(answers[button]);
+                                           });
+}

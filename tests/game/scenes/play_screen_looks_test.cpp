@@ -1,0 +1,223 @@
+// The play scene as a player sees it on each device shape, measured on drawn
+// frames: what must be tapped shows, texts stay in their boxes, timers stand
+// apart, and nothing leaves a black bar at the screen's sides.
+#include "SceneFixture.h"
+
+#include "scenes/GameScene.h"
+#include "scenes/MovieAdsDialog.h"
+#include "support/FrameProbe.h"
+#include "support/ScreenMetrics.h"
+#include "ui/CustomLabel.h"
+#include "ui/InventoryContent.h"
+#include "ui/PartyContent.h"
+#include "ui/ShopContent.h"
+
+#include <algorithm>
+
+USING_NS_CC;
+using zgtest::PixelMask;
+
+namespace {
+
+class PlayScreenLooks : public SceneTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    std::string profile() const override { return GetParam(); }
+
+    /** Points to frame pixels, at least one. */
+    static int px(float points) { return std::max(1, static_cast<int>(points * zgtest::pixelsPerPoint())); }
+
+    /** The child of parent that is a sprite showing the file. */
+    static Sprite* spriteShowing(Node* parent, const std::string& file)
+    {
+        for (Node* child : parent->getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && shows(sprite, file))
+                return sprite;
+        return nullptr;
+    }
+
+    /** How much of a node shows with `cover` in place, against how much without it. */
+    static double shareNotCovered(Node* node, Node* cover)
+    {
+        const int shown = zgtest::pixelsOf(node).count();
+        cover->setVisible(false);
+        const int whole = zgtest::pixelsOf(node).count();
+        cover->setVisible(true);
+        return whole == 0 ? 0.0 : static_cast<double>(shown) / whole;
+    }
+
+    /** Text pixels of a label that do not lie well inside the box's own picture (drawn alone among its siblings). */
+    static int textOutside(Node* text, Node* box, int margin)
+    {
+        std::vector<Node*> hidden;
+        for (Node* sibling : box->getParent()->getChildren())
+            if (sibling != box && sibling->isVisible()) {
+                sibling->setVisible(false);
+                hidden.push_back(sibling);
+            }
+        const bool textShown = text->isVisible();
+        text->setVisible(false);
+        const PixelMask inside = zgtest::paintedPixelsOf(box).eroded(margin);
+        text->setVisible(textShown);
+        for (Node* sibling : hidden)
+            sibling->setVisible(true);
+        return zgtest::pixelsOf(text).countOutside(inside);
+    }
+};
+
+// The sides above the black band that the footer keeps at the bottom on purpose.
+double blackAtTheSides(int edgeColumns) { return zgtest::blackShareAtSides(edgeColumns, zgtest::frameRow(100)); }
+
+TEST_P(PlayScreenLooks, FillsTheScreenWithoutBlackBars)
+{
+    skipTutorial();
+    enter();
+    frames(2);
+    EXPECT_LT(blackAtTheSides(px(4)), 0.05) << "tower, header and footer reach the screen's sides";
+    scene->onMagicButton(nullptr);
+    seconds(0.5);
+    EXPECT_LT(blackAtTheSides(px(4)), 0.05) << "with the magic panel open";
+}
+
+TEST_P(PlayScreenLooks, MovieButtonShowsWhileItWaitsForATap)
+{
+    skipTutorial();
+    enter();
+    scene->showMovieButton();
+    seconds(0.6);
+    ASSERT_TRUE(scene->movieButtonShown);
+    const float board = scene->movieButton->getContentSize().width;
+    const int wanted = static_cast<int>(0.5 * board * board * zgtest::pixelsPerPoint() * zgtest::pixelsPerPoint());
+    // Through a whole bob, up and down.
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_GT(zgtest::pixelsOf(scene->movieButton).count(), wanted) << "at " << 0.6 + 0.15 * step << " s";
+        seconds(0.15);
+    }
+}
+
+TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
+{
+    skipTutorial();
+    const float cooldowns[GameScene::summonCount] = {288.2f, 33.4f, 1799.5f, 2399.5f, 3000};
+    for (int i = 0; i < GameScene::summonCount; ++i) {
+        data().summonLv[i] = 1;
+        data().summonCooldown[i] = cooldowns[i];
+    }
+    enter();
+    frames(1);
+    std::vector<PixelMask::Box> boxes;
+    for (LabelAtlas* timer : scene->summonTimerLabels) {
+        ASSERT_TRUE(timer->isVisible());
+        const PixelMask pixels = zgtest::pixelsOf(timer);
+        boxes.push_back(pixels.box());
+        ASSERT_FALSE(boxes.back().empty());
+        EXPECT_GT(boxes.back().minX, 0) << "cut at the left edge";
+        EXPECT_LT(boxes.back().maxX, pixels.width() - 1) << "cut at the right edge: " << timer->getString();
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+    for (size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_GE(boxes[i].minX - boxes[i - 1].maxX - 1, px(6)) << "timers " << i - 1 << " and " << i << " run together";
+}
+
+TEST_P(PlayScreenLooks, ItemListStandsClearOfHeaderAndFooter)
+{
+    skipTutorial();
+    for (int& level : data().itemLv)
+        level = 3;
+    enter();
+    scene->onMenuButton(nullptr);
+    frames(2);
+    Sprite* title = spriteShowing(scene->itemPanel, "UI/yyl_itemkist.png");
+    ASSERT_NE(title, nullptr);
+    Node* closeMenu = nullptr;
+    for (Node* child : scene->itemPanel->getChildren())
+        if (dynamic_cast<Menu*>(child))
+            closeMenu = child;
+    ASSERT_NE(closeMenu, nullptr);
+    EXPECT_GE(shareNotCovered(title, scene->headerNode), 0.98) << "the title lies under the header";
+    EXPECT_GE(shareNotCovered(closeMenu, scene->headerNode), 0.98) << "the close button lies under the header";
+
+    // The list scrolled to its end: the last row shows whole above the footer.
+    scene->itemScrollView->setContentOffset(Vec2::ZERO, false);
+    Node* lastRow = scene->inventoryContent->getRowNode(itemCount - 1);
+    EXPECT_GE(shareNotCovered(lastRow, scene->footerNode), 0.98) << "the last row lies under the footer";
+    Sprite* frame = spriteShowing(lastRow, "UI/frame_itemlist.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(textOutside(scene->inventoryContent->getNameLabel(itemCount - 1), frame, px(6)), 0);
+    EXPECT_EQ(textOutside(scene->inventoryContent->getEffectLabel(itemCount - 1), frame, px(6)), 0);
+}
+
+TEST_P(PlayScreenLooks, ShopRowTextsStayInTheirFramesAndTheListStartsAtOnce)
+{
+    skipTutorial();
+    data().magicLv[0] = 12;
+    data().magicLv[1] = 2;
+    data().magicLv[2] = 3;
+    data().recalculate();
+    enter();
+    scene->onMagicButton(nullptr);
+    seconds(0.5);
+    // The top row stands whole in the view.
+    {
+        const int magic = 0;
+        const ShopContent::Row& row = scene->shopContent->magicRow(magic);
+        Sprite* frame = spriteShowing(row.rowNode, "UI/shop/frame_shop.png");
+        ASSERT_NE(frame, nullptr);
+        const char* names[] = {"name", "description", "effect now", "next effect", "price"};
+        Node* texts[] = {row.nameLabel, row.descriptionLabel, row.currentEffectLabel, row.nextEffectLabel,
+                         row.priceDigits[0]};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(textOutside(texts[i], frame, px(6)), 0) << "magic " << magic << ": " << names[i];
+    }
+
+    // The top of the list, under its tab, is not an empty band.
+    const PixelMask content = zgtest::pixelsOf(scene->shopContent);
+    const Size view = scene->magicScrollView->getViewSize();
+    const int top = zgtest::frameRow(view.height) + px(20);
+    const int bottom = zgtest::frameRow(view.height - 170);
+    const int left = static_cast<int>((screenCenter.x - 250) * zgtest::pixelsPerPoint());
+    const int right = static_cast<int>((screenCenter.x + 250) * zgtest::pixelsPerPoint());
+    int drawn = 0, all = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x, ++all)
+            drawn += content.at(x, y) ? 1 : 0;
+    EXPECT_GT(drawn, all / 2) << "the list starts with an empty gap";
+}
+
+TEST_P(PlayScreenLooks, PartyRowTextsStayInTheirFrames)
+{
+    skipTutorial();
+    data().soldierLv[0] = 4;
+    data().recalculate();
+    enter();
+    scene->onPartyButton(nullptr);
+    seconds(0.5);
+    Node* row = scene->partyContent->heroRow().rowNode;
+    Sprite* frame = spriteShowing(row, "UI/shop/frame_shop.png");
+    ASSERT_NE(frame, nullptr);
+    for (Node* child : row->getChildren())
+        if (dynamic_cast<Label*>(child) || dynamic_cast<CustomLabel*>(child) || dynamic_cast<LabelAtlas*>(child))
+            EXPECT_EQ(textOutside(child, frame, px(4)), 0);
+}
+
+TEST_P(PlayScreenLooks, OfferTextSitsInsideItsCard)
+{
+    skipTutorial();
+    data().topTower = heroNameCount - 1; // the longest name
+    enter();
+    scene->movieAdsDialog->open();
+    frames(1);
+    Sprite* card = spriteShowing(scene->movieAdsDialog->offerPanel, "MovieAds/txt_movie.png");
+    ASSERT_NE(card, nullptr);
+    Label* text = nullptr;
+    for (Node* child : scene->movieAdsDialog->offerPanel->getChildren())
+        if (auto* label = dynamic_cast<Label*>(child))
+            text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(textOutside(text, card, px(6)), 0) << text->getString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PlayScreenLooks, ::testing::Values("phone", "tall", "tablet"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
