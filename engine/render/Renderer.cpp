@@ -12,6 +12,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
 {
     _clips.reserve(8);
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+    applyClip();
 }
 
 void Renderer::setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight)
@@ -51,6 +52,11 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
     if (texture == nullptr || color.a == 0) return;
     SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
     if (sdlTexture == nullptr) return;
+    // An opaque picture at full opacity hides what lies under it on the (opaque) screen:
+    // a copy gives the very pixels a blend would, at a fraction of the cost. Render
+    // targets keep blending, since their alpha may start below full.
+    const bool covers = texture->isOpaque() && color.a == 255 && _targets.empty();
+    SDL_SetTextureBlendMode(sdlTexture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float w = static_cast<float>(texture->getPixelsWide());
     const float h = static_cast<float>(texture->getPixelsHigh());
     float u0 = texRect.getMinX() / w, u1 = texRect.getMaxX() / w;
@@ -71,8 +77,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
         vertices[i].tex_coord.x = us[i];
         vertices[i].tex_coord.y = vs[i];
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_sdl, sdlTexture, vertices, 4, indices, 6);
+    drawQuad(sdlTexture, vertices);
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color)
@@ -88,8 +93,30 @@ void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform,
         vertices[i].tex_coord.x = 0.0f;
         vertices[i].tex_coord.y = 0.0f;
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_sdl, nullptr, vertices, 4, indices, 6);
+    drawQuad(nullptr, vertices);
+}
+
+void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
+{
+    // Most of a tall tower lies outside the view; SDL's software renderer would still
+    // scale whole pictures into scratch surfaces before clipping them away. A pixel of
+    // margin keeps every quad that could touch an edge pixel.
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (maxX < _visible.x - 1 || maxY < _visible.y - 1 || minX > _visible.x + _visible.w + 1 ||
+        minY > _visible.y + _visible.h + 1) {
+        return;
+    }
+    // The second triangle starts where the first ended and ends where it began: SDL's
+    // software renderer knows that pair as a rectangle and blits it, where any other
+    // order is rasterised triangle by triangle through scratch surfaces.
+    static const int indices[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(_sdl, texture, vertices, 4, indices, 6);
 }
 
 void Renderer::pushClipRect(const Rect& worldRect)
@@ -119,6 +146,16 @@ void Renderer::popClipRect()
 
 void Renderer::applyClip()
 {
+    _visible = SDL_Rect{0, 0, 0, 0};
+    if (SDL_Texture* target = SDL_GetRenderTarget(_sdl)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &_visible.w, &_visible.h);
+    } else {
+        SDL_GetRendererOutputSize(_sdl, &_visible.w, &_visible.h);
+    }
+    if (!_clips.empty()) {
+        SDL_Rect inside;
+        _visible = SDL_IntersectRect(&_visible, &_clips.back(), &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+    }
     if (_clips.empty()) {
         SDL_RenderSetClipRect(_sdl, nullptr);
     } else if (_clips.back().w == 0 || _clips.back().h == 0) {
