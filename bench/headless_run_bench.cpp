@@ -7,13 +7,11 @@
 //
 //   headless_run_bench [RUNS] [SECONDS_DRAWN_EVERY_FRAME]
 #include "BenchGame.h"
-#include "ads/AdvertisementManager.h"
 #include "cocos2d.h"
 #include "events/TouchInput.h"
 #include "platform/EventScript.h"
 #include "scenes/GameScene.h"
 #include "state/GameData.h"
-#include "state/GameTables.h"
 #include "world/Floor.h"
 #include "world/Tower.h"
 
@@ -45,14 +43,7 @@ double timeBusyRun(bool drawOnDemand, double seconds)
 {
     BenchGame game;
     GameData* data = game.data;
-    data->opFinished = true;
-    data->tuFinished = true;
-    data->currTopFloor = 30;
-    data->heroLv = 40;
-    for (int job = 0; job < jobCount; ++job)
-        data->soldierLv[job] = 10;
-    data->recalculate();
-    data->advertisementManager = new AdvertisementManager();
+    game.levelTheParty();
 
     Director* director = Director::getInstance();
     director->setDrawOnDemand(drawOnDemand);

@@ -52,11 +52,6 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
     if (texture == nullptr || color.a == 0) return;
     SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
     if (sdlTexture == nullptr) return;
-    // An opaque picture at full opacity hides what lies under it on the (opaque) screen:
-    // a copy gives the very pixels a blend would, at a fraction of the cost. Render
-    // targets keep blending, since their alpha may start below full.
-    const bool covers = texture->isOpaque() && color.a == 255 && _targets.empty();
-    SDL_SetTextureBlendMode(sdlTexture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float w = static_cast<float>(texture->getPixelsWide());
     const float h = static_cast<float>(texture->getPixelsHigh());
     float u0 = texRect.getMinX() / w, u1 = texRect.getMaxX() / w;
@@ -98,9 +93,9 @@ void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform,
 
 void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
 {
-    // Most of a tall tower lies outside the view; SDL's software renderer would still
-    // scale whole pictures into scratch surfaces before clipping them away. A pixel of
-    // margin keeps every quad that could touch an edge pixel.
+    // Most of a tall tower lies outside the view: a quad wholly outside the visible
+    // part of the target is left out before SDL sees it. A pixel of margin keeps
+    // every quad that could touch an edge pixel.
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
     for (const SDL_Vertex& v : vertices) {
         minX = std::min(minX, v.position.x);
@@ -112,10 +107,7 @@ void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
         minY > _visible.y + _visible.h + 1) {
         return;
     }
-    // The second triangle starts where the first ended and ends where it began: SDL's
-    // software renderer knows that pair as a rectangle and blits it, where any other
-    // order is rasterised triangle by triangle through scratch surfaces.
-    static const int indices[6] = {0, 1, 2, 2, 3, 0};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_sdl, texture, vertices, 4, indices, 6);
 }
 

@@ -13,17 +13,6 @@ std::unordered_set<Texture2D*>& livePictures()
     static std::unordered_set<Texture2D*> pictures;
     return pictures;
 }
-
-bool everyPixelOpaque(const SDL_Surface* rgba)
-{
-    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) {
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 255) return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 Texture2D::Texture2D() { livePictures().insert(this); }
@@ -66,7 +55,6 @@ bool Texture2D::initWithSurface(SDL_Surface* surface)
     _surface = rgba;
     _pixelsWide = rgba->w;
     _pixelsHigh = rgba->h;
-    _opaque = everyPixelOpaque(rgba);
     return true;
 }
 
@@ -81,7 +69,6 @@ bool Texture2D::initAsRenderTarget(SDL_Renderer* renderer, int pixelsWide, int p
     _textureOwner = renderer;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
-    _opaque = false;
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     applyScaleMode();
     return true;

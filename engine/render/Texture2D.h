@@ -39,8 +39,6 @@ public:
     /** Linear sampling (the default). */
     void setAntiAliasTexParameters();
     bool isAliased() const { return _aliased; }
-    /** Every pixel of the picture is fully opaque (false for a render target). */
-    bool isOpaque() const { return _opaque; }
 
     /** The renderer's texture, made on first use for that renderer; null when it cannot be made. */
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
@@ -57,7 +55,6 @@ private:
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     bool _aliased = false;
-    bool _opaque = false;
 };
 
 }  // namespace cocos2d
