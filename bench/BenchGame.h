@@ -3,10 +3,12 @@
 // program of its own.
 #pragma once
 
+#include "ads/AdvertisementManager.h"
 #include "app/AppDelegate.h"
 #include "base/UserDefault.h"
 #include "cocos2d.h"
 #include "state/GameData.h"
+#include "state/GameTables.h"
 #include "support/ScreenMetrics.h"
 
 #include <cstdlib>
@@ -45,6 +47,19 @@ public:
             std::error_code ignored;
             std::filesystem::remove_all(_folder, ignored);
         }
+    }
+
+    /** Opening and tutorial seen, top floor 30, the hero at level 40 and all nine jobs at level 10. */
+    void levelTheParty()
+    {
+        data->opFinished = true;
+        data->tuFinished = true;
+        data->currTopFloor = 30;
+        data->heroLv = 40;
+        for (int job = 0; job < jobCount; ++job)
+            data->soldierLv[job] = 10;
+        data->recalculate();
+        data->advertisementManager = new AdvertisementManager();
     }
 
     BenchGame(const BenchGame&) = delete;

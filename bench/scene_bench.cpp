@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "ads/AdvertisementManager.h"
 #include "cocos2d.h"
 #include "scenes/GameScene.h"
 #include "state/GameData.h"
-#include "state/GameTables.h"
 #include "support/ScreenMetrics.h"
 #include "world/Floor.h"
 #include "world/Tower.h"
@@ -32,14 +30,7 @@ public:
     {
         Director* director = Director::getInstance();
         GameData* data = _game.data;
-        data->opFinished = true;
-        data->tuFinished = true;
-        data->currTopFloor = 30;
-        data->heroLv = 40;
-        for (int job = 0; job < jobCount; ++job)
-            data->soldierLv[job] = 10;
-        data->recalculate();
-        data->advertisementManager = new AdvertisementManager();
+        _game.levelTheParty();
 
         Scene* root = GameScene::createScene();
         scene = static_cast<GameScene*>(root->getChildren().front());

@@ -126,7 +126,9 @@ void Director::drawScene(float dt, bool draw)
         setNextScene();
     }
     if (draw) {
-        drawFrame();
+        Renderer* renderer = getRenderer();
+        _framePending = _drawOnDemand && renderer != nullptr && !renderer->hasQueuedCommands();
+        if (!_framePending) drawFrame();
         if (_displayStats) showStats(dt);
     }
     ++_totalFrames;
@@ -147,6 +149,16 @@ void Director::drawFrame()
     }
     renderer->runQueuedCommands();
     _openGLView->swapBuffers();
+    _framePending = false;
+    ++_drawnFrames;
+}
+
+bool Director::readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height)
+{
+    Renderer* renderer = getRenderer();
+    if (renderer == nullptr) return false;
+    if (_framePending) drawFrame();
+    return renderer->readPixels(rgba, width, height);
 }
 
 void Director::showStats(float dt)
@@ -199,7 +211,10 @@ void Director::reset()
     _paused = false;
     _displayStats = false;
     _endRequested = false;
+    _drawOnDemand = false;
+    _framePending = false;
     _totalFrames = 0;
+    _drawnFrames = 0;
     PoolManager::getInstance()->clear();
 }
 

@@ -2,7 +2,11 @@
 // Runs the scenes. One frame (drawScene): every running action steps, then the
 // nodes' update callbacks, then custom timers; then a pending scene change is
 // applied; then the scene is drawn; then the autorelease pool is drained.
+// Drawing on demand (headless runs), a frame is drawn only once its pixels are
+// read or a queued save needs it; nothing else depends on a frame being drawn.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
@@ -73,6 +77,17 @@ public:
     /** One frame with the given dt; draw=false skips drawing (catch-up steps). */
     void drawScene(float dt, bool draw = true);
 
+    /**
+     * On demand, a frame's drawing waits until readFramePixels asks for it (or a
+     * queued save needs the frame); a newer frame replaces one never drawn.
+     */
+    void setDrawOnDemand(bool onDemand) { _drawOnDemand = onDemand; }
+    bool isDrawOnDemand() const { return _drawOnDemand; }
+    /** Frames drawn so far (a frame read twice is drawn once). */
+    unsigned int getDrawnFrames() const { return _drawnFrames; }
+    /** The last frame's pixels as RGBA rows, top row first, drawing it first if it is pending. */
+    bool readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height);
+
     /** Asks the run loop to finish. */
     void end() { _endRequested = true; }
     bool isEndRequested() const { return _endRequested; }
@@ -102,8 +117,11 @@ private:
     bool _paused = false;
     bool _displayStats = false;
     bool _endRequested = false;
+    bool _drawOnDemand = false;
+    bool _framePending = false;
     float _deltaTime = 0.0f;
     unsigned int _totalFrames = 0;
+    unsigned int _drawnFrames = 0;
     float _statsTime = 0.0f;
     unsigned int _statsFrames = 0;
 };

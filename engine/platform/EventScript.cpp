@@ -1,6 +1,5 @@
 #include "platform/EventScript.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +38,8 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
                       {"cancelled", ScriptEvent::Kind::CANCELLED},
                       {"tap", ScriptEvent::Kind::TAP}};
     std::vector<ScriptEvent> parsed;
+    double previousTime = 0.0;
+    std::string previousText;
     std::istringstream lines(text);
     std::string raw;
     int number = 0;
@@ -57,6 +58,10 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
         ScriptEvent event;
         event.line = number;
         if (!toNumber(w[0], event.time) || event.time < 0) return fail("the time must be a number of seconds >= 0");
+        // A run plays its events in file order; an earlier time further down is a mistake, not a wish.
+        if (event.time < previousTime) return fail("the time goes back, after an event at " + previousText + " s");
+        previousTime = event.time;
+        previousText = w[0];
         if (w.size() < 2) return fail("an event must follow the time");
         const std::string& verb = w[1];
         bool known = false;
@@ -94,8 +99,6 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
         }
         parsed.push_back(event);
     }
-    std::stable_sort(parsed.begin(), parsed.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     events = std::move(parsed);
     return true;
 }

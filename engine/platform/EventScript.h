@@ -1,6 +1,6 @@
 #pragma once
 // Replay scripts: one timed event a line, "#" starts a comment, times in
-// seconds of game time from the start:
+// seconds of game time from the start, never earlier than the line before:
 //   T began|moved|ended|cancelled|tap X Y   (design points, origin bottom-left)
 //   T screenshot FILE.png
 //   T background | T foreground

@@ -100,6 +100,11 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
             return false;
         }
     }
+    // Headless, nothing ends the run but its length.
+    if (options.headless && options.frames == 0 && options.seconds == 0) {
+        error = "--headless needs the length of the run: --frames N or --seconds S, above 0\n" + std::string(kUsage);
+        return false;
+    }
     out = options;
     return true;
 }

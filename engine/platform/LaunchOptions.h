@@ -23,7 +23,7 @@ struct LaunchOptions
 {
     bool headless = false;
     DeviceProfile profile = DeviceProfile::phone();
-    /** Fixed steps to run headless; 0 with seconds 0 means "until the script ends". */
+    /** Fixed steps to run headless; 0 when the length is given in seconds. */
     long frames = 0;
     double seconds = 0.0;
     std::string screenshotFile;

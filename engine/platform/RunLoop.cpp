@@ -108,10 +108,11 @@ void handleEvent(const SDL_Event& e, Application& app)
 int runHeadless(const LaunchOptions& options, ScriptPlayer& script)
 {
     Director* director = Director::getInstance();
+    // Nobody looks at a headless frame: only the ones a screenshot reads are drawn.
+    director->setDrawOnDemand(true);
     const double interval = director->getAnimationInterval();
     long frames = options.frames;
-    if (frames == 0 && options.seconds > 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
-    if (frames == 0) frames = static_cast<long>(std::ceil(script.lastTime() / interval)) + 2;
+    if (frames == 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
     bool ok = true;
     for (long step = 0; step < frames && !director->isEndRequested(); ++step) {
         const double gameTime = step * interval;
@@ -174,6 +175,8 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
     std::vector<ScriptEvent> events;
     if (!loadScript(options, events)) return 2;
     ScriptPlayer script(std::move(events), TouchInput::shared());
+    // A headless run has no listener, and a real device may be missing or busy.
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("cannot start the video system: %s", SDL_GetError());
         return 1;

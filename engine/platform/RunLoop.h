@@ -4,8 +4,9 @@
 //  - Window: steps follow a monotonic clock; when more than 4 steps behind,
 //    the excess is dropped; between steps the loop sleeps in the event wait;
 //    stopped or minimised, it only waits for events.
-//  - Headless: runs --frames N (or --seconds S, or until the script is over)
-//    steps back to back, then writes --screenshot.
+//  - Headless: runs --frames N (or --seconds S) steps back to back, drawing
+//    only the frames a screenshot reads, then writes --screenshot; sound goes
+//    to SDL's dummy audio driver.
 namespace cocos2d {
 
 class Application;

@@ -7,16 +7,14 @@
 
 #include "base/Log.h"
 #include "platform/Director.h"
-#include "render/Renderer.h"
 
 namespace cocos2d {
 
 bool saveScreenshot(const std::string& file)
 {
-    Renderer* renderer = Director::getInstance()->getRenderer();
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-    if (renderer == nullptr || !renderer->readPixels(pixels, width, height)) {
+    if (!Director::getInstance()->readFramePixels(pixels, width, height)) {
         log("screenshot: nothing to read for '%s'", file.c_str());
         return false;
     }

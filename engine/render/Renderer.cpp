@@ -24,6 +24,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
 {
     _clips.reserve(8);
     SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_BLEND);
+    applyClip();
 }
 
 void Renderer::setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight)
@@ -87,8 +88,7 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
         copyUpright(sdlTexture, texRect, vertices, c);
         return;
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_sdl, sdlTexture, vertices, 4, indices, 6);
+    drawQuad(sdlTexture, vertices);
 }
 
 void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_Vertex v[4], const SDL_Color& color)
@@ -130,8 +130,27 @@ void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform,
         vertices[i].tex_coord.x = 0.0f;
         vertices[i].tex_coord.y = 0.0f;
     }
+    drawQuad(nullptr, vertices);
+}
+
+void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
+{
+    // Most of a tall tower lies outside the view: a quad wholly outside the visible
+    // part of the target is left out before SDL sees it. A pixel of margin keeps
+    // every quad that could touch an edge pixel.
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (maxX < _visible.x - 1 || maxY < _visible.y - 1 || minX > _visible.x + _visible.w + 1 ||
+        minY > _visible.y + _visible.h + 1) {
+        return;
+    }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_sdl, nullptr, vertices, 4, indices, 6);
+    SDL_RenderGeometry(_sdl, texture, vertices, 4, indices, 6);
 }
 
 void Renderer::pushClipRect(const Rect& worldRect)
@@ -161,6 +180,16 @@ void Renderer::popClipRect()
 
 void Renderer::applyClip()
 {
+    _visible = SDL_Rect{0, 0, 0, 0};
+    if (SDL_Texture* target = SDL_GetRenderTarget(_sdl)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &_visible.w, &_visible.h);
+    } else {
+        SDL_GetRendererOutputSize(_sdl, &_visible.w, &_visible.h);
+    }
+    if (!_clips.empty()) {
+        SDL_Rect inside;
+        _visible = SDL_IntersectRect(&_visible, &_clips.back(), &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+    }
     if (_clips.empty()) {
         SDL_RenderSetClipRect(_sdl, nullptr);
     } else if (_clips.back().w == 0 || _clips.back().h == 0) {

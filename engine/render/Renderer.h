@@ -60,6 +60,7 @@ public:
     void addCommand(const std::function<void()>& command);
     /** Runs the commands queued before this frame; ones queued meanwhile wait for the next. */
     void runQueuedCommands();
+    bool hasQueuedCommands() const { return !_queuedCommands.empty(); }
 
 private:
     /** Draws an unrotated quad as a scaled, possibly mirrored copy. */
@@ -78,10 +79,15 @@ private:
 
     void toPixels(const Vec2& world, float& x, float& y) const;
     void applyClip();
+    /** Draws the quad unless it lies wholly outside the target's visible part. */
+    void drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
+
 
     SDL_Renderer* _sdl;
     Mapping _mapping;
     std::vector<SDL_Rect> _clips;
+    // The pixels drawing can reach now: the target's, within the clip rectangle.
+    SDL_Rect _visible = {0, 0, 0, 0};
     std::vector<Target> _targets;
     std::vector<std::function<void()>> _queuedCommands;
 };

@@ -29,7 +29,8 @@ bool hasArgument(const std::vector<std::string>& arguments, const char* wanted)
     return std::find(arguments.begin(), arguments.end(), wanted) != arguments.end();
 }
 
-// The runner's arguments with the configured device profile, wherever it was set.
+// The runner's arguments with the configured device profile, wherever it was set;
+// the runner refuses a name it does not know.
 std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn, const PlatformConfig& config)
 {
     std::vector<std::string> arguments;
@@ -41,7 +42,7 @@ std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn,
         arguments.push_back(passOn[i]);
     }
     arguments.push_back("--profile");
-    arguments.push_back(config.device().name);
+    arguments.push_back(config.text("profile", "phone"));
     return arguments;
 }
 

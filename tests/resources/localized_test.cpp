@@ -120,7 +120,8 @@ TEST_P(LocalizedFile, HoldsEveryKeyTheGameUses) {
   EXPECT_NE(moreApps.find('.'), std::string::npos) << moreApps << " names no host";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LocalizedFile, ::testing::ValuesIn(kFiles));
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedFile, ::testing::ValuesIn(kFiles),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(LocalizedFiles, BothLanguagesDefineTheSameKeys) {
   std::vector<std::vector<std::string>> keySets;

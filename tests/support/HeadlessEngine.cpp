@@ -35,6 +35,7 @@ HeadlessEngine::HeadlessEngine(const std::string& profile, ResolutionPolicy poli
     director->setOpenGLView(view);
     view->setDesignResolutionSize(designWidth, designHeight, policy);
     director->setAnimationInterval(interval);
+    director->setDrawOnDemand(true);
     WallClock::reset();
 }
 
@@ -75,8 +76,7 @@ std::vector<uint8_t> HeadlessEngine::framePixels(int& width, int& height) const
 {
     std::vector<uint8_t> pixels;
     width = height = 0;
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    if (renderer == nullptr || !renderer->readPixels(pixels, width, height)) ADD_FAILURE() << "cannot read the frame";
+    if (!Director::getInstance()->readFramePixels(pixels, width, height)) ADD_FAILURE() << "cannot read the frame";
     return pixels;
 }
 

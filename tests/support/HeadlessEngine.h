@@ -1,7 +1,8 @@
 #pragma once
 // Test fixtures for anything built on the engine: a headless Director driven
 // one whole frame at a time with a fixed step, a scripted finger, pixel
-// read-back of the last drawn frame, and throw-away picture folders.
+// read-back of the last frame (drawn when first read), and throw-away picture
+// folders.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +29,7 @@ public:
 
     /** runWithScene, then one frame so the scene is entered (onEnter and onEnterTransitionDidFinish). */
     void runScene(cocos2d::Scene* scene);
-    /** Whole frames of the fixed step: actions, updates, timers, scene change, drawing, pool. */
+    /** Whole frames of the fixed step: actions, updates, timers, scene change, pool (drawn when read). */
     void step(int frames = 1);
     /** As many frames as the time needs, rounded up. */
     void stepSeconds(double seconds);
@@ -42,9 +43,9 @@ public:
     /** Began, one frame, ended. */
     void tap(float x, float y);
 
-    /** The colour of the last drawn frame under a design point. */
+    /** The colour of the last frame under a design point. */
     cocos2d::Color4B pixelAt(float x, float y) const;
-    /** The last drawn frame, RGBA rows top first. */
+    /** The last frame, RGBA rows top first. */
     std::vector<uint8_t> framePixels(int& width, int& height) const;
 
     /** Plays a replay script (the format of --script) over frames; fails the test on a bad script. */

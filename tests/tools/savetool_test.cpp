@@ -98,7 +98,7 @@ TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText) {
     const std::string script = store.folder() + "/script.txt";
     std::ofstream(script) << "0.2 background\n0.4 foreground\n";
     const std::string command = "env XDG_DATA_HOME=" + store.folder() + " XDG_CONFIG_HOME=" + store.folder() +
-                                " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program + " --headless --script " +
+                                " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program + " --headless --seconds 0.5 --script " +
                                 script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     TempStore dumped;

@@ -43,21 +43,22 @@ const BadScriptCase kBadScripts[] = {
     {"ClockWithoutPlus", "0 clock 60\n", "line 1"},
     {"ScreenshotWithoutFile", "0 screenshot\n", "line 1"},
     {"TimeAlone", "2\n", "line 1"},
+    {"TimeGoesBack", "0 tap 1 2\n2 background\n# later\n1.5 foreground\n", "line 4"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadScript, ::testing::ValuesIn(kBadScripts),
                          [](const ::testing::TestParamInfo<BadScriptCase>& info) { return std::string(info.param.name); });
 
-TEST(EventScript, ParsesEveryKindInTimeOrder)
+TEST(EventScript, ParsesEveryKindInFileOrder)
 {
     std::vector<ScriptEvent> events;
     std::string error;
-    ASSERT_TRUE(parseEventScript("2 screenshot a.png   # last\n"
+    ASSERT_TRUE(parseEventScript("0 began 1 2\n0 moved 3 4\n0 ended 3 4\n0 cancelled 5 6\n"
                                  "0.5 tap 10 20\n"
                                  "1 clock +3600\n"
                                  "1 background\n"
                                  "1.5 foreground\n"
-                                 "0 began 1 2\n0 moved 3 4\n0 ended 3 4\n0 cancelled 5 6\n",
+                                 "2 screenshot a.png   # last\n",
                                  events, error))
         << error;
     ASSERT_EQ(events.size(), 9u);
@@ -71,7 +72,7 @@ TEST(EventScript, ParsesEveryKindInTimeOrder)
     EXPECT_EQ(events[7].kind, ScriptEvent::Kind::FOREGROUND);
     EXPECT_EQ(events[8].kind, ScriptEvent::Kind::SCREENSHOT);
     EXPECT_EQ(events[8].file, "a.png");
-    EXPECT_EQ(events[8].line, 1);
+    EXPECT_EQ(events[8].line, 9);
 }
 
 TEST(EventScript, PlaysTouchesAndClockOnTheirFrames)
@@ -135,6 +136,9 @@ TEST_P(CommandLine, ParsesOrRefuses)
 const OptionCase kOptions[] = {
     {"Nothing", {}, true, false, 0, "phone"},
     {"HeadlessFrames", {"--headless", "--frames", "60", "--screenshot", "x.png"}, true, true, 60, "phone"},
+    {"HeadlessSeconds", {"--headless", "--seconds", "2.5", "--script", "s.txt"}, true, true, 0, "phone"},
+    {"HeadlessWithoutLength", {"--headless", "--script", "s.txt"}, false, false, 0, ""},
+    {"HeadlessOfNoLength", {"--headless", "--frames", "0"}, false, false, 0, ""},
     {"TallProfile", {"--profile", "tall"}, true, false, 0, "tall"},
     {"UnknownProfile", {"--profile", "watch"}, false, false, 0, ""},
     {"FramesNotANumber", {"--headless", "--frames", "ten"}, false, false, 0, ""},

@@ -8,6 +8,7 @@
 #include "state/SaveKeys.h"
 #include "support/DataManager.h"
 #include "support/Random.h"
+#include "support/RowName.h"
 
 #include "SimpleAudioEngine.h"
 #include "cocos2d.h"
@@ -130,6 +131,7 @@ TEST_F(LifeCycleOrder, ForegroundStartsResumesReloadsPaysThenShowsTheInterstitia
 }
 
 struct ForegroundOfflineCase {
+    const char* name;
     bool opFinished;
     bool tuFinished;
     bool moviePlaying;
@@ -156,10 +158,11 @@ TEST_P(ForegroundOfflineEarnings, NeedOpeningAndTutorialDoneAndNoVideoPending)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, ForegroundOfflineEarnings,
-                         ::testing::Values(ForegroundOfflineCase{false, false, false, false},
-                                           ForegroundOfflineCase{true, false, false, false},
-                                           ForegroundOfflineCase{false, true, false, false},
-                                           ForegroundOfflineCase{true, true, false, true},
-                                           ForegroundOfflineCase{true, true, true, false}));
+                         ::testing::Values(ForegroundOfflineCase{"nothingDone", false, false, false, false},
+                                           ForegroundOfflineCase{"openingOnly", true, false, false, false},
+                                           ForegroundOfflineCase{"tutorialOnly", false, true, false, false},
+                                           ForegroundOfflineCase{"bothDone", true, true, false, true},
+                                           ForegroundOfflineCase{"bothDoneVideoPending", true, true, true, false}),
+                         zgtest::RowName());
 
 } // namespace

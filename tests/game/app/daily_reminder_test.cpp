@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 struct MinutesCase {
@@ -27,7 +30,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DailyReminderMinutes,
                                            MinutesCase{"21:30", kNoonUtc + 30 * 60, 1410},
                                            MinutesCase{"03:15", kNoonUtc + (6 * 60 + 15) * 60, 1065},
                                            MinutesCase{"00:00", kNoonUtc + 3 * 3600, 1260},
-                                           MinutesCase{"23:59", kNoonUtc + 3 * 3600 - 60, 1261}));
+                                           MinutesCase{"23:59", kNoonUtc + 3 * 3600 - 60, 1261}),
+                         [](const auto& info) {
+                             std::string name = std::string("at") + info.param.japanTime;
+                             std::replace(name.begin(), name.end(), ':', '_');
+                             return name;
+                         });
 
 TEST(DailyReminderText, AlternatesWithTheDraw)
 {

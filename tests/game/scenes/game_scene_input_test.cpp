@@ -131,7 +131,15 @@ TEST_P(TouchRouting, EachStateAndPointReachTheirHandlerOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TouchRouting, ::testing::ValuesIn(routeCases));
+// Each row is named by its state and its point, as "PartyOpen_Floor".
+std::string routeName(const ::testing::TestParamInfo<RouteCase>& info)
+{
+    static const char* const states[] = {"Play", "PartyOpen", "ItemList", "StatusOpen", "MovieSliding", "MovieBobbing"};
+    static const char* const points[] = {"Floor", "FooterStrip", "HeaderButton", "PartyButton", "MovieButton"};
+    return std::string(states[static_cast<int>(info.param.state)]) + "_" + points[static_cast<int>(info.param.point)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TouchRouting, ::testing::ValuesIn(routeCases), routeName);
 
 using PlaySceneTouch = SceneTest;
 

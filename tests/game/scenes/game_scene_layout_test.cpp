@@ -7,6 +7,8 @@
 #include "ui/InfoBar.h"
 #include "world/Tower.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlaySceneLayout, ::testing::ValuesIn(screenCas
                          [](const auto& info) { return std::string(info.param.profile); });
 
 struct CoinCase {
+    const char* name;
     const char* coins;
     const char* digits0;
     const char* unit0; // empty: no unit picture
@@ -78,11 +81,11 @@ struct CoinCase {
 };
 
 const CoinCase coinCases[] = {
-    {"0", "0", "", "", ""},
-    {"5", "5", "", "", ""},
-    {"12345", "1", "_00", "2345", ""},
-    {"123456789", "1", "_01", "2345", "_00"},
-    {"100000000", "1", "_01", "", ""},
+    {"zero", "0", "0", "", "", ""},
+    {"oneDigit", "5", "5", "", "", ""},
+    {"twoGroups", "12345", "1", "_00", "2345", ""},
+    {"topTwoOfThreeGroups", "123456789", "1", "_01", "2345", "_00"},
+    {"emptySecondGroupHidden", "100000000", "1", "_01", "", ""},
 };
 
 class HeaderCoins : public SceneTest, public ::testing::WithParamInterface<CoinCase> {};
@@ -120,7 +123,7 @@ TEST_P(HeaderCoins, GroupsFollowEachOtherWithTheirUnitsAndTheCoinSignLast)
     EXPECT_FLOAT_EQ(scene->coinSuffixSprite->getPositionX(), rightEdge(last));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HeaderCoins, ::testing::ValuesIn(coinCases));
+INSTANTIATE_TEST_SUITE_P(Values, HeaderCoins, ::testing::ValuesIn(coinCases), zgtest::RowName());
 
 using PlaySceneHeader = SceneTest;
 

@@ -9,6 +9,8 @@
 #include "support/ScreenMetrics.h"
 #include "world/Tower.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
@@ -175,6 +177,7 @@ TEST_F(PlaySceneFrame, MovieButtonComesOutAtTheAutosaveAfterItsPause)
 }
 
 struct TimerCase {
+    const char* name;
     int level;
     float cooldown;
     float active;
@@ -183,13 +186,15 @@ struct TimerCase {
 };
 
 const TimerCase timerCases[] = {
-    {0, 0, 0, false, true, false, ""},          // locked
-    {1, 0, 0, true, false, false, ""},          // ready
-    {1, 0.3f, 0, false, true, false, "00:01"},  // counting up to the next second
-    {1, 599.5f, 0, false, true, false, "10:00"},
-    {1, 61, 0, false, true, false, "01:02"},
-    {1, 600, 33.2f, false, true, true, "00:34"}, // running: the active time on the lit picture
-    {0, 12, 0, false, true, false, "00:13"},     // a locked summon still shows a cooldown
+    {"locked", 0, 0, 0, false, true, false, ""},
+    {"ready", 1, 0, 0, true, false, false, ""},
+    // Counting up to the next second.
+    {"cooldownUnderASecond", 1, 0.3f, 0, false, true, false, "00:01"},
+    {"cooldownTenMinutes", 1, 599.5f, 0, false, true, false, "10:00"},
+    {"cooldownOverAMinute", 1, 61, 0, false, true, false, "01:02"},
+    // Running: the active time on the lit picture.
+    {"running", 1, 600, 33.2f, false, true, true, "00:34"},
+    {"lockedStillShowsItsCooldown", 0, 12, 0, false, true, false, "00:13"},
 };
 
 class SummonHeader : public SceneTest, public ::testing::WithParamInterface<TimerCase> {};
@@ -212,7 +217,7 @@ TEST_P(SummonHeader, ButtonLockLitPictureAndTimer)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SummonHeader, ::testing::ValuesIn(timerCases));
+INSTANTIATE_TEST_SUITE_P(States, SummonHeader, ::testing::ValuesIn(timerCases), zgtest::RowName());
 
 TEST_F(PlaySceneInput, SummonCutInCrossesWithoutInputThenTheTimersStart)
 {

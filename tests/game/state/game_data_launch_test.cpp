@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LaunchSetUp,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct OfflineCase {
+    const char* name;
     bool opFinished;
     bool tuFinished;
     bool pays;
@@ -108,8 +109,11 @@ TEST_P(LaunchOfflineEarnings, ArePaidOnlyOnceOpeningAndTutorialAreDone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, LaunchOfflineEarnings,
-                         ::testing::Values(OfflineCase{false, false, false}, OfflineCase{true, false, false},
-                                           OfflineCase{false, true, false}, OfflineCase{true, true, true}));
+                         ::testing::Values(OfflineCase{"nothingDone", false, false, false},
+                                           OfflineCase{"openingOnly", true, false, false},
+                                           OfflineCase{"tutorialOnly", false, true, false},
+                                           OfflineCase{"bothDone", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using FirstLaunch = zgtest::AppFixture;
 

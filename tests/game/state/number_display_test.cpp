@@ -118,6 +118,7 @@ TEST_P(NumberDisplay, RightToLeftTheShownPiecesEndAtTheAnchor)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, NumberDisplay, ::testing::ValuesIn(displayCases));
+INSTANTIATE_TEST_SUITE_P(Values, NumberDisplay, ::testing::ValuesIn(displayCases),
+                         [](const auto& info) { return std::string("value") + info.param.value; });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/ScreenMetrics.h"
 
 #include "support/HeadlessEngine.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.profile); });
 
 struct AreaCase {
+    const char* name;
     cocos2d::Vec2 origin;
     cocos2d::Size size;
     cocos2d::Vec2 center;
@@ -56,10 +58,11 @@ TEST_P(ScreenMetricsAreas, CenterTopRightAndTallness)
 INSTANTIATE_TEST_SUITE_P(Areas, ScreenMetricsAreas,
                          ::testing::Values(
                              // Exactly the design height is not tall; half a point more is.
-                             AreaCase{{0, 0}, {640, 960}, {320, 480}, {640, 960}, false},
-                             AreaCase{{0, 0}, {640, 960.5f}, {320, 480.25f}, {640, 960.5f}, true},
-                             AreaCase{{0, 0}, {640, 1136}, {320, 568}, {640, 1136}, true},
+                             AreaCase{"designHeight", {0, 0}, {640, 960}, {320, 480}, {640, 960}, false},
+                             AreaCase{"halfAPointTaller", {0, 0}, {640, 960.5f}, {320, 480.25f}, {640, 960.5f}, true},
+                             AreaCase{"tallPhone", {0, 0}, {640, 1136}, {320, 568}, {640, 1136}, true},
                              // An origin moves both points.
-                             AreaCase{{10, 20}, {620, 940}, {320, 490}, {630, 960}, false}));
+                             AreaCase{"movedOrigin", {10, 20}, {620, 940}, {320, 490}, {630, 960}, false}),
+                         zgtest::RowName());
 
 } // namespace

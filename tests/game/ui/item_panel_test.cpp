@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{13, 12, "奥丁时间增加 12秒"},
                       TextCase{16, 2, "点击时勇者召唤数增加 2人"},
                       TextCase{19, 3, "强化召唤魔狼 30%"},
-                      TextCase{23, 0, "召唤战士时所需的金币减少 0%"}));
+                      TextCase{23, 0, "召唤战士时所需的金币减少 0%"}),
+    [](const auto& info) {
+        return "item" + std::to_string(info.param.item) + "Level" + std::to_string(info.param.level);
+    });
 
 TEST_F(ItemPanel, RowsShowNameLevelAndEffect)
 {

@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {true, true},
                   {"UI/number/JP/number_shop_digit_01.png", "UI/number/JP/number_shop_digit_00.png"}},
         // An empty lower group: its digits and unit hide, the top group moves to the coin.
-        PriceCase{"70000", {"7", "0"}, {true, false}, {"UI/number/JP/number_shop_digit_00.png", nullptr}}));
+        PriceCase{"70000", {"7", "0"}, {true, false}, {"UI/number/JP/number_shop_digit_00.png", nullptr}}),
+    [](const auto& info) { return std::string("price") + info.param.price; });
 
 TEST_F(PartyPanel, TooFewCoinsBuyNothing)
 {

@@ -7,6 +7,8 @@
 #include "ui/ShopContent.h"
 #include "ui/ShopEffectTexts.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
@@ -170,6 +172,7 @@ TEST_F(ShopPanel, RowsShowTheirEffectsAndUseTheSummonsItem)
 }
 
 struct SavePointCase {
+    const char* name;
     int level;
     int topFloor;
     bool buyable;
@@ -198,12 +201,14 @@ TEST_P(ShopSavePoint, NeedsTheFloorItNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, ShopSavePoint,
-                         ::testing::Values(SavePointCase{0, 20, false, "＊最上层21以上"},
-                                           SavePointCase{0, 21, true, "＊最上层21以上"},
-                                           SavePointCase{2, 40, false, "＊最上层41以上"},
-                                           SavePointCase{2, 41, true, "＊最上层41以上"}));
+                         ::testing::Values(SavePointCase{"firstBelowTheFloor", 0, 20, false, "＊最上层21以上"},
+                                           SavePointCase{"firstOnTheFloor", 0, 21, true, "＊最上层21以上"},
+                                           SavePointCase{"thirdBelowTheFloor", 2, 40, false, "＊最上层41以上"},
+                                           SavePointCase{"thirdOnTheFloor", 2, 41, true, "＊最上层41以上"}),
+                         zgtest::RowName());
 
 struct SummonLockCase {
+    const char* name;
     int summon;
     int heroLevel;
     int previousSummonLevel;
@@ -228,10 +233,14 @@ TEST_P(ShopSummonLock, OpensWithTheHeroLevelAndThePreviousSummon)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShopSummonLock,
-                         ::testing::Values(SummonLockCase{0, 29, 0, false}, SummonLockCase{0, 30, 0, true},
-                                           SummonLockCase{1, 70, 0, false}, SummonLockCase{1, 69, 1, false},
-                                           SummonLockCase{1, 70, 1, true}, SummonLockCase{4, 300, 1, true},
-                                           SummonLockCase{4, 299, 1, false}));
+                         ::testing::Values(SummonLockCase{"firstHeroTooLow", 0, 29, 0, false},
+                                           SummonLockCase{"firstHeroHighEnough", 0, 30, 0, true},
+                                           SummonLockCase{"secondPreviousNotBought", 1, 70, 0, false},
+                                           SummonLockCase{"secondHeroTooLow", 1, 69, 1, false},
+                                           SummonLockCase{"secondOpen", 1, 70, 1, true},
+                                           SummonLockCase{"lastOpen", 4, 300, 1, true},
+                                           SummonLockCase{"lastHeroTooLow", 4, 299, 1, false}),
+                         zgtest::RowName());
 
 TEST_F(ShopPanel, TooFewCoinsBuyNothing)
 {

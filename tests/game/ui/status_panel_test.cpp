@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Times, StatusTime,
                                            TimeCase{3725, "1:02:05"},
                                            // Hours are never wrapped.
                                            TimeCase{360000, "100:00:00"},
-                                           TimeCase{9876543210LL, "2743484:13:30"}));
+                                           TimeCase{9876543210LL, "2743484:13:30"}),
+                         [](const auto& info) { return "seconds" + std::to_string(info.param.seconds); });
 
 class StatusPanel : public zgtest::PanelFixture
 {

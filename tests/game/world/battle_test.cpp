@@ -5,6 +5,8 @@
 #include "world/Monster.h"
 #include "world/Tower.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
@@ -62,6 +64,7 @@ TEST_F(WorldTest, OneHeroAgainstOneMonsterTradesBlowsOnExactFrames)
 }
 
 struct PayoutCase {
+    const char* name;
     float summonActive;  // summon 1
     int summonLevel;
     int summonItem;      // item 19
@@ -71,14 +74,14 @@ struct PayoutCase {
 };
 
 const PayoutCase payoutCases[] = {
-    {0, 0, 0, 0, false, "302"},
-    {30, 1, 0, 0, false, "604"},   // x2
-    {30, 1, 0, 0, true, "1812"},   // 3 x 2 = 6 times the reward
-    {30, 3, 0, 0, false, "664"},   // x2.2
-    {30, 1, 2, 0, false, "724"},   // x2 x 1.2
-    {0, 0, 0, 1, false, "332"},    // + 0.1
-    {0, 0, 0, 3, false, "344"},    // + 0.14
-    {30, 1, 0, 1, false, "634"},   // 2 + 0.1
+    {"plainReward", 0, 0, 0, 0, false, "302"},
+    {"summonLevelOne", 30, 1, 0, 0, false, "604"},      // x2
+    {"summonAndCoinMonster", 30, 1, 0, 0, true, "1812"}, // 3 x 2 = 6 times the reward
+    {"summonLevelThree", 30, 3, 0, 0, false, "664"},    // x2.2
+    {"summonWithItem", 30, 1, 2, 0, false, "724"},      // x2 x 1.2
+    {"magicLevelOne", 0, 0, 0, 1, false, "332"},        // + 0.1
+    {"magicLevelThree", 0, 0, 0, 3, false, "344"},      // + 0.14
+    {"summonAndMagic", 30, 1, 0, 1, false, "634"},      // 2 + 0.1
 };
 
 class KillPayout : public WorldTest, public ::testing::WithParamInterface<PayoutCase> {};
@@ -113,7 +116,7 @@ TEST_P(KillPayout, PaysTheRewardTimesTheCoinFactorIntoTheCoinsAndTheThreeTotals)
     EXPECT_EQ(hero->hp.toString(), data().heroHP.toString()) << "no counter from a monster it killed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, KillPayout, ::testing::ValuesIn(payoutCases));
+INSTANTIATE_TEST_SUITE_P(Factors, KillPayout, ::testing::ValuesIn(payoutCases), zgtest::RowName());
 
 TEST_F(WorldTest, AHitPendingOnAMonsterAnotherUnitKilledIsLost)
 {
@@ -133,6 +136,7 @@ TEST_F(WorldTest, AHitPendingOnAMonsterAnotherUnitKilledIsLost)
 }
 
 struct CriticalCase {
+    const char* name;
     int chanceMagic;  // magic 5
     int powerMagic;   // magic 6
     int draw;
@@ -140,12 +144,14 @@ struct CriticalCase {
 };
 
 const CriticalCase criticalCases[] = {
-    {0, 0, 1, "1299"},  // 1.3 percent: 1 is critical; x1.3 in single precision
-    {0, 0, 2, "1000"},
-    {1, 0, 4, "1299"},  // 4.3 percent
-    {1, 0, 5, "1000"},
-    {0, 1, 0, "1349"},  // x1.35
-    {0, 3, 0, "1389"},  // x1.39
+    // 1.3 percent: 1 is critical; x1.3 in single precision.
+    {"baseChanceHit", 0, 0, 1, "1299"},
+    {"baseChanceMiss", 0, 0, 2, "1000"},
+    // 4.3 percent.
+    {"chanceMagicHit", 1, 0, 4, "1299"},
+    {"chanceMagicMiss", 1, 0, 5, "1000"},
+    {"powerMagicLevelOne", 0, 1, 0, "1349"},   // x1.35
+    {"powerMagicLevelThree", 0, 3, 0, "1389"}, // x1.39
 };
 
 class CriticalHit : public WorldTest, public ::testing::WithParamInterface<CriticalCase> {};
@@ -163,7 +169,7 @@ TEST_P(CriticalHit, FollowsTheCriticalMagics)
     EXPECT_EQ(hero->getDamage().toString(), c.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, CriticalHit, ::testing::ValuesIn(criticalCases));
+INSTANTIATE_TEST_SUITE_P(Chances, CriticalHit, ::testing::ValuesIn(criticalCases), zgtest::RowName());
 
 TEST_F(WorldTest, TheDownedBossIsFinishedByOneTapAndPaysOnce)
 {

@@ -3,11 +3,14 @@
 #include "world/Floor.h"
 #include "world/Monster.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
 
 struct StatCase {
+    const char* name;
     int tower;
     int floor;
     int weakeningItem;  // item 14
@@ -18,23 +21,23 @@ struct StatCase {
 
 // Worked out by hand with exact single-precision factors, each product truncated.
 const StatCase statCases[] = {
-    {0, 1, 0, "4", "2", "3"},
-    {0, 10, 0, "2600", "430", "280"},
-    {0, 11, 0, "3120", "516", "302"},
+    {"firstFloor", 0, 1, 0, "4", "2", "3"},
+    {"floor10", 0, 10, 0, "2600", "430", "280"},
+    {"floor11", 0, 11, 0, "3120", "516", "302"},
     // 2600 x 1.2^4 x 1.4: the single-precision 1.4 lands just under 7546.
-    {0, 15, 0, "7545", "1245", "410"},
-    {0, 49, 0, "27297584", "4501435", "5543"},
+    {"floor15", 0, 15, 0, "7545", "1245", "410"},
+    {"floor49", 0, 49, 0, "27297584", "4501435", "5543"},
     // The boss floor takes x4 at its own level; 280 x 1.08 forty times is 5986.
-    {0, 50, 0, "109190336", "18005740", "5986"},
+    {"bossFloor", 0, 50, 0, "109190336", "18005740", "5986"},
     // The first floor of tower 1 is level 46, as hard as floor 46 of tower 0.
-    {0, 46, 0, "15797212", "2604998", "4401"},
-    {1, 1, 0, "15797212", "2604998", "4401"},
+    {"floor46", 0, 46, 0, "15797212", "2604998", "4401"},
+    {"secondTowerFirstFloor", 1, 1, 0, "15797212", "2604998", "4401"},
     // Level 80 is tower 1's own floor count, so that step is x4, not x2.
-    {1, 34, 0, "47637458833", "7855526172", "55729"},
-    {1, 35, 0, "190549835332", "31422104688", "60187"},
+    {"secondTowerFloor34", 1, 34, 0, "47637458833", "7855526172", "55729"},
+    {"secondTowerFloor35", 1, 35, 0, "190549835332", "31422104688", "60187"},
     // Item 14 weakens hit points only: 2600 / 1.1 and 7545 / 1.05.
-    {0, 10, 2, "2363", "430", "280"},
-    {0, 15, 1, "7185", "1245", "410"},
+    {"floor10WeakenedTwice", 0, 10, 2, "2363", "430", "280"},
+    {"floor15WeakenedOnce", 0, 15, 1, "7185", "1245", "410"},
 };
 
 class MonsterStats : public WorldTest, public ::testing::WithParamInterface<StatCase> {};
@@ -51,9 +54,10 @@ TEST_P(MonsterStats, FollowTheLevelTablesAndTheGrowthSteps)
     EXPECT_EQ(monster->coinReward.toString(), c.coins);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MonsterStats, ::testing::ValuesIn(statCases));
+INSTANTIATE_TEST_SUITE_P(Levels, MonsterStats, ::testing::ValuesIn(statCases), zgtest::RowName());
 
 struct KindCase {
+    const char* name;
     int coinMagic;  // magic 4
     int coinItem;   // item 8
     int floor;
@@ -62,18 +66,21 @@ struct KindCase {
 };
 
 const KindCase kindCases[] = {
-    {0, 0, 11, 1, true},    // 2 percent
-    {0, 0, 11, 2, false},
-    {0, 0, 10, 0, false},   // never on floors 1 to 10
-    {9, 9, 1, 0, false},
-    {1, 0, 11, 3, true},    // 4 percent at the first level
-    {1, 0, 11, 4, false},
-    {3, 0, 11, 4, true},    // 5 percent
-    {3, 0, 11, 5, false},
-    {3, 2, 11, 5, true},    // 5 x 1.2 = 6 percent
-    {3, 2, 11, 6, false},
-    {0, 10, 11, 3, true},   // 2 x 2 = 4 percent
-    {0, 10, 11, 4, false},
+    {"twoPercentHit", 0, 0, 11, 1, true},
+    {"twoPercentMiss", 0, 0, 11, 2, false},
+    // Never on floors 1 to 10.
+    {"floor10", 0, 0, 10, 0, false},
+    {"firstFloorWithEveryBonus", 9, 9, 1, 0, false},
+    {"magicOneFourPercentHit", 1, 0, 11, 3, true},
+    {"magicOneFourPercentMiss", 1, 0, 11, 4, false},
+    {"magicThreeFivePercentHit", 3, 0, 11, 4, true},
+    {"magicThreeFivePercentMiss", 3, 0, 11, 5, false},
+    // 5 x 1.2 = 6 percent.
+    {"magicAndItemSixPercentHit", 3, 2, 11, 5, true},
+    {"magicAndItemSixPercentMiss", 3, 2, 11, 6, false},
+    // 2 x 2 = 4 percent.
+    {"itemDoublesToFourPercentHit", 0, 10, 11, 3, true},
+    {"itemDoublesToFourPercentMiss", 0, 10, 11, 4, false},
 };
 
 class MonsterKind : public WorldTest, public ::testing::WithParamInterface<KindCase> {};
@@ -91,7 +98,7 @@ TEST_P(MonsterKind, CoinMonstersFollowTheirChanceAndStayOffTheLowFloors)
     EXPECT_FALSE(monster->isBoss);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, MonsterKind, ::testing::ValuesIn(kindCases));
+INSTANTIATE_TEST_SUITE_P(Chances, MonsterKind, ::testing::ValuesIn(kindCases), zgtest::RowName());
 
 TEST_F(WorldTest, BossesTakeTheirTowersContactOffsetAndNeverDraw)
 {
@@ -108,6 +115,7 @@ TEST_F(WorldTest, BossesTakeTheirTowersContactOffsetAndNeverDraw)
 }
 
 struct CounterCase {
+    const char* name;
     float summonActive;  // summon 4
     int summonLevel;
     int summonItem;      // item 22
@@ -116,12 +124,12 @@ struct CounterCase {
 };
 
 const CounterCase counterCases[] = {
-    {0, 0, 0, 0, "430"},
-    {30, 1, 0, 0, "358"},   // 430 / 1.2
-    {30, 3, 0, 0, "330"},   // 430 / 1.3
-    {30, 1, 2, 0, "325"},   // 430 / (1.1 x 1.2)
-    {0, 0, 0, 2, "390"},    // 430 / 1.1
-    {30, 1, 0, 2, "330"},   // 430 / (1.2 + 0.1)
+    {"undivided", 0, 0, 0, 0, "430"},
+    {"summonLevelOne", 30, 1, 0, 0, "358"},   // 430 / 1.2
+    {"summonLevelThree", 30, 3, 0, 0, "330"}, // 430 / 1.3
+    {"summonWithItem", 30, 1, 2, 0, "325"},   // 430 / (1.1 x 1.2)
+    {"armourOnly", 0, 0, 0, 2, "390"},        // 430 / 1.1
+    {"summonAndArmour", 30, 1, 0, 2, "330"},  // 430 / (1.2 + 0.1)
 };
 
 class MonsterCounter : public WorldTest, public ::testing::WithParamInterface<CounterCase> {};
@@ -138,9 +146,10 @@ TEST_P(MonsterCounter, IsDividedBySummonFourAndItemSeven)
     EXPECT_EQ(monster->getAttack().toString(), c.counter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Divisors, MonsterCounter, ::testing::ValuesIn(counterCases));
+INSTANTIATE_TEST_SUITE_P(Divisors, MonsterCounter, ::testing::ValuesIn(counterCases), zgtest::RowName());
 
 struct RegenCase {
+    const char* name;
     int floor;
     int regenItem;  // item 17
     long damage;
@@ -149,10 +158,12 @@ struct RegenCase {
 };
 
 const RegenCase regenCases[] = {
-    {10, 0, 1000, 3.0f, "1860"},  // 10 percent of 2600
-    {10, 2, 1000, 3.3f, "1860"},  // item 17 stretches the wait by 5 percent a level
-    {10, 0, 100, 3.0f, "2600"},   // never above the maximum
-    {1, 0, 2, 3.0f, "3"},         // a tenth of 4 rounds to 0: it heals 1
+    {"tenthOfTheMaximum", 10, 0, 1000, 3.0f, "1860"},
+    // Item 17 stretches the wait by 5 percent a level.
+    {"itemStretchesTheWait", 10, 2, 1000, 3.3f, "1860"},
+    {"neverAboveTheMaximum", 10, 0, 100, 3.0f, "2600"},
+    // A tenth of 4 rounds to 0: it heals 1.
+    {"atLeastOne", 1, 0, 2, 3.0f, "3"},
 };
 
 class MonsterRegen : public WorldTest, public ::testing::WithParamInterface<RegenCase> {};
@@ -176,7 +187,7 @@ TEST_P(MonsterRegen, HealsATenthAfterTheWait)
     EXPECT_EQ(monster->hp.toString(), c.healedHp);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waits, MonsterRegen, ::testing::ValuesIn(regenCases));
+INSTANTIATE_TEST_SUITE_P(Waits, MonsterRegen, ::testing::ValuesIn(regenCases), zgtest::RowName());
 
 TEST_F(WorldTest, AFullMonsterKeepsItsRegenerationTimerAtZero)
 {

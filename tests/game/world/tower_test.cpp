@@ -9,6 +9,8 @@
 #include "world/Tower.h"
 #include "world/Treasure.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
@@ -19,6 +21,7 @@ void kill(Monster* monster)
 }
 
 struct UnlockCase {
+    const char* name;
     int tower;
     int topTower;
     int recordTower;
@@ -27,10 +30,10 @@ struct UnlockCase {
 };
 
 const UnlockCase unlockCases[] = {
-    {0, 0, 0, 3, 4},   // the record follows the climb
-    {0, 0, 0, 10, 10}, // a higher record stays
-    {1, 2, 2, 2, 2},   // a tower below the record tower never raises it
-    {2, 2, 1, 2, 4},
+    {"recordFollowsTheClimb", 0, 0, 0, 3, 4},
+    {"higherRecordStays", 0, 0, 0, 10, 10},
+    {"towerBelowTheRecordTowerNeverRaisesIt", 1, 2, 2, 2, 2},
+    {"towerAboveTheRecordTowerRaisesIt", 2, 2, 1, 2, 4},
 };
 
 class FloorUnlock : public WorldTest, public ::testing::WithParamInterface<UnlockCase> {};
@@ -62,9 +65,10 @@ TEST_P(FloorUnlock, TheNextFloorOpensTheFrameAfterTheTopMonsterFalls)
     EXPECT_FALSE(data().towerCleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, FloorUnlock, ::testing::ValuesIn(unlockCases));
+INSTANTIATE_TEST_SUITE_P(Records, FloorUnlock, ::testing::ValuesIn(unlockCases), zgtest::RowName());
 
 struct TreasureCase {
+    const char* name;
     int tower;
     int topTower;
     int newFloor;
@@ -73,16 +77,19 @@ struct TreasureCase {
 };
 
 const TreasureCase treasureCases[] = {
-    {0, 0, 25, 99, true},   // first climb of tower 0: floors 25 and 45
-    {0, 0, 45, 99, true},
-    {0, 0, 30, 0, false},
-    {1, 1, 30, 99, true},   // other towers: every 30th floor
-    {1, 1, 60, 99, true},
-    {1, 1, 25, 0, false},
-    {1, 2, 60, 9, true},    // a cleared tower: one time in ten
-    {1, 2, 60, 10, false},
-    {0, 1, 25, 9, true},
-    {0, 1, 25, 10, false},
+    // First climb of tower 0: floors 25 and 45.
+    {"firstTowerFloor25", 0, 0, 25, 99, true},
+    {"firstTowerFloor45", 0, 0, 45, 99, true},
+    {"firstTowerFloor30", 0, 0, 30, 0, false},
+    // Other towers: every 30th floor.
+    {"otherTowerFloor30", 1, 1, 30, 99, true},
+    {"otherTowerFloor60", 1, 1, 60, 99, true},
+    {"otherTowerFloor25", 1, 1, 25, 0, false},
+    // A cleared tower: one time in ten.
+    {"clearedTowerDrawNine", 1, 2, 60, 9, true},
+    {"clearedTowerDrawTen", 1, 2, 60, 10, false},
+    {"clearedFirstTowerDrawNine", 0, 1, 25, 9, true},
+    {"clearedFirstTowerDrawTen", 0, 1, 25, 10, false},
 };
 
 class TreasurePlacement : public WorldTest, public ::testing::WithParamInterface<TreasureCase> {};
@@ -103,7 +110,7 @@ TEST_P(TreasurePlacement, FollowsTheTowerAndTheClimb)
     EXPECT_EQ(savedInt("TREASURE_FLOOR_KEY", 0), c.box ? c.newFloor : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, TreasurePlacement, ::testing::ValuesIn(treasureCases));
+INSTANTIATE_TEST_SUITE_P(Floors, TreasurePlacement, ::testing::ValuesIn(treasureCases), zgtest::RowName());
 
 TEST_F(WorldTest, AnUnopenedBoxIsThereAgainAfterAReload)
 {
@@ -148,6 +155,7 @@ TEST_F(WorldTest, TheFirstUnitWalkingIntoABoxOpensItOnce)
 }
 
 struct ItemCase {
+    const char* name;
     std::vector<int> draws;
     int item;
 };
@@ -166,8 +174,11 @@ TEST_P(TreasureItem, ThreeInTenGiveItemZeroAndTheRestShareTheOthers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, TreasureItem,
-                         ::testing::Values(ItemCase{{0}, 0}, ItemCase{{2}, 0}, ItemCase{{3, 0}, 1},
-                                           ItemCase{{9, 22}, 23}, ItemCase{{5, 45}, 23}));
+                         ::testing::Values(ItemCase{"drawZero", {0}, 0}, ItemCase{"drawTwo", {2}, 0},
+                                           ItemCase{"drawThreeThenFirstOther", {3, 0}, 1},
+                                           ItemCase{"drawNineThenLastOther", {9, 22}, 23},
+                                           ItemCase{"secondDrawWrapsToLast", {5, 45}, 23}),
+                         zgtest::RowName());
 
 class SoldierTimer : public WorldTest, public ::testing::WithParamInterface<int> {};
 
@@ -190,7 +201,8 @@ TEST_P(SoldierTimer, EachRecruitedJobJoinsOnItsOwnInterval)
         EXPECT_EQ(tower->soldierTimers[other], 0.0f) << other;
 }
 
-INSTANTIATE_TEST_SUITE_P(Jobs, SoldierTimer, ::testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(Jobs, SoldierTimer, ::testing::Range(0, 9),
+                         [](const auto& info) { return "job" + std::to_string(info.param); });
 
 TEST_F(WorldTest, SummonZeroStretchesEveryJobsInterval)
 {
@@ -207,6 +219,7 @@ TEST_F(WorldTest, SummonZeroStretchesEveryJobsInterval)
 }
 
 struct StartCase {
+    const char* name;
     float summonActive;  // summon 2
     int draw;
     int startFloor;
@@ -229,7 +242,9 @@ TEST_P(SoldierStart, SummonTwoSendsSomeSoldiersStraightToTheTopFloor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, SoldierStart,
-                         ::testing::Values(StartCase{0, 0, 1}, StartCase{900, 39, 7}, StartCase{900, 40, 1}));
+                         ::testing::Values(StartCase{"summonIdle", 0, 0, 1}, StartCase{"drawInsideTheChance", 900, 39, 7},
+                                           StartCase{"drawPastTheChance", 900, 40, 1}),
+                         zgtest::RowName());
 
 TEST_F(WorldTest, AJobRecruitedDuringTheClimbStartsCountingFromZero)
 {
@@ -245,6 +260,7 @@ TEST_F(WorldTest, AJobRecruitedDuringTheClimbStartsCountingFromZero)
 }
 
 struct TapCase {
+    const char* name;
     int savePointMagic;  // magic 1
     int topFloor;
     int floor;           // tapped floor, 0 for outside the tower
@@ -252,12 +268,12 @@ struct TapCase {
 };
 
 const TapCase tapCases[] = {
-    {0, 3, 1, 1},
-    {0, 3, 3, 1},
-    {0, 3, 4, 0},    // covered
-    {1, 15, 12, 1},
-    {1, 15, 5, 0},   // below the save point
-    {0, 3, 0, 0},    // beside the tower
+    {"firstFloor", 0, 3, 1, 1},
+    {"topFloor", 0, 3, 3, 1},
+    {"coveredFloor", 0, 3, 4, 0},
+    {"aboveTheSavePoint", 1, 15, 12, 1},
+    {"belowTheSavePoint", 1, 15, 5, 0},
+    {"besideTheTower", 0, 3, 0, 0},
 };
 
 class TapSummon : public WorldTest, public ::testing::WithParamInterface<TapCase> {};
@@ -280,9 +296,10 @@ TEST_P(TapSummon, SummonsOnOpenFloorsFromTheSavePointUp)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, TapSummon, ::testing::ValuesIn(tapCases));
+INSTANTIATE_TEST_SUITE_P(Places, TapSummon, ::testing::ValuesIn(tapCases), zgtest::RowName());
 
 struct CapCase {
+    const char* name;
     int capMagic;  // magic 0: cap 5 + 2 a level
     int extraItem; // item 16: one more hero a tap per level
     int alreadyOut;
@@ -290,11 +307,11 @@ struct CapCase {
 };
 
 const CapCase capCases[] = {
-    {0, 2, 0, 3},
-    {0, 2, 3, 2},  // two places left: 2, not 3
-    {0, 0, 4, 1},
-    {0, 0, 5, 0},
-    {1, 1, 5, 2},
+    {"threeOfFiveFree", 0, 2, 0, 3},
+    {"twoPlacesLeftGiveTwoNotThree", 0, 2, 3, 2},
+    {"onePlaceLeft", 0, 0, 4, 1},
+    {"capReached", 0, 0, 5, 0},
+    {"raisedCap", 1, 1, 5, 2},
 };
 
 class HeroCap : public WorldTest, public ::testing::WithParamInterface<CapCase> {};
@@ -314,7 +331,7 @@ TEST_P(HeroCap, ATapNeverSummonsPastTheCap)
     EXPECT_EQ(tower->heroes.size() - c.alreadyOut, c.summoned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Caps, HeroCap, ::testing::ValuesIn(capCases));
+INSTANTIATE_TEST_SUITE_P(Caps, HeroCap, ::testing::ValuesIn(capCases), zgtest::RowName());
 
 TEST_F(WorldTest, HoldToSummonRepeatsEveryTenthOfASecondUntilTheFingerLeaves)
 {

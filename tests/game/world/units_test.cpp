@@ -6,11 +6,14 @@
 #include "world/Soldier.h"
 #include "world/Tower.h"
 
+#include "support/RowName.h"
+
 USING_NS_CC;
 
 namespace {
 
 struct SuperCase {
+    const char* name;
     int superMagic;  // magic 2
     int superItem;   // item 2
     int draw;
@@ -18,15 +21,18 @@ struct SuperCase {
 };
 
 const SuperCase superCases[] = {
-    {0, 0, 0, false},   // no magic, no item: never
-    {1, 0, 2, true},    // 3 percent at the first level
-    {1, 0, 3, false},
-    {3, 0, 4, true},    // one more a level
-    {3, 0, 5, false},
-    {0, 2, 9, true},    // 5 a level of item 2
-    {0, 2, 10, false},
-    {1, 1, 7, true},    // 3 + 5
-    {1, 1, 8, false},
+    {"neverWithoutMagicOrItem", 0, 0, 0, false},
+    // 3 percent at the first level, one more a level.
+    {"magicOneHit", 1, 0, 2, true},
+    {"magicOneMiss", 1, 0, 3, false},
+    {"magicThreeHit", 3, 0, 4, true},
+    {"magicThreeMiss", 3, 0, 5, false},
+    // 5 a level of item 2.
+    {"itemTwoLevelsHit", 0, 2, 9, true},
+    {"itemTwoLevelsMiss", 0, 2, 10, false},
+    // 3 + 5.
+    {"magicAndItemHit", 1, 1, 7, true},
+    {"magicAndItemMiss", 1, 1, 8, false},
 };
 
 class SuperHero : public WorldTest, public ::testing::WithParamInterface<SuperCase> {};
@@ -51,7 +57,7 @@ TEST_P(SuperHero, ComesWithTheChanceOfMagicTwoAndItemTwo)
     EXPECT_EQ(hero->aura != nullptr, c.super);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, SuperHero, ::testing::ValuesIn(superCases));
+INSTANTIATE_TEST_SUITE_P(Chances, SuperHero, ::testing::ValuesIn(superCases), zgtest::RowName());
 
 TEST_F(WorldTest, UnitsKeepTheStatsOfTheMomentTheyCame)
 {
@@ -94,6 +100,7 @@ TEST_F(WorldTest, EachJobTakesItsRangeAndEffectLength)
 }
 
 struct PaceCase {
+    const char* name;
     bool hero;
     float summonActive;  // summon 0
     int summonLevel;
@@ -103,15 +110,17 @@ struct PaceCase {
 };
 
 const PaceCase paceCases[] = {
-    {true, 0, 0, 0, false, 1},
-    {true, 600, 1, 0, false, 1},     // summon 0 hurries soldiers only
-    {false, 0, 0, 0, false, 1},
-    {false, 600, 1, 0, false, 1.3f},
-    {false, 600, 3, 0, false, 1.36f},
-    {false, 600, 1, 2, false, 1.43f}, // 1.3 x 1.1
-    {false, 0, 0, 0, true, 3},        // below the save point: 1 + 2
-    {true, 0, 0, 0, true, 3},
-    {false, 600, 1, 0, true, 3.3f},
+    {"hero", true, 0, 0, 0, false, 1},
+    // Summon 0 hurries soldiers only.
+    {"heroDuringTheSummon", true, 600, 1, 0, false, 1},
+    {"soldier", false, 0, 0, 0, false, 1},
+    {"soldierSummonLevelOne", false, 600, 1, 0, false, 1.3f},
+    {"soldierSummonLevelThree", false, 600, 3, 0, false, 1.36f},
+    {"soldierSummonWithItem", false, 600, 1, 2, false, 1.43f}, // 1.3 x 1.1
+    // Below the save point: 1 + 2.
+    {"soldierBelowTheSavePoint", false, 0, 0, 0, true, 3},
+    {"heroBelowTheSavePoint", true, 0, 0, 0, true, 3},
+    {"soldierSummonBelowTheSavePoint", false, 600, 1, 0, true, 3.3f},
 };
 
 class WalkPace : public WorldTest, public ::testing::WithParamInterface<PaceCase> {};
@@ -140,7 +149,7 @@ TEST_P(WalkPace, FollowsSummonZeroAndTheSavePoint)
     EXPECT_NEAR(perFrame / (unit->speed * 350 * dt), c.pace, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paces, WalkPace, ::testing::ValuesIn(paceCases));
+INSTANTIATE_TEST_SUITE_P(Paces, WalkPace, ::testing::ValuesIn(paceCases), zgtest::RowName());
 
 TEST_F(WorldTest, AUnitIsBornBeforeItWalksAndClimbsFloorByFloor)
 {

@@ -50,7 +50,8 @@ TEST_P(DeviceBridgeProfiles, TabletAndModelFollowTheProfile)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DeviceBridgeProfiles,
                          ::testing::Values(ProfileCase{"phone", false, "iPhone"}, ProfileCase{"tall", false, "iPhone"},
-                                           ProfileCase{"tablet", true, "iPad"}));
+                                           ProfileCase{"tablet", true, "iPad"}),
+                         [](const auto& info) { return std::string(info.param.profile); });
 
 TEST_F(DeviceBridge, FactsComeFromTheConfiguration)
 {

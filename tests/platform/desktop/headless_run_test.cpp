@@ -47,12 +47,13 @@ protected:
         return output;
     }
 
+    // Every script here is over by 0.4 s.
     std::string runScript(const std::string& script)
     {
         const std::string path = (folder / "script.txt").string();
         std::ofstream(path) << script;
         int status = 0;
-        const std::string output = run(program, "--headless --script " + path, status);
+        const std::string output = run(program, "--headless --seconds 0.5 --script " + path, status);
         EXPECT_EQ(status, 0) << output;
         return output;
     }

@@ -58,7 +58,11 @@ TEST_P(OverlayAlertButtons, ReportTheButtonTappedAndClose)
 
 INSTANTIATE_TEST_SUITE_P(Cases, OverlayAlertButtons,
                          ::testing::Values(ButtonCase{1, 0}, ButtonCase{2, 0}, ButtonCase{2, 1}, ButtonCase{3, 0},
-                                           ButtonCase{3, 1}, ButtonCase{3, 2}));
+                                           ButtonCase{3, 1}, ButtonCase{3, 2}),
+                         [](const auto& info) {
+                             return "button" + std::to_string(info.param.tapped) + "Of" +
+                                    std::to_string(info.param.buttons);
+                         });
 
 TEST_F(OverlayLayerTest, TapsBesideTheButtonsKeepTheAlertAndNeverReachTheGame)
 {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RowName.h"
+
 namespace {
 
 struct AddressCase {
+    const char* name;
     const char* address;
     bool openable;
 };
@@ -26,12 +29,17 @@ TEST_P(BrowserAddresses, OnlyPlainWebAddressesOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrowserAddresses,
-    ::testing::Values(AddressCase{"http://example.com/apps", true}, AddressCase{"https://example.com/?a=1&b=2", true},
-                      AddressCase{"HTTPS://Example.com", true}, AddressCase{"http://", false},
-                      AddressCase{"example.com", false}, AddressCase{"file:///etc/passwd", false},
-                      AddressCase{"javascript:alert(1)", false}, AddressCase{"--help http://x", false},
-                      AddressCase{"http://example.com/\nsecond", false}, AddressCase{"http://a\tb", false},
-                      AddressCase{"http://a\x7f", false}, AddressCase{"", false},
-                      AddressCase{"http://example.com/a b;$(reboot)", true}));
+    ::testing::Values(AddressCase{"http", "http://example.com/apps", true},
+                      AddressCase{"httpsWithQuery", "https://example.com/?a=1&b=2", true},
+                      AddressCase{"upperCaseScheme", "HTTPS://Example.com", true},
+                      AddressCase{"noHost", "http://", false}, AddressCase{"noScheme", "example.com", false},
+                      AddressCase{"file", "file:///etc/passwd", false},
+                      AddressCase{"javascript", "javascript:alert(1)", false},
+                      AddressCase{"optionInFront", "--help http://x", false},
+                      AddressCase{"lineBreak", "http://example.com/\nsecond", false},
+                      AddressCase{"tab", "http://a\tb", false}, AddressCase{"deleteCharacter", "http://a\x7f", false},
+                      AddressCase{"empty", "", false},
+                      AddressCase{"shellCharactersStayText", "http://example.com/a b;$(reboot)", true}),
+    zgtest::RowName());
 
 } // namespace

@@ -1,0 +1,112 @@
+// Busy play headless, as `zephyrgap --headless --script` plays it: the hero and
+// all nine jobs levelled, the party panel open, a tap on the top floor every
+// quarter second. The run that draws only when pixels are read (600 simulated
+// seconds) is timed beside the run that draws every frame (a shorter stretch of
+// the same play; both are given per simulated second), each the minimum and
+// median of several runs, in one process.
+//
+//   headless_run_bench [RUNS] [SECONDS_DRAWN_EVERY_FRAME]
+#include "BenchGame.h"
+#include "cocos2d.h"
+#include "events/TouchInput.h"
+#include "platform/EventScript.h"
+#include "scenes/GameScene.h"
+#include "state/GameData.h"
+#include "world/Floor.h"
+#include "world/Tower.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+USING_NS_CC;
+
+namespace {
+
+constexpr double kSimulatedSeconds = 600;
+constexpr double kTapEvery = 0.25;
+
+/** A tap at the point every kTapEvery seconds, in script form. */
+std::string tapScript(const Vec2& at, double seconds)
+{
+    std::string script;
+    for (double time = 0.5; time < seconds; time += kTapEvery)
+        script += StringUtils::format("%.2f tap %.0f %.0f\n", time, at.x, at.y);
+    return script;
+}
+
+/** Seconds of wall time for one busy run of the given length. */
+double timeBusyRun(bool drawOnDemand, double seconds)
+{
+    BenchGame game;
+    GameData* data = game.data;
+    game.levelTheParty();
+
+    Director* director = Director::getInstance();
+    director->setDrawOnDemand(drawOnDemand);
+    Scene* root = GameScene::createScene();
+    GameScene* scene = static_cast<GameScene*>(root->getChildren().front());
+    director->runWithScene(root);
+    director->mainLoop();
+    scene->onPartyButton(nullptr);
+    // The view shows the top floor; its room is the one to tap.
+    const Floor* top = scene->tower->floors[data->currTopFloor - 1];
+    const Vec2 room = top->getPosition() + Vec2(top->getContentSize().width / 2, top->getContentSize().height / 2);
+
+    std::vector<ScriptEvent> events;
+    std::string error;
+    parseEventScript(tapScript(scene->tower->convertToWorldSpace(room), seconds), events, error);
+    ScriptPlayer script(std::move(events), TouchInput::shared());
+    const double interval = director->getAnimationInterval();
+    const long frames = static_cast<long>(seconds / interval);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (long step = 0; step < frames; ++step) {
+        script.beforeStep(step * interval);
+        director->mainLoop();
+        script.afterStep(step * interval);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("  %s %.0f s: %.2f s (%zu heroes, %zu soldiers at the end, %u frames drawn)\n",
+                drawOnDemand ? "on demand" : "every frame", seconds, took.count(), scene->tower->heroes.size(),
+                scene->tower->soldiers.size(), director->getDrawnFrames());
+    TouchInput::shared().reset();
+    return took.count();
+}
+
+struct Figures {
+    double min;
+    double median;
+};
+
+/** Minimum and median over the runs, in seconds of wall time per simulated second. */
+Figures figures(std::vector<double> times, double seconds)
+{
+    std::sort(times.begin(), times.end());
+    return Figures{times.front() / seconds, times[times.size() / 2] / seconds};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const double drawnSeconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
+    std::vector<double> onDemand, everyFrame;
+    for (int run = 0; run < runs; ++run) {
+        onDemand.push_back(timeBusyRun(true, kSimulatedSeconds));
+        everyFrame.push_back(timeBusyRun(false, drawnSeconds));
+    }
+    const Figures lazy = figures(onDemand, kSimulatedSeconds);
+    const Figures drawn = figures(everyFrame, drawnSeconds);
+    std::printf("wall seconds per simulated second, min / median of %d runs:\n", runs);
+    std::printf("  drawing every frame: %.4f / %.4f (600 s would take %.0f / %.0f s)\n", drawn.min, drawn.median,
+                drawn.min * kSimulatedSeconds, drawn.median * kSimulatedSeconds);
+    std::printf("  drawing on demand:   %.4f / %.4f (600 s took %.1f / %.1f s; goal at most 1/20 = 0.05)\n", lazy.min,
+                lazy.median, lazy.min * kSimulatedSeconds, lazy.median * kSimulatedSeconds);
+    std::printf("  every frame / on demand: %.0f / %.0f\n", drawn.min / lazy.min, drawn.median / lazy.median);
+    return 0;
+}
