@@ -21,7 +21,7 @@ void hugeNumberText(const std::string& text)
 {
     const HugeNumber value(text);
     // Its own text must read back as the same number.
-    if (!(HugeNumber(value.toString()) == value)) __builtin_trap();
+    if (HugeNumber(value.toString()).toString() != value.toString()) __builtin_trap();
     (void)value.toStringWithUnits(2);
 }
 

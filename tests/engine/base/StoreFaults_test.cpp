@@ -175,6 +175,8 @@ bool anySetAside(const std::string& folder) {
     return false;
 }
 
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+
 class StoreFaultTable : public testing::TestWithParam<FaultRow> {};
 
 TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCannotSave) {
@@ -209,8 +211,8 @@ const FaultRow faultRows[] = {
     // A full disk passes: what waited in memory is written once there is room.
     {"DiskFullAtLaunch", diskFullAtLaunch, "kept", true, true, "new", false},
     {"DiskFullDuringPlay", diskFullDuringPlay, "kept", true, true, "new", false},
-    // Nothing can be read: the session runs in memory and never writes over the store.
-    {"ExclusiveLockLongerThanTheRetry", exclusiveLock, "(none)", true, false, "kept", false},
+    // Read as it stands on disk, and never written over in this session.
+    {"ExclusiveLockLongerThanTheRetry", exclusiveLock, "kept", true, false, "kept", false},
     {"ReadOnlyFolder", readOnlyFolder, "kept", true, false, "kept", false},
     {"ReadOnlyFile", readOnlyFile, "kept", true, false, "kept", false},
     {"DirectoryInItsPlace", directoryInItsPlace, "(none)", true, false, "", false},

@@ -8,7 +8,8 @@
 //
 // Kills land at chosen points (before every write and sync SQLite makes inside
 // each kind of action) and at random times. ZEPHYRGAP_CRASH_ROUNDS sets the
-// number of random kills (1000 by default) for a longer run on demand.
+// number of random kills (1000 by default, in four parts) for a longer run on
+// demand.
 #include "state/GameData.h"
 #include "state/SaveKeys.h"
 #include "support/CryptoManager.h"
@@ -202,10 +203,14 @@ TEST_F(SaveCrash, AKillAtEveryWriteInsideEachActionLeavesItWholeOrUndone) {
     }
 }
 
-TEST_F(SaveCrash, RandomKillsNeverLoseOrTearAnAction) {
+// The random kills run as four parts with seeds of their own, so that a
+// parallel test run spreads them over the cores.
+class RandomKills : public SaveCrash, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomKills, NeverLoseOrTearAnAction) {
     const char* chosen = std::getenv("ZEPHYRGAP_CRASH_ROUNDS");
-    const int rounds = chosen != nullptr ? std::atoi(chosen) : 1000;
-    std::mt19937 random(1414);
+    const int rounds = (chosen != nullptr ? std::atoi(chosen) : 1000) / 4;
+    std::mt19937 random(GetParam());
     int killedInside = 0;
     for (int round = 0; round < rounds; ++round) {
         const int delay = static_cast<int>(random() % 8000);
@@ -220,5 +225,10 @@ TEST_F(SaveCrash, RandomKillsNeverLoseOrTearAnAction) {
     // Most kills must land while the child is playing, not after it.
     EXPECT_GT(killedInside, rounds / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKills, testing::Values(1414u, 2828u, 4242u, 5656u),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -122,6 +122,11 @@ struct QuitSignal {
     int number;
 };
 
+void PrintTo(const QuitSignal& signal, std::ostream* out)
+{
+    *out << signal.name;
+}
+
 class QuitSignals : public BackgroundRun, public ::testing::WithParamInterface<QuitSignal>
 {
 };
@@ -135,7 +140,7 @@ TEST_P(QuitSignals, EndAHeadlessRunThroughTheClosingPath)
     EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0);
     EXPECT_NE(contentOf(errors).find("saving before exit"), std::string::npos) << contentOf(errors);
     // The background path scheduled the daily reminder on its way out.
-    EXPECT_NE(reminders().find("DAILY_2100"), std::string::npos) << reminders();
+    EXPECT_NE(reminders().find("21:00:00 Asia/Tokyo"), std::string::npos) << reminders();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignals, ::testing::Values(QuitSignal{"SIGTERM", SIGTERM}, QuitSignal{"SIGINT", SIGINT}),
