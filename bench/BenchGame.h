@@ -8,6 +8,7 @@
 #include "cocos2d.h"
 #include "state/GameData.h"
 #include "support/ScreenMetrics.h"
+#include "ui/PartyContent.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -56,3 +57,15 @@ private:
     std::string _folder;
     std::unique_ptr<AppDelegate> _app;
 };
+
+// A finger put down on the middle of a button of the party panel.
+inline void pressPartyButton(PartyContent* party, const cocos2d::Sprite* button)
+{
+    const cocos2d::Size size = button->getContentSize();
+    const cocos2d::Vec2 inView = cocos2d::Director::getInstance()->convertToUI(
+        button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2)));
+    cocos2d::Touch* touch = new cocos2d::Touch();
+    touch->setTouchInfo(0, inView.x, inView.y);
+    party->touchBegan(touch);
+    touch->release();
+}

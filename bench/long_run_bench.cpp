@@ -33,17 +33,6 @@ long residentKilobytes()
     return -1;
 }
 
-void press(PartyContent* party, const Sprite* button)
-{
-    const Size size = button->getContentSize();
-    const Vec2 inView =
-        Director::getInstance()->convertToUI(button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-    Touch* touch = new Touch();
-    touch->setTouchInfo(0, inView.x, inView.y);
-    party->touchBegan(touch);
-    touch->release();
-}
-
 } // namespace
 
 int main()
@@ -69,7 +58,7 @@ int main()
     for (int second = 0; second <= simulatedSeconds; ++second) {
         if (second % 600 == 0)
             std::printf("%d\t%ld\t%d\n", second / 60, residentKilobytes(), data->heroLv);
-        press(party, party->heroRow().levelUpSprite);
+        pressPartyButton(party, party->heroRow().levelUpSprite);
         for (int frame = 0; frame < framesPerSecond; ++frame) {
             party->update(frameTime);
             director->drawScene(frameTime, frame == 0);

@@ -229,7 +229,7 @@ int StoreFile::writeAll(const Entries& entries) {
     return code;
 }
 
-void StoreFile::noteFailure(int code) { _problem = _path + ": " + describe(code); }
+void StoreFile::noteFailure(int code) { _problem = describe(code); }
 
 std::vector<std::string> StoreFile::keys() {
     std::vector<std::string> keys;

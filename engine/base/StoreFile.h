@@ -36,6 +36,7 @@ public:
     StoreAccess access() const { return _access; }
     // Why the store cannot be written, for the log and the player; empty when it can.
     const std::string& problem() const { return _problem; }
+    const std::string& path() const { return _path; }
 
     // True when the key holds a value.
     bool read(const char* key, std::string& text);

@@ -61,8 +61,8 @@ UserDefault::UserDefault(const std::string& path) : _file(path) {
     ++storesOpened;
     if (_file.open() == StoreAccess::Writable) return;
     _failing = true;
-    log("UserDefault: progress cannot be saved (%s); the game plays on with what could be read",
-        _file.problem().c_str());
+    log("UserDefault: progress cannot be saved to %s (%s); the game plays on with what could be read",
+        _file.path().c_str(), _file.problem().c_str());
     reportProblem();
 }
 
@@ -72,7 +72,8 @@ void UserDefault::keepInMemory(const std::string& reason) {
     if (!_memoryOnlyReason.empty()) return;
     _memoryOnlyReason = reason;
     _failing = true;
-    log("UserDefault: progress cannot be saved (%s); values are kept in memory only", reason.c_str());
+    log("UserDefault: progress cannot be saved to %s (%s); values are kept in memory only", _file.path().c_str(),
+        reason.c_str());
     reportProblem();
 }
 
@@ -121,7 +122,8 @@ void UserDefault::commitPending() {
     }
     if (_failing) return;
     _failing = true;
-    log("UserDefault: progress cannot be saved (%s); values are kept until it can", _file.problem().c_str());
+    log("UserDefault: progress cannot be saved to %s (%s); values are kept until it can", _file.path().c_str(),
+        _file.problem().c_str());
     reportProblem();
 }
 

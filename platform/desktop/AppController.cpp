@@ -61,8 +61,8 @@ void tellProgressCannotBeSaved(const std::string& reason)
     Director::getInstance()->getScheduler()->performFunctionInCocosThread([reason] {
         OverlayLayer::getInstance()->showAlert(
             "Progress cannot be saved",
-            "The saved game cannot be written (" + reason +
-                "). You can play on, but progress made now may be lost when the game ends.",
+            "The saved game cannot be written:\n" + reason +
+                ".\nYou can play on, but progress made now\nmay be lost when the game ends.",
             {"OK"}, [](int) {});
     });
 }
