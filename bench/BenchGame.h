@@ -10,6 +10,7 @@
 #include "state/GameData.h"
 #include "state/GameTables.h"
 #include "support/ScreenMetrics.h"
+#include "ui/PartyContent.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,3 +72,15 @@ private:
     std::string _folder;
     std::unique_ptr<AppDelegate> _app;
 };
+
+// A finger put down on the middle of a button of the party panel.
+inline void pressPartyButton(PartyContent* party, const cocos2d::Sprite* button)
+{
+    const cocos2d::Size size = button->getContentSize();
+    const cocos2d::Vec2 inView = cocos2d::Director::getInstance()->convertToUI(
+        button->convertToWorldSpace(cocos2d::Vec2(size.width / 2, size.height / 2)));
+    cocos2d::Touch* touch = new cocos2d::Touch();
+    touch->setTouchInfo(0, inView.x, inView.y);
+    party->touchBegan(touch);
+    touch->release();
+}

@@ -65,14 +65,7 @@ public:
 
     void pressHeroButton()
     {
-        const Sprite* button = party->heroRow().levelUpSprite;
-        const Size size = button->getContentSize();
-        const Vec2 inView =
-            Director::getInstance()->convertToUI(button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-        Touch* touch = new Touch();
-        touch->setTouchInfo(0, inView.x, inView.y);
-        party->touchBegan(touch);
-        touch->release();
+        pressPartyButton(party, party->heroRow().levelUpSprite);
     }
 
     GameData* data = _game.data;

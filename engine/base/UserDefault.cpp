@@ -3,29 +3,18 @@
 #include "base/Log.h"
 #include "platform/FileUtils.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace cocos2d {
 namespace {
 
-const char* const memoryStore = ":memory:";
 UserDefault* instance = nullptr;
 std::string chosenPath;
-
-bool execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-bool isDamage(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-}
+std::function<void(const std::string&)> problemListener;
+std::string firstProblem;
+unsigned storesOpened = 0;
 
 std::string formatNumber(const char* format, double value) {
     char text[64];
@@ -59,108 +48,83 @@ std::string UserDefault::getFilePath() {
     return chosenPath.empty() ? FileUtils::getInstance()->getWritablePath() + "UserDefault.sqlite" : chosenPath;
 }
 
-UserDefault::UserDefault(const std::string& path) : _path(path) {
-    if (open()) return;
-    recover("cannot be opened");
+void UserDefault::setProblemListener(std::function<void(const std::string& reason)> listener) {
+    problemListener = std::move(listener);
+    // Without a listener the slate is clean: the next problem is told afresh.
+    if (!problemListener) firstProblem.clear();
+    if (problemListener && !firstProblem.empty()) problemListener(firstProblem);
 }
 
-UserDefault::~UserDefault() { close(); }
+unsigned UserDefault::openCount() { return storesOpened; }
 
-bool UserDefault::open() {
-    if (_path != memoryStore) {
-        // Create the file ourselves so that it is the owner's alone from the start;
-        // SQLite gives its journal files the same permissions.
-        const int fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            fchmod(fd, 0600);
-            ::close(fd);
-        }
-    }
-    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        close();
-        return false;
-    }
-    sqlite3_busy_timeout(_db, 2000);
-    // WAL with NORMAL sync: a commit survives the process being killed at any moment.
-    // Frequent small checkpoints keep the journal short, so that opening after a
-    // kill has little to replay.
-    bool ok = execute(_db, "PRAGMA journal_mode=WAL") && execute(_db, "PRAGMA synchronous=NORMAL") &&
-              execute(_db, "PRAGMA wal_autocheckpoint=64") && execute(_db, "PRAGMA journal_size_limit=1048576") &&
-              execute(_db, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-    if (ok) {
-        sqlite3_stmt* check = nullptr;
-        ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-             sqlite3_step(check) == SQLITE_ROW &&
-             std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
-        sqlite3_finalize(check);
-    }
-    ok = ok && sqlite3_prepare_v2(_db, "SELECT value FROM data WHERE key = ?1", -1, &_select, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO data(key, value) VALUES(?1, ?2)", -1, &_upsert, nullptr) ==
-             SQLITE_OK;
-    if (!ok) close();
-    return ok;
+UserDefault::UserDefault(const std::string& path) : _file(path) {
+    ++storesOpened;
+    if (_file.open() == StoreAccess::Writable) return;
+    _failing = true;
+    log("UserDefault: progress cannot be saved to %s (%s); the game plays on with what could be read",
+        _file.path().c_str(), _file.problem().c_str());
+    reportProblem();
 }
 
-void UserDefault::close() {
-    sqlite3_finalize(_select);
-    sqlite3_finalize(_upsert);
-    _select = nullptr;
-    _upsert = nullptr;
-    if (_db != nullptr) sqlite3_close(_db);
-    _db = nullptr;
+UserDefault::~UserDefault() { commitPending(); }
+
+void UserDefault::keepInMemory(const std::string& reason) {
+    if (!_memoryOnlyReason.empty()) return;
+    _memoryOnlyReason = reason;
+    _failing = true;
+    log("UserDefault: progress cannot be saved to %s (%s); values are kept in memory only", _file.path().c_str(),
+        reason.c_str());
+    reportProblem();
 }
 
-void UserDefault::recover(const char* reason) {
-    close();
-    const std::string stamp = _path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string aside = stamp;
-    // Never overwrite an earlier damaged store.
-    for (int n = 1; access(aside.c_str(), F_OK) == 0; ++n) aside = stamp + "." + std::to_string(n);
-    const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
-    // The journal belongs to the damaged store: keep it beside it.
-    for (const char* suffix : {"-wal", "-shm"}) std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
-    if (open()) {
-        log("UserDefault: store %s %s%s%s; started a fresh store", _path.c_str(), reason, moved ? "; kept as " : "",
-            moved ? aside.c_str() : "");
-        return;
-    }
-    // Nowhere to write: keep the game running on a store in memory.
-    _path = memoryStore;
-    open();
-    log("UserDefault: store %s and no fresh store can be made; values last until exit", reason);
+void UserDefault::reportProblem() {
+    if (!firstProblem.empty()) return;
+    firstProblem = _memoryOnlyReason.empty() ? _file.problem() : _memoryOnlyReason;
+    if (problemListener) problemListener(firstProblem);
 }
 
 bool UserDefault::readText(const char* key, std::string& text) {
-    if (_select == nullptr || key == nullptr) return false;
-    sqlite3_bind_text(_select, 1, key, -1, SQLITE_TRANSIENT);
-    const int code = sqlite3_step(_select);
-    const bool found = code == SQLITE_ROW;
-    if (found) {
-        const unsigned char* value = sqlite3_column_text(_select, 0);
-        text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "",
-                    static_cast<size_t>(sqlite3_column_bytes(_select, 0)));
+    if (key == nullptr) return false;
+    for (const auto& entry : _pending) {
+        if (entry.first == key) {
+            text = entry.second;
+            return true;
+        }
     }
-    sqlite3_reset(_select);
-    sqlite3_clear_bindings(_select);
-    if (isDamage(code)) recover("is damaged");
-    return found;
+    return _file.read(key, text);
 }
 
 void UserDefault::writeText(const char* key, const std::string& text) {
-    if (_upsert == nullptr || key == nullptr) return;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        sqlite3_bind_text(_upsert, 1, key, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(_upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        const int code = sqlite3_step(_upsert);
-        sqlite3_reset(_upsert);
-        sqlite3_clear_bindings(_upsert);
-        if (code == SQLITE_DONE) return;
-        if (!isDamage(code) || attempt > 0) {
-            log("UserDefault: a value could not be stored: %s", sqlite3_errstr(code));
-            return;
-        }
-        recover("is damaged");
+    if (key == nullptr) return;
+    auto entry = std::find_if(_pending.begin(), _pending.end(), [key](const auto& e) { return e.first == key; });
+    if (entry != _pending.end()) {
+        entry->second = text;
+    } else {
+        _pending.emplace_back(key, text);
     }
+    if (_transactionDepth == 0) commitPending();
+}
+
+void UserDefault::beginTransaction() { ++_transactionDepth; }
+
+void UserDefault::commitTransaction() {
+    if (_transactionDepth == 0) return;
+    if (--_transactionDepth == 0) commitPending();
+}
+
+void UserDefault::commitPending() {
+    if (_pending.empty() || !_memoryOnlyReason.empty()) return;
+    if (_file.write(_pending)) {
+        _pending.clear();
+        if (_failing) log("UserDefault: progress is saved again");
+        _failing = false;
+        return;
+    }
+    if (_failing) return;
+    _failing = true;
+    log("UserDefault: progress cannot be saved to %s (%s); values are kept until it can", _file.path().c_str(),
+        _file.problem().c_str());
+    reportProblem();
 }
 
 bool UserDefault::getBoolForKey(const char* key) { return getBoolForKey(key, false); }
@@ -214,12 +178,10 @@ void UserDefault::setStringForKey(const char* key, const std::string& value) { w
 void UserDefault::flush() {}
 
 std::vector<std::string> UserDefault::getAllKeys() {
-    std::vector<std::string> keys;
-    sqlite3_stmt* list = nullptr;
-    if (_db != nullptr && sqlite3_prepare_v2(_db, "SELECT key FROM data ORDER BY key", -1, &list, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(list) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-    }
-    sqlite3_finalize(list);
+    std::vector<std::string> keys = _file.keys();
+    for (const auto& entry : _pending) keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "base/StoreFile.h"
+
+#include <functional>
 #include <string>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace cocos2d {
 
 // The key-value store of the game: one SQLite table of key -> text in the
-// writable folder. Every set is committed on its own (WAL journal), so a crash
-// or kill at any moment keeps every completed write and never leaves a
-// half-written store. A store that cannot be opened or is damaged is moved aside
-// (kept for inspection), a fresh one is started, and one line is logged.
+// writable folder (StoreFile). A set outside a transaction is committed on its
+// own; the sets between beginTransaction and the matching commitTransaction
+// reach the file together or not at all, so a kill at any moment keeps every
+// completed action whole. Values that could not be written (full disk, a
+// read-only or locked store) stay readable in memory and are written with the
+// next commit that succeeds; the first such problem is logged and told to the
+// problem listener, once per process.
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -41,9 +44,29 @@ public:
     void setDoubleForKey(const char* key, double value);
     void setStringForKey(const char* key, const std::string& value);
 
-    // Every set is already committed when it returns; kept for callers that
-    // write a batch and then ask for it to be stored.
+    // Every set outside a transaction is already committed when it returns;
+    // kept for callers that write a batch and then ask for it to be stored.
     void flush();
+
+    // Transactions nest: only the outermost commit writes.
+    void beginTransaction();
+    void commitTransaction();
+    // False while values wait in memory because the file could not take them.
+    bool canSave() const {
+        return _pending.empty() && _file.access() == StoreAccess::Writable && _memoryOnlyReason.empty();
+    }
+
+    // From now on values are kept in memory only, for the reason given: the
+    // store is not for this run to write.
+    void keepInMemory(const std::string& reason);
+    // Counts the stores opened by this process, so that a check made on one
+    // store can tell when another has taken its place.
+    static unsigned openCount();
+
+    // Called once, on the main thread, with the reason when progress first
+    // cannot be saved; at once when that has already happened. Setting no
+    // listener forgets a problem already told.
+    static void setProblemListener(std::function<void(const std::string& reason)> listener);
 
     // Every key in the store, sorted.
     std::vector<std::string> getAllKeys();
@@ -55,18 +78,18 @@ private:
     explicit UserDefault(const std::string& path);
     ~UserDefault();
 
-    bool open();
-    void close();
-    // Moves a damaged store aside and starts a fresh one.
-    void recover(const char* reason);
     // True when the text was found.
     bool readText(const char* key, std::string& text);
     void writeText(const char* key, const std::string& text);
+    void commitPending();
+    void reportProblem();
 
-    std::string _path;
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _select = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
+    StoreFile _file;
+    // Written values not in the file yet, in the order they were set.
+    StoreFile::Entries _pending;
+    int _transactionDepth = 0;
+    bool _failing = false;
+    std::string _memoryOnlyReason;
 };
 
 }  // namespace cocos2d

@@ -1,5 +1,7 @@
 #include "base/WallClock.h"
 
+#include "base/Saturating.h"
+
 #include <atomic>
 
 namespace cocos2d {
@@ -13,10 +15,15 @@ std::atomic<std::time_t> g_fixedTime{0};
 std::time_t WallClock::now()
 {
     const std::time_t base = g_fixed ? g_fixedTime.load() : std::time(nullptr);
-    return base + g_offset.load();
+    return saturatingAdd<std::time_t>(base, g_offset.load());
 }
 
-void WallClock::advance(long seconds) { g_offset += seconds; }
+void WallClock::advance(long seconds)
+{
+    long offset = g_offset.load();
+    while (!g_offset.compare_exchange_weak(offset, saturatingAdd(offset, seconds))) {
+    }
+}
 
 void WallClock::setFixedTime(std::time_t when)
 {

@@ -11,7 +11,7 @@ class WallClock
 public:
     /** Seconds since the epoch: the fixed time when one is set, else the system clock, plus the offset. */
     static std::time_t now();
-    /** Moves the clock ahead (or back, with a negative value) by whole seconds. */
+    /** Moves the clock ahead (or back, with a negative value) by whole seconds; the sum stops at the limits. */
     static void advance(long seconds);
     /** Freezes the clock at a given time (the offset still applies). */
     static void setFixedTime(std::time_t when);

@@ -66,6 +66,16 @@ private:
 
 }  // namespace
 
+// The letters handed out are children and also held by the label; the base
+// class gives up the children, this the label's own hold.
+Label::~Label()
+{
+    for (Sprite* letter : _letters) {
+        if (letter)
+            letter->release();
+    }
+}
+
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
 {

@@ -58,6 +58,7 @@ public:
 
 protected:
     Label() = default;
+    ~Label() override;
 
     void relayout();
     void removeLetters();

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "events/TouchInput.h"
@@ -11,7 +12,12 @@ namespace cocos2d {
 
 namespace {
 Application* g_application = nullptr;
+volatile std::sig_atomic_t g_quitRequested = 0;
 }
+
+void Application::requestQuit() { g_quitRequested = 1; }
+
+bool Application::isQuitRequested() { return g_quitRequested != 0; }
 
 Application::Application() { g_application = this; }
 

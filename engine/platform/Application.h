@@ -38,6 +38,12 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /** The window was closed or a quit was asked for: the last call before the frame loop ends. */
+    virtual void applicationWillQuit() {}
+
+    /** Asks the frame loop to end as closing the window does. Safe from a signal handler or any thread. */
+    static void requestQuit();
+    static bool isQuitRequested();
 
     /** Runs until the window closes, the Director ends, or the headless run is over; the exit status. */
     int run();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "base/Log.h"
@@ -93,7 +94,10 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
                 return fail("clock wants a jump ahead like +3600");
             }
             event.kind = ScriptEvent::Kind::CLOCK;
-            event.seconds = std::lround(seconds);
+            // Any jump parses; one past the clock's range stops at its end.
+            event.seconds = seconds >= static_cast<double>(std::numeric_limits<long>::max())
+                                ? std::numeric_limits<long>::max()
+                                : std::lround(seconds);
         } else {
             return fail("unknown event '" + verb + "'");
         }

@@ -72,11 +72,18 @@ Vec2 pointerLocation(int x, int y)
     return director->convertToGL(view != nullptr ? view->windowToView(x, y) : Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
+// Closing the window and a quit asked for by a signal end the loop alike.
+void quit(Application& app)
+{
+    app.applicationWillQuit();
+    Director::getInstance()->end();
+}
+
 void handleEvent(const SDL_Event& e, Application& app)
 {
     TouchInput& touch = TouchInput::shared();
     switch (e.type) {
-        case SDL_QUIT: Director::getInstance()->end(); break;
+        case SDL_QUIT: quit(app); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) touch.began(pointerLocation(e.button.x, e.button.y));
             break;
@@ -105,7 +112,7 @@ void handleEvent(const SDL_Event& e, Application& app)
     }
 }
 
-int runHeadless(const LaunchOptions& options, ScriptPlayer& script)
+int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& script)
 {
     Director* director = Director::getInstance();
     // Nobody looks at a headless frame: only the ones a screenshot reads are drawn.
@@ -115,6 +122,10 @@ int runHeadless(const LaunchOptions& options, ScriptPlayer& script)
     if (frames == 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
     bool ok = true;
     for (long step = 0; step < frames && !director->isEndRequested(); ++step) {
+        if (Application::isQuitRequested()) {
+            quit(app);
+            break;
+        }
         const double gameTime = step * interval;
         script.beforeStep(gameTime);
         director->mainLoop();
@@ -144,6 +155,10 @@ int runWindow(Application& app, ScriptPlayer& script)
         if (SDL_WaitEventTimeout(&e, waitMs) != 0) {
             handleEvent(e, app);
             while (SDL_PollEvent(&e) != 0) handleEvent(e, app);
+        }
+        if (Application::isQuitRequested() && !director->isEndRequested()) {
+            quit(app);
+            continue;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         behind += static_cast<double>(now - last) / static_cast<double>(frequency);
@@ -186,7 +201,7 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
         log("the application made no view");
         return 1;
     }
-    const int status = options.headless ? runHeadless(options, script) : runWindow(app, script);
+    const int status = options.headless ? runHeadless(app, options, script) : runWindow(app, script);
     Director::getInstance()->reset();
     return status;
 }

@@ -6,7 +6,6 @@
 #include "state/GameData.h"
 #include "state/GameTables.h"
 #include "support/AudioManager.h"
-#include "support/DataManager.h"
 #include "support/PlayTimeText.h"
 #include "support/ScreenMetrics.h"
 #include "ui/CustomLabel.h"
@@ -323,23 +322,13 @@ void ClearNode::onNextButton(Ref*)
         return;
     nextButton->setEnabled(false);
     const int cleared = gameData->currTower;
-    if (cleared == gameData->topTower) {
-        gameData->topTower = cleared > lastTower ? towerCount : cleared + 1;
-        DataManager::saveData("TOP_TOWER_KEY", gameData->topTower);
-    }
-    gameData->recalculate();
-    gameData->lastTower = cleared;
-    DataManager::saveData("LAST_TOWER_KEY", gameData->lastTower);
-    gameData->currTower = -1;
-    DataManager::saveData("CURR_TOWER_KEY", -1);
+    gameData->recordTowerClear();
     if (cleared == lastTower) {
         startEnding();
     } else {
         CommonFunction::getInstance()->setMraidBannerVisible(false);
         goToTowerSelection(0.3f);
     }
-    gameData->totalClearTower += 1;
-    DataManager::saveData("TOTAL_CLEAR_TOWER_KEY", gameData->totalClearTower);
 }
 
 void ClearNode::startEnding()

@@ -14,6 +14,7 @@
 #include "ui/StatusNode.h"
 #include "world/Floor.h"
 #include "world/Tower.h"
+#include "base/Saturating.h"
 
 USING_NS_CC;
 
@@ -169,7 +170,7 @@ void GameScene::autosave(float dt)
     gameData->save();
     autosaveTimer = 0;
     const int64_t now = static_cast<int64_t>(WallClock::now());
-    if (now - gameData->lastMovieAdsTime > movieButtonPause && !movieButton->isVisible())
+    if (saturatingSub(now, gameData->lastMovieAdsTime) > movieButtonPause && !movieButton->isVisible())
         showMovieButton();
 }
 
@@ -196,9 +197,9 @@ void GameScene::addPlayTime(float dt)
     if (playTimeFraction < 1)
         return;
     const int64_t seconds = static_cast<int64_t>(playTimeFraction);
-    gameData->allRdTotalPlayTime += seconds;
-    gameData->currRdTotalPlayTime += seconds;
-    gameData->towerTotalPlayTime += seconds;
+    gameData->allRdTotalPlayTime = saturatingAdd(gameData->allRdTotalPlayTime, seconds);
+    gameData->currRdTotalPlayTime = saturatingAdd(gameData->currRdTotalPlayTime, seconds);
+    gameData->towerTotalPlayTime = saturatingAdd(gameData->towerTotalPlayTime, seconds);
     playTimeFraction -= static_cast<float>(seconds);
 }
 

@@ -11,6 +11,8 @@
 #include "support/Random.h"
 #include "support/ScreenMetrics.h"
 
+#include <algorithm>
+
 USING_NS_CC;
 
 namespace {
@@ -256,7 +258,7 @@ void MovieAdsDialog::payPrize()
         gameData->save();
         break;
     case 1:
-        gameData->movieAdsHeroLv += 1;
+        gameData->movieAdsHeroLv = std::min(gameData->movieAdsHeroLv + 1, GameData::levelLimit);
         DataManager::saveData("MOVIE_ADS_HERO_LV_KEY", gameData->movieAdsHeroLv);
         break;
     default:

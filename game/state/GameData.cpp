@@ -3,6 +3,7 @@
 #include "state/SaveKeys.h"
 #include "state/StatChains.h"
 #include "support/DataManager.h"
+#include "base/Saturating.h"
 
 #include "ads/AdvertisementManager.h"
 #include "base/WallClock.h"
@@ -10,6 +11,7 @@
 #include "online/ApplicationLogin.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -23,8 +25,21 @@ constexpr float offlineRateGrowth = 1.08f;
 
 std::string secondsText(int64_t seconds) { return std::to_string(seconds); }
 
-int64_t loadSeconds(const char* key, const std::string& defaultText) {
-    return std::atoll(DataManager::loadData(key, defaultText.c_str()).c_str());
+// A saved time is whole seconds after the epoch in plain digits; anything else
+// (garbage, 0, a sign, out of range) cannot be read and counts as now, so it
+// pays nothing.
+int64_t loadTime(const char* key, int64_t now) {
+    const std::string text = DataManager::loadData(key, "");
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return now;
+    errno = 0;
+    const int64_t seconds = std::strtoll(text.c_str(), nullptr, 10);
+    return seconds > 0 && errno == 0 ? seconds : now;
+}
+
+// A count read as atoll reads it, but stopping at the 64-bit limits and never
+// below zero.
+int64_t loadCount(const char* key) {
+    return std::max<int64_t>(std::strtoll(DataManager::loadData(key, "0").c_str(), nullptr, 10), 0);
 }
 
 HugeNumber loadHuge(const char* key) { return HugeNumber(DataManager::loadData(key, "0")); }
@@ -61,8 +76,8 @@ void GameData::load() {
     tuIndex = DataManager::loadData(TU_INDEX_KEY, -1);
 
     const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
-    lastSaveTime = loadSeconds(LAST_SAVE_TIME_KEY, secondsText(now));
-    lastMovieAdsTime = loadSeconds(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
+    lastSaveTime = loadTime(LAST_SAVE_TIME_KEY, now);
+    lastMovieAdsTime = loadTime(LAST_MOVIE_ADS_TIME_KEY, now);
     if (lastMovieAdsTime == now) DataManager::encryptAndSave(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
 
     currTower = DataManager::loadData(CURR_TOWER_KEY, 0);
@@ -80,10 +95,10 @@ void GameData::load() {
     allRdTopTowerFloor = DataManager::loadData(ALL_RD_TOP_TOWER_FLOOR_KEY, 1);
     totalClearTower = DataManager::loadData(TOTAL_CLEAR_TOWER_KEY, 0);
 
-    totalSummonHero = loadSeconds(TOTAL_SUMMON_HERO_KEY, "0");
-    allRdTotalPlayTime = loadSeconds(ALL_RD_TOTAL_PLAY_TIME_KEY, "0");
-    currRdTotalPlayTime = loadSeconds(CURR_RD_TOTAL_PLAY_TIME_KEY, "0");
-    towerTotalPlayTime = loadSeconds(TOWER_TOTAL_PLAY_TIME_KEY, "0");
+    totalSummonHero = loadCount(TOTAL_SUMMON_HERO_KEY);
+    allRdTotalPlayTime = loadCount(ALL_RD_TOTAL_PLAY_TIME_KEY);
+    currRdTotalPlayTime = loadCount(CURR_RD_TOTAL_PLAY_TIME_KEY);
+    towerTotalPlayTime = loadCount(TOWER_TOTAL_PLAY_TIME_KEY);
 
     for (int j = 0; j < jobCount; ++j) soldierLv[j] = loadIndexed(SOLDIER_LV_KEY, j);
     for (int i = 0; i < magicCount; ++i) magicLv[i] = loadIndexed(MAGIC_LV_KEY, i);
@@ -129,8 +144,14 @@ void GameData::clampLoadedValues() {
     for (float& seconds : summonActive) seconds = std::max(seconds, 0.0f);
 }
 
+int64_t GameData::latestWallTime() {
+    latestTimeSeen = std::max({latestTimeSeen, lastSaveTime, static_cast<int64_t>(cocos2d::WallClock::now())});
+    return latestTimeSeen;
+}
+
 void GameData::save() {
-    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(static_cast<int64_t>(cocos2d::WallClock::now())));
+    DataManager::Transaction periodicSave;
+    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(latestWallTime()));
     saveHuge(CURR_COIN_KEY, currCoin);
     saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
     saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
@@ -147,10 +168,12 @@ void GameData::save() {
 
 void GameData::calcOfflineCoins() {
     if (moviePlaying) return;
-    const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
-    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(now));
-    const int64_t elapsed = now - lastSaveTime;
-    // A clock set back earns nothing.
+    // Only time after the latest wall time ever seen pays: a clock set forward,
+    // collected and set back finds that time already paid.
+    const int64_t paidUpTo = std::max(latestTimeSeen, lastSaveTime);
+    const int64_t elapsed = saturatingSub(static_cast<int64_t>(cocos2d::WallClock::now()), paidUpTo);
+    DataManager::Transaction offlineEarnings;
+    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(latestWallTime()));
     if (elapsed < 0) return;
 
     for (int s = 0; s < summonCount; ++s) {
@@ -172,12 +195,11 @@ void GameData::calcOfflineCoins() {
 }
 
 void GameData::payOfflineCoin() {
+    DataManager::Transaction payout;
     currCoin += offlineCoin;
     currRdTotalCoin += offlineCoin;
     allRdTotalCoin += offlineCoin;
     towerTotalCoin += offlineCoin;
-    // The coins reach the store before the unpaid amount is cleared, so a kill
-    // in between can pay twice but never lose them.
     saveHuge(CURR_COIN_KEY, currCoin);
     saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
     saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);

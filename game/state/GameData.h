@@ -67,9 +67,23 @@ public:
     void updateMagicPrice(int magic);
     void updateSummonPrice(int summon);
 
-    // Adds the coins earned since the last save to offlineCoin (kept in the
-    // store until paid) and runs the summon timers down by the time away.
+    // Adds the coins earned since the latest wall time seen to offlineCoin
+    // (kept in the store until paid) and runs the summon timers down by the
+    // time away. Each stretch of wall-clock time pays at most once.
     void calcOfflineCoins();
+    // Purchases: the price leaves the coins and the level rises in one
+    // transaction. False, and nothing changed, when the coins do not reach the
+    // price or the level is at levelLimit.
+    bool buyHeroLevel();
+    bool buySoldierLevel(int job);
+    bool buyMagicLevel(int magic);
+    bool buySummonLevel(int summon);
+
+    // The clear of the current tower, stored as one action: the next tower
+    // unlocks when this was the highest, the cleared tower becomes the last
+    // one, no tower is chosen (-1) and one more tower counts as cleared.
+    void recordTowerClear();
+
     // Pays offlineCoin into the coins held and the three coin totals, stores
     // them, and clears the unpaid amount.
     void payOfflineCoin();
@@ -133,6 +147,11 @@ public:
     bool moviePlaying = false;
 
 private:
+    // The latest of the wall clock now, every time seen before and the saved
+    // time: the time the store is saved at, which never goes back.
+    int64_t latestWallTime();
+    int64_t latestTimeSeen = 0;
+
     // Brings every loaded value that indexes a table or drives a loop into range.
     void clampLoadedValues();
 

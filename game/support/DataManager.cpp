@@ -27,9 +27,43 @@ int readInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// Game values are stored under their save keys, "..._KEY" or "..._KEY_[n]";
+// the platform's plain settings ("KEY_SOUND", "device_id", ...) are not.
+bool isGameValueKey(const std::string& key) {
+    const std::string suffix = "_KEY";
+    return key.find("_KEY_[") != std::string::npos ||
+           (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+
+// True when the store holds no game value, or one that deciphers under the key.
+bool storeReadsUnder(cocos2d::UserDefault& store, const std::string& cipherKey) {
+    const CryptoManager* crypto = CryptoManager::getInstance();
+    bool holdsValues = false;
+    for (const std::string& key : store.getAllKeys()) {
+        if (!isGameValueKey(key)) continue;
+        holdsValues = true;
+        if (crypto->decrypt(store.getStringForKey(key.c_str()), cipherKey) != CryptoManager::missingMarker) return true;
+    }
+    return !holdsValues;
+}
+
 }  // namespace
 
+DataManager::Transaction::Transaction() { cocos2d::UserDefault::getInstance()->beginTransaction(); }
+
+DataManager::Transaction::~Transaction() { cocos2d::UserDefault::getInstance()->commitTransaction(); }
+
+void DataManager::guardStoreKey() {
+    static unsigned checkedStore = 0;
+    cocos2d::UserDefault* store = cocos2d::UserDefault::getInstance();
+    if (checkedStore == cocos2d::UserDefault::openCount()) return;
+    checkedStore = cocos2d::UserDefault::openCount();
+    if (!storeReadsUnder(*store, cipherKey()))
+        store->keepInMemory("its values were written under another save key");
+}
+
 void DataManager::encryptAndSave(const std::string& key, const std::string& plainText) {
+    guardStoreKey();
     cocos2d::UserDefault* store = cocos2d::UserDefault::getInstance();
     store->setStringForKey(key.c_str(), CryptoManager::getInstance()->encrypt(plainText, cipherKey()));
     store->flush();

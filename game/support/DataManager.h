@@ -3,10 +3,26 @@
 #include <string>
 
 // The one door to the store for game values: each value is written as text,
-// enciphered (CryptoManager) under its save key, and committed at once. Loaders
-// give their default for a key that was never written or does not decipher.
+// enciphered (CryptoManager) under its save key, and committed at once, or with
+// the other writes of its game action inside a Transaction. Loaders give their
+// default for a key that was never written or does not decipher.
+//
+// A store is only ever written under the key that wrote it: when its game
+// values exist and none deciphers under this run's key, nothing is written to
+// it (values stay in memory and the player is told progress cannot be saved),
+// so a run with another key cannot leave values the first key cannot read.
 class DataManager {
 public:
+    // The writes of one game action: all of them reach the store, or, after a
+    // kill or a failed write, none. Transactions nest; the outermost commits.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
     static void encryptAndSave(const std::string& key, const std::string& plainText);
     static void saveData(const std::string& key, int value);
     static void saveData(const std::string& key, bool value);
@@ -24,6 +40,10 @@ public:
     // The cipher key of saved values: $ZEPHYRGAP_SAVE_KEY when set, else the
     // key every existing store was written with.
     static const std::string& cipherKey();
+
+private:
+    // Keeps a store written under another key from being written under this one.
+    static void guardStoreKey();
 };
 
 // The store name of element index of an indexed value: "BASE_[index]".

@@ -2,9 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "state/GameData.h"
-#include "state/SaveKeys.h"
 #include "support/AudioManager.h"
-#include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
 #include "ui/CustomLabel.h"
 #include "ui/PanelText.h"
@@ -136,21 +134,11 @@ void PartyContent::updateButtons()
         jobRows[job].showButtons(gameData->currCoin >= gameData->soldierCost[job], gameData->soldierLv[job]);
 }
 
-void PartyContent::saveCoins()
-{
-    DataManager::encryptAndSave(CURR_COIN_KEY, gameData->currCoin.toString());
-}
-
 void PartyContent::heroLevelUp()
 {
-    if (gameData->currCoin < gameData->heroLvUpCost)
+    if (!gameData->buyHeroLevel())
         return;
     AudioManager::playEff(purchaseSound);
-    ++gameData->heroLv;
-    gameData->currCoin = gameData->currCoin - gameData->heroLvUpCost;
-    DataManager::saveData(HERO_LV_KEY, gameData->heroLv);
-    saveCoins();
-    gameData->updateHeroStats();
     updateHeroInfo();
     // The tutorial waits for the hero's second level: one level per hold there.
     if (gameData->heroLv == 2) {
@@ -161,11 +149,9 @@ void PartyContent::heroLevelUp()
 
 void PartyContent::soldierLevelUp(int job)
 {
-    if (gameData->currCoin < gameData->soldierCost[job] || !gameData->tuFinished)
+    if (!gameData->tuFinished || !gameData->buySoldierLevel(job))
         return;
     AudioManager::playEff(purchaseSound);
-    ++gameData->soldierLv[job];
-    gameData->currCoin = gameData->currCoin - gameData->soldierCost[job];
     if (gameData->soldierLv[job] == 1) {
         PanelRow& row = jobRows[job];
         row.buyButton->setNormalImage(Sprite::create("UI/shop/btn_lvup_off.png"));
@@ -175,9 +161,6 @@ void PartyContent::soldierLevelUp(int job)
         row.icon->setTexture(jobPicture(job, true));
         layoutRows();
     }
-    DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, job), gameData->soldierLv[job]);
-    saveCoins();
-    gameData->updateSoldierStats(job);
     updateSoldierInfo(job);
 }
 

@@ -63,7 +63,6 @@ private:
     void updateButtons();
     void showRowTexts(PanelRow& row, StatLabels& stats, const std::string& name, int level, const HugeNumber& hp,
                       const HugeNumber& attack, float speed, const HugeNumber& price);
-    void saveCoins();
     void releaseHero();
 
     GameData* gameData = nullptr;

@@ -3,9 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/FirstScene.h"
 #include "state/GameData.h"
-#include "state/SaveKeys.h"
 #include "support/AudioManager.h"
-#include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
 #include "ui/CustomLabel.h"
 #include "ui/PanelText.h"
@@ -186,28 +184,17 @@ void ShopContent::updateSummonRow(int summon)
     row.showButtons(gameData->currCoin >= gameData->summonPrice[summon] && shown && summonUnlocked[summon], level);
 }
 
-void ShopContent::saveCoins()
-{
-    DataManager::encryptAndSave(CURR_COIN_KEY, gameData->currCoin.toString());
-}
-
 void ShopContent::buyMagic(int magic)
 {
     if (gameData->currCoin < gameData->magicPrice[magic])
         return;
-    AudioManager::playEff(purchaseSound);
     if (magic == resetMagic) {
+        AudioManager::playEff(purchaseSound);
         resetTower();
     } else {
-        ++gameData->magicLv[magic];
-        gameData->currCoin = gameData->currCoin - gameData->magicPrice[magic];
-        DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, magic), gameData->magicLv[magic]);
-        saveCoins();
-        gameData->updateMagicPrice(magic);
-        if (magic == 0)
-            gameData->updateHeroCap();
-        if (magic == savePointMagic)
-            gameData->updateSavePointFloor();
+        if (!gameData->buyMagicLevel(magic))
+            return;
+        AudioManager::playEff(purchaseSound);
         boughtWhileHolding = true;
     }
     if (gameData->magicLv[magic] == 1)
@@ -224,14 +211,9 @@ void ShopContent::resetTower()
 
 void ShopContent::buySummon(int summon)
 {
-    if (gameData->currCoin < gameData->summonPrice[summon])
+    if (!gameData->buySummonLevel(summon))
         return;
     AudioManager::playEff(purchaseSound);
-    ++gameData->summonLv[summon];
-    gameData->currCoin = gameData->currCoin - gameData->summonPrice[summon];
-    DataManager::saveData(indexedSaveKey(SUMMON_LV_KEY, summon), gameData->summonLv[summon]);
-    saveCoins();
-    gameData->updateSummonPrice(summon);
     boughtWhileHolding = true;
     if (gameData->summonLv[summon] == 1)
         summonRows[summon].icon->setTexture(summonPicture(summon));

@@ -69,7 +69,6 @@ private:
     void createRow(Row& row, const std::string& picture, const std::string& description,
                    const std::string& requirement, const cocos2d::ccMenuCallback& buy);
     void showRow(Row& row, bool shown, bool hasEffects, bool requirementShown);
-    void saveCoins();
     void resetTower();
 
     GameData* gameData = nullptr;

@@ -6,6 +6,7 @@
 
 void resetTowerProgress(GameData& data)
 {
+    DataManager::Transaction reset;
     data.towerReset = true;
     for (int magic = 0; magic < magicCount; ++magic) {
         data.magicLv[magic] = 0;

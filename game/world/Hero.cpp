@@ -4,6 +4,7 @@
 #include "support/AudioManager.h"
 #include "state/GameData.h"
 #include "support/Random.h"
+#include "base/Saturating.h"
 
 USING_NS_CC;
 
@@ -22,7 +23,7 @@ Hero* Hero::create(std::vector<Floor*> floors)
 bool Hero::init(std::vector<Floor*> floors)
 {
     unitData = AppDelegate::getInstance()->gameData;
-    unitData->totalSummonHero += 1;
+    unitData->totalSummonHero = saturatingAdd<int64_t>(unitData->totalSummonHero, 1);
     isHero = true;
     route = std::move(floors);
     const int superMagic = unitData->magicLv[2];

@@ -8,6 +8,8 @@
 #include "state/SaveKeys.h"
 #include "support/Random.h"
 
+#include <algorithm>
+
 USING_NS_CC;
 
 Treasure* Treasure::create()
@@ -46,13 +48,15 @@ void Treasure::setup()
 int Treasure::open()
 {
     AudioManager::playEff("sounds/S391-046.mp3");
+    // The box goes and the item rises together, or neither after a kill.
+    DataManager::Transaction treasure;
     gameData->treasureFloor = 0;
     DataManager::saveData(TREASURE_FLOOR_KEY, 0);
     opened = true;
     box->runAction(Sequence::create(Animate::create(openAnimation), Hide::create(), nullptr));
     // Item 0 comes up 30 percent of the time; the other 23 share the rest equally.
     const int item = gameRand() % 10 < 3 ? 0 : gameRand() % 23 + 1;
-    gameData->itemLv[item] += 1;
+    gameData->itemLv[item] = std::min(gameData->itemLv[item] + 1, GameData::levelLimit);
     DataManager::saveData(indexedSaveKey(ITEM_LV_KEY, item), gameData->itemLv[item]);
     gameData->recalculate();
     return item;

@@ -43,6 +43,19 @@ void sendConversionEvent()
     tracker.sendConversion();
 }
 
+// Told once, over whatever scene runs, on the next frame: the store may find
+// the problem in the middle of a game action.
+void tellProgressCannotBeSaved(const std::string& reason)
+{
+    Director::getInstance()->getScheduler()->performFunctionInCocosThread([reason] {
+        OverlayLayer::getInstance()->showAlert(
+            "Progress cannot be saved",
+            "The saved game cannot be written:\n" + reason +
+                ".\nYou can play on, but progress made now\nmay be lost when the game ends.",
+            {"OK"}, [](int) {});
+    });
+}
+
 } // namespace
 
 AppController::AppController() = default;
@@ -73,6 +86,8 @@ bool AppController::applicationDidFinishLaunching()
     if (isJapaneseLanguage())
         sendConversionEvent();
 
+    UserDefault::setProblemListener(tellProgressCannotBeSaved);
+
     // Reminders that came due while the game was closed are shown now; then
     // the badge starts again from 0, as at every launch.
     deliverDueReminders();
@@ -88,9 +103,9 @@ void AppController::applicationWillEnterForeground()
     RatingPrompt::getInstance().appEnteredForeground(true);
 }
 
-void AppController::closeRequested()
+void AppController::applicationWillQuit()
 {
-    systemLog("shell", "window closed; saving before exit");
+    systemLog("shell", "the run ends; saving before exit");
     enterBackground();
 }
 

@@ -18,9 +18,9 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationWillEnterForeground() override;
 
-    // Closing the window: the background path (save, reminder), unless the
-    // game is there already.
-    void closeRequested();
+    // Closing the window or a quit signal: the background path (save,
+    // reminder), unless the game is there already.
+    void applicationWillQuit() override;
 
     // Everything the game holds goes, in order, while the engine still exists.
     void shutdown();

@@ -20,9 +20,7 @@ int watchEvent(void*, SDL_Event* event)
     AppController* controller = AppController::getInstance();
     if (!controller || SDL_ThreadID() != mainThread)
         return 1;
-    if (event->type == SDL_QUIT) {
-        controller->closeRequested();
-    } else if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0) {
         if (event->key.keysym.sym == SDLK_F9)
             controller->enterBackground();
         else if (event->key.keysym.sym == SDLK_F10)
@@ -32,13 +30,20 @@ int watchEvent(void*, SDL_Event* event)
 }
 
 // The signals arrive on a thread of their own, which hands them to the main
-// loop as the window events a minimise or a restore would make.
+// loop as the window events a minimise or a restore would make; SIGTERM and
+// SIGINT end the run as closing the window does, saving first, in a window or
+// headless.
 void waitForSignals(sigset_t signals)
 {
     for (;;) {
         int received = 0;
         if (sigwait(&signals, &received) != 0)
             continue;
+        if (received == SIGTERM || received == SIGINT) {
+            systemLog("shell", "%s: ending the run", received == SIGTERM ? "SIGTERM" : "SIGINT");
+            cocos2d::Application::requestQuit();
+            continue;
+        }
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
         event.window.event = received == SIGUSR1 ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
@@ -58,6 +63,8 @@ void installShellEvents()
     sigemptyset(&signals);
     sigaddset(&signals, SIGUSR1);
     sigaddset(&signals, SIGUSR2);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
     // Blocked here before other threads start, so only the waiting thread takes them.
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::thread(waitForSignals, signals).detach();

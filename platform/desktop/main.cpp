@@ -8,6 +8,7 @@
 #include "desktop/AppController.h"
 #include "desktop/PlatformConfig.h"
 #include "desktop/ShellEvents.h"
+#include "desktop/SingleCopyLock.h"
 #include "desktop/SystemBrowser.h"
 #include "desktop/SystemLanguage.h"
 
@@ -56,6 +57,15 @@ int main(int argc, char** argv)
     if (hasArgument(passOn, "--list-reminders")) {
         std::fputs(CommonFunction::getInstance()->getLocalNotificationsText().c_str(), stdout);
         return 0;
+    }
+
+    const std::string dataFolder = cocos2d::FileUtils::getInstance()->getWritablePath();
+    if (!claimDataFolder(dataFolder)) {
+        std::fprintf(stderr,
+                     "zephyrgap: another copy of the game is running with the data folder %s; "
+                     "this copy exits without touching the saved game\n",
+                     dataFolder.c_str());
+        return 3;
     }
 
     applyLanguageOverride(config.languageOverride());

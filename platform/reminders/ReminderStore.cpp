@@ -1,6 +1,7 @@
 #include "reminders/ReminderStore.h"
 
 #include "desktop/JsonFile.h"
+#include "desktop/SystemLog.h"
 
 using nlohmann::json;
 
@@ -35,6 +36,17 @@ bool fromJson(const json& entry, Reminder& r)
     return true;
 }
 
+bool readEntry(const json& entry, Reminder& reminder)
+{
+    try {
+        if (fromJson(entry, reminder))
+            return true;
+    } catch (const json::exception&) {
+    }
+    systemLog("reminders", "a damaged reminder was skipped");
+    return false;
+}
+
 } // namespace
 
 ReminderStore::ReminderStore(std::string path)
@@ -48,17 +60,19 @@ ReminderStore::Contents ReminderStore::read() const
     const json document = readJsonFile(_path, "reminders");
     if (document.is_null())
         return contents;
-    try {
-        for (const json& entry : document.at("reminders")) {
-            Reminder reminder;
-            if (fromJson(entry, reminder))
-                contents.reminders.push_back(reminder);
-        }
-        contents.badge = document.value("badge", 0);
-    } catch (const json::exception&) {
+    const json list = document.is_object() ? document.value("reminders", json::array()) : json();
+    if (!list.is_array()) {
         setDamagedFileAside(_path, "reminders");
-        return Contents{};
+        return contents;
     }
+    // One damaged entry costs that entry only.
+    for (const json& entry : list) {
+        Reminder reminder;
+        if (readEntry(entry, reminder))
+            contents.reminders.push_back(reminder);
+    }
+    const json badge = document.value("badge", json());
+    contents.badge = badge.is_number_integer() ? badge.get<int>() : 0;
     return contents;
 }
 

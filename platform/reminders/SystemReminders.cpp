@@ -30,9 +30,11 @@ void showDesktopNotification(const Reminder& reminder)
 {
     char program[] = "notify-send";
     char appName[] = "--app-name=Zephyrgap";
+    // "--" ends the options: a reminder text that starts with "-" is shown as text.
+    char endOfOptions[] = "--";
     char title[] = "Zephyrgap";
     std::string body = reminder.body;
-    char* argv[] = {program, appName, title, body.data(), nullptr};
+    char* argv[] = {program, appName, endOfOptions, title, body.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
         systemLog("reminders", "notify-send is not available; reminder kept quiet");

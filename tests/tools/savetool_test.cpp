@@ -6,6 +6,7 @@
 #include "base/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,44 @@ TEST(Savetool, SetThenGetAndErrors) {
     run = runSavetool(store, "frobnicate");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("usage"), std::string::npos);
+}
+
+TEST(Savetool, DumpSkipsARowWithoutAKey) {
+    TempStore store;
+    store.reopen();
+    // A store made by another program, whose table lets a key be missing.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE data(key TEXT PRIMARY KEY, value TEXT);"
+                           "INSERT INTO data VALUES(NULL, 'orphan'); INSERT INTO data VALUES('KEY_SOUND', 'true');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const ToolRun run = runSavetool(store, "dump");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("KEY_SOUND\t(not enciphered) true"), std::string::npos) << run.output;
+}
+
+TEST(Savetool, AnotherSaveKeyNeverOverwritesValuesItCannotRead) {
+    TempStore store;
+    DataManager::encryptAndSave(CURR_COIN_KEY, "500");
+    const ToolRun refused = runSavetool(store, "set CURR_COIN_KEY 7");
+    ASSERT_EQ(refused.status, 0) << refused.output;
+    const std::string command = "ZEPHYRGAP_SAVE_KEY=another " + std::string(ZG_BINARY_DIR) +
+                                "/tools/savetool/savetool --store '" + store.file() + "' set HERO_LV_KEY 99 2>&1";
+    store.reopen();
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::string output;
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    EXPECT_NE(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("another save key"), std::string::npos) << output;
+    // The store still reads whole under the key that wrote it.
+    EXPECT_EQ(DataManager::loadData(CURR_COIN_KEY, "none"), "7");
+    EXPECT_EQ(DataManager::loadData(HERO_LV_KEY, "none"), "none");
+    EXPECT_EQ(cocos2d::UserDefault::getInstance()->getStringForKey(HERO_LV_KEY, "none"), "none");
 }
 
 TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText) {

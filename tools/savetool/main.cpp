@@ -43,6 +43,17 @@ int get(const std::string& key) {
     return 0;
 }
 
+// Fails, and says why, when the store would not take the value (read-only,
+// full disk, or written under another save key).
+int set(const std::string& key, const std::string& text) {
+    std::string problem;
+    cocos2d::UserDefault::setProblemListener([&problem](const std::string& reason) { problem = reason; });
+    DataManager::encryptAndSave(key, text);
+    if (cocos2d::UserDefault::getInstance()->canSave()) return 0;
+    std::fprintf(stderr, "savetool: %s was not stored: %s\n", key.c_str(), problem.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,8 +68,7 @@ int main(int argc, char** argv) {
     } else if (args.size() == 2 && args[0] == "get") {
         result = get(args[1]);
     } else if (args.size() == 3 && args[0] == "set") {
-        DataManager::encryptAndSave(args[1], args[2]);
-        result = 0;
+        result = set(args[1], args[2]);
     } else {
         return usage();
     }

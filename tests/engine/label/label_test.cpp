@@ -101,6 +101,20 @@ TEST_F(LabelTest, LettersOfMultiByteTextSitInReadingOrder)
         << "a CJK letter is wider than a full stop";
 }
 
+TEST_F(LabelTest, LettersHandedOutGoWithTheirLabel)
+{
+    Label* label = make("HHH");
+    label->retain();
+    Sprite* letter = label->getLetter(1);
+    ASSERT_NE(letter, nullptr);
+    letter->retain();
+    engine.step(); // the autorelease pool lets go of its share
+    label->release();
+    // Only the test's own hold is left: the label gave up both of its own.
+    EXPECT_EQ(letter->getReferenceCount(), 1u);
+    letter->release();
+}
+
 TEST_F(LabelTest, LetterColourShowsAsGivenAndSurvivesTheLabelsColour)
 {
     Label* label = make("HH", 60);

@@ -196,4 +196,16 @@ TEST_F(RenderPixels, TexturesAreLoadedOnceAndSetTextureFollowsThePicture)
     EXPECT_EQ(sprite->getTextureRect().size, Size(40, 40));
 }
 
+TEST_F(RenderPixels, APictureClaimingAHugeSizeIsRefusedBeforeDecoding)
+{
+    // A PNG signature and header for 30000 x 30000 pixels, and nothing after it.
+    const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+    files.addFile("huge.png", header);
+    testing::internal::CaptureStderr();
+    Texture2D* texture = Director::getInstance()->getTextureCache()->addImage("huge.png");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(texture, Director::getInstance()->getTextureCache()->getPlaceholder());
+    EXPECT_NE(log.find("claims 30000x30000"), std::string::npos) << log;
+}
+
 }  // namespace

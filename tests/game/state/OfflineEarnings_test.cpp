@@ -81,13 +81,13 @@ TEST_F(OfflineEarningsTest, TimersRunDownEvenOnShortAbsences) {
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave + 899));
 }
 
-TEST_F(OfflineEarningsTest, ClockSetBackChangesOnlyTheSavedTime) {
+TEST_F(OfflineEarningsTest, ClockSetBackChangesNothingAndTheSavedTimeNeverGoesBack) {
     DataManager::saveData(indexedSaveKey(SUMMON_COOLDOWN_KEY, 1), 300.0f);
     GameData data;
     comeBackAfter(data, -50000);
     EXPECT_TRUE(data.offlineCoin == 0);
     EXPECT_FLOAT_EQ(data.summonCooldown[1], 300.0f);
-    EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave - 50000));
+    EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave));
     EXPECT_EQ(DataManager::loadData(OFFLINE_COIN_KEY, "none"), "none");
 }
 

@@ -121,7 +121,7 @@ TEST_F(ReminderStoreTest, DueRemindersLeaveTheScheduleAndDailyOnesMoveOn)
 
 TEST_F(ReminderStoreTest, DamagedFileIsKeptAsideAndTheScheduleStartsEmpty)
 {
-    for (const char* damage : {"{not json", "[1,2]", "{\"reminders\": 5}", "{\"badge\": \"x\", \"reminders\": []}"}) {
+    for (const char* damage : {"{not json", "[1,2]", "{\"reminders\": 5}"}) {
         std::ofstream(storePath()) << damage;
         ReminderStore store(storePath());
         EXPECT_TRUE(store.reminders().empty()) << damage;
@@ -145,6 +145,18 @@ TEST_F(ReminderStoreTest, EntriesWithImpossibleDatesAreDropped)
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].body, "fine");
     EXPECT_FALSE(kept[0].hasTag);
+}
+
+TEST_F(ReminderStoreTest, OneDamagedEntryCostsOnlyThatEntry)
+{
+    std::ofstream(storePath()) << R"({"badge": "x", "reminders": [
+        {"fireDate": 100, "body": 5}, {"fireDate": 200, "body": "kept", "repeatsDaily": "often"},
+        {"fireDate": 300, "body": "also kept", "tag": "T"}, 17, null]})";
+    const std::vector<Reminder> kept = ReminderStore(storePath()).reminders();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].body, "also kept");
+    EXPECT_EQ(ReminderStore(storePath()).badge(), 0);
+    EXPECT_TRUE(fs::exists(storePath()));
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace cocos2d {
+
+// How far the store file could be opened.
+enum class StoreAccess {
+    Writable,
+    // Readable, but nothing can be written (read-only file or folder, full disk
+    // at the first write of the open, a lock that outlasted every retry).
+    ReadOnly,
+    // Neither: values live in memory only.
+    Unavailable,
+};
+
+// One SQLite file of key -> text. Only a file that SQLite itself reports as
+// not a database or corrupt is moved aside for a fresh one; a healthy file that
+// cannot be opened for writing right now (disk full, locked, read-only,
+// permissions) is retried, then read as far as it can be, and never renamed.
+class StoreFile {
+public:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    explicit StoreFile(std::string path);
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    StoreAccess open();
+    StoreAccess access() const { return _access; }
+    // Why the store cannot be written, for the log and the player; empty when it can.
+    const std::string& problem() const { return _problem; }
+    const std::string& path() const { return _path; }
+
+    // True when the key holds a value.
+    bool read(const char* key, std::string& text);
+    // Writes every entry in order in one transaction: all of them or none reach
+    // the file. False (and the problem set) when they could not be written.
+    bool write(const Entries& entries);
+    // Every key that holds a value, sorted; rows without a key are skipped.
+    std::vector<std::string> keys();
+
+private:
+    int openWritable();
+    int openReadOnly();
+    int configure();
+    int prepareStatements();
+    void close();
+    // Moves a damaged store and its journal aside, never over an earlier one.
+    void setAside();
+    int writeAll(const Entries& entries);
+    void noteFailure(int code);
+
+    std::string _path;
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _select = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+    StoreAccess _access = StoreAccess::Unavailable;
+    std::string _problem;
+};
+
+}  // namespace cocos2d

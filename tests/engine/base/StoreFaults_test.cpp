@@ -1,0 +1,227 @@
+// What the store keeps, sets aside and tells when its file cannot be opened or
+// written as it should. Each row runs in a child process (as an ordinary user
+// when the tests run as root, so that permissions hold), through open, a read,
+// a write, the fault's end and one more write; the parent then reads the file.
+#include "base/UserDefault.h"
+
+#include "support/FaultVfs.h"
+#include "support/TempStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using cocos2d::UserDefault;
+namespace fs = std::filesystem;
+
+constexpr uid_t nobody = 65534;
+
+// What the child saw, sent back through a pipe.
+struct Seen {
+    char progress[32];
+    char told[256];
+    bool savedWhileFaulty;
+    bool savedAfterFault;
+};
+
+// The fault of one row: made before the store opens or after, and ended
+// before the last write.
+struct Fault {
+    std::function<void(const std::string& folder, const std::string& file)> beforeOpen = [](auto&, auto&) {};
+    std::function<void()> afterOpen = [] {};
+    std::function<void(const std::string& folder, const std::string& file)> end = [](auto&, auto&) {};
+};
+
+struct FaultRow {
+    const char* name;
+    std::function<Fault()> fault;
+    // Expected in the session:
+    const char* progressRead;
+    bool told;
+    bool savesAfterFault;
+    // Expected on disk afterwards:
+    const char* progressKept;
+    bool setAside;
+};
+
+std::shared_ptr<FaultVfs> faultVfs() { return std::make_shared<FaultVfs>(); }
+
+Fault diskFullAtLaunch() {
+    auto vfs = faultVfs();
+    Fault fault;
+    fault.beforeOpen = [vfs](auto&, auto&) { vfs->setDiskFull(true); };
+    fault.end = [vfs](auto&, auto&) { vfs->setDiskFull(false); };
+    return fault;
+}
+
+Fault diskFullDuringPlay() {
+    auto vfs = faultVfs();
+    Fault fault;
+    fault.afterOpen = [vfs] { vfs->setDiskFull(true); };
+    fault.end = [vfs](auto&, auto&) { vfs->setDiskFull(false); };
+    return fault;
+}
+
+// Another program takes the store for itself and keeps it past every retry.
+Fault exclusiveLock() {
+    auto holder = std::make_shared<sqlite3*>(nullptr);
+    Fault fault;
+    fault.beforeOpen = [holder](auto&, const std::string& file) {
+        sqlite3_open(file.c_str(), holder.get());
+        sqlite3_exec(*holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT OR REPLACE INTO data VALUES('x','y')",
+                     nullptr, nullptr, nullptr);
+    };
+    fault.end = [holder](auto&, auto&) {
+        sqlite3_exec(*holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(*holder);
+    };
+    return fault;
+}
+
+Fault readOnlyFolder() {
+    Fault fault;
+    fault.beforeOpen = [](const std::string& folder, auto&) { chmod(folder.c_str(), 0500); };
+    fault.end = [](const std::string& folder, auto&) { chmod(folder.c_str(), 0700); };
+    return fault;
+}
+
+Fault readOnlyFile() {
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) { chmod(file.c_str(), 0400); };
+    fault.end = [](auto&, const std::string& file) { chmod(file.c_str(), 0600); };
+    return fault;
+}
+
+Fault truncatedFile() {
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) { fs::resize_file(file, fs::file_size(file) / 2); };
+    return fault;
+}
+
+Fault garbageFile() {
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5a');
+    };
+    return fault;
+}
+
+Fault directoryInItsPlace() {
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) {
+        fs::remove(file);
+        fs::create_directory(file);
+    };
+    return fault;
+}
+
+void copyText(char* to, size_t size, const std::string& text) { std::snprintf(to, size, "%s", text.c_str()); }
+
+// The row's session, in the child.
+Seen runSession(const FaultRow& row, const TempStore& store) {
+    Seen seen{};
+    const Fault fault = row.fault();
+    std::string told;
+    UserDefault::setProblemListener(nullptr);
+    UserDefault::setProblemListener([&told](const std::string& reason) { told += reason + ";"; });
+    fault.beforeOpen(store.folder(), store.file());
+    UserDefault* defaults = UserDefault::getInstance();
+    fault.afterOpen();
+    copyText(seen.progress, sizeof seen.progress, defaults->getStringForKey("PROGRESS", "(none)"));
+    defaults->setStringForKey("PROGRESS", "new");
+    seen.savedWhileFaulty = defaults->canSave();
+    fault.end(store.folder(), store.file());
+    defaults->setStringForKey("OTHER", "x");
+    seen.savedAfterFault = defaults->canSave();
+    copyText(seen.told, sizeof seen.told, told);
+    UserDefault::destroyInstance();
+    return seen;
+}
+
+Seen runInChild(const FaultRow& row, const TempStore& store) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        const Seen seen = runSession(row, store);
+        _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
+    }
+    close(fds[1]);
+    Seen seen{};
+    const bool got = read(fds[0], &seen, sizeof seen) == sizeof seen;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!got) throw std::runtime_error("the child reported nothing");
+    return seen;
+}
+
+bool anySetAside(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
+    return false;
+}
+
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+
+class StoreFaultTable : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCannotSave) {
+    const FaultRow& row = GetParam();
+    TempStore store;
+    UserDefault::getInstance()->setStringForKey("PROGRESS", "kept");
+    for (int i = 0; i < 200; ++i)  // a few pages, so that a cut really cuts
+        UserDefault::getInstance()->setStringForKey(("FILLER_" + std::to_string(i)).c_str(), std::string(100, 'f'));
+    UserDefault::destroyInstance();
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(store.folder()))
+            chown(entry.path().c_str(), nobody, nobody);
+        chown(store.folder().c_str(), nobody, nobody);
+    }
+
+    const Seen seen = runInChild(row, store);
+    EXPECT_STREQ(seen.progress, row.progressRead);
+    EXPECT_EQ(std::string(seen.told).empty(), !row.told) << seen.told;
+    // Told once, however many writes failed.
+    EXPECT_EQ(std::count(seen.told, seen.told + std::strlen(seen.told), ';'), row.told ? 1 : 0) << seen.told;
+    EXPECT_EQ(seen.savedWhileFaulty, !row.told);
+    EXPECT_EQ(seen.savedAfterFault, row.savesAfterFault);
+    EXPECT_EQ(anySetAside(store.folder()), row.setAside);
+
+    if (fs::is_directory(store.file())) return;  // nothing was ever written over it
+    UserDefault::setFilePath(store.file());
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("PROGRESS", "(none)"), row.progressKept);
+    UserDefault::destroyInstance();
+}
+
+const FaultRow faultRows[] = {
+    // A full disk passes: what waited in memory is written once there is room.
+    {"DiskFullAtLaunch", diskFullAtLaunch, "kept", true, true, "new", false},
+    {"DiskFullDuringPlay", diskFullDuringPlay, "kept", true, true, "new", false},
+    // Read as it stands on disk, and never written over in this session.
+    {"ExclusiveLockLongerThanTheRetry", exclusiveLock, "kept", true, false, "kept", false},
+    {"ReadOnlyFolder", readOnlyFolder, "kept", true, false, "kept", false},
+    {"ReadOnlyFile", readOnlyFile, "kept", true, false, "kept", false},
+    {"DirectoryInItsPlace", directoryInItsPlace, "(none)", true, false, "", false},
+    // Only what SQLite calls damaged is moved aside for a fresh store.
+    {"TruncatedFile", truncatedFile, "(none)", false, true, "new", true},
+    {"GarbageFile", garbageFile, "(none)", false, true, "new", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(OpenFaults, StoreFaultTable, testing::ValuesIn(faultRows),
+                         [](const testing::TestParamInfo<FaultRow>& info) { return std::string(info.param.name); });
+
+}  // namespace

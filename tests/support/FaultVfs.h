@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+// A SQLite file system laid over the default one for the life of the object:
+// its writes can be made to fail as on a full disk, and a hook sees every
+// write and sync of the store's files before it happens (the crash test kills
+// the process there).
+class FaultVfs {
+public:
+    FaultVfs();
+    ~FaultVfs();
+    FaultVfs(const FaultVfs&) = delete;
+    FaultVfs& operator=(const FaultVfs&) = delete;
+
+    // While true, every write answers as a full disk does.
+    void setDiskFull(bool full);
+    // Called before each write or sync with how many came before it.
+    void setBeforeWrite(std::function<void(int count)> hook);
+    int writes() const;
+};
