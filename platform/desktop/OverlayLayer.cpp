@@ -12,6 +12,14 @@ const float kTextHeight = 200;
 // Touches go to the overlay before anything in the scenes.
 const int kTouchPriority = -1000;
 
+// Labels do not wrap: a line wider than the panel is shrunk to fit it.
+void fitWidth(Label* label, float width)
+{
+    const float natural = label->getContentSize().width;
+    if (natural > width)
+        label->setScale(width / natural);
+}
+
 } // namespace
 
 OverlayLayer* OverlayLayer::create()
@@ -70,11 +78,13 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     panel->setPosition(Vec2((visible.width - kPanelWidth) / 2, (visible.height - panelHeight) / 2));
     _alert->addChild(panel);
 
-    auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
+    auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size::ZERO, TextHAlignment::CENTER);
+    fitWidth(titleLabel, kPanelWidth - 40);
     titleLabel->setColor(Color3B(40, 40, 40));
     titleLabel->setPosition(Vec2(kPanelWidth / 2, panelHeight - 50));
     panel->addChild(titleLabel);
-    auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
+    auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size::ZERO, TextHAlignment::CENTER);
+    fitWidth(messageLabel, kPanelWidth - 60);
     messageLabel->setColor(Color3B(70, 70, 70));
     messageLabel->setPosition(Vec2(kPanelWidth / 2, panelHeight - 130));
     panel->addChild(messageLabel);
