@@ -29,10 +29,14 @@ std::string LoginRequest::authorizationHeader()
 
 std::string LoginRequest::body(int deviceId)
 {
+    // Asked one by one, in the order of the fields.
     CommonFunction* bridge = CommonFunction::getInstance();
-    std::string text = "pn=" + bridge->getBundleIdentifier() + "&pv=" + bridge->getAppVersion()
-        + "&ov=" + bridge->getSystemVersion() + "&lang=" + (isJapaneseLanguage() ? "ja" : "en")
-        + "&model=" + bridge->getDeviceModel() + "&json=1";
+    std::string text = "pn=" + bridge->getBundleIdentifier();
+    text += "&pv=" + bridge->getAppVersion();
+    text += "&ov=" + bridge->getSystemVersion();
+    text += std::string("&lang=") + (isJapaneseLanguage() ? "ja" : "en");
+    text += "&model=" + bridge->getDeviceModel();
+    text += "&json=1";
     if (deviceId >= 1)
         text += "&id=" + std::to_string(deviceId);
     return text;

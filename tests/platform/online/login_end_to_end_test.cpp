@@ -214,8 +214,9 @@ TEST_P(LoginReplyTable, RequestIsExactAndReplyReachesTheManager)
 
     EXPECT_FALSE(answeredAtOnce);
     // A slow server holds up no frame: the game goes on while it thinks.
-    if (row.delayMilliseconds > 0)
+    if (row.delayMilliseconds > 0) {
         EXPECT_TRUE(pendingAfterFirstFrame);
+    }
     const auto requests = server.requestsTo(kLoginPath);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["method"], "POST");
