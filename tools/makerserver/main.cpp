@@ -148,13 +148,20 @@ int main(int argc, char** argv)
     std::printf("listening on 127.0.0.1:%d\n", port);
     std::fflush(stdout);
 
+    std::atomic<bool> listenEnded{false};
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&signals, &signal);
         stopping = true;
-        server.stop();
+        // A stop that comes before the server listens is lost: repeat it
+        // until listening has ended.
+        while (!listenEnded) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     server.listen_after_bind();
+    listenEnded = true;
     if (!stopping) {
         // The server ended on its own: wake the stopper so it can be joined.
         stopping = true;
