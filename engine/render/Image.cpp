@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 namespace cocos2d {
@@ -21,6 +22,29 @@ bool Image::initWithRawData(const unsigned char* data, size_t dataLength, int wi
     _width = width;
     _height = height;
     return true;
+}
+
+bool Image::initWithImageData(const unsigned char* data, size_t dataLength)
+{
+    if (!data || dataLength == 0 || dataLength > static_cast<size_t>(INT32_MAX))
+        return false;
+    SDL_RWops* input = SDL_RWFromConstMem(data, static_cast<int>(dataLength));
+    SDL_Surface* decoded = input ? IMG_Load_RW(input, 1) : nullptr;
+    if (!decoded)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba)
+        return false;
+    _width = rgba->w;
+    _height = rgba->h;
+    _data.resize(static_cast<size_t>(_width) * _height * 4);
+    for (int y = 0; y < _height; ++y) {
+        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::copy(row, row + _width * 4, _data.begin() + static_cast<size_t>(y) * _width * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return _width > 0 && _height > 0;
 }
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB)

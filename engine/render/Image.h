@@ -15,6 +15,9 @@ public:
 
     Image() = default;
 
+    /** Decodes an encoded picture (PNG, JPEG, ...) held in memory; false when it does not decode. */
+    bool initWithImageData(const unsigned char* data, size_t dataLength);
+
     /** Takes a copy of width × height RGBA pixels (top row first). */
     bool initWithRawData(const unsigned char* data, size_t dataLength, int width, int height,
                          int bitsPerComponent = 8, bool preMulti = false);

@@ -1,48 +1,69 @@
 #include "ads/AdvertisementManager.h"
 
+#include "ads/BannerPlugins.h"
+#include "ads/MyAdsListener.h"
+#include "ads/PictureDownload.h"
 #include "bridge/CommonFunction.h"
 
-AdvertisementManager::AdvertisementManager()
+namespace {
+
+// One listener for every banner plug-in, for the life of the process: the
+// plug-ins outlive any one manager.
+MyAdsListener sharedAdsListener;
+
+void dropLayer(cocos2d::Menu*& layer)
 {
+    if (!layer)
+        return;
+    layer->removeAllChildrenWithCleanup(true);
+    layer->removeFromParentAndCleanup(true);
+    layer->release();
+    layer = nullptr;
+}
+
+} // namespace
+
+AdvertisementManager::AdvertisementManager() : adsListener(&sharedAdsListener)
+{
+    registerBannerPlugins();
     // The maker's icon strip, hidden until a scene asks for it.
     CommonFunction::getInstance()->createWebViewIcon();
 }
 
-AdvertisementManager::~AdvertisementManager() = default;
-
-void AdvertisementManager::setIconPosition(const cocos2d::Vec2& position)
+AdvertisementManager::~AdvertisementManager()
 {
-    iconAdsPosition = position;
+    dropLayer(houseAdsLayer);
+    dropLayer(iconAdsLayer);
 }
 
-void AdvertisementManager::setIconAdsVisible(bool visible)
+void AdvertisementManager::update(cocos2d::Node* scene, float dt)
 {
-    iconAdsVisible = visible;
+    updateHouseAds(scene);
+    updateIconAds(scene, dt);
+    updateDialogAds();
+    updateBannerAds(dt);
 }
 
-void AdvertisementManager::setBannerAdsEnabled(bool enabled)
+std::string AdvertisementManager::pictureAddress(const std::string& imageUrl)
 {
-    bannerAdsEnabled = enabled;
+    return imageUrl.find(".png") == std::string::npos ? imageUrl + "-hd.png" : imageUrl;
 }
 
-void AdvertisementManager::addMraidBanner(const char*, const char*, int)
+void AdvertisementManager::requestPicture(const std::string& imageUrl, const std::string& tag,
+                                          cocos2d::network::SEL_HttpResponse done)
 {
-    // The banner rotation comes with the banner work; no place is kept yet.
+    auto* request = new cocos2d::network::HttpRequest();
+    request->setRequestType(cocos2d::network::HttpRequest::Type::GET);
+    request->setUrl(pictureAddress(imageUrl).c_str());
+    request->setTag(tag.c_str());
+    request->setResponseCallback(this, done);
+    cocos2d::network::HttpClient::getInstance()->send(request);
+    request->release();
 }
 
 void AdvertisementManager::setInterstitialEnabled(bool enabled)
 {
     interstitialEnabled = enabled;
-}
-
-void AdvertisementManager::setDialogAdsEnabled(bool enabled)
-{
-    dialogAdsEnabled = enabled;
-}
-
-void AdvertisementManager::setHouseAdsEnabled(bool enabled)
-{
-    houseAdsEnabled = enabled;
 }
 
 void AdvertisementManager::setWebViewIconVisible(bool visible)
@@ -57,5 +78,3 @@ void AdvertisementManager::setWebViewIconGravity(int gravity)
 {
     CommonFunction::getInstance()->setWebViewIconGravity(gravity);
 }
-
-void AdvertisementManager::update(cocos2d::Node*, float) {}

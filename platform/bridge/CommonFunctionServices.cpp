@@ -1,5 +1,5 @@
 // Operations whose services come with their own work later (purchases, Game
-// Center, the social network, web views, advertising). Until each exists its
+// Center, the social network, web views, web-page ads). Until each exists its
 // operations do nothing and answer false, 0 or an empty text.
 #include "bridge/CommonFunction.h"
 
@@ -26,11 +26,6 @@ std::string CommonFunction::getFacebookFriendId(int) { return ""; }
 std::string CommonFunction::getFacebookFriendName(int) { return ""; }
 int CommonFunction::getFacebookFriendIndex(const std::string&) { return 0; }
 
-void CommonFunction::showDialogAds(const char*, const char*, const char*, const char*, const char* link)
-{
-    dialogAdsLink = link ? link : "";
-}
-
 void CommonFunction::createWebViewIcon() {}
 void CommonFunction::showWebViewIcon() {}
 void CommonFunction::hideWebViewIcon() {}
@@ -42,15 +37,8 @@ void CommonFunction::preloadUrl(const char*) {}
 bool CommonFunction::isUrlPreloaded() { return false; }
 void CommonFunction::showPreloadedUrl() {}
 
-void CommonFunction::loadInterstitialAd(const char*, const char*) {}
-void CommonFunction::showInterstitialAd() {}
 void CommonFunction::showPlatformBanner(bool) {}
 void CommonFunction::hidePlatformBanner() {}
-
-void CommonFunction::createMraidBanner() {}
-void CommonFunction::showMraidBanner(const char*, const char*, const char*, int) {}
-void CommonFunction::removeMraidBanner() {}
-void CommonFunction::setMraidBannerVisible(bool) {}
 
 void CommonFunction::createWebViewAds(int, bool, float, float) {}
 void CommonFunction::showWebViewAds(int) {}

@@ -170,7 +170,13 @@ std::string PlatformConfig::serverHost() const
 std::string PlatformConfig::serverUrl(const std::string& path) const
 {
     const std::string host = serverHost();
-    return host.empty() ? std::string() : "http://" + host + path;
+    return host.empty() ? std::string() : serverScheme() + "://" + host + path;
+}
+
+std::string PlatformConfig::serverScheme() const
+{
+    // Plain http as the maker's server speaks it; https where one is set up.
+    return text("server-scheme") == "https" ? "https" : "http";
 }
 
 std::string PlatformConfig::bundleIdentifier() const

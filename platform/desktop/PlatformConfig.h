@@ -43,7 +43,9 @@ public:
     // The maker's web server: host name (with an optional port), empty when
     // none is configured; nothing is sent anywhere then.
     std::string serverHost() const;
-    // "http://" + host + path, or empty while no host is configured.
+    // "http" unless the setting "server-scheme" asks for "https".
+    std::string serverScheme() const;
+    // scheme + "://" + host + path, or empty while no host is configured.
     std::string serverUrl(const std::string& path) const;
 
     std::string bundleIdentifier() const;

@@ -45,6 +45,7 @@ art::PictureList allPictures() {
     art::addShopPictures(list);
     art::addNumberPictures(list);
     art::addScenePictures(list);
+    art::addAdPictures(list);
     return list;
 }
 

@@ -31,6 +31,7 @@ void addEffectPictures(PictureList& out);    // Game/effect/
 void addInterfacePictures(PictureList& out); // UI/
 void addShopPictures(PictureList& out);      // UI/shop/
 void addNumberPictures(PictureList& out);    // digit strips, signs, unit pictures
-void addScenePictures(PictureList& out);     // Clear/, Opening/, Select/, MovieAds/, Tutorial/, Ads/
+void addScenePictures(PictureList& out);
+void addAdPictures(PictureList& out);        // Ads/ banners, rectangles and the interstitial     // Clear/, Opening/, Select/, MovieAds/, Tutorial/, Ads/
 
 }  // namespace art

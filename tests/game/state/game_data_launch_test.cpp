@@ -27,11 +27,20 @@ Calls beforeBanner(const std::string& server)
         "setShareInfo(\"Title\", \"Desc\", \"" + (server.empty() ? "" : siteOf(server) + "/") + "\", \"Icon@2x.png\")",
         "setPlatformIdentifier(\"zephyrgap-desktop\")",
         "createWebViewIcon()",
-        "createGameCenter(\"\", 1)",
     };
 }
 
+// The login asks for the body's fields only when there is a server to send to.
+const Calls kLoginFields = {
+    "getBundleIdentifier()",
+    "getAppVersion()",
+    "getSystemVersion()",
+    "getDeviceModel()",
+};
+
+// The MRAID place of the banner rotation takes the tablet or phone size.
 const Calls kJapaneseBanner = {
+    "isIPad()",
     "createMraidBanner()",
     "showMraidBanner(\"MEDIA-7cd2b3f6\", \"2\", \"bottom\", 0)",
     "setMraidBannerVisible(false)",
@@ -71,6 +80,9 @@ TEST_P(LaunchSetUp, CallsTheBridgeInItsOrder)
     game().init();
 
     Calls expected = beforeBanner(GetParam().server);
+    if (*GetParam().server)
+        expected.insert(expected.end(), kLoginFields.begin(), kLoginFields.end());
+    expected.push_back("createGameCenter(\"\", 1)");
     if (GetParam().japanese)
         expected.insert(expected.end(), kJapaneseBanner.begin(), kJapaneseBanner.end());
     const Calls rest = afterBanner(GetParam().server);

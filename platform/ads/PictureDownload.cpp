@@ -1,0 +1,39 @@
+#include "ads/PictureDownload.h"
+
+#include "cocos2d.h"
+#include "render/Image.h"
+
+#include <fstream>
+
+std::string PictureDownload::pathOf(const std::string& fileName)
+{
+    return cocos2d::FileUtils::getInstance()->getWritablePath() + fileName;
+}
+
+bool PictureDownload::succeeded(cocos2d::network::HttpResponse* response)
+{
+    if (response->isSucceed())
+        return true;
+    cocos2d::log("response failed");
+    cocos2d::log("error buffer: %s", response->getErrorBuffer());
+    return false;
+}
+
+bool PictureDownload::save(cocos2d::network::HttpResponse* response, const std::string& fileName)
+{
+    const std::vector<char>& body = *response->getResponseData();
+    cocos2d::Image check;
+    if (!check.initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size())) {
+        cocos2d::log("ads picture %s does not decode; not kept", fileName.c_str());
+        return false;
+    }
+    const std::string path = pathOf(fileName);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(body.data(), static_cast<std::streamsize>(body.size()));
+    file.close();
+    if (!file) {
+        cocos2d::log("cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,66 @@
+// Advertising operations of the bridge on the desktop: the dialog ad as an
+// alert over the game, the interstitial as a full-screen card, and the
+// 300 x 250 MRAID banner as a box above the game.
+#include "bridge/CommonFunction.h"
+
+#include "ads/InterstitialAd.h"
+#include "ads/MraidBanner.h"
+#include "desktop/OverlayLayer.h"
+#include "desktop/SystemBrowser.h"
+
+namespace {
+
+const int kInstallButton = 1;
+
+std::string textOf(const char* text)
+{
+    return text ? text : "";
+}
+
+} // namespace
+
+void CommonFunction::showDialogAds(const char*, const char* text, const char* cancelTitle, const char* installTitle,
+                                   const char* link)
+{
+    dialogAdsLink = textOf(link);
+    // The alert's listener keeps its own copy of the link: the one it was shown with.
+    const std::string address = "http://" + dialogAdsLink;
+    OverlayLayer::getInstance()->showAlert(textOf(text), "", {textOf(cancelTitle), textOf(installTitle)},
+                                           [address](int button) {
+                                               if (button == kInstallButton)
+                                                   SystemBrowser::open(address);
+                                           });
+}
+
+void CommonFunction::loadInterstitialAd(const char* apiKey, const char* spotId)
+{
+    InterstitialAd::getInstance().load(textOf(apiKey), textOf(spotId));
+}
+
+void CommonFunction::showInterstitialAd()
+{
+    InterstitialAd::getInstance().show();
+}
+
+void CommonFunction::createMraidBanner()
+{
+    MraidBanner::create();
+}
+
+void CommonFunction::showMraidBanner(const char* mediaId, const char* frameNo, const char* gravity, int offsetY)
+{
+    if (MraidBanner* banner = MraidBanner::getInstance())
+        banner->showAds(textOf(mediaId), textOf(frameNo), textOf(gravity), offsetY);
+}
+
+void CommonFunction::removeMraidBanner()
+{
+    if (MraidBanner* banner = MraidBanner::getInstance())
+        banner->removeAds();
+}
+
+void CommonFunction::setMraidBannerVisible(bool visible)
+{
+    if (MraidBanner* banner = MraidBanner::getInstance())
+        banner->show(visible);
+}

@@ -1,0 +1,109 @@
+#include "SiteFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+int numberInFile(const std::string& path, int fallback)
+{
+    std::string text;
+    if (!readFile(path, text))
+        return fallback;
+    return std::atoi(text.c_str());
+}
+
+bool endsWith(const std::string& text, const char* suffix)
+{
+    const std::string end(suffix);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isText(const std::string& file)
+{
+    return endsWith(file, ".php") || endsWith(file, ".html") || endsWith(file, ".json") || endsWith(file, ".txt");
+}
+
+std::string contentTypeFor(const std::string& file, const std::string& body)
+{
+    if (endsWith(file, ".png"))
+        return "image/png";
+    if (endsWith(file, ".json"))
+        return "application/json";
+    // The login answers JSON from a .php address; pages answer HTML.
+    if (endsWith(file, ".php"))
+        return !body.empty() && body[0] == '{' ? "application/json" : "text/html; charset=utf-8";
+    if (endsWith(file, ".html"))
+        return "text/html; charset=utf-8";
+    if (endsWith(file, ".txt"))
+        return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool isSafePath(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return false;
+    for (char c : path)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7f)
+            return false;
+    std::istringstream segments(path);
+    std::string segment;
+    while (std::getline(segments, segment, '/'))
+        if (segment == "..")
+            return false;
+    return true;
+}
+
+} // namespace
+
+SiteFolder::SiteFolder(std::string root) : root_(std::move(root)) {}
+
+std::string SiteFolder::fileFor(const std::string& requestPath) const
+{
+    if (!isSafePath(requestPath))
+        return "";
+    std::string file = root_ + requestPath;
+    if (file.back() == '/')
+        file += "index.html";
+    return file;
+}
+
+SiteReply SiteFolder::reply(const std::string& requestPath, const std::string& host) const
+{
+    SiteReply reply;
+    const std::string file = fileFor(requestPath);
+    std::error_code error;
+    if (file.empty() || !fs::is_regular_file(file, error) || !readFile(file, reply.body)) {
+        reply.body = "not found\n";
+        return reply;
+    }
+    reply.found = true;
+    reply.status = numberInFile(file + ".status", 200);
+    reply.delayMilliseconds = numberInFile(file + ".delay", 0);
+    reply.contentType = contentTypeFor(file, reply.body);
+    if (isText(file))
+        replaceAll(reply.body, "{{host}}", host);
+    return reply;
+}

@@ -1,0 +1,172 @@
+// makerserver: the maker's web server, stood in on loopback for playing and
+// testing without the real one.
+//
+//   makerserver --root DIR [--port N] [--log FILE] [--user NAME] [--password TEXT]
+//
+// Serves the files of DIR (GET and POST alike; see SiteFolder.h for the
+// ".status" and ".delay" files), asks the login address for the Basic header
+// of the user and password (the game's defaults unless given), binds to
+// 127.0.0.1 only, and writes every request as one JSON line to FILE (standard
+// output without --log). Port 0, the default, takes a free port; the first
+// line on standard output names the address: "listening on 127.0.0.1:PORT".
+// SIGINT or SIGTERM stops it.
+#include "RequestLog.h"
+#include "SiteFolder.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+const char kLoginPath[] = "/vexlo/post/post_ios.php";
+
+struct Options {
+    std::string root;
+    int port = 0;
+    std::string logFile;
+    std::string user = "admin";
+    std::string password = "pK7dm2QZ";
+};
+
+bool parseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const char* value = argv[i + 1];
+        if (name == "--root")
+            options.root = value;
+        else if (name == "--port")
+            options.port = std::atoi(value);
+        else if (name == "--log")
+            options.logFile = value;
+        else if (name == "--user")
+            options.user = value;
+        else if (name == "--password")
+            options.password = value;
+        else
+            return false;
+    }
+    return argc % 2 == 1 && !options.root.empty();
+}
+
+std::string basicHeaderFor(const Options& options)
+{
+    return httplib::make_basic_authentication_header(options.user, options.password).second;
+}
+
+// Waits in short steps so that a stop is not held up by a slow reply.
+void waitFor(int milliseconds, const std::atomic<bool>& stopping)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!stopping && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+LoggedRequest loggedFrom(const httplib::Request& request, int status)
+{
+    LoggedRequest logged;
+    logged.method = request.method;
+    logged.path = request.path;
+    const auto question = request.target.find('?');
+    if (question != std::string::npos)
+        logged.query = request.target.substr(question + 1);
+    for (const auto& [name, value] : request.headers)
+        if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT")
+            logged.headers.emplace(name, value);
+    logged.body = request.body;
+    logged.status = status;
+    return logged;
+}
+
+// Signals are taken by one thread that stops the server, so the handler
+// needs nothing that is unsafe inside a signal handler.
+sigset_t stopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: makerserver --root DIR [--port N] [--log FILE] [--user NAME] [--password TEXT]\n");
+        return 2;
+    }
+    RequestLog log(options.logFile);
+    if (!log.isOpen()) {
+        std::fprintf(stderr, "makerserver: cannot write the request log %s\n", options.logFile.c_str());
+        return 1;
+    }
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const SiteFolder site(options.root);
+    const std::string expectedAuthorization = basicHeaderFor(options);
+    std::atomic<bool> stopping{false};
+    httplib::Server server;
+
+    auto answer = [&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == kLoginPath && request.get_header_value("Authorization") != expectedAuthorization) {
+            response.status = 401;
+            response.set_header("WWW-Authenticate", "Basic realm=\"vexlo\"");
+            response.set_content("unauthorised\n", "text/plain");
+        } else {
+            const SiteReply reply = site.reply(request.path, request.get_header_value("Host"));
+            waitFor(reply.delayMilliseconds, stopping);
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType.c_str());
+        }
+        log.write(loggedFrom(request, response.status));
+    };
+    server.Get(".*", answer);
+    server.Post(".*", answer);
+
+    const int port = options.port == 0 ? server.bind_to_any_port("127.0.0.1")
+                                       : (server.bind_to_port("127.0.0.1", options.port) ? options.port : -1);
+    if (port <= 0) {
+        std::fprintf(stderr, "makerserver: cannot listen on 127.0.0.1:%d\n", options.port);
+        return 1;
+    }
+    std::printf("listening on 127.0.0.1:%d\n", port);
+    std::fflush(stdout);
+
+    std::atomic<bool> listenEnded{false};
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        stopping = true;
+        // A stop that comes before the server listens is lost: repeat it
+        // until listening has ended.
+        while (!listenEnded) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    server.listen_after_bind();
+    listenEnded = true;
+    if (!stopping) {
+        // The server ended on its own: wake the stopper so it can be joined.
+        stopping = true;
+        kill(getpid(), SIGTERM);
+    }
+    stopper.join();
+    return 0;
+}
