@@ -7,7 +7,8 @@
 #include <vector>
 
 // A service's own screen drawn on the overlay above the game: a title, lines
-// of text and a row of buttons (a progress indicator has none). While it is up
+// of text (each one line: keep them short) and a row of buttons (a progress
+// indicator has none). While it is up
 // it takes every touch. A button closes it and then answers its index.
 class ServiceSheet : public cocos2d::Layer
 {

@@ -103,7 +103,7 @@ void SocialSdk::open(const std::vector<std::string>& readPermissions, bool allow
     }
     if (!allowLoginUI)
         return later([this, done]() { done(_state, "The login needs the login screen."); });
-    askOnLayer("Log in with Facebook", "Zephyrgap would like your public profile, friend list and email.",
+    askOnLayer("Log in with Facebook", {"Zephyrgap would like your public profile,", "friend list and email."},
                [this, readPermissions, done](bool allowed) {
                    if (!allowed) {
                        _state = SessionState::ClosedLoginFailed;
@@ -120,7 +120,7 @@ void SocialSdk::open(const std::vector<std::string>& readPermissions, bool allow
 void SocialSdk::reauthorizeWithPublishPermissions(const std::vector<std::string>& permissions, int,
                                                   std::function<void(const std::string&)> done)
 {
-    askOnLayer("Facebook", "Zephyrgap would like to post for you to your friends.",
+    askOnLayer("Facebook", {"Zephyrgap would like to post for you", "to your friends."},
                [this, permissions, done](bool allowed) {
                    if (!allowed)
                        return done("The player did not allow posting.");
@@ -130,10 +130,11 @@ void SocialSdk::reauthorizeWithPublishPermissions(const std::vector<std::string>
                });
 }
 
-void SocialSdk::askOnLayer(const std::string& title, const std::string& line, std::function<void(bool)> answer)
+void SocialSdk::askOnLayer(const std::string& title, const std::vector<std::string>& lines,
+                           std::function<void(bool)> answer)
 {
     // The layer's buttons close it before the answer; the answer itself waits for a later frame like the SDK's.
-    ServiceSheet::present({title, {line}, {"Allow", "Deny"}}, [this, answer](int button) {
+    ServiceSheet::present({title, lines, {"Allow", "Deny"}}, [this, answer](int button) {
         later([answer, button]() { answer(button == 0); });
     });
 }

@@ -54,7 +54,8 @@ public:
 private:
     SocialSdk();
     void saveToken();
-    void askOnLayer(const std::string& title, const std::string& line, std::function<void(bool allowed)> answer);
+    void askOnLayer(const std::string& title, const std::vector<std::string>& lines,
+                    std::function<void(bool allowed)> answer);
     void later(std::function<void()> task);
     nlohmann::json answerFor(const std::string& path, const std::string& method) const;
 

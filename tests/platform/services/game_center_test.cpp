@@ -124,6 +124,11 @@ TEST_F(GameCenterBridge, TheLeaderboardListsTheBoardsAllTimeBestScoresAndDoneClo
                                          "2.  300    2026-12-13 11:00 UTC", "3.  -5    2026-12-13 11:00 UTC"};
     EXPECT_EQ(screen->content().lines, lines);
     EXPECT_EQ(screen->content().buttons, std::vector<std::string>{"Done"});
+    // Drawn above the game: the button's own colour beside its title.
+    cocos2d::Node* done = screen->button(0);
+    const cocos2d::Vec2 edge = done->convertToWorldSpace(cocos2d::Vec2(10, done->getContentSize().height / 2));
+    const cocos2d::Color4B pixel = engine.pixelAt(edge.x, edge.y);
+    EXPECT_EQ((std::vector<int>{pixel.r, pixel.g, pixel.b}), (std::vector<int>{60, 110, 200}));
     tapButton("Done");
     EXPECT_EQ(topSheet(), nullptr);
 }
