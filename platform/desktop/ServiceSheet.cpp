@@ -24,13 +24,6 @@ int sheetsOn(Node* parent)
     return count;
 }
 
-bool hits(Node* node, Touch* touch)
-{
-    const Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const Size size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 } // namespace
 
 ServiceSheet* ServiceSheet::present(const Content& content, std::function<void(int)> answer)
@@ -59,9 +52,7 @@ void ServiceSheet::build()
 {
     const Size visible = Director::getInstance()->getVisibleSize();
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    auto* shade = LayerColor::create(Color4B(0, 0, 0, 150), visible.width, visible.height);
-    shade->setPosition(origin);
-    addChild(shade);
+    OverlayLayer::addShade(this);
 
     const float buttonsHeight = _content.buttons.empty() ? 0 : kButtonHeight + kMargin;
     const float height = kTitleHeight + _content.lines.size() * kLineHeight + buttonsHeight + kMargin;
@@ -112,7 +103,7 @@ void ServiceSheet::onEnter()
     _listener->onTouchBegan = [](Touch*, Event*) { return true; };
     _listener->onTouchEnded = [this](Touch* touch, Event*) {
         for (std::size_t i = 0; i < _buttons.size(); ++i)
-            if (hits(_buttons[i], touch))
+            if (OverlayLayer::touchHits(_buttons[i], touch))
                 return press(static_cast<int>(i));
     };
     const int priority = kTouchPriority - (getParent() ? sheetsOn(getParent()) : 0);
@@ -136,6 +127,15 @@ void ServiceSheet::press(int button)
     if (answer)
         answer(button);
     release();
+}
+
+void ServiceSheet::dismissHeld(ServiceSheet*& held)
+{
+    if (!held)
+        return;
+    held->dismiss();
+    held->release();
+    held = nullptr;
 }
 
 void ServiceSheet::dismiss()

@@ -25,6 +25,8 @@ public:
     void press(int button);
     // Closes the sheet without an answer.
     void dismiss();
+    // Closes a sheet its holder retained, gives it up and forgets it; nothing when null.
+    static void dismissHeld(ServiceSheet*& held);
 
     const Content& content() const { return _content; }
     cocos2d::Node* button(int index) const { return _buttons.at(index); }

@@ -118,9 +118,5 @@ void InGamePurchase::showIndicator()
 
 void InGamePurchase::hideUIDialogInMainMenu()
 {
-    if (!_hud)
-        return;
-    _hud->dismiss();
-    _hud->release();
-    _hud = nullptr;
+    ServiceSheet::dismissHeld(_hud);
 }

@@ -81,11 +81,7 @@ void PaymentQueue::confirm(const PaymentTransaction& transaction)
 
 void PaymentQueue::closeConfirmation()
 {
-    if (!_confirmation)
-        return;
-    _confirmation->dismiss();
-    _confirmation->release();
-    _confirmation = nullptr;
+    ServiceSheet::dismissHeld(_confirmation);
 }
 
 void PaymentQueue::answer(PaymentTransaction transaction, int button)
