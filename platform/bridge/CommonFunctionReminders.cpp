@@ -2,19 +2,12 @@
 // local notifications.
 #include "bridge/CommonFunction.h"
 
+#include "bridge/BridgeText.h"
+
 #include "desktop/SystemLog.h"
 #include "reminders/SystemReminders.h"
 
 #include "cocos2d.h"
-
-namespace {
-
-std::string textOf(const char* text)
-{
-    return text ? text : "";
-}
-
-} // namespace
 
 void CommonFunction::scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds,
                                                bool alignToMinute, int repeat)

@@ -2,16 +2,9 @@
 // sharing service, which does nothing before createGameShare.
 #include "bridge/CommonFunction.h"
 
+#include "bridge/BridgeText.h"
+
 #include "share/GameShare.h"
-
-namespace {
-
-std::string textOf(const char* text)
-{
-    return text ? text : "";
-}
-
-} // namespace
 
 void CommonFunction::createGameShare()
 {

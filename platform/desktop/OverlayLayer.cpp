@@ -59,16 +59,28 @@ void OverlayLayer::onExit()
     Layer::onExit();
 }
 
+bool OverlayLayer::touchHits(Node* node, Touch* touch)
+{
+    const Vec2 local = node->convertToNodeSpace(touch->getLocation());
+    const Size size = node->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+LayerColor* OverlayLayer::addShade(Node* parent)
+{
+    const Size visible = Director::getInstance()->getVisibleSize();
+    auto* shade = LayerColor::create(Color4B(0, 0, 0, 150), visible.width, visible.height);
+    shade->setPosition(Director::getInstance()->getVisibleOrigin());
+    parent->addChild(shade);
+    return shade;
+}
+
 void OverlayLayer::showAlert(const std::string& title, const std::string& message,
                              const std::vector<std::string>& buttons, std::function<void(int)> answer)
 {
     closeAlert();
     const Size visible = Director::getInstance()->getVisibleSize();
-    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-
-    _alert = LayerColor::create(Color4B(0, 0, 0, 150), visible.width, visible.height);
-    _alert->setPosition(origin);
-    addChild(_alert);
+    _alert = addShade(this);
 
     // The panel grows with its texts, which wrap inside it.
     auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
@@ -111,10 +123,7 @@ bool OverlayLayer::onTouchBegan(Touch*)
 void OverlayLayer::onTouchEnded(Touch* touch)
 {
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
-        Node* button = _buttons[i];
-        const Vec2 local = button->convertToNodeSpace(touch->getLocation());
-        const Size size = button->getContentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+        if (touchHits(_buttons[i], touch)) {
             std::function<void(int)> answer = std::move(_answer);
             closeAlert();
             if (answer)

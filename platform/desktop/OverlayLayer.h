@@ -21,6 +21,11 @@ public:
                    std::function<void(int)> answer);
     bool isShowingAlert() const { return _alert != nullptr; }
 
+    // Whether a touch falls inside a node's box.
+    static bool touchHits(cocos2d::Node* node, cocos2d::Touch* touch);
+    // Darkens the visible area beneath a sheet or alert: a shade added to the parent.
+    static cocos2d::LayerColor* addShade(cocos2d::Node* parent);
+
     void onEnter() override;
     void onExit() override;
 

@@ -21,13 +21,6 @@ const int kTouchPriority = -900;
 
 ComposeSheet* sheetOnScreen = nullptr;
 
-bool hits(Node* node, Touch* touch)
-{
-    const Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const Size size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 Label* addText(Node* parent, const std::string& text, int size, const Color3B& color, const Vec2& anchor,
                const Vec2& position)
 {
@@ -81,9 +74,7 @@ void ComposeSheet::build()
 {
     const Size visible = Director::getInstance()->getVisibleSize();
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    auto* shade = LayerColor::create(Color4B(0, 0, 0, 150), visible.width, visible.height);
-    shade->setPosition(origin);
-    addChild(shade);
+    OverlayLayer::addShade(this);
 
     _panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, kPanelHeight);
     _panel->setPosition(origin + Vec2((visible.width - kPanelWidth) / 2, (visible.height - kPanelHeight) / 2));
@@ -141,9 +132,9 @@ void ComposeSheet::onEnter()
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [](Touch*, Event*) { return true; };
     _listener->onTouchEnded = [this](Touch* touch, Event*) {
-        if (hits(_post, touch))
+        if (OverlayLayer::touchHits(_post, touch))
             post();
-        else if (hits(_cancel, touch))
+        else if (OverlayLayer::touchHits(_cancel, touch))
             cancel();
     };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);

@@ -32,11 +32,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs a command with the folder as its data and config home; its output.
-    std::string run(const std::string& command, const std::string& arguments, int& status)
+    // Runs a command with the folder as its data and config home; its output (with the log when asked).
+    std::string run(const std::string& command, const std::string& arguments, int& status, bool withLog = false)
     {
         const std::string line = "env XDG_DATA_HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string()
-            + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + command + " " + arguments + " 2>/dev/null";
+            + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + command + " " + arguments
+            + (withLog ? " 2>&1" : " 2>/dev/null");
         std::string output;
         FILE* pipe = popen(line.c_str(), "r");
         std::array<char, 4096> buffer;
@@ -107,6 +108,17 @@ TEST_F(HeadlessRun, TimeAwayPaysOnlyOnceOpeningAndTutorialAreDone)
     store("TU_FINISHED_KEY", "1");
     runScript(script);
     EXPECT_TRUE(HugeNumber(stored("OFFLINE_COIN_KEY")) > 0L) << stored("OFFLINE_COIN_KEY");
+}
+
+TEST_F(HeadlessRun, AGameServiceThatFailsToSignInIsLoggedAndTheGamePlaysOn)
+{
+    const std::string path = (folder / "script.txt").string();
+    std::ofstream(path) << "0.5 tap 320 480\n1 background\n";
+    int status = 0;
+    const std::string output = run(program, "--headless --set game-center=fail --script " + path, status, true);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[zephyrgap:GameCenter] login error:"), std::string::npos) << output;
+    EXPECT_TRUE(std::regex_match(stored("LAST_SAVE_TIME_KEY"), std::regex("\\d{10,}"))) << "saved on the way out";
 }
 
 } // namespace
