@@ -183,10 +183,15 @@ void SelectScene::onTowerSelected(Ref*, int tower)
     if (tower > gameData->topTower)
         return;
     towerMenu->setEnabled(false);
-    gameData->currTower = tower;
-    DataManager::saveData(CURR_TOWER_KEY, tower);
-    buildWalkRoute();
-    startRun(tower);
+    {
+        // Choosing a tower starts a run: a kill halfway must not leave the new
+        // tower with the old run's floor, save point or totals.
+        DataManager::Transaction run;
+        gameData->currTower = tower;
+        DataManager::saveData(CURR_TOWER_KEY, tower);
+        buildWalkRoute();
+        startRun(tower);
+    }
     walkToNextPoint();
 }
 

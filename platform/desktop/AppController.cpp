@@ -1,6 +1,7 @@
 #include "desktop/AppController.h"
 
 #include "desktop/ConversionTracker.h"
+#include "desktop/OverlayLayer.h"
 #include "desktop/PlatformConfig.h"
 #include "desktop/RatingPrompt.h"
 #include "desktop/RatingQuestion.h"
