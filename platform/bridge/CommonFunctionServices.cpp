@@ -1,5 +1,5 @@
 // Operations whose services come with their own work later (purchases, Game
-// Center, the social network, web views, advertising). Until each exists its
+// Center, the social network, advertising). Until each exists its
 // operations do nothing and answer false, 0 or an empty text.
 #include "bridge/CommonFunction.h"
 
@@ -31,17 +31,6 @@ void CommonFunction::showDialogAds(const char*, const char*, const char*, const 
     dialogAdsLink = link ? link : "";
 }
 
-void CommonFunction::createWebViewIcon() {}
-void CommonFunction::showWebViewIcon() {}
-void CommonFunction::hideWebViewIcon() {}
-void CommonFunction::setWebViewIconGravity(int) {}
-void CommonFunction::createWebView() {}
-void CommonFunction::hideWebView() {}
-bool CommonFunction::isWebViewShowing() { return false; }
-void CommonFunction::preloadUrl(const char*) {}
-bool CommonFunction::isUrlPreloaded() { return false; }
-void CommonFunction::showPreloadedUrl() {}
-
 void CommonFunction::loadInterstitialAd(const char*, const char*) {}
 void CommonFunction::showInterstitialAd() {}
 void CommonFunction::showPlatformBanner(bool) {}
@@ -52,9 +41,3 @@ void CommonFunction::showMraidBanner(const char*, const char*, const char*, int)
 void CommonFunction::removeMraidBanner() {}
 void CommonFunction::setMraidBannerVisible(bool) {}
 
-void CommonFunction::createWebViewAds(int, bool, float, float) {}
-void CommonFunction::showWebViewAds(int) {}
-void CommonFunction::hideWebViewAds(int) {}
-void CommonFunction::setWebViewAdsUrl(int, const char*) {}
-void CommonFunction::setWebViewAdsSize(int, float, float) {}
-void CommonFunction::setWebViewAdsPosition(int, float, float) {}
