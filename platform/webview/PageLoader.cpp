@@ -1,11 +1,14 @@
 #include "webview/PageLoader.h"
 
+#include "desktop/PlatformConfig.h"
+
 #include "cocos2d.h"
 #include "network/HttpClient.h"
 
 #include <SDL_image.h>
 
-#include <future>
+#include <mutex>
+#include <thread>
 
 using cocos2d::network::HttpClient;
 using cocos2d::network::HttpRequest;
@@ -55,7 +58,14 @@ struct PageLoader::State {
     Done done;
     WebPage page;
     // Work on a worker thread; its result is what the main thread does next.
-    std::future<std::function<void()>> work;
+    // The thread is detached and leaves its result in a shared slot, so a
+    // replaced load or a loader that goes never waits for a slow parse.
+    struct WorkSlot {
+        std::mutex mutex;
+        std::function<void()> next;
+        bool ready = false;
+    };
+    std::shared_ptr<WorkSlot> work;
 
     ~State() { cocos2d::Director::getInstance()->getScheduler()->unschedule(kPollKey, this); }
 
@@ -71,17 +81,29 @@ struct PageLoader::State {
 
     void runOnWorker(std::function<std::function<void()>()> job)
     {
-        work = std::async(std::launch::async, std::move(job));
+        auto slot = std::make_shared<WorkSlot>();
+        work = slot;
+        std::thread([slot, job = std::move(job)] {
+            std::function<void()> next = job();
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            slot->next = std::move(next);
+            slot->ready = true;
+        }).detach();
         cocos2d::Director::getInstance()->getScheduler()->schedule([this](float) { poll(); }, this, 0, false,
                                                                    kPollKey);
     }
 
     void poll()
     {
-        if (!work.valid() || work.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return;
+        std::function<void()> next;
+        {
+            std::lock_guard<std::mutex> lock(work->mutex);
+            if (!work->ready)
+                return;
+            next = std::move(work->next);
+        }
+        work.reset();
         cocos2d::Director::getInstance()->getScheduler()->unschedule(kPollKey, this);
-        std::function<void()> next = work.get();
         next();
     }
 };
@@ -173,6 +195,11 @@ void PageLoader::load(const std::string& address, Done done)
     _state->loading = true;
     _state->done = std::move(done);
     _state->page = WebPage{address, "", "", {}};
+    // Without the maker's server configured nothing is sent anywhere.
+    if (PlatformConfig::getInstance().serverHost().empty()) {
+        _state->finish(false, nullptr);
+        return;
+    }
     StateRef ref = _state;
     fetch(address, [ref, generation, address](HttpResponse* response) { onPage(ref, generation, address, response); });
 }

@@ -37,8 +37,9 @@ std::vector<std::string> WebView::configuredDomains()
 {
     const PlatformConfig& config = PlatformConfig::getInstance();
     const std::string server = config.serverHost();
+    // The maker's server is part of its site, wherever it runs.
     const std::string serverDomain = server.empty() ? "" : WebAddress::hostOf("http://" + server);
-    return {config.text("web-domain", serverDomain), config.text("social-domain", "facebook.com")};
+    return {config.text("web-domain", "zephyrgap.example"), serverDomain, config.text("social-domain", "facebook.com")};
 }
 
 void WebView::preloadUrl(const std::string& url)

@@ -37,8 +37,8 @@ public:
     const std::string& address() const { return _address; }
     WebViewLayer* layer() const { return _layer; }
 
-    // The maker's site (the `web-domain` setting, else the server's host) and
-    // the social network's (`social-domain`).
+    // The maker's site (the `web-domain` setting), the maker's server's host
+    // and the social network's site (`social-domain`).
     static std::vector<std::string> configuredDomains();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "bridge/CommonFunction.h"
 #include "desktop/OverlayLayer.h"
+#include "desktop/SystemLog.h"
 #include "webview/ScreenPoints.h"
 #include "webview/WebPageView.h"
 
@@ -32,8 +33,10 @@ void WebViewAds::setUrl(const std::string& url)
 void WebViewAds::onLoaded(bool ok, const WebPage& page, SDL_Surface* picture)
 {
     // A page that never arrives keeps the frame loading, so it stays hidden.
-    if (!ok)
+    if (!ok) {
+        systemLog("webview", "an ad page did not load; its frame stays hidden");
         return;
+    }
     _view->setPage(page, picture);
     myIsLoadingUrl = false;
     applyVisibility();
