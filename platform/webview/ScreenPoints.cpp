@@ -17,13 +17,19 @@ namespace ScreenPoints {
 
 Size screenSize()
 {
-    const Size pixels = Director::getInstance()->getOpenGLView()->getFrameSize();
+    // Before a view exists (and in tests without one) there is no screen yet.
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view)
+        return Size::ZERO;
+    const Size pixels = view->getFrameSize();
     return Size(pixels.width / pixelsPerPoint(), pixels.height / pixelsPerPoint());
 }
 
 Rect toDesign(const ScreenRect& rect)
 {
-    GLView* view = Director::getInstance()->getOpenGLView();
+    const GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view || view->getScaleX() <= 0 || view->getScaleY() <= 0)
+        return Rect::ZERO;
     const float toDesignX = pixelsPerPoint() / view->getScaleX();
     const float toDesignY = pixelsPerPoint() / view->getScaleY();
     const float width = rect.width * toDesignX;
