@@ -56,13 +56,19 @@ protected:
         frame->setPosition(320, 480);
     }
 
-    // Frames until the load ends (or a generous bound of real time passes).
-    void stepUntilLoaded()
+    // Frames with a little real time between them, for the loader's threads.
+    void stepWithTime(int frames, const std::function<bool()>& until = [] { return false; })
     {
-        for (int i = 0; i < 2000 && frame->isLoadingUrl(); ++i) {
+        for (int i = 0; i < frames && !until(); ++i) {
             engine.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+    }
+
+    // Frames until the load ends (or a generous bound of real time passes).
+    void stepUntilLoaded()
+    {
+        stepWithTime(2000, [this] { return !frame->isLoadingUrl(); });
     }
 
     PageServer server;
@@ -109,10 +115,7 @@ TEST_F(WebViewAdsTest, AFailedLoadStaysHiddenWhateverShowSays)
     makeFrame();
     frame->setUrl(server.url("/missing.php"));
     frame->show();
-    for (int i = 0; i < 200; ++i) {
-        engine.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    stepWithTime(200);
     EXPECT_TRUE(frame->isLoadingUrl());
     EXPECT_FALSE(frame->isShown());
     frame->setUrl(server.url("/title.php"));
@@ -172,10 +175,7 @@ TEST_F(WebViewAdsTest, AHugePageFailsAndStaysHidden)
     makeFrame();
     frame->setUrl(server.url("/huge.php"));
     frame->show();
-    for (int i = 0; i < 300; ++i) {
-        engine.step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    stepWithTime(300);
     EXPECT_TRUE(frame->isLoadingUrl());
     EXPECT_FALSE(frame->isShown());
 }
