@@ -79,13 +79,6 @@ void CommonFunction::rateApp()
         SystemBrowser::open(page);
 }
 
-void CommonFunction::openUrl(const char* url, bool inApp)
-{
-    // The in-app browser comes later; until then only outside addresses open.
-    if (!inApp && url)
-        SystemBrowser::open(url);
-}
-
 void CommonFunction::setPlatformIdentifier(const char*) {}
 void CommonFunction::onEnterForeground() {}
 void CommonFunction::onEnterBackground() {}

@@ -1,0 +1,123 @@
+// The web-page ad frames, headless: the per-frame positioning the play scene
+// does for its three frames, and one whole frame while the three pages load
+// from a loopback server beside the same frame with nothing loading, so a
+// load that held up the main thread would show as a ratio above one.
+#include <benchmark/benchmark.h>
+
+#include <httplib.h>
+
+#include <string>
+#include <thread>
+
+#include "bridge/CommonFunction.h"
+#include "cocos2d.h"
+#include "desktop/PlatformConfig.h"
+#include "network/HttpClient.h"
+
+USING_NS_CC;
+
+namespace {
+
+// A page near the client's size limit, nested deep enough to make parsing costly.
+std::string heavyPage()
+{
+    std::string page = "<title>heavy</title>";
+    for (int i = 0; i < 600; ++i)
+        page += "<div>";
+    page += "<a href='http://maker.example/'>go</a>";
+    while (page.size() < 900 * 1024)
+        page += "<p>filler text for the parser</p>";
+    return page;
+}
+
+struct Setup
+{
+    Setup()
+    {
+        server.Get("/ad.php", [page = heavyPage()](const httplib::Request&, httplib::Response& response) {
+            response.set_content(page, "text/html");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PlatformConfig::getInstance().set("server", "127.0.0.1:" + std::to_string(port));
+
+        Director* director = Director::getInstance();
+        director->reset();
+        GLView* view = GLView::createHeadless(640, 960);
+        director->setOpenGLView(view);
+        view->setDesignResolutionSize(640, 960, ResolutionPolicy::FIXED_WIDTH);
+        director->runWithScene(Scene::create());
+        CommonFunction* bridge = CommonFunction::getInstance();
+        bridge->createWebViewAds(3, false, 640, 960);
+        const float sizes[3][2] = {{560, 160}, {446, 160}, {558, 150}};
+        for (int frame = 0; frame < 3; ++frame)
+            bridge->setWebViewAdsSize(frame, sizes[frame][0], sizes[frame][1]);
+        director->drawScene(1.0f / 60);
+    }
+    ~Setup()
+    {
+        server.stop();
+        thread.join();
+    }
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+Setup& setup()
+{
+    static Setup instance;
+    return instance;
+}
+
+void placeFrames(float offset)
+{
+    CommonFunction* bridge = CommonFunction::getInstance();
+    bridge->setWebViewAdsPosition(0, 320, 300 + offset);
+    bridge->showWebViewAds(0);
+    bridge->setWebViewAdsPosition(1, 320, 730);
+    bridge->hideWebViewAds(1);
+    bridge->setWebViewAdsPosition(2, 320, 3595 - offset);
+    bridge->hideWebViewAds(2);
+}
+
+void BM_PlaceThreeFrames(benchmark::State& state)
+{
+    setup();
+    float offset = 0;
+    for (auto _ : state) {
+        placeFrames(offset);
+        offset = offset > 500 ? 0 : offset + 1;
+    }
+}
+BENCHMARK(BM_PlaceThreeFrames)->Repetitions(5)->ReportAggregatesOnly(false);
+
+void BM_FrameIdle(benchmark::State& state)
+{
+    setup();
+    for (auto _ : state) {
+        placeFrames(0);
+        Director::getInstance()->drawScene(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameIdle)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+// Every frame starts the three loads again, so fetching and parsing are always under way.
+void BM_FrameWhilePagesLoad(benchmark::State& state)
+{
+    Setup& s = setup();
+    const std::string url = "http://127.0.0.1:" + std::to_string(s.port) + "/ad.php";
+    for (auto _ : state) {
+        for (int frame = 0; frame < 3; ++frame)
+            CommonFunction::getInstance()->setWebViewAdsUrl(frame, url.c_str());
+        placeFrames(0);
+        Director::getInstance()->drawScene(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameWhilePagesLoad)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,99 @@
+#include "webview/WebPage.h"
+
+#include "desktop/SystemBrowser.h"
+#include "webview/WebAddress.h"
+
+#include <gumbo.h>
+
+#include <memory>
+
+namespace {
+
+struct GumboDeleter {
+    void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+};
+
+const char* attributeOf(const GumboElement& element, const char* name)
+{
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+    return attribute ? attribute->value : nullptr;
+}
+
+// Text of a node and its descendants, with runs of white space made one space.
+std::string textOf(const GumboNode* root)
+{
+    std::string text;
+    std::vector<const GumboNode*> stack{root};
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
+            text += node->v.text.text;
+            text += ' ';
+        } else if (node->type == GUMBO_NODE_ELEMENT) {
+            const GumboVector& children = node->v.element.children;
+            for (unsigned i = children.length; i > 0; --i)
+                stack.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
+        }
+    }
+    std::string collapsed;
+    for (char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f';
+        if (!space)
+            collapsed += c;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
+    }
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    return collapsed;
+}
+
+std::string openableAddress(const std::string& pageAddress, const char* reference)
+{
+    if (!reference)
+        return "";
+    const std::string address = WebAddress::resolve(pageAddress, reference);
+    return SystemBrowser::isOpenable(address) ? address : "";
+}
+
+void readElement(const GumboNode* node, WebPage& page)
+{
+    const GumboElement& element = node->v.element;
+    if (element.tag == GUMBO_TAG_TITLE && page.title.empty()) {
+        page.title = textOf(node);
+    } else if (element.tag == GUMBO_TAG_IMG && page.pictureAddress.empty()) {
+        page.pictureAddress = openableAddress(page.address, attributeOf(element, "src"));
+    } else if (element.tag == GUMBO_TAG_A) {
+        const std::string address = openableAddress(page.address, attributeOf(element, "href"));
+        if (!address.empty()) {
+            const std::string text = textOf(node);
+            page.links.push_back(PageLink{text.empty() ? address : text, address});
+        }
+    }
+}
+
+} // namespace
+
+WebPage parseWebPage(const std::string& html, const std::string& pageAddress)
+{
+    WebPage page;
+    page.address = pageAddress;
+    std::unique_ptr<GumboOutput, GumboDeleter> output(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(),
+                                                                               html.size()));
+    if (!output)
+        return page;
+    // Document order without recursion, so deeply nested pages cannot exhaust the stack.
+    std::vector<const GumboNode*> stack{output->root};
+    while (!stack.empty()) {
+        const GumboNode* node = stack.back();
+        stack.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT)
+            continue;
+        readElement(node, page);
+        const GumboVector& children = node->v.element.children;
+        for (unsigned i = children.length; i > 0; --i)
+            stack.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
+    }
+    return page;
+}

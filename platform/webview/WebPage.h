@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct PageLink {
+    std::string text;
+    std::string address;  // absolute, http or https
+};
+
+// What the web views draw of a page: its title, its first picture and its
+// links, every address made absolute against the page's own.
+struct WebPage {
+    std::string address;
+    std::string title;
+    std::string pictureAddress;
+    std::vector<PageLink> links;
+};
+
+// Reads an HTML document with gumbo. Links that are not plain http or https
+// addresses (scripts, mail, addresses with control characters) are left out.
+WebPage parseWebPage(const std::string& html, const std::string& pageAddress);

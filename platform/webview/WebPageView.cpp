@@ -1,0 +1,127 @@
+#include "webview/WebPageView.h"
+
+#include "desktop/SystemBrowser.h"
+
+USING_NS_CC;
+
+namespace {
+
+const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
+const float kTitleSize = 26;
+// Before the scenes' listeners, after the overlay's alerts.
+const int kTouchPriority = -900;
+
+} // namespace
+
+WebPageView* WebPageView::create(bool debugMode)
+{
+    auto* view = new WebPageView();
+    if (view->initView(debugMode)) {
+        view->autorelease();
+        return view;
+    }
+    delete view;
+    return nullptr;
+}
+
+bool WebPageView::initView(bool debugMode)
+{
+    if (!Node::init())
+        return false;
+    _background = LayerColor::create(debugMode ? Color4B(255, 0, 0, 255) : Color4B(0, 0, 0, 0));
+    addChild(_background);
+    return true;
+}
+
+void WebPageView::setPage(const WebPage& page, SDL_Surface* picture)
+{
+    _link = page.links.empty() ? "" : page.links.front().address;
+    if (_picture) {
+        _picture->removeFromParent();
+        _picture = nullptr;
+    }
+    if (picture) {
+        auto* texture = new Texture2D();
+        if (texture->initWithSurface(picture))
+            _picture = Sprite::createWithTexture(texture);
+        texture->release();
+    }
+    if (_picture)
+        addChild(_picture);
+    if (!_title) {
+        _title = Label::createWithTTF("", kFont, kTitleSize, Size::ZERO, TextHAlignment::CENTER,
+                                      TextVAlignment::CENTER);
+        addChild(_title);
+    }
+    _title->setString(_picture ? "" : page.title);
+    layoutContent();
+}
+
+const std::string& WebPageView::shownTitle() const
+{
+    static const std::string none;
+    return _title ? _title->getString() : none;
+}
+
+void WebPageView::setFrameRect(const Rect& rect)
+{
+    const bool resized = !rect.size.equals(_rect.size);
+    _rect = rect;
+    setPosition(rect.origin);
+    if (resized)
+        layoutContent();
+}
+
+void WebPageView::layoutContent()
+{
+    const Size size = _rect.size;
+    setContentSize(size);
+    _background->setContentSize(size);
+    const Vec2 middle(size.width / 2, size.height / 2);
+    if (_picture) {
+        // Scaled in whole, keeping its proportions.
+        const Size picture = _picture->getContentSize();
+        if (picture.width > 0 && picture.height > 0)
+            _picture->setScale(std::min(size.width / picture.width, size.height / picture.height));
+        _picture->setPosition(middle);
+    }
+    if (_title) {
+        _title->setDimensions(size.width, size.height);
+        _title->setPosition(middle);
+    }
+}
+
+void WebPageView::onEnter()
+{
+    Node::onEnter();
+    _listener = EventListenerTouchOneByOne::create();
+    _listener->setSwallowTouches(true);
+    _listener->onTouchBegan = [this](Touch* touch, Event*) { return isOnScreen() && contains(touch); };
+    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+        if (contains(touch) && !_link.empty())
+            SystemBrowser::open(_link);
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+}
+
+void WebPageView::onExit()
+{
+    if (_listener) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        _listener = nullptr;
+    }
+    Node::onExit();
+}
+
+bool WebPageView::isOnScreen() const
+{
+    for (const Node* node = this; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+bool WebPageView::contains(Touch* touch) const
+{
+    return _rect.containsPoint(touch->getLocation());
+}

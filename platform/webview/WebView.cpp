@@ -1,0 +1,127 @@
+#include "webview/WebView.h"
+
+#include "desktop/OverlayLayer.h"
+#include "desktop/PlatformConfig.h"
+#include "desktop/SystemBrowser.h"
+#include "desktop/SystemLog.h"
+#include "webview/WebAddress.h"
+#include "webview/WebViewLayer.h"
+
+namespace {
+
+// Above the ad frames and the icon strip, below the alerts.
+const int kBrowserZOrder = -5;
+
+} // namespace
+
+WebView::WebView(std::vector<std::string> insideDomains) : _insideDomains(std::move(insideDomains))
+{
+    WebViewLayer::Actions actions;
+    actions.close = [this] { hide(); };
+    actions.back = [this] { goBack(); };
+    actions.forward = [this] { goForward(); };
+    actions.follow = [this](const std::string& address) { follow(address); };
+    _layer = WebViewLayer::create(std::move(actions));
+    _layer->retain();
+    _layer->setVisible(false);
+    OverlayLayer::getInstance()->addChild(_layer, kBrowserZOrder);
+}
+
+WebView::~WebView()
+{
+    _layer->removeFromParent();
+    _layer->release();
+}
+
+std::vector<std::string> WebView::configuredDomains()
+{
+    const PlatformConfig& config = PlatformConfig::getInstance();
+    const std::string server = config.serverHost();
+    // The maker's server is part of its site, wherever it runs.
+    const std::string serverDomain = server.empty() ? "" : WebAddress::hostOf("http://" + server);
+    return {config.text("web-domain", "zephyrgap.example"), serverDomain, config.text("social-domain", "facebook.com")};
+}
+
+void WebView::preloadUrl(const std::string& url)
+{
+    navigate(url, true);
+    systemLog("webview", "preladed url %s", _address.c_str());
+}
+
+void WebView::showPreloadedUrl()
+{
+    _layer->setVisible(true);
+    myIsShowing = true;
+}
+
+void WebView::loadWeb(const std::string& url)
+{
+    _layer->setVisible(true);
+    navigate(url, true);
+    myIsShowing = true;
+}
+
+void WebView::hide()
+{
+    _layer->setVisible(false);
+    myIsShowing = false;
+}
+
+void WebView::follow(const std::string& address)
+{
+    navigate(address, true);
+}
+
+void WebView::goBack()
+{
+    if (_historyIndex == 0)
+        return;
+    --_historyIndex;
+    navigate(_history[_historyIndex], false);
+}
+
+void WebView::goForward()
+{
+    if (_historyIndex + 1 >= _history.size())
+        return;
+    ++_historyIndex;
+    navigate(_history[_historyIndex], false);
+}
+
+bool WebView::navigate(const std::string& address, bool remember)
+{
+    if (!WebAddress::staysInside(address, _insideDomains)) {
+        SystemBrowser::open(address);
+        return false;
+    }
+    if (remember) {
+        if (!_history.empty())
+            _history.resize(_historyIndex + 1);
+        _history.push_back(address);
+        _historyIndex = _history.size() - 1;
+    }
+    _address = address;
+    if (_cache.count(address)) {
+        showCurrent();
+        return true;
+    }
+    _layer->setBusy(true);
+    _loader.load(address, [this, address](bool ok, const WebPage& page, SDL_Surface*) { onLoaded(address, ok, page); });
+    return true;
+}
+
+void WebView::onLoaded(const std::string& address, bool ok, const WebPage& page)
+{
+    // A failed load leaves the busy line up until a later load ends.
+    if (!ok)
+        return;
+    _cache[address] = page;
+    if (address == _address)
+        showCurrent();
+}
+
+void WebView::showCurrent()
+{
+    _layer->setBusy(false);
+    _layer->showPage(_cache[_address]);
+}

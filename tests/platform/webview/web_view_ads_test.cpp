@@ -1,0 +1,217 @@
+// The ad frames against pages served on loopback: hidden while loading, the
+// wanted visibility applied when the load ends, failed loads hidden, and no
+// page (none at all, not HTML, huge, slow) holding up a frame.
+#include "PageServer.h"
+
+#include "bridge/CommonFunction.h"
+#include "desktop/PlatformConfig.h"
+#include "desktop/SystemBrowser.h"
+#include "network/HttpClient.h"
+#include "support/HeadlessEngine.h"
+#include "webview/WebPageView.h"
+#include "webview/WebViewAds.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+const char kPicturePage[] = "<html><head><title>Tower ad</title></head><body>"
+                            "<a href='https://maker.example/apps'><img src='/pic.bmp'></a></body></html>";
+const char kTitlePage[] = "<html><head><title>Just words</title></head><body>"
+                          "<a href='https://maker.example/words'>go</a></body></html>";
+
+class WebViewAdsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PlatformConfig::getInstance().set("server", server.host());
+        SystemBrowser::setRecording(true);
+        SystemBrowser::clearRecorded();
+        server.page("/picture.php", kPicturePage);
+        server.page("/pic.bmp", PageServer::picture(20, 200, 40), "image/bmp");
+        server.page("/title.php", kTitlePage);
+        server.page("/plain.txt", "<title>not read</title>", "text/plain");
+        server.page("/huge.php", std::string(cocos2d::network::HttpClient::kMaxResponseBytes + 10, 'x'));
+        server.slowPage("/slow.php", kTitlePage);
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        cocos2d::network::HttpClient::destroyInstance();
+        PlatformConfig::getInstance().clear();
+        SystemBrowser::clearRecorded();
+    }
+
+    void makeFrame()
+    {
+        frame = std::make_unique<WebViewAds>(640, 960, false, -100);
+        frame->setSize(560, 160);
+        frame->setPosition(320, 480);
+    }
+
+    // Frames with a little real time between them, for the loader's threads.
+    void stepWithTime(int frames, const std::function<bool()>& until = [] { return false; })
+    {
+        for (int i = 0; i < frames && !until(); ++i) {
+            engine.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    // Frames until the load ends (or a generous bound of real time passes).
+    void stepUntilLoaded()
+    {
+        stepWithTime(2000, [this] { return !frame->isLoadingUrl(); });
+    }
+
+    PageServer server;
+    zgtest::HeadlessEngine engine;
+    std::unique_ptr<WebViewAds> frame;
+};
+
+struct VisibilityCase {
+    const char* name;
+    std::function<void(WebViewAds&)> beforeLoadEnds;
+    bool shownWhileLoading;
+    std::function<void(WebViewAds&)> afterLoadEnds;
+    bool shownAtTheEnd;
+};
+
+class WebViewAdsVisibilityTest : public WebViewAdsTest, public ::testing::WithParamInterface<VisibilityCase> {};
+
+TEST_P(WebViewAdsVisibilityTest, WantedVisibilityAppliesOnceTheLoadEnds)
+{
+    const VisibilityCase& c = GetParam();
+    makeFrame();
+    frame->setUrl(server.url("/picture.php"));
+    c.beforeLoadEnds(*frame);
+    EXPECT_EQ(frame->isShown(), c.shownWhileLoading);
+    stepUntilLoaded();
+    ASSERT_FALSE(frame->isLoadingUrl());
+    c.afterLoadEnds(*frame);
+    EXPECT_EQ(frame->isShown(), c.shownAtTheEnd);
+}
+
+const VisibilityCase kVisibility[] = {
+    {"ShownBeforeTheLoadEndsAppearsAfter", [](WebViewAds& f) { f.show(); }, false, [](WebViewAds&) {}, true},
+    {"HiddenDuringTheLoadStaysHidden", [](WebViewAds& f) { f.show(); f.hide(); }, false, [](WebViewAds&) {}, false},
+    {"NeverAskedStaysHidden", [](WebViewAds&) {}, false, [](WebViewAds&) {}, false},
+    {"ShownAfterTheLoadAppearsAtOnce", [](WebViewAds&) {}, false, [](WebViewAds& f) { f.show(); }, true},
+    {"HiddenAfterTheLoadGoesAtOnce", [](WebViewAds& f) { f.show(); }, false, [](WebViewAds& f) { f.hide(); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(States, WebViewAdsVisibilityTest, ::testing::ValuesIn(kVisibility),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebViewAdsTest, AFailedLoadStaysHiddenWhateverShowSays)
+{
+    makeFrame();
+    frame->setUrl(server.url("/missing.php"));
+    frame->show();
+    stepWithTime(200);
+    EXPECT_TRUE(frame->isLoadingUrl());
+    EXPECT_FALSE(frame->isShown());
+    frame->setUrl(server.url("/title.php"));
+    stepUntilLoaded();
+    EXPECT_TRUE(frame->isShown());
+}
+
+TEST_F(WebViewAdsTest, PictureIsDrawnScaledIntoTheFrameAndATapOpensTheLink)
+{
+    makeFrame();
+    frame->setUrl(server.url("/picture.php"));
+    frame->show();
+    stepUntilLoaded();
+    engine.step();
+    ASSERT_TRUE(frame->view()->showsPicture());
+    // A 40x20 picture in a 560x160 frame: 320 wide and 160 high, around the middle.
+    const cocos2d::Color4B inside = engine.pixelAt(320 + 150, 480 + 70);
+    EXPECT_LT(inside.r, 40);
+    EXPECT_GT(inside.g, 180);
+    const cocos2d::Color4B beside = engine.pixelAt(320 + 200, 480);
+    EXPECT_FALSE(beside.g > 180 && beside.r < 40);
+    engine.tap(320, 480);
+    ASSERT_EQ(SystemBrowser::recordedAddresses().size(), 1u);
+    EXPECT_EQ(SystemBrowser::recordedAddresses()[0], "https://maker.example/apps");
+}
+
+TEST_F(WebViewAdsTest, TapOnAHiddenFrameOpensNothing)
+{
+    makeFrame();
+    frame->setUrl(server.url("/picture.php"));
+    stepUntilLoaded();
+    engine.tap(320, 480);
+    EXPECT_TRUE(SystemBrowser::recordedAddresses().empty());
+}
+
+TEST_F(WebViewAdsTest, APageWithoutPictureShowsItsTitle)
+{
+    makeFrame();
+    frame->setUrl(server.url("/title.php"));
+    stepUntilLoaded();
+    EXPECT_FALSE(frame->view()->showsPicture());
+    EXPECT_EQ(frame->view()->shownTitle(), "Just words");
+}
+
+TEST_F(WebViewAdsTest, APageThatIsNotHtmlEndsEmpty)
+{
+    makeFrame();
+    frame->setUrl(server.url("/plain.txt"));
+    stepUntilLoaded();
+    EXPECT_FALSE(frame->isLoadingUrl());
+    EXPECT_FALSE(frame->view()->showsPicture());
+    EXPECT_EQ(frame->view()->shownTitle(), "");
+}
+
+TEST_F(WebViewAdsTest, AHugePageFailsAndStaysHidden)
+{
+    makeFrame();
+    frame->setUrl(server.url("/huge.php"));
+    frame->show();
+    stepWithTime(300);
+    EXPECT_TRUE(frame->isLoadingUrl());
+    EXPECT_FALSE(frame->isShown());
+}
+
+TEST_F(WebViewAdsTest, FramesGoOnWhileASlowPageIsHeldBack)
+{
+    makeFrame();
+    frame->setUrl(server.url("/slow.php"));
+    frame->show();
+    engine.step(30);  // the server still holds the answer: every frame returned without it
+    EXPECT_TRUE(frame->isLoadingUrl());
+    server.release();
+    stepUntilLoaded();
+    EXPECT_TRUE(frame->isShown());
+}
+
+TEST_F(WebViewAdsTest, ANewSizeWaitsForTheNextPosition)
+{
+    makeFrame();
+    const cocos2d::Rect before = frame->view()->frameRect();
+    frame->setSize(100, 50);
+    EXPECT_EQ(frame->view()->frameRect().size.width, before.size.width);
+    frame->setPosition(320, 480);
+    EXPECT_FLOAT_EQ(frame->view()->frameRect().size.width, 100);
+    EXPECT_FLOAT_EQ(frame->view()->frameRect().getMidY(), 480);
+}
+
+TEST_F(WebViewAdsTest, BridgeIgnoresFrameIndexesOutOfRange)
+{
+    CommonFunction* bridge = CommonFunction::getInstance();
+    bridge->createWebViewAds(3, false, 640, 960);
+    bridge->showWebViewAds(3);
+    bridge->setWebViewAdsPosition(-1, 0, 0);
+    bridge->setWebViewAdsUrl(7, "http://127.0.0.1:1/");
+    bridge->createWebViewAds(0, false, 640, 960);
+    bridge->showWebViewAds(0);
+}
+
+} // namespace
