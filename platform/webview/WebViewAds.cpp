@@ -3,12 +3,12 @@
 #include "bridge/CommonFunction.h"
 #include "desktop/OverlayLayer.h"
 #include "desktop/SystemLog.h"
-#include "webview/ScreenPoints.h"
+#include "webview/FrameScreen.h"
 #include "webview/WebPageView.h"
 
 WebViewAds::WebViewAds(float refScreenWidth, float refScreenHeight, bool debugMode, int zOrder)
 {
-    const cocos2d::Size screen = ScreenPoints::screenSize();
+    const cocos2d::Size screen = FrameScreen::screenSize();
     const bool isIPad = CommonFunction::getInstance()->getDeviceModel().find("iPad") != std::string::npos;
     _metrics = FrameMetrics{refScreenWidth, refScreenHeight, screen.width, screen.height, isIPad};
     _view = WebPageView::create(debugMode);
@@ -50,7 +50,7 @@ void WebViewAds::setSize(float width, float height)
 
 void WebViewAds::setPosition(float x, float y)
 {
-    _view->setFrameRect(ScreenPoints::toDesign(placeFrame(_metrics, x, y, myAdsWidth, myAdsHeight)));
+    _view->setFrameRect(FrameScreen::toDesign(placeFrame(_metrics, x, y, myAdsWidth, myAdsHeight)));
 }
 
 void WebViewAds::show()

@@ -4,7 +4,7 @@
 #include "desktop/OverlayLayer.h"
 #include "desktop/PlatformConfig.h"
 #include "desktop/SystemLog.h"
-#include "webview/ScreenPoints.h"
+#include "webview/FrameScreen.h"
 #include "webview/WebAddress.h"
 #include "webview/WebPageView.h"
 
@@ -62,10 +62,10 @@ std::string WebViewIcon::pageAddress(const std::string& bundleIdentifier, const 
 
 void WebViewIcon::setGravity(int gravity)
 {
-    const cocos2d::Size screen = ScreenPoints::screenSize();
+    const cocos2d::Size screen = FrameScreen::screenSize();
     const float height = stripHeight(screen.width);
     const float top = gravity == 0 ? screen.height - height : 0;
-    _view->setFrameRect(ScreenPoints::toDesign(ScreenRect{screen.width / 2, top + height / 2, screen.width, height}));
+    _view->setFrameRect(FrameScreen::toDesign(ScreenRect{screen.width / 2, top + height / 2, screen.width, height}));
 }
 
 void WebViewIcon::show()

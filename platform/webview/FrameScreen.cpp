@@ -1,4 +1,4 @@
-#include "webview/ScreenPoints.h"
+#include "webview/FrameScreen.h"
 
 #include "desktop/PlatformConfig.h"
 
@@ -13,7 +13,7 @@ float pixelsPerPoint()
 
 } // namespace
 
-namespace ScreenPoints {
+namespace FrameScreen {
 
 Size screenSize()
 {
@@ -39,4 +39,4 @@ Rect toDesign(const ScreenRect& rect)
     return Rect(centreX - width / 2, centreY - height / 2, width, height);
 }
 
-} // namespace ScreenPoints
+} // namespace FrameScreen
