@@ -84,11 +84,20 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
         vertices[i].tex_coord.x = us[i];
         vertices[i].tex_coord.y = vs[i];
     }
-    if (isUpright(vertices)) {
+    if (isUpright(vertices) && overhangsVisibleArea(vertices)) {
         copyUpright(sdlTexture, texRect, vertices, c);
         return;
     }
     drawQuad(sdlTexture, vertices);
+}
+
+bool Renderer::overhangsVisibleArea(const SDL_Vertex (&v)[4]) const
+{
+    // Only a quad wider or taller than what shows of the target meets the
+    // rasteriser's shear; smaller ones keep the geometry path they were made
+    // with, whose edges the layouts were checked against.
+    return std::fabs(v[1].position.x - v[0].position.x) > _visible.w ||
+           std::fabs(v[3].position.y - v[0].position.y) > _visible.h;
 }
 
 void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_Vertex v[4], const SDL_Color& color)

@@ -115,8 +115,8 @@ std::vector<uint8_t> drawNow(int& width, int& height)
         director->resume();
     std::vector<uint8_t> pixels;
     width = height = 0;
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    if (renderer == nullptr || !renderer->readPixels(pixels, width, height))
+    // Reading through the director draws the frame a headless run left pending.
+    if (!director->readFramePixels(pixels, width, height))
         ADD_FAILURE() << "cannot read the frame";
     return pixels;
 }

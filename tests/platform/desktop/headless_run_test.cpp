@@ -115,7 +115,7 @@ TEST_F(HeadlessRun, AGameServiceThatFailsToSignInIsLoggedAndTheGamePlaysOn)
     const std::string path = (folder / "script.txt").string();
     std::ofstream(path) << "0.5 tap 320 480\n1 background\n";
     int status = 0;
-    const std::string output = run(program, "--headless --set game-center=fail --script " + path, status, true);
+    const std::string output = run(program, "--headless --seconds 1.5 --set game-center=fail --script " + path, status, true);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[zephyrgap:GameCenter] login error:"), std::string::npos) << output;
     EXPECT_TRUE(std::regex_match(stored("LAST_SAVE_TIME_KEY"), std::regex("\\d{10,}"))) << "saved on the way out";
