@@ -163,20 +163,38 @@ PixelMask paintedPixelsOf(Node* node)
     return changedPixels(dark, lit, width, height);
 }
 
-double blackShareAtSides(int edgeColumns, int rowEnd)
+namespace {
+
+bool nearBlack(const uint8_t* p) { return p[0] + p[1] + p[2] < 30; }
+
+/** Share of near-black pixels in the rectangle [x0, x1) x [y0, y1) of the frame. */
+double blackShare(const std::vector<uint8_t>& frame, int width, int x0, int y0, int x1, int y1)
+{
+    int black = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all)
+            black += nearBlack(&frame[(static_cast<size_t>(y) * width + x) * 4]) ? 1 : 0;
+    return all == 0 ? 1.0 : static_cast<double>(black) / all;
+}
+
+}  // namespace
+
+EdgeShares blackShareAtEdges(int depth)
 {
     int width = 0, height = 0;
     const std::vector<uint8_t> frame = drawNow(width, height);
-    int black = 0, all = 0;
-    for (int y = 0; y < std::min(rowEnd, height); ++y)
-        for (int x = 0; x < width; ++x) {
-            if (x >= edgeColumns && x < width - edgeColumns)
-                continue;
-            const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
-            ++all;
-            black += p[0] + p[1] + p[2] < 30 ? 1 : 0;
-        }
-    return all == 0 ? 1.0 : static_cast<double>(black) / all;
+    EdgeShares shares;
+    shares.top = blackShare(frame, width, 0, 0, width, depth);
+    shares.bottom = blackShare(frame, width, 0, height - depth, width, height);
+    shares.left = blackShare(frame, width, 0, 0, depth, height);
+    shares.right = blackShare(frame, width, width - depth, 0, width, height);
+    return shares;
+}
+
+std::ostream& operator<<(std::ostream& out, const EdgeShares& shares)
+{
+    return out << "black at the top " << shares.top << ", bottom " << shares.bottom << ", left " << shares.left
+               << ", right " << shares.right;
 }
 
 float pixelsPerPoint() { return Director::getInstance()->getOpenGLView()->getScaleY(); }

@@ -3,7 +3,9 @@
 // drawing the frame again with the node hidden and shown while time stands
 // still. Layout checks compare these masks rather than picture sizes, so a
 // picture that is the wrong size, or covered by another, shows up.
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "cocos2d.h"
@@ -54,11 +56,18 @@ PixelMask pixelsOf(cocos2d::Node* node);
  */
 PixelMask paintedPixelsOf(cocos2d::Node* node);
 
+/** Shares of near-black pixels along each edge of a frame. */
+struct EdgeShares {
+    double top = 0, bottom = 0, left = 0, right = 0;
+    double largest() const { return std::max({top, bottom, left, right}); }
+};
+std::ostream& operator<<(std::ostream& out, const EdgeShares& shares);
+
 /**
- * Share of near-black pixels in the outermost columns of the frame drawn now,
- * over the rows above rowEnd: a black bar beside a screen that should fill it.
+ * Shares of near-black pixels in the outermost `depth` rows and columns of
+ * the frame drawn now: a black bar along a screen that should fill it.
  */
-double blackShareAtSides(int edgeColumns, int rowEnd);
+EdgeShares blackShareAtEdges(int depth);
 
 /** Frame pixels per design point. */
 float pixelsPerPoint();

@@ -89,15 +89,24 @@ void drawSummonButton(cairo_t* cr, int summon, ButtonState state) {
     }
 }
 
+// The footer's body is one flat indigo, the colour of UI/black.png: the band
+// stretched over the footer's foot then reads as the footer going on to the
+// screen's bottom edge rather than as a black bar.
 void drawFooter(cairo_t* cr) {
     const double w = kWidest, h = 600;
-    drawPanel(cr, 0, 0, w, h, rgb(0x2e2b66));
+    // frame on the top edge and the sides only; the bottom lies off the screen
+    roundedRect(cr, 1.5, 1.5, w - 3, h + 40, 22);
+    paintShaded(cr, kPanelFrame, 3);
+    roundedRect(cr, 9, 9, w - 18, h + 40, 14);
+    paintFlat(cr, kPanelInside, 2, darken(kPanelFrame, 0.5));
+    roundedRect(cr, 5, 4, w - 10, 7, 4);
+    fillPath(cr, withAlpha(kWhite, 0.25));
     // header strip of the panel where the tabs sit
-    roundedRect(cr, 12, 10, w - 24, 26, 10);
+    roundedRect(cr, 14, 12, w - 28, 16, 8);
     fillPath(cr, withAlpha(kWhite, 0.08));
     // a soft pattern inside
     cairo_save(cr);
-    cairo_rectangle(cr, 10, 40, w - 20, h - 50);
+    cairo_rectangle(cr, 10, 40, w - 20, h - 40);
     cairo_clip(cr);
     for (double y = 40; y < h; y += 32)
         for (double x = 10 + (int(y / 32) % 2) * 16; x < w; x += 32) {
@@ -203,8 +212,11 @@ void addInterfacePictures(PictureList& out) {
     out.push_back({"UI/btn_close_off.png", 70, 70, [](cairo_t* cr) { drawCloseButton(cr, 70, ButtonState::Normal); }});
     out.push_back({"UI/btn_close_on.png", 70, 70, [](cairo_t* cr) { drawCloseButton(cr, 70, ButtonState::Pressed); }});
     out.push_back({"UI/bg_foot.png", kWidest, 600, drawFooter});
+    // One pixel stretched into the band over the footer's foot, the strip over
+    // the god's window and the backdrop of the clear results: the panels' own
+    // indigo, so each joins the footer or window it meets.
     out.push_back({"UI/black.png", 1, 1, [](cairo_t* cr) {
-                       cairo_set_source_rgb(cr, 0, 0, 0);
+                       setColor(cr, kPanelInside);
                        cairo_paint(cr);
                    }});
     const char* tabs[3] = {"party", "magic", "status"};

@@ -38,22 +38,38 @@ void bigTitle(cairo_t* cr, const std::string& text, double cx, double cy, double
 // The hero's bubble holds up to three 21-point lines of 23 characters in white,
 // centred 10 points above its middle, with the tail under the hero.
 constexpr int kHeroBubbleW = 560, kHeroBubbleH = 170;
-// The god's window hangs under the top strip and holds his lines 45 points
-// above its middle, so it must be tall enough for three lines there.
-constexpr int kGodWindowW = 600, kGodWindowH = 250;
+// The god's window hangs, turned over, from the top strip (UI/black.png, the
+// panels' indigo) and holds his lines in the middle of strip and window
+// together, so it must be tall enough for three lines there. In the opening
+// it stands the right way up on the screen's bottom edge. Either way its
+// bottom edge meets a screen edge or the strip: it is as wide as the widest
+// screen, one flat indigo up to its trim, so strip and window read as one
+// panel.
+constexpr int kGodWindowW = 720, kGodWindowH = 250;
 
-// The dialogue window is shown both ways up, so it is symmetric top to bottom.
 void drawDialogueWindow(cairo_t* cr) {
     const double w = kGodWindowW, h = kGodWindowH;
-    roundedRect(cr, 2, 2, w - 4, h - 4, 24);
-    paintFlat(cr, rgb(0x1e1b48, 0.92), 4);
-    roundedRect(cr, 10, 10, w - 20, h - 20, 18);
-    strokePath(cr, kPanelFrame, 4);
-    for (double x : {22.0, w - 22})
-        for (double y : {22.0, h - 22}) {
-            starPath(cr, x, y, 7, 3, 4);
-            fillPath(cr, kPanelFrame);
+    const double trim = 14;
+    cairo_rectangle(cr, 0, trim, w, h - trim);
+    fillPath(cr, kPanelInside);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, trim + 8, w, h - trim - 8);
+    cairo_clip(cr);
+    for (double y = trim + 24; y < h; y += 32)
+        for (double x = (int(y / 32) % 2) * 16; x < w; x += 32) {
+            starPath(cr, x, y, 3, 1, 4);
+            fillPath(cr, withAlpha(kWhite, 0.06));
         }
+    cairo_restore(cr);
+    // the gold trim along the free edge, with a soft shadow onto the body
+    cairo_rectangle(cr, 0, trim, w, 6);
+    fillPath(cr, withAlpha(kInk, 0.3));
+    cairo_rectangle(cr, -4, 3, w + 8, trim - 3);
+    paintShaded(cr, kPanelFrame, 2.5);
+    for (double x = 20; x < w; x += 40) {
+        starPath(cr, x, 3 + (trim - 3) / 2, 4.5, 2, 4);
+        fillPath(cr, lighten(kPanelFrame, 0.5));
+    }
 }
 
 void drawGod(cairo_t* cr) {

@@ -1,5 +1,6 @@
 // The tower-clear screen as a player sees it, measured on drawn frames: every
-// line of every tower's story stays inside its bubble or window, and the
+// line of every tower's story stays inside its bubble or window, the god's
+// window and the strip above it read as one panel with no black bar, and the
 // result panel's buttons, frame and rows keep clear of each other and of the
 // screen's edges on each device shape.
 #include "SceneFixture.h"
@@ -11,6 +12,8 @@
 #include "ui/CustomLabel.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 
 USING_NS_CC;
 using zgtest::PixelMask;
@@ -58,6 +61,7 @@ protected:
 
 class ClearStoryLooks : public ClearScreenLooks {};
 class ClearResultLooks : public ClearScreenLooks {};
+class ClearTalkPanelLooks : public ClearScreenLooks {};
 
 TEST_P(ClearStoryLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
 {
@@ -80,6 +84,40 @@ TEST_P(ClearStoryLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
             break;
         }
     }
+}
+
+// Mean red, green and blue of a frame row.
+std::array<int, 3> rowColour(const std::vector<uint8_t>& frame, int width, int row)
+{
+    std::array<long, 3> sum{};
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < 3; ++c)
+            sum[c] += frame[(static_cast<size_t>(row) * width + x) * 4 + c];
+    return {static_cast<int>(sum[0] / width), static_cast<int>(sum[1] / width), static_cast<int>(sum[2] / width)};
+}
+
+TEST_P(ClearTalkPanelLooks, TopStripAndGodWindowMakeOnePanelAtTheTopEdge)
+{
+    ClearNode* clear = clearTower(true);
+    seconds(3.1);
+    ASSERT_TRUE(clear->busy) << "the first line is up";
+    while (clear->speakers[clear->lineIndex - 1] != 1 && clear->lineIndex < clear->lineCount)
+        clear->onTap(nullptr);
+    ASSERT_TRUE(clear->godTalkWindow->isVisible()) << "the god speaks";
+
+    const zgtest::EdgeShares edges = zgtest::blackShareAtEdges(px(4));
+    EXPECT_LT(edges.largest(), 0.05) << "a black bar over the god's window: " << edges;
+
+    // Just above and just below where the strip meets the window.
+    int width = 0, height = 0;
+    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+    const int join = zgtest::frameRow(clear->godTalkWindow->getPositionY());
+    const std::array<int, 3> strip = rowColour(frame, width, join - px(4));
+    const std::array<int, 3> window = rowColour(frame, width, join + px(4));
+    int step = 0;
+    for (int c = 0; c < 3; ++c)
+        step += std::abs(strip[c] - window[c]);
+    EXPECT_LE(step, 12) << "a seam between the top strip and the god's window";
 }
 
 // Spread of the mean brightness of the frame rows behind a statistics row: a
@@ -150,7 +188,8 @@ TEST_P(ClearResultLooks, ResultPanelKeepsButtonsFrameAndRowsApart)
     showRows(true);
 
     // The backdrop is a 560-point panel in the middle; the sides show the sky.
-    EXPECT_LT(zgtest::blackShareAtSides(px(4), frame.height()), 0.05) << "black bars beside the result panel";
+    const zgtest::EdgeShares edges = zgtest::blackShareAtEdges(px(4));
+    EXPECT_LT(edges.largest(), 0.05) << "black bars around the result panel: " << edges;
 }
 
 std::string caseName(const ::testing::TestParamInfo<ClearCase>& info)
@@ -162,10 +201,12 @@ std::string caseName(const ::testing::TestParamInfo<ClearCase>& info)
 const ClearCase storyCases[] = {
     {"phone", 0}, {"phone", 1}, {"phone", 2}, {"phone", 3}, {"phone", 4}, {"tall", 0}, {"tablet", 4},
 };
+const ClearCase talkPanelCases[] = {{"phone", 0}, {"tall", 0}, {"tablet", 0}};
 // Tower 1's boss has the longest name.
 const ClearCase resultCases[] = {{"phone", 1}, {"tall", 1}, {"tablet", 1}};
 
 INSTANTIATE_TEST_SUITE_P(Towers, ClearStoryLooks, ::testing::ValuesIn(storyCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Towers, ClearTalkPanelLooks, ::testing::ValuesIn(talkPanelCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Towers, ClearResultLooks, ::testing::ValuesIn(resultCases), caseName);
 
 } // namespace

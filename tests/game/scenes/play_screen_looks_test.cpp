@@ -65,18 +65,18 @@ protected:
     }
 };
 
-// The sides above the black band that the footer keeps at the bottom on purpose.
-double blackAtTheSides(int edgeColumns) { return zgtest::blackShareAtSides(edgeColumns, zgtest::frameRow(100)); }
-
 TEST_P(PlayScreenLooks, FillsTheScreenWithoutBlackBars)
 {
     skipTutorial();
     enter();
     frames(2);
-    EXPECT_LT(blackAtTheSides(px(4)), 0.05) << "tower, header and footer reach the screen's sides";
+    // The band over the footer's foot, where a banner may lie, included.
+    const zgtest::EdgeShares atRest = zgtest::blackShareAtEdges(px(4));
+    EXPECT_LT(atRest.largest(), 0.05) << "tower, header and footer reach the screen's edges: " << atRest;
     scene->onMagicButton(nullptr);
     seconds(0.5);
-    EXPECT_LT(blackAtTheSides(px(4)), 0.05) << "with the magic panel open";
+    const zgtest::EdgeShares panelOpen = zgtest::blackShareAtEdges(px(4));
+    EXPECT_LT(panelOpen.largest(), 0.05) << "with the magic panel open: " << panelOpen;
 }
 
 TEST_P(PlayScreenLooks, MovieButtonShowsWhileItWaitsForATap)
@@ -195,9 +195,10 @@ TEST_P(PlayScreenLooks, PartyRowTextsStayInTheirFrames)
     Node* row = scene->partyContent->heroRow().rowNode;
     Sprite* frame = spriteShowing(row, "UI/shop/frame_shop.png");
     ASSERT_NE(frame, nullptr);
-    for (Node* child : row->getChildren())
+    for (Node* child : row->getChildren()) {
         if (dynamic_cast<Label*>(child) || dynamic_cast<CustomLabel*>(child) || dynamic_cast<LabelAtlas*>(child))
             EXPECT_EQ(textOutside(child, frame, px(4)), 0);
+    }
 }
 
 TEST_P(PlayScreenLooks, OfferTextSitsInsideItsCard)
