@@ -81,7 +81,12 @@ bool AppController::applicationDidFinishLaunching()
         director->setOpenGLView(GLView::create("Zephyrgap"));
 
     RatingPrompt::getInstance().configure(ratingSettings());
-    RatingPrompt::getInstance().showPrompt = [] { showRatingQuestion(ratingTexts()); };
+    // The prompt is asked at once, before the game has found its resources;
+    // the question goes up on the first frame, when its texts can be read.
+    RatingPrompt::getInstance().showPrompt = [] {
+        Director::getInstance()->getScheduler()->performFunctionInCocosThread(
+            [] { showRatingQuestion(ratingTexts()); });
+    };
     RatingPrompt::getInstance().appLaunched(true);
 
     if (isJapaneseLanguage())

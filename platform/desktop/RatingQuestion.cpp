@@ -2,6 +2,7 @@
 
 #include "desktop/OverlayLayer.h"
 #include "desktop/RatingPrompt.h"
+#include "desktop/SystemLog.h"
 #include "support/LocalizedString.h"
 
 RatingTexts ratingTexts(const std::function<std::string(const char* key)>& lookup)
@@ -17,6 +18,7 @@ RatingTexts ratingTexts()
 
 void showRatingQuestion(const RatingTexts& texts)
 {
+    systemLog("rating", "the question \"%s\" is up", texts.title.c_str());
     OverlayLayer::getInstance()->showAlert(texts.title, texts.message, {texts.rateNow, texts.later, texts.never},
                                            [](int button) {
                                                const RatingAnswer answers[] = {RatingAnswer::Rate, RatingAnswer::Later,

@@ -121,4 +121,21 @@ TEST_F(HeadlessRun, AGameServiceThatFailsToSignInIsLoggedAndTheGamePlaysOn)
     EXPECT_TRUE(std::regex_match(stored("LAST_SAVE_TIME_KEY"), std::regex("\\d{10,}"))) << "saved on the way out";
 }
 
+TEST_F(HeadlessRun, ARatingPromptDueAtLaunchAsksInTheGamesLanguage)
+{
+    for (const char* language : {"en", "ja"}) {
+        std::ofstream((folder / "zephyrgap" / "rating.json").string()) << R"({"firstUse": 1000, "uses": 20})";
+        int status = 0;
+        const std::string output =
+            run(program, std::string("--headless --seconds 0.3 --language ") + language, status, true);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("RATE_TITLE"), std::string::npos) << language << ": the key, not its text\n" << output;
+        EXPECT_NE(output.find(std::string("the question \"") + (language == std::string("ja") ? "Zephyrgapを評価"
+                                                                                                : "Rate Zephyrgap")),
+                  std::string::npos)
+            << language << "\n"
+            << output;
+    }
+}
+
 } // namespace
