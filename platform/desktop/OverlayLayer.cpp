@@ -89,13 +89,16 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     messageLabel->setColor(Color3B(70, 70, 70));
     const float titleHeight = titleLabel->getContentSize().height;
     const float messageHeight = messageLabel->getContentSize().height;
-    const float textHeight = std::max(kTextHeight, kTextMargin * 2 + titleHeight + kTextGap + messageHeight);
+    // The texts stand in the middle of the room above the buttons (an alert
+    // with no message has a title alone).
+    const float textsHeight = titleHeight + (message.empty() ? 0 : kTextGap + messageHeight);
+    const float textHeight = std::max(kTextHeight, kTextMargin * 2 + textsHeight);
     const float panelHeight = textHeight + buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
     auto* panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, panelHeight);
     panel->setPosition(Vec2((visible.width - kPanelWidth) / 2, (visible.height - panelHeight) / 2));
     _alert->addChild(panel);
 
-    const float titleTop = panelHeight - kTextMargin;
+    const float titleTop = panelHeight - (textHeight - textsHeight) / 2;
     titleLabel->setPosition(Vec2(kPanelWidth / 2, titleTop - titleHeight / 2));
     panel->addChild(titleLabel);
     messageLabel->setPosition(Vec2(kPanelWidth / 2, titleTop - titleHeight - kTextGap - messageHeight / 2));

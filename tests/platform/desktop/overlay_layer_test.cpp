@@ -2,6 +2,7 @@
 // the button tapped; without one, touches reach the scene.
 #include "desktop/OverlayLayer.h"
 
+#include "support/FrameProbe.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,33 @@ protected:
 
     int sceneTouches = 0;
 };
+
+// The dialog ad's alert has a title and no message: the title stands in the
+// middle of the room above the buttons, not at its top over an empty band.
+TEST_F(OverlayLayerTest, ATitleAloneStandsInTheMiddleAboveTheButtons)
+{
+    OverlayLayer::getInstance()->showAlert("Grow a garden on the clouds!", "", {"Cancel", "Install"}, nullptr);
+    engine.step();
+    int width = 0, height = 0;
+    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+
+    // The panel: 200 points of text room over two 84-point buttons and a gap, in the middle of the screen.
+    const float panelTop = (960 + 380) / 2.0f;
+    const float buttonsTop = panelTop - 200;
+    int firstDark = -1, lastDark = -1;
+    for (int y = zgtest::frameRow(panelTop); y < zgtest::frameRow(buttonsTop); ++y)
+        for (int x = width / 4; x < width * 3 / 4; ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
+            if (p[0] + p[1] + p[2] < 300) {
+                firstDark = firstDark < 0 ? y : firstDark;
+                lastDark = y;
+            }
+        }
+    ASSERT_GE(firstDark, 0) << "the title shows";
+    const int above = firstDark - zgtest::frameRow(panelTop);
+    const int below = zgtest::frameRow(buttonsTop) - lastDark;
+    EXPECT_NEAR(above, below, 8 * zgtest::pixelsPerPoint());
+}
 
 struct ButtonCase {
     int buttons;
