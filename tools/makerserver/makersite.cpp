@@ -1,5 +1,6 @@
-// makersite DIR: draws the pictures the stand-in server's login reply points
-// at (the house ad and the icon ads) into DIR/images. The texts of the site
+// makersite DIR: draws the pictures the stand-in server's login reply and ad
+// pages point at (the house ad, the icon ads and the web-page ads' banners)
+// into DIR/images. The texts of the site
 // are committed beside this tool; only the pictures are made here.
 #include <cairo.h>
 
@@ -72,6 +73,29 @@ void drawHouseAd(cairo_t* cr, int width, int height)
     centredText(cr, "PLAY FREE", width / 2.0, height - 84, 44, {1, 1, 1});
 }
 
+// The web-page ads' banner: the same game, in the frame's own shape.
+void drawAdBanner(cairo_t* cr, int width, int height)
+{
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.35, 0.62, 0.95);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.85, 0.93, 1.0);
+    roundedRect(cr, 2, 2, width - 4, height - 4, 20);
+    cairo_set_source(cr, sky);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    drawIsland(cr, height * 0.55, height * 0.62, height / 400.0);
+    const double textX = (height * 1.1 + width - 150) / 2;
+    centredText(cr, "SKY GARDEN", textX, height * 0.45, height * 0.2, {1, 1, 1});
+    centredText(cr, "grow a garden on the clouds", textX, height * 0.7, height * 0.1, {0.15, 0.3, 0.55});
+    cairo_set_source_rgb(cr, 0.95, 0.55, 0.15);
+    roundedRect(cr, width - 140, height / 2.0 - 28, 120, 56, 28);
+    cairo_fill(cr);
+    centredText(cr, "PLAY", width - 80, height / 2.0 + 10, 26, {1, 1, 1});
+}
+
 void drawIcon(cairo_t* cr, int size, Colour colour, const char* letter)
 {
     roundedRect(cr, 0, 0, size, size, size * 0.2);
@@ -116,5 +140,13 @@ int main(int argc, char** argv)
     // Named without ".png" in the reply: the game asks for it with "-hd.png".
     ok &= writePicture(images / "icon_farm-hd.png", iconSize, iconSize,
                        [&](cairo_t* cr) { drawIcon(cr, iconSize, {0.3, 0.7, 0.3}, "M"); });
+    // One banner per web-page ad frame, at the frame's size.
+    const struct {
+        const char* name;
+        int width, height;
+    } banners[] = {{"ad_floor.png", 560, 160}, {"ad_status.png", 446, 160}, {"ad_shop.png", 558, 150}};
+    for (const auto& banner : banners)
+        ok &= writePicture(images / banner.name, banner.width, banner.height,
+                           [&](cairo_t* cr) { drawAdBanner(cr, banner.width, banner.height); });
     return ok ? 0 : 1;
 }

@@ -1,7 +1,6 @@
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>ad_shop</title>
-<style>html,body{margin:0;background:transparent;font-family:sans-serif}
-a{display:block;margin:8px;padding:12px;border-radius:12px;background:#2b7bd8;color:#fff;text-decoration:none;text-align:center}</style>
+<style>html,body{margin:0;background:transparent} a,img{display:block;border:0}</style>
 </head><body>
-<a href="http://{{host}}/apps/sky-garden/">Sky Garden: grow a garden on the clouds</a>
+<a href="http://{{host}}/apps/sky-garden/"><img src="http://{{host}}/images/ad_shop.png" alt="Sky Garden: grow a garden on the clouds"></a>
 </body></html>
