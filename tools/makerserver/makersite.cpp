@@ -36,6 +36,18 @@ void centredText(cairo_t* cr, const char* text, double centreX, double baseline,
     cairo_show_text(cr, text);
 }
 
+// Text centred on centreX, at the given size or smaller so it fits in maxWidth.
+void fittedText(cairo_t* cr, const char* text, double centreX, double baseline, double size, double maxWidth,
+                Colour colour)
+{
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    centredText(cr, text, centreX, baseline, extents.width > maxWidth ? size * maxWidth / extents.width : size,
+                colour);
+}
+
 // A floating island with a tree: the house ad's own game.
 void drawIsland(cairo_t* cr, double cx, double cy, double scale)
 {
@@ -86,10 +98,13 @@ void drawAdBanner(cairo_t* cr, int width, int height)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    drawIsland(cr, height * 0.55, height * 0.62, height / 400.0);
-    const double textX = (height * 1.1 + width - 150) / 2;
-    centredText(cr, "SKY GARDEN", textX, height * 0.45, height * 0.2, {1, 1, 1});
-    centredText(cr, "grow a garden on the clouds", textX, height * 0.7, height * 0.1, {0.15, 0.3, 0.55});
+    const double islandScale = height / 400.0;
+    drawIsland(cr, height * 0.5, height * 0.62, islandScale);
+    // The texts fill the room between the island and the button.
+    const double textLeft = height * 0.5 + 170 * islandScale, textRight = width - 150;
+    const double textX = (textLeft + textRight) / 2, room = textRight - textLeft;
+    fittedText(cr, "SKY GARDEN", textX, height * 0.45, height * 0.2, room, {1, 1, 1});
+    fittedText(cr, "grow a garden on the clouds", textX, height * 0.7, height * 0.1, room, {0.15, 0.3, 0.55});
     cairo_set_source_rgb(cr, 0.95, 0.55, 0.15);
     roundedRect(cr, width - 140, height / 2.0 - 28, 120, 56, 28);
     cairo_fill(cr);
