@@ -397,6 +397,28 @@ void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
 
 // ---- transforms ----
 
+namespace {
+
+// The cosine and sine of a clockwise rotation. Whole quarter turns are exact:
+// std::sin of a half turn is not quite 0, and a picture turned over would
+// miss the pixel grid by a hair and be drawn as two slightly sheared halves.
+void rotationCosSin(float degrees, float& c, float& s)
+{
+    const float quarters = degrees / 90.0f;
+    if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
+        static const float exact[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+        const int turn = (static_cast<int>(quarters) % 4 + 4) % 4;
+        c = exact[turn][0];
+        s = exact[turn][1];
+        return;
+    }
+    const float radians = -CC_DEGREES_TO_RADIANS(degrees);
+    c = std::cos(radians);
+    s = std::sin(radians);
+}
+
+} // namespace
+
 AffineTransform Node::getNodeToParentTransform() const
 {
     float x = _position.x;
@@ -406,11 +428,7 @@ AffineTransform Node::getNodeToParentTransform() const
         y += _anchorPointInPoints.y;
     }
     float c = 1.0f, s = 0.0f;
-    if (_rotation != 0.0f) {
-        const float radians = -CC_DEGREES_TO_RADIANS(_rotation);
-        c = std::cos(radians);
-        s = std::sin(radians);
-    }
+    rotationCosSin(_rotation, c, s);
     if (_anchorPointInPoints.x != 0.0f || _anchorPointInPoints.y != 0.0f) {
         const float ax = -_anchorPointInPoints.x * _scaleX;
         const float ay = -_anchorPointInPoints.y * _scaleY;

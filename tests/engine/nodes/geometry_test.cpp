@@ -66,6 +66,25 @@ class NodeGeometry : public zgtest::EngineTest
 {
 };
 
+// A picture turned by whole quarter turns lands exactly on the pixel grid:
+// a hair off, the renderer drew a turned-over window as two sheared halves.
+TEST_F(NodeGeometry, WholeQuarterTurnsAreExact)
+{
+    const struct {
+        float degrees;
+        float a, b, c, d;
+    } turns[] = {{90, 0, -1, 1, 0}, {180, -1, 0, 0, -1}, {270, 0, 1, -1, 0}, {-90, 0, 1, -1, 0}, {540, -1, 0, 0, -1}};
+    Node* node = Node::create();
+    for (const auto& turn : turns) {
+        node->setRotation(turn.degrees);
+        const AffineTransform t = node->getNodeToParentTransform();
+        EXPECT_EQ(t.a, turn.a) << turn.degrees;
+        EXPECT_EQ(t.b, turn.b) << turn.degrees;
+        EXPECT_EQ(t.c, turn.c) << turn.degrees;
+        EXPECT_EQ(t.d, turn.d) << turn.degrees;
+    }
+}
+
 TEST_F(NodeGeometry, DefaultAnchorsAndSizes)
 {
     Node* node = Node::create();
