@@ -7,10 +7,13 @@
 #include "app/AppDelegate.h"
 #include "base/UserDefault.h"
 #include "cocos2d.h"
+#include "scenes/GameScene.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
 #include "support/ScreenMetrics.h"
 #include "ui/PartyContent.h"
+#include "world/Floor.h"
+#include "world/Tower.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +66,17 @@ public:
         data->advertisementManager = new AdvertisementManager();
     }
 
+    /** The play scene running one frame in, its party panel open. */
+    GameScene* playWithPartyOpen()
+    {
+        cocos2d::Scene* root = GameScene::createScene();
+        GameScene* scene = static_cast<GameScene*>(root->getChildren().front());
+        cocos2d::Director::getInstance()->runWithScene(root);
+        cocos2d::Director::getInstance()->mainLoop();
+        scene->onPartyButton(nullptr);
+        return scene;
+    }
+
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
@@ -83,4 +97,22 @@ inline void pressPartyButton(PartyContent* party, const cocos2d::Sprite* button)
     touch->setTouchInfo(0, inView.x, inView.y);
     party->touchBegan(touch);
     touch->release();
+}
+
+/** The middle of the top floor's room, in scene points, as the view shows it. */
+inline cocos2d::Vec2 topFloorRoom(const GameScene* scene)
+{
+    const Floor* top = scene->tower->floors[scene->gameData->currTopFloor - 1];
+    const cocos2d::Vec2 room =
+        top->getPosition() + cocos2d::Vec2(top->getContentSize().width / 2, top->getContentSize().height / 2);
+    return scene->tower->convertToWorldSpace(room);
+}
+
+/** A tap at the point every `every` seconds from half a second on, in script form. */
+inline std::string tapScript(const cocos2d::Vec2& at, double seconds, double every)
+{
+    std::string script;
+    for (double time = 0.5; time < seconds; time += every)
+        script += cocos2d::StringUtils::format("%.2f tap %.0f %.0f\n", time, at.x, at.y);
+    return script;
 }

@@ -12,8 +12,6 @@
 #include "platform/EventScript.h"
 #include "scenes/GameScene.h"
 #include "state/GameData.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
 
 #include <algorithm>
 #include <chrono>
@@ -29,36 +27,19 @@ namespace {
 constexpr double kSimulatedSeconds = 600;
 constexpr double kTapEvery = 0.25;
 
-/** A tap at the point every kTapEvery seconds, in script form. */
-std::string tapScript(const Vec2& at, double seconds)
-{
-    std::string script;
-    for (double time = 0.5; time < seconds; time += kTapEvery)
-        script += StringUtils::format("%.2f tap %.0f %.0f\n", time, at.x, at.y);
-    return script;
-}
-
 /** Seconds of wall time for one busy run of the given length. */
 double timeBusyRun(bool drawOnDemand, double seconds)
 {
     BenchGame game;
-    GameData* data = game.data;
     game.levelTheParty();
 
     Director* director = Director::getInstance();
     director->setDrawOnDemand(drawOnDemand);
-    Scene* root = GameScene::createScene();
-    GameScene* scene = static_cast<GameScene*>(root->getChildren().front());
-    director->runWithScene(root);
-    director->mainLoop();
-    scene->onPartyButton(nullptr);
+    GameScene* scene = game.playWithPartyOpen();
     // The view shows the top floor; its room is the one to tap.
-    const Floor* top = scene->tower->floors[data->currTopFloor - 1];
-    const Vec2 room = top->getPosition() + Vec2(top->getContentSize().width / 2, top->getContentSize().height / 2);
-
     std::vector<ScriptEvent> events;
     std::string error;
-    parseEventScript(tapScript(scene->tower->convertToWorldSpace(room), seconds), events, error);
+    parseEventScript(tapScript(topFloorRoom(scene), seconds, kTapEvery), events, error);
     ScriptPlayer script(std::move(events), TouchInput::shared());
     const double interval = director->getAnimationInterval();
     const long frames = static_cast<long>(seconds / interval);

@@ -1,26 +1,33 @@
-// An hour of simulated play on the party panel: a hero level bought every
-// second and a job level every ten, every frame updated, the frames drawn
-// headless once a second. Prints the resident memory every ten simulated
-// minutes; flat memory after the first ten minutes means nothing grows with
-// purchases or frames.
+// An hour of simulated play: the play scene with the hero and all nine jobs
+// levelled and the party panel open, a tap on the top floor every quarter
+// second, the hero's level-up button held for a second of every two and a job
+// level bought through the panel every ten seconds, every frame updated (the
+// autosave included) and drawn headless once a second. Prints the resident
+// memory and the heap in use every ten simulated minutes; flat memory after
+// the first ten minutes means nothing grows with purchases, taps, saves or
+// frames (the heap in use tells a leak from pages the allocator keeps).
 #include "BenchGame.h"
-#include "cocos-ext.h"
 #include "cocos2d.h"
+#include "events/TouchInput.h"
+#include "platform/EventScript.h"
+#include "scenes/GameScene.h"
 #include "state/GameData.h"
-#include "support/ScreenMetrics.h"
 #include "ui/PartyContent.h"
 
 #include <cstdio>
+#include <malloc.h>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 USING_NS_CC;
 
 namespace {
 
-constexpr float frameTime = 1.0f / 60;
 constexpr int framesPerSecond = 60;
 constexpr int simulatedSeconds = 3600;
+constexpr double tapEvery = 0.25;
 
 long residentKilobytes()
 {
@@ -33,39 +40,59 @@ long residentKilobytes()
     return -1;
 }
 
+// One simulated second of play, its first frame drawn.
+void playOneSecond(ScriptPlayer& script, long& step)
+{
+    Director* director = Director::getInstance();
+    const double interval = director->getAnimationInterval();
+    for (int frame = 0; frame < framesPerSecond; ++frame, ++step) {
+        script.beforeStep(step * interval);
+        director->drawScene(static_cast<float>(interval), frame == 0);
+        script.afterStep(step * interval);
+    }
+}
+
+long heapInUseKilobytes()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 } // namespace
 
 int main()
 {
     BenchGame game;
     GameData* data = game.data;
-    data->tuFinished = true;
+    game.levelTheParty();
+    // Coins for every purchase of the hour.
     data->currCoin = HugeNumber(std::string(1, '9') + std::string(200, '0'));
-    data->recalculate();
+    GameScene* scene = game.playWithPartyOpen();
+    PartyContent* party = scene->partyContent;
 
-    auto* list = extension::ScrollView::create(Size(screenTopRight.x, 600));
-    list->setDirection(extension::ScrollView::Direction::VERTICAL);
-    list->setPosition(Vec2(0, 100));
-    PartyContent* party = PartyContent::create(list);
-    list->setContainer(party);
-    party->layoutRows();
-    Scene* scene = Scene::create();
-    scene->addChild(list);
-    Director* director = Director::getInstance();
-    director->runWithScene(scene);
+    std::vector<ScriptEvent> events;
+    std::string error;
+    parseEventScript(tapScript(topFloorRoom(scene), simulatedSeconds, tapEvery), events, error);
+    ScriptPlayer script(std::move(events), TouchInput::shared());
 
-    std::printf("simulated minute\tresident KiB\thero level\n");
+    std::printf("simulated minute\tresident KiB\theap in use KiB\thero level\tjob levels\n");
+    long step = 0;
     for (int second = 0; second <= simulatedSeconds; ++second) {
-        if (second % 600 == 0)
-            std::printf("%d\t%ld\t%d\n", second / 60, residentKilobytes(), data->heroLv);
-        pressPartyButton(party, party->heroRow().levelUpSprite);
-        for (int frame = 0; frame < framesPerSecond; ++frame) {
-            party->update(frameTime);
-            director->drawScene(frameTime, frame == 0);
+        if (second % 600 == 0) {
+            int jobLevels = 0;
+            for (int job = 0; job < jobCount; ++job)
+                jobLevels += data->soldierLv[job];
+            std::printf("%d\t%ld\t%ld\t%d\t%d\n", second / 60, residentKilobytes(), heapInUseKilobytes(),
+                        data->heroLv, jobLevels);
+            std::fflush(stdout);
         }
-        party->cancelHold();
+        const bool holding = second % 2 == 0;
+        if (holding)
+            pressPartyButton(party, party->heroRow().levelUpSprite);
+        playOneSecond(script, step);
+        if (holding)
+            party->cancelHold();
         if (second % 10 == 0)
-            data->buySoldierLevel((second / 10) % jobCount);
+            party->onSoldierLevelUp(nullptr, (second / 10) % jobCount);
     }
     return 0;
 }

@@ -112,6 +112,14 @@ void handleEvent(const SDL_Event& e, Application& app)
     }
 }
 
+// Events queued by others: the window system's, and the shell's signals made
+// into window events (minimise, restore), which a headless run takes too.
+void handleQueuedEvents(Application& app)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) handleEvent(e, app);
+}
+
 int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& script)
 {
     Director* director = Director::getInstance();
@@ -122,6 +130,7 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
     if (frames == 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
     bool ok = true;
     for (long step = 0; step < frames && !director->isEndRequested(); ++step) {
+        handleQueuedEvents(app);
         if (Application::isQuitRequested()) {
             quit(app);
             break;
@@ -154,7 +163,7 @@ int runWindow(Application& app, ScriptPlayer& script)
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, waitMs) != 0) {
             handleEvent(e, app);
-            while (SDL_PollEvent(&e) != 0) handleEvent(e, app);
+            handleQueuedEvents(app);
         }
         if (Application::isQuitRequested() && !director->isEndRequested()) {
             quit(app);
@@ -192,8 +201,9 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
     ScriptPlayer script(std::move(events), TouchInput::shared());
     // A headless run has no listener, and a real device may be missing or busy.
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("cannot start the video system: %s", SDL_GetError());
+    // Headless needs no video, but still the event queue the shell's signals arrive through.
+    if (SDL_InitSubSystem(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("cannot start the %s system: %s", options.headless ? "event" : "video", SDL_GetError());
         return 1;
     }
     if (!app.applicationDidFinishLaunching()) return 1;

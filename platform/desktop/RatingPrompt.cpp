@@ -1,33 +1,9 @@
 #include "desktop/RatingPrompt.h"
 
 #include "bridge/CommonFunction.h"
-#include "desktop/JsonFile.h"
 #include "desktop/SystemLog.h"
 
 #include "cocos2d.h"
-
-using nlohmann::json;
-
-namespace {
-
-const int64_t kDay = 86400;
-
-} // namespace
-
-bool ratingPromptDue(const RatingCounters& counters, const RatingPromptSettings& settings, int64_t now)
-{
-    if (settings.debug)
-        return true;
-    if (counters.rated || counters.declined || counters.firstUse == 0)
-        return false;
-    if (now - counters.firstUse < settings.daysUntilPrompt * kDay)
-        return false;
-    if (counters.uses < settings.usesUntilPrompt)
-        return false;
-    if (settings.eventsUntilPrompt >= 0 && counters.events < settings.eventsUntilPrompt)
-        return false;
-    return counters.remindedAt == 0 || now - counters.remindedAt >= settings.daysBeforeReminding * kDay;
-}
 
 RatingPrompt& RatingPrompt::getInstance()
 {
@@ -47,40 +23,18 @@ void RatingPrompt::configure(const RatingPromptSettings& settings)
 
 RatingCounters RatingPrompt::counters() const
 {
-    RatingCounters counters;
-    const json document = readJsonFile(_path, "rating");
-    if (!document.is_object())
-        return counters;
-    try {
-        counters.firstUse = document.value("firstUse", int64_t(0));
-        counters.uses = document.value("uses", 0);
-        counters.events = document.value("events", 0);
-        counters.remindedAt = document.value("remindedAt", int64_t(0));
-        counters.declined = document.value("declined", false);
-        counters.rated = document.value("rated", false);
-    } catch (const json::exception&) {
-        setDamagedFileAside(_path, "rating");
-        return RatingCounters{};
-    }
-    return counters;
+    return readRatingCounters(_path);
 }
 
 void RatingPrompt::store(const RatingCounters& counters) const
 {
-    writeJsonFile(_path,
-                  json{{"firstUse", counters.firstUse}, {"uses", counters.uses}, {"events", counters.events},
-                       {"remindedAt", counters.remindedAt}, {"declined", counters.declined},
-                       {"rated", counters.rated}},
-                  "rating");
+    writeRatingCounters(_path, counters);
 }
 
 void RatingPrompt::countUse(bool canPrompt)
 {
     const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
-    RatingCounters current = counters();
-    if (current.firstUse == 0)
-        current.firstUse = now;
-    ++current.uses;
+    const RatingCounters current = countedUse(counters(), now);
     store(current);
     if (canPrompt && !_asking && showPrompt && ratingPromptDue(current, _settings, now)) {
         _asking = true;

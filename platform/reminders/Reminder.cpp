@@ -1,5 +1,7 @@
 #include "reminders/Reminder.h"
 
+#include "base/Saturating.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -41,8 +43,8 @@ int64_t reminderFireDate(int64_t now, int minutes, int seconds, bool alignToMinu
 {
     const int32_t shift = wrapTo32(static_cast<int64_t>(minutes) * 60);
     if (alignToMinute)
-        return floorDivide(now + shift, 60) * 60 + seconds;
-    return now + wrapTo32(static_cast<int64_t>(shift) + seconds);
+        return saturatingAdd(floorDivide(saturatingAdd<int64_t>(now, shift), 60) * 60, static_cast<int64_t>(seconds));
+    return saturatingAdd<int64_t>(now, wrapTo32(static_cast<int64_t>(shift) + seconds));
 }
 
 std::string reminderListing(const std::vector<Reminder>& reminders)
@@ -70,23 +72,32 @@ bool reminderIsNonAbsolute(const Reminder& reminder)
     return !reminderTagContains(reminder, "ABSOLUTE");
 }
 
-int64_t nextDailyFireDate(int64_t fireDate, int64_t now)
+bool isFireDateInRange(int64_t fireDate)
 {
-    time_t next = static_cast<time_t>(fireDate);
+    return fireDate >= 0 && fireDate <= kLatestFireDate;
+}
+
+bool nextDailyFireDate(int64_t fireDate, int64_t now, int64_t& next)
+{
+    // Past the range the days cannot be counted (nor would the schedule keep them).
+    if (!isFireDateInRange(fireDate) || now >= kLatestFireDate)
+        return false;
+    time_t day = static_cast<time_t>(fireDate);
     std::tm parts{};
-    localtime_r(&next, &parts);
-    if (now - fireDate > 2 * 86400) {
+    localtime_r(&day, &parts);
+    if (now > fireDate + 2 * 86400) {
         // Skip the whole days at once (a store untouched for years).
         parts.tm_mday += static_cast<int>((now - fireDate) / 86400 - 1);
         parts.tm_isdst = -1;
-        next = std::mktime(&parts);
-        localtime_r(&next, &parts);
+        day = std::mktime(&parts);
+        localtime_r(&day, &parts);
     }
-    while (next <= now) {
+    while (day <= now) {
         ++parts.tm_mday;
         parts.tm_isdst = -1;
-        next = std::mktime(&parts);
-        localtime_r(&next, &parts);
+        day = std::mktime(&parts);
+        localtime_r(&day, &parts);
     }
-    return next;
+    next = day;
+    return isFireDateInRange(next);
 }

@@ -38,6 +38,12 @@ bool reminderTagEquals(const Reminder& reminder, const std::string& text);
 // "ABSOLUTE", and every one without a tag.
 bool reminderIsNonAbsolute(const Reminder& reminder);
 
+// Fire dates a schedule holds: from 1970 to the start of year 3000; any
+// other can only come from a damaged file or a clock at the end of its range.
+const int64_t kLatestFireDate = 32503680000;
+bool isFireDateInRange(int64_t fireDate);
+
 // The next time a daily reminder fires after `fireDate`, a whole number of
-// days later in local wall-clock time, and strictly after `now`.
-int64_t nextDailyFireDate(int64_t fireDate, int64_t now);
+// days later in local wall-clock time, and strictly after `now`; false when
+// that day lies past the schedule's range (or `fireDate` outside it).
+bool nextDailyFireDate(int64_t fireDate, int64_t now, int64_t& next);

@@ -7,9 +7,6 @@ using nlohmann::json;
 
 namespace {
 
-// Fire dates outside year 1970 to 3000 can only come from a damaged file.
-const int64_t kLatestFireDate = 32503680000;
-
 json toJson(const Reminder& r)
 {
     json entry = {{"fireDate", r.fireDate}, {"timeZone", r.timeZone}, {"body", r.body}, {"action", r.action},
@@ -24,7 +21,7 @@ bool fromJson(const json& entry, Reminder& r)
     if (!entry.is_object() || !entry.value("fireDate", json()).is_number_integer())
         return false;
     r.fireDate = entry["fireDate"].get<int64_t>();
-    if (r.fireDate < 0 || r.fireDate > kLatestFireDate)
+    if (!isFireDateInRange(r.fireDate))
         return false;
     r.timeZone = entry.value("timeZone", std::string());
     r.body = entry.value("body", std::string());
@@ -138,10 +135,8 @@ std::vector<Reminder> ReminderStore::takeDue(int64_t now)
         }
         due.push_back(reminder);
         contents.badge = reminder.badge;
-        if (reminder.repeatsDaily) {
-            reminder.fireDate = nextDailyFireDate(reminder.fireDate, now);
+        if (reminder.repeatsDaily && nextDailyFireDate(reminder.fireDate, now, reminder.fireDate))
             kept.push_back(reminder);
-        }
     }
     if (!due.empty()) {
         contents.reminders = std::move(kept);

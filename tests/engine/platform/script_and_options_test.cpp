@@ -39,6 +39,8 @@ const BadScriptCase kBadScripts[] = {
     {"TimeNotANumber", "soon tap 1 2\n", "line 1"},
     {"NegativeTime", "-1 tap 1 2\n", "line 1"},
     {"CoordinateNotANumber", "0 moved 1 y\n", "line 1"},
+    // Past a float's range a point would turn infinite on its way to the touch.
+    {"CoordinateBeyondAFloat", "0 tap 1 2\n1 ended 110.5 2.7e63\n", "line 2"},
     {"ExtraWords", "0 background now\n", "line 1"},
     {"ClockWithoutPlus", "0 clock 60\n", "line 1"},
     {"ScreenshotWithoutFile", "0 screenshot\n", "line 1"},

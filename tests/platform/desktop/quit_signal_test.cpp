@@ -1,6 +1,7 @@
 // The program run headless in the background: SIGTERM and SIGINT end it
-// through the same path as closing the window (save, daily reminder), and a
-// second copy on the same data folder refuses to start.
+// through the same path as closing the window (save, daily reminder), SIGUSR1
+// and SIGUSR2 move it to the background and back as minimising and restoring
+// the window do, and a second copy on the same data folder refuses to start.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +102,17 @@ protected:
         return output;
     }
 
+    // Whether the test holds within a few seconds.
+    static bool eventually(const std::function<bool()>& test)
+    {
+        for (int i = 0; i < 400; ++i) {
+            if (test())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     static std::string contentOf(const fs::path& file)
     {
         std::string text;
@@ -145,6 +158,26 @@ TEST_P(QuitSignals, EndAHeadlessRunThroughTheClosingPath)
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignals, ::testing::Values(QuitSignal{"SIGTERM", SIGTERM}, QuitSignal{"SIGINT", SIGINT}),
                          [](const ::testing::TestParamInfo<QuitSignal>& info) { return std::string(info.param.name); });
+
+TEST_F(BackgroundRun, SIGUSR1AndSIGUSR2MoveAHeadlessRunToTheBackgroundAndBack)
+{
+    const std::string errors = (folder / "errors.txt").string();
+    const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
+    waitForStore();
+    // The background path schedules the daily reminder ...
+    kill(run, SIGUSR1);
+    EXPECT_TRUE(eventually([this] { return reminders().find("21:00:00 Asia/Tokyo") != std::string::npos; }))
+        << contentOf(errors);
+    // ... and the way back counts a use of the game, as the launch did.
+    kill(run, SIGUSR2);
+    const fs::path counters = folder / "zephyrgap" / "rating.json";
+    EXPECT_TRUE(eventually([&counters] { return contentOf(counters).find("\"uses\": 2") != std::string::npos; }))
+        << contentOf(counters);
+    kill(run, SIGTERM);
+    EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0);
+    EXPECT_NE(contentOf(errors).find("background by signal"), std::string::npos) << contentOf(errors);
+    EXPECT_NE(contentOf(errors).find("foreground by signal"), std::string::npos) << contentOf(errors);
+}
 
 TEST_F(BackgroundRun, ASecondCopyOnTheSameDataFolderSaysSoAndExits)
 {

@@ -119,6 +119,21 @@ TEST_F(ReminderStoreTest, DueRemindersLeaveTheScheduleAndDailyOnesMoveOn)
     EXPECT_TRUE(store.takeDue(5000).empty());
 }
 
+// A clock at the end of its range once hung here, counting days forever.
+TEST_F(ReminderStoreTest, AClockAtTheEndOfItsRangeDeliversADailyReminderOnce)
+{
+    ReminderStore store(storePath());
+    Reminder daily = tagged("daily", "B");
+    daily.fireDate = 2000;
+    daily.repeatsDaily = true;
+    store.add(daily);
+
+    const std::vector<Reminder> due = store.takeDue(INT64_MAX);
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].body, "daily");
+    EXPECT_TRUE(store.reminders().empty());
+}
+
 TEST_F(ReminderStoreTest, DamagedFileIsKeptAsideAndTheScheduleStartsEmpty)
 {
     for (const char* damage : {"{not json", "[1,2]", "{\"reminders\": 5}"}) {

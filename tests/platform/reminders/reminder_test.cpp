@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         FireDateCase{"zero_minutes_aligned_is_this_minute", kNow, 0, 0, true, kNow - 47},
         // The shift is a 32-bit number of seconds: 40,000,000 minutes wrap around.
         FireDateCase{"shift_wraps_at_32_bits", kNow, 40000000, 0, false,
-                     kNow + static_cast<int32_t>(static_cast<uint32_t>(40000000u * 60u))}),
+                     kNow + static_cast<int32_t>(static_cast<uint32_t>(40000000u * 60u))},
+        // A clock moved to the end of its range: the date stops there instead of wrapping to 1901.
+        FireDateCase{"clock_at_its_end", INT64_MAX, 47, 0, false, INT64_MAX},
+        FireDateCase{"clock_at_its_end_aligned", INT64_MAX, 47, 0, true, INT64_MAX - INT64_MAX % 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReminderListing, GivesTwoLinesPerReminderInTokyoTime)
@@ -90,10 +93,12 @@ TEST(ReminderRepeat, MovesToTheSameWallClockTimeOnALaterDay)
     tzset();
     // 2026-03-28 21:00 CET; summer time starts the next night.
     const int64_t fire = 1774728000;
-    const int64_t next = nextDailyFireDate(fire, fire);
+    int64_t next = 0;
+    ASSERT_TRUE(nextDailyFireDate(fire, fire, next));
     EXPECT_EQ(next, fire + 23 * 3600);
     // Long unused: jumps straight to the next day after now.
-    const int64_t later = nextDailyFireDate(fire, fire + 400LL * 86400 + 10);
+    int64_t later = 0;
+    ASSERT_TRUE(nextDailyFireDate(fire, fire + 400LL * 86400 + 10, later));
     EXPECT_GT(later, fire + 400LL * 86400 + 10);
     EXPECT_LE(later, fire + 401LL * 86400);
     if (old)
@@ -101,6 +106,20 @@ TEST(ReminderRepeat, MovesToTheSameWallClockTimeOnALaterDay)
     else
         unsetenv("TZ");
     tzset();
+}
+
+// A clock moved to the end of its range (a script's "clock +9223372036854775807")
+// once counted days until the end of time: the daily reminder has no next day there.
+TEST(ReminderRepeat, HasNoNextDayPastTheRangeOfTheSchedule)
+{
+    const int64_t fire = 1774728000;
+    int64_t next = 0;
+    EXPECT_FALSE(nextDailyFireDate(fire, INT64_MAX, next));
+    EXPECT_FALSE(nextDailyFireDate(fire, kLatestFireDate, next));
+    EXPECT_FALSE(nextDailyFireDate(-1, fire, next));
+    // Before 1970 the first day is the next one.
+    ASSERT_TRUE(nextDailyFireDate(fire, INT64_MIN, next));
+    EXPECT_EQ(next, fire);
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "platform/EventScript.h"
+
+#include "base/Log.h"
+#include "base/WallClock.h"
+#include "events/TouchInput.h"
+#include "platform/Application.h"
+#include "platform/Screenshot.h"
+
+namespace cocos2d {
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, TouchInput& input)
+    : _events(std::move(events)), _input(input)
+{
+}
+
+void ScriptPlayer::beforeStep(double gameTime)
+{
+    // Half a microsecond of slack: times written in decimal rarely land exactly on a step.
+    const double due = gameTime + 5e-7;
+    if (_tapPending) {
+        _tapPending = false;
+        _input.ended(_tapPoint);
+    }
+    for (; _nextInput < _events.size() && _events[_nextInput].time <= due; ++_nextInput) {
+        const ScriptEvent& e = _events[_nextInput];
+        switch (e.kind) {
+            case ScriptEvent::Kind::BEGAN: _input.began(e.point); break;
+            case ScriptEvent::Kind::MOVED: _input.moved(e.point); break;
+            case ScriptEvent::Kind::ENDED: _input.ended(e.point); break;
+            case ScriptEvent::Kind::CANCELLED: _input.cancelled(e.point); break;
+            case ScriptEvent::Kind::TAP:
+                _input.began(e.point);
+                _tapPending = true;
+                _tapPoint = e.point;
+                break;
+            case ScriptEvent::Kind::BACKGROUND:
+                if (Application* app = Application::getInstance()) {
+                    app->enterBackground();
+                } else {
+                    _input.cancel();
+                }
+                break;
+            case ScriptEvent::Kind::FOREGROUND:
+                if (Application* app = Application::getInstance()) app->enterForeground();
+                break;
+            case ScriptEvent::Kind::CLOCK: WallClock::advance(e.seconds); break;
+            case ScriptEvent::Kind::SCREENSHOT: break;
+        }
+    }
+}
+
+bool ScriptPlayer::afterStep(double gameTime)
+{
+    const double due = gameTime + 5e-7;
+    bool ok = true;
+    for (; _nextShot < _events.size() && _events[_nextShot].time <= due; ++_nextShot) {
+        const ScriptEvent& e = _events[_nextShot];
+        if (e.kind != ScriptEvent::Kind::SCREENSHOT) continue;
+        if (!saveScreenshot(e.file)) {
+            log("script line %d: cannot write screenshot '%s'", e.line, e.file.c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ScriptPlayer::done() const { return _nextInput >= _events.size() && _nextShot >= _events.size() && !_tapPending; }
+
+double ScriptPlayer::lastTime() const { return _events.empty() ? 0.0 : _events.back().time; }
+
+}  // namespace cocos2d
