@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "render/PictureDecoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -26,10 +28,9 @@ bool Image::initWithRawData(const unsigned char* data, size_t dataLength, int wi
 
 bool Image::initWithImageData(const unsigned char* data, size_t dataLength)
 {
-    if (!data || dataLength == 0 || dataLength > static_cast<size_t>(INT32_MAX))
+    if (!data || dataLength == 0)
         return false;
-    SDL_RWops* input = SDL_RWFromConstMem(data, static_cast<int>(dataLength));
-    SDL_Surface* decoded = input ? IMG_Load_RW(input, 1) : nullptr;
+    SDL_Surface* decoded = decodePicture(data, dataLength, "picture data");
     if (!decoded)
         return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);

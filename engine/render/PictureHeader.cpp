@@ -1,32 +1,62 @@
 #include "render/PictureHeader.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace cocos2d {
 
 namespace {
 
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// The bytes of a header, read front to back; a read past the end fails.
+class Reader
+{
+public:
+    Reader(const unsigned char* data, size_t size) : _data(data), _size(size) {}
 
-int bigEndian(const unsigned char* bytes, int count)
+    bool has(size_t count) const { return _at <= _size && count <= _size - _at; }
+    bool skip(size_t count)
+    {
+        if (!has(count)) return false;
+        _at += count;
+        return true;
+    }
+    bool bytes(unsigned char* out, size_t count)
+    {
+        if (!has(count)) return false;
+        std::memcpy(out, _data + _at, count);
+        _at += count;
+        return true;
+    }
+
+private:
+    const unsigned char* _data;
+    size_t _size;
+    size_t _at = 0;
+};
+
+long bigEndian(const unsigned char* bytes, int count)
 {
     uint32_t value = 0;
     for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
-    return value > 0x7fffffffu ? -1 : static_cast<int>(value);
+    return static_cast<long>(value);
+}
+
+long littleEndian(const unsigned char* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return static_cast<long>(value);
 }
 
 // PNG: the signature, then the IHDR chunk with width and height.
-bool readPng(std::FILE* file, int& width, int& height)
+bool readPng(Reader in, PictureHeader& header)
 {
-    unsigned char header[24];
-    if (std::fread(header, 1, sizeof header, file) != sizeof header) return false;
-    if (std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) return false;
-    width = bigEndian(header + 16, 4);
-    height = bigEndian(header + 20, 4);
-    return width >= 0 && height >= 0;
+    unsigned char bytes[24];
+    if (!in.bytes(bytes, sizeof bytes)) return false;
+    if (std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+    header = {PictureFormat::PNG, bigEndian(bytes + 16, 4), bigEndian(bytes + 20, 4)};
+    return true;
 }
 
 bool isStartOfFrame(int marker)
@@ -35,41 +65,91 @@ bool isStartOfFrame(int marker)
 }
 
 // JPEG: the segments up to the first start-of-frame, which holds the size.
-bool readJpeg(std::FILE* file, int& width, int& height)
+bool readJpeg(Reader in, PictureHeader& header)
 {
     unsigned char soi[2];
-    if (std::fread(soi, 1, 2, file) != 2 || soi[0] != 0xFF || soi[1] != 0xD8) return false;
+    if (!in.bytes(soi, 2) || soi[0] != 0xFF || soi[1] != 0xD8) return false;
     for (;;) {
         unsigned char marker[2];
-        if (std::fread(marker, 1, 2, file) != 2 || marker[0] != 0xFF) return false;
-        if (marker[1] == 0xFF) {  // fill byte
-            std::fseek(file, -1, SEEK_CUR);
-            continue;
-        }
+        if (!in.bytes(marker, 1) || marker[0] != 0xFF) return false;
+        do {  // fill bytes
+            if (!in.bytes(marker + 1, 1)) return false;
+        } while (marker[1] == 0xFF);
         unsigned char length[2];
-        if (std::fread(length, 1, 2, file) != 2) return false;
-        const int size = bigEndian(length, 2);
+        if (!in.bytes(length, 2)) return false;
+        const long size = bigEndian(length, 2);
         if (size < 2) return false;
         if (isStartOfFrame(marker[1])) {
             unsigned char frame[5];
-            if (std::fread(frame, 1, 5, file) != 5) return false;
-            height = bigEndian(frame + 1, 2);
-            width = bigEndian(frame + 3, 2);
+            if (!in.bytes(frame, 5)) return false;
+            header = {PictureFormat::JPEG, bigEndian(frame + 3, 2), bigEndian(frame + 1, 2)};
             return true;
         }
-        if (std::fseek(file, size - 2, SEEK_CUR) != 0) return false;
+        if (!in.skip(static_cast<size_t>(size - 2))) return false;
+    }
+}
+
+// BMP: the file header, then the size of the information header; the old
+// 12-byte one holds 16-bit sizes, the others 32-bit ones, a negative height
+// meaning rows from the top.
+bool readBmp(Reader in, PictureHeader& header)
+{
+    unsigned char bytes[26];
+    if (!in.bytes(bytes, 18) || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    const long infoSize = littleEndian(bytes + 14, 4);
+    if (infoSize == 12) {
+        if (!in.bytes(bytes + 18, 4)) return false;
+        header = {PictureFormat::BMP, littleEndian(bytes + 18, 2), littleEndian(bytes + 20, 2)};
+        return true;
+    }
+    if (!in.bytes(bytes + 18, 8)) return false;
+    const long width = static_cast<int32_t>(static_cast<uint32_t>(littleEndian(bytes + 18, 4)));
+    const long height = static_cast<int32_t>(static_cast<uint32_t>(littleEndian(bytes + 22, 4)));
+    header = {PictureFormat::BMP, width < 0 ? -width : width, height < 0 ? -height : height};
+    return true;
+}
+
+bool skipGifColourTable(Reader& in, unsigned char flags)
+{
+    return (flags & 0x80) == 0 || in.skip(3u << ((flags & 0x07) + 1));
+}
+
+// GIF: the screen size, then the blocks up to the first frame, whose size
+// the decoder allocates whatever the screen says.
+bool readGif(Reader in, PictureHeader& header)
+{
+    unsigned char bytes[13];
+    if (!in.bytes(bytes, 13) || (std::memcmp(bytes, "GIF87a", 6) != 0 && std::memcmp(bytes, "GIF89a", 6) != 0))
+        return false;
+    long width = littleEndian(bytes + 6, 2);
+    long height = littleEndian(bytes + 8, 2);
+    if (!skipGifColourTable(in, bytes[10])) return false;
+    for (;;) {
+        unsigned char kind = 0;
+        if (!in.bytes(&kind, 1)) return false;
+        if (kind == ',') {
+            unsigned char frame[9];
+            if (!in.bytes(frame, 9)) return false;
+            width = std::max(width, littleEndian(frame + 4, 2));
+            height = std::max(height, littleEndian(frame + 6, 2));
+            header = {PictureFormat::GIF, width, height};
+            return true;
+        }
+        if (kind != '!' || !in.skip(1)) return false;
+        for (unsigned char length = 1; length != 0;) {  // the extension's sub-blocks
+            if (!in.bytes(&length, 1) || !in.skip(length)) return false;
+        }
     }
 }
 
 }  // namespace
 
-bool readPictureSize(const std::string& path, int& width, int& height)
+PictureHeader readPictureHeader(const unsigned char* data, size_t size)
 {
-    File file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return false;
-    if (readPng(file.get(), width, height)) return true;
-    std::rewind(file.get());
-    return readJpeg(file.get(), width, height);
+    const Reader in(data, size);
+    PictureHeader header;
+    if (readPng(in, header) || readJpeg(in, header) || readBmp(in, header) || readGif(in, header)) return header;
+    return PictureHeader{};
 }
 
 }  // namespace cocos2d

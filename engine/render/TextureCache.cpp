@@ -1,34 +1,13 @@
 #include "render/TextureCache.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
-#include "render/PictureHeader.h"
+#include "render/PictureDecoding.h"
 #include "render/Texture2D.h"
 
 namespace cocos2d {
-
-namespace {
-
-// Larger than any picture the game draws (its largest backgrounds are under
-// 1600 points a side): a header claiming more is damage or malice, and decoding
-// it could take gigabytes.
-const int kLargestPictureSide = 4096;
-
-// Pictures whose header gives no size go to the decoder, which checks its own format.
-bool drawableSize(const std::string& path)
-{
-    int width = 0;
-    int height = 0;
-    if (!readPictureSize(path, width, height)) return true;
-    if (width <= kLargestPictureSide && height <= kLargestPictureSide) return true;
-    log("TextureCache: picture '%s' claims %dx%d, more than %dx%d; refused", path.c_str(), width, height,
-        kLargestPictureSide, kLargestPictureSide);
-    return false;
-}
-
-}  // namespace
 
 TextureCache::~TextureCache()
 {
@@ -80,9 +59,7 @@ Texture2D* TextureCache::addImage(const std::string& filename)
         auto loaded = _byPath.find(path);
         if (loaded != _byPath.end()) {
             texture = loaded->second;
-        } else if (!drawableSize(path)) {
-            // refused with its log line; the placeholder stands in
-        } else if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        } else if (SDL_Surface* surface = decodePictureFile(path)) {
             texture = new Texture2D();
             if (texture->initWithSurface(surface)) {
                 _byPath[path] = texture;
@@ -90,8 +67,6 @@ Texture2D* TextureCache::addImage(const std::string& filename)
                 texture->release();
                 texture = nullptr;
             }
-        } else {
-            log("TextureCache: cannot read picture '%s': %s", path.c_str(), IMG_GetError());
         }
     } else {
         log("TextureCache: missing picture '%s', showing a placeholder", filename.c_str());

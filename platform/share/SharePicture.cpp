@@ -1,6 +1,7 @@
 #include "share/SharePicture.h"
 
 #include "cocos2d.h"
+#include "render/PictureDecoding.h"
 
 #include <SDL_image.h>
 
@@ -29,7 +30,7 @@ SDL_Surface* decode(const std::vector<unsigned char>& bytes)
 {
     if (bytes.empty())
         return nullptr;
-    return IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    return cocos2d::decodePicture(bytes.data(), bytes.size(), "shared picture");
 }
 
 // PNG data of a decoded picture, through a temporary file: SDL writes PNG only to a stream.

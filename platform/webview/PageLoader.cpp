@@ -4,6 +4,7 @@
 
 #include "cocos2d.h"
 #include "network/HttpClient.h"
+#include "render/PictureDecoding.h"
 
 #include <SDL_image.h>
 
@@ -16,9 +17,6 @@ using cocos2d::network::HttpResponse;
 
 namespace {
 
-// Pictures larger than this on a side are not drawn: a small file can
-// decode to a huge one.
-constexpr int kMaxPictureSide = 4096;
 const char kPollKey[] = "page-loader-poll";
 
 bool isHtml(const std::vector<char>& headerBytes)
@@ -38,13 +36,7 @@ bool isHtml(const std::vector<char>& headerBytes)
 
 SDL_Surface* decodePicture(const std::vector<char>& bytes)
 {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* picture = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (picture && (picture->w > kMaxPictureSide || picture->h > kMaxPictureSide)) {
-        SDL_FreeSurface(picture);
-        return nullptr;
-    }
-    return picture;
+    return cocos2d::decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), "web page picture");
 }
 
 } // namespace
