@@ -2,8 +2,13 @@
 // and scheduler) and its drawing, measured side by side with a bare SDL loop
 // that draws the same 1,000 quads with the same software renderer. Prints the
 // drawing ratio, the update time and the heap allocations of a steady update.
+// Then the pixel layouts: the same scaled, faded pictures with per-pixel alpha
+// drawn by SDL's software renderer with pictures and screen in RGBA (as the
+// engine drew before) and in its drawing layout, the minimum and median of
+// several runs each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -114,6 +119,72 @@ void BM_BareSdlDraw(benchmark::State& state)
 }
 BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond);
 
+/** A screen and a picture with per-pixel alpha in one layout, drawn by SDL's software renderer. */
+class LayoutScreen
+{
+public:
+    explicit LayoutScreen(Uint32 format)
+        : _screen(SDL_CreateRGBSurfaceWithFormat(0, kFrameW, kFrameH, 32, format)),
+          _renderer(SDL_CreateSoftwareRenderer(_screen))
+    {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kLayoutPicture, kLayoutPicture, 32, format);
+        for (int y = 0; y < kLayoutPicture; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch);
+            for (int x = 0; x < kLayoutPicture; ++x) {
+                // Soft edges and a solid middle, like the game's characters and panels.
+                const int edge = std::min({x, y, kLayoutPicture - 1 - x, kLayoutPicture - 1 - y});
+                row[x] = SDL_MapRGBA(picture->format, 40 + x, 90, 200 - y, static_cast<Uint8>(std::min(255, edge * 16)));
+            }
+        }
+        _picture = SDL_CreateTextureFromSurface(_renderer, picture);
+        SDL_FreeSurface(picture);
+        SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_BLEND);
+    }
+    ~LayoutScreen()
+    {
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_screen);
+    }
+
+    /** Every other picture faded, all scaled as the tablet scales design points. */
+    void drawFrame()
+    {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const float side = kLayoutPicture * 1.2f;
+        for (int i = 0; i < kLayoutPictures; ++i) {
+            const Vec2 p = startPosition(i);
+            const SDL_FRect at = {p.x - side / 2, kFrameH - p.y - side / 2, side, side};
+            SDL_SetTextureAlphaMod(_picture, i % 2 == 0 ? 255 : 180);
+            SDL_RenderCopyF(_renderer, _picture, nullptr, &at);
+        }
+        SDL_RenderFlush(_renderer);
+    }
+
+private:
+    static const int kLayoutPicture = 96;
+    static const int kLayoutPictures = 100;
+    SDL_Surface* _screen;
+    SDL_Renderer* _renderer;
+    SDL_Texture* _picture = nullptr;
+};
+
+void BM_LayoutRgba(benchmark::State& state)
+{
+    LayoutScreen screen(SDL_PIXELFORMAT_RGBA32);
+    for (auto _ : state) screen.drawFrame();
+}
+BENCHMARK(BM_LayoutRgba)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
+void BM_LayoutDrawing(benchmark::State& state)
+{
+    LayoutScreen screen(Texture2D::kDrawingFormat);
+    for (auto _ : state) screen.drawFrame();
+}
+BENCHMARK(BM_LayoutDrawing)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
 /** Keeps each benchmark's time per iteration (microseconds) for the summary. */
 class SummaryReporter : public benchmark::ConsoleReporter
 {
@@ -149,6 +220,14 @@ int main(int argc, char** argv)
     }
     if (reporter.allocations >= 0) {
         std::printf("heap allocations in one steady update: %.0f (goal 0)\n", reporter.allocations);
+    }
+    for (const char* statistic : {"min", "median"}) {
+        const double rgba = reporter.times[std::string("BM_LayoutRgba_") + statistic];
+        const double drawing = reporter.times[std::string("BM_LayoutDrawing_") + statistic];
+        if (rgba > 0 && drawing > 0) {
+            std::printf("100 scaled pictures with alpha, %s: RGBA layout %.2f ms, drawing layout %.2f ms, ratio %.2f\n",
+                        statistic, rgba / 1000.0, drawing / 1000.0, rgba / drawing);
+        }
     }
     Director::getInstance()->reset();
     return 0;

@@ -20,7 +20,7 @@ GLView* GLView::create(const std::string& viewName)
 GLView* GLView::createHeadless(int frameWidth, int frameHeight)
 {
     GLView* view = new GLView();
-    view->_surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    view->_surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, Texture2D::kDrawingFormat);
     SDL_Renderer* renderer = view->_surface != nullptr ? SDL_CreateSoftwareRenderer(view->_surface) : nullptr;
     if (!view->initRenderer(renderer, frameWidth, frameHeight)) {
         log("GLView: cannot make a headless %dx%d view: %s", frameWidth, frameHeight, SDL_GetError());

@@ -18,6 +18,14 @@ bool isUpright(const SDL_Vertex v[4])
            v[0].position.x != v[1].position.x && v[0].position.y != v[3].position.y;
 }
 
+/** The engine's corners run counter-clockwise on screen; one mirror (a negative scale) reverses them. */
+bool isMirrored(const SDL_Vertex v[4])
+{
+    const float acrossX = v[1].position.x - v[0].position.x, acrossY = v[1].position.y - v[0].position.y;
+    const float upX = v[3].position.x - v[0].position.x, upY = v[3].position.y - v[0].position.y;
+    return acrossX * upY - acrossY * upX >= 0.0f;
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
@@ -84,10 +92,18 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
         vertices[i].tex_coord.x = us[i];
         vertices[i].tex_coord.y = vs[i];
     }
-    if (isUpright(vertices) && overhangsVisibleArea(vertices)) {
+    const bool upright = isUpright(vertices);
+    if (upright && overhangsVisibleArea(vertices)) {
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
         copyUpright(sdlTexture, texRect, vertices, c);
         return;
     }
+    // An opaque picture at full opacity gives the very pixels a blend would, and
+    // SDL rasterises it unblended at a third of the cost. Only for upright quads
+    // in the engine's own corner order: SDL turns a mirrored (or turned) one into
+    // a rectangle copy, whose unblended form takes a slower masked path of its own.
+    const bool covers = texture->isOpaque() && color.a == 255 && upright && !isMirrored(vertices);
+    SDL_SetTextureBlendMode(sdlTexture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     drawQuad(sdlTexture, vertices);
 }
 
@@ -119,11 +135,17 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_
     const bool mirroredX = leftCorner.tex_coord.x > std::min(v[0].tex_coord.x, v[1].tex_coord.x);
     const bool mirroredY = topCorner.tex_coord.y > std::min(v[0].tex_coord.y, v[3].tex_coord.y);
     const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
+    // Textures rest unmodulated; most pictures are drawn so and need no change of state.
+    const bool modulated = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+    if (modulated) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+    }
     SDL_RenderCopyExF(_sdl, texture, &source, &destination, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    if (modulated) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color)

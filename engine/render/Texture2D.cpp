@@ -13,6 +13,18 @@ std::unordered_set<Texture2D*>& livePictures()
     static std::unordered_set<Texture2D*> pictures;
     return pictures;
 }
+
+bool everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area)
+{
+    const Uint32 alpha = pixels->format->Amask;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if ((row[x] & alpha) != alpha) return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 Texture2D::Texture2D() { livePictures().insert(this); }
@@ -44,17 +56,18 @@ void Texture2D::destroyTexture()
 bool Texture2D::initWithSurface(SDL_Surface* surface)
 {
     if (surface == nullptr) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, kDrawingFormat, 0);
     SDL_FreeSurface(surface);
-    if (rgba == nullptr) {
+    if (pixels == nullptr) {
         log("Texture2D: cannot convert a picture: %s", SDL_GetError());
         return false;
     }
     destroyTexture();
     if (_surface != nullptr) SDL_FreeSurface(_surface);
-    _surface = rgba;
-    _pixelsWide = rgba->w;
-    _pixelsHigh = rgba->h;
+    _surface = pixels;
+    _pixelsWide = pixels->w;
+    _pixelsHigh = pixels->h;
+    _opaque = everyPixelOpaque(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
     return true;
 }
 
@@ -67,12 +80,13 @@ void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
     const Uint8* from = static_cast<const Uint8*>(source->pixels) + rect.y * source->pitch +
                         rect.x * source->format->BytesPerPixel;
     Uint8* to = static_cast<Uint8*>(_surface->pixels) + rect.y * _surface->pitch + rect.x * 4;
-    SDL_ConvertPixels(rect.w, rect.h, source->format->format, from, source->pitch, SDL_PIXELFORMAT_RGBA32, to,
+    SDL_ConvertPixels(rect.w, rect.h, source->format->format, from, source->pitch, kDrawingFormat, to,
                       _surface->pitch);
+    _opaque = _opaque && everyPixelOpaque(_surface, rect);
     if (_texture == nullptr) return;
     Uint32 format = 0;
     // A renderer that chose another layout gets the whole picture again on the next draw.
-    if (SDL_QueryTexture(_texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_RGBA32 ||
+    if (SDL_QueryTexture(_texture, &format, nullptr, nullptr, nullptr) != 0 || format != kDrawingFormat ||
         SDL_UpdateTexture(_texture, &rect, to, _surface->pitch) != 0) {
         destroyTexture();
     }
@@ -81,7 +95,7 @@ void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
 bool Texture2D::initAsRenderTarget(SDL_Renderer* renderer, int pixelsWide, int pixelsHigh)
 {
     destroyTexture();
-    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pixelsWide, pixelsHigh);
+    _texture = SDL_CreateTexture(renderer, kDrawingFormat, SDL_TEXTUREACCESS_TARGET, pixelsWide, pixelsHigh);
     if (_texture == nullptr) {
         log("Texture2D: cannot make a %dx%d render target: %s", pixelsWide, pixelsHigh, SDL_GetError());
         return false;
@@ -89,6 +103,7 @@ bool Texture2D::initAsRenderTarget(SDL_Renderer* renderer, int pixelsWide, int p
     _textureOwner = renderer;
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
+    _opaque = false;
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     applyScaleMode();
     return true;

@@ -12,8 +12,17 @@ namespace cocos2d {
 class Texture2D : public Ref
 {
 public:
-    /** Pixel layouts a caller may ask for; every texture is stored as RGBA8888. */
+    /** Pixel layouts a caller may ask for; every texture is stored in kDrawingFormat. */
     enum class PixelFormat { RGBA8888, RGB888 };
+
+    /**
+     * The one layout of pictures, render targets and the headless screen. SDL's
+     * software renderer blends and scales a picture onto a target of the same
+     * 32-bit ARGB layout with its generated blitters; any other pairing (RGBA
+     * pictures on an RGBA screen included) falls to its generic per-pixel path,
+     * about two and a half times slower.
+     */
+    static constexpr Uint32 kDrawingFormat = SDL_PIXELFORMAT_ARGB8888;
 
     Texture2D();
     ~Texture2D() override;
@@ -24,7 +33,7 @@ public:
      */
     static void forgetRenderer(SDL_Renderer* renderer);
 
-    /** Takes ownership of the surface (any format; converted to RGBA). */
+    /** Takes ownership of the surface (any format; converted to kDrawingFormat). */
     bool initWithSurface(SDL_Surface* surface);
     /**
      * Copies a rectangle of a picture of the same size into this one, and into
@@ -45,10 +54,12 @@ public:
     /** Linear sampling (the default). */
     void setAntiAliasTexParameters();
     bool isAliased() const { return _aliased; }
+    /** Every pixel is fully opaque (never so for a render target). */
+    bool isOpaque() const { return _opaque; }
 
     /** The renderer's texture, made on first use for that renderer; null when it cannot be made. */
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
-    /** The decoded pixels (RGBA8888 in memory order R,G,B,A); null for a render target. */
+    /** The decoded pixels in kDrawingFormat; null for a render target. */
     SDL_Surface* getSurface() const { return _surface; }
 
 private:
@@ -61,6 +72,7 @@ private:
     int _pixelsWide = 0;
     int _pixelsHigh = 0;
     bool _aliased = false;
+    bool _opaque = false;
 };
 
 }  // namespace cocos2d

@@ -176,6 +176,71 @@ TEST_F(RenderPixels, RenderTargetCapturesANodeUpright)
     target->release();
 }
 
+/** A 40x40 picture, red on its left half and green on its right, alpha as given. */
+Texture2D* halvesPicture(Uint8 alpha)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left = {0, 0, 20, 40}, right = {20, 0, 20, 40};
+    SDL_FillRect(surface, &left, SDL_MapRGBA(surface->format, 255, 0, 0, alpha));
+    SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0, 255, 0, alpha));
+    Texture2D* texture = new Texture2D();
+    texture->initWithSurface(surface);
+    texture->autorelease();
+    return texture;
+}
+
+// Opaque pictures are drawn unblended, mirrored and turned ones blended: every
+// way must put the same colours in the same places over what lies beneath.
+TEST_F(RenderPixels, OpaquePicturesLandAsBlendedOnesWouldInEveryOrientation)
+{
+    Sprite* ground = add("blue.png", 320, 480);
+    ground->setScale(16);
+    Texture2D* opaque = halvesPicture(255);
+    Texture2D* seeThrough = halvesPicture(128);
+    EXPECT_TRUE(opaque->isOpaque());
+    EXPECT_FALSE(seeThrough->isOpaque());
+    auto place = [&](Texture2D* texture, float x, float y) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(x, y);
+        scene->addChild(sprite, 1);
+        return sprite;
+    };
+    place(opaque, 100, 100);
+    place(opaque, 200, 100)->setScaleX(-1);
+    place(opaque, 300, 100)->setFlippedX(true);
+    place(opaque, 400, 100)->setRotation(90);
+    place(opaque, 500, 100)->setScale(1.5f);
+    place(opaque, 100, 300)->setOpacity(128);
+    place(seeThrough, 200, 300);
+    engine.step();
+    const Color4B red = Color4B::RED, green = Color4B::GREEN;
+    EXPECT_EQ(engine.pixelAt(90, 100), red);
+    EXPECT_EQ(engine.pixelAt(110, 100), green);
+    EXPECT_EQ(engine.pixelAt(190, 100), green);    // mirrored by its scale
+    EXPECT_EQ(engine.pixelAt(210, 100), red);
+    EXPECT_EQ(engine.pixelAt(290, 100), green);    // flipped
+    EXPECT_EQ(engine.pixelAt(310, 100), red);
+    EXPECT_EQ(engine.pixelAt(400, 110), red);      // turned a quarter clockwise: left half on top
+    EXPECT_EQ(engine.pixelAt(400, 90), green);
+    EXPECT_EQ(engine.pixelAt(472, 100), red);      // scaled to 60 points
+    EXPECT_EQ(engine.pixelAt(528, 100), green);
+    EXPECT_EQ(engine.pixelAt(510, 128), green);
+    for (const Color4B& faded : {engine.pixelAt(90, 300), engine.pixelAt(190, 300)}) {
+        EXPECT_NEAR(faded.r, 128, 2);
+        EXPECT_NEAR(faded.b, 127, 2);  // the blue beneath shows through
+    }
+}
+
+TEST_F(RenderPixels, APictureStopsCountingAsOpaqueWhenAClearPatchIsCopiedIn)
+{
+    Texture2D* picture = halvesPicture(255);
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(clear, nullptr, SDL_MapRGBA(clear->format, 0, 0, 0, 0));
+    picture->updateRegion(clear, SDL_Rect{4, 4, 2, 2});
+    SDL_FreeSurface(clear);
+    EXPECT_FALSE(picture->isOpaque());
+}
+
 TEST_F(RenderPixels, MissingPictureShowsAPlaceholder)
 {
     Sprite* sprite = add("no/such/picture.png", 100, 100);
