@@ -222,8 +222,8 @@ int main(int argc, char** argv)
         std::printf("heap allocations in one steady update: %.0f (goal 0)\n", reporter.allocations);
     }
     for (const char* statistic : {"min", "median"}) {
-        const double rgba = reporter.times[std::string("BM_LayoutRgba_") + statistic];
-        const double drawing = reporter.times[std::string("BM_LayoutDrawing_") + statistic];
+        const double rgba = reporter.times[std::string("BM_LayoutRgba/repeats:7_") + statistic];
+        const double drawing = reporter.times[std::string("BM_LayoutDrawing/repeats:7_") + statistic];
         if (rgba > 0 && drawing > 0) {
             std::printf("100 scaled pictures with alpha, %s: RGBA layout %.2f ms, drawing layout %.2f ms, ratio %.2f\n",
                         statistic, rgba / 1000.0, drawing / 1000.0, rgba / drawing);

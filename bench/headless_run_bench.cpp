@@ -3,7 +3,9 @@
 // quarter second. The run that draws only when pixels are read (600 simulated
 // seconds) is timed beside the run that draws every frame (a shorter stretch of
 // the same play; both are given per simulated second), each the minimum and
-// median of several runs, in one process.
+// median of several runs, in one process. Each run also gives its processor
+// time, and the load average is printed before and after, since the machine
+// may be shared.
 //
 //   headless_run_bench [RUNS] [SECONDS_DRAWN_EVERY_FRAME]
 #include "BenchGame.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -45,14 +48,16 @@ double timeBusyRun(bool drawOnDemand, double seconds)
     const long frames = static_cast<long>(seconds / interval);
 
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t processorStart = std::clock();
     for (long step = 0; step < frames; ++step) {
         script.beforeStep(step * interval);
         director->mainLoop();
         script.afterStep(step * interval);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::printf("  %s %.0f s: %.2f s (%zu heroes, %zu soldiers at the end, %u frames drawn)\n",
-                drawOnDemand ? "on demand" : "every frame", seconds, took.count(), scene->tower->heroes.size(),
+    const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    std::printf("  %s %.0f s: %.2f s, %.2f s of processor (%zu heroes, %zu soldiers at the end, %u frames drawn)\n",
+                drawOnDemand ? "on demand" : "every frame", seconds, took.count(), processor, scene->tower->heroes.size(),
                 scene->tower->soldiers.size(), director->getDrawnFrames());
     TouchInput::shared().reset();
     return took.count();
@@ -70,6 +75,12 @@ Figures figures(std::vector<double> times, double seconds)
     return Figures{times.front() / seconds, times[times.size() / 2] / seconds};
 }
 
+void printLoad(const char* when)
+{
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3) std::printf("load average %s: %.1f %.1f %.1f\n", when, load[0], load[1], load[2]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -77,6 +88,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const double drawnSeconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
     std::vector<double> onDemand, everyFrame;
+    printLoad("before");
     for (int run = 0; run < runs; ++run) {
         onDemand.push_back(timeBusyRun(true, kSimulatedSeconds));
         everyFrame.push_back(timeBusyRun(false, drawnSeconds));
@@ -89,5 +101,6 @@ int main(int argc, char** argv)
     std::printf("  drawing on demand:   %.4f / %.4f (600 s took %.1f / %.1f s; goal at most 1/20 = 0.05)\n", lazy.min,
                 lazy.median, lazy.min * kSimulatedSeconds, lazy.median * kSimulatedSeconds);
     std::printf("  every frame / on demand: %.0f / %.0f\n", drawn.min / lazy.min, drawn.median / lazy.median);
+    printLoad("after");
     return 0;
 }
