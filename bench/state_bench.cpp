@@ -104,8 +104,8 @@ void reachLevel(GameData& data, int level) {
     data.heroLv = level;
     for (int& jobLevel : data.soldierLv) jobLevel = level;
     for (int& magicLevel : data.magicLv) magicLevel = 5;
-    data.itemLv[0] = 3;
-    data.itemLv[23] = 2;
+    data.itemLv[Item::Attack] = 3;
+    data.itemLv[Item::CompanionDiscount] = 2;
 }
 
 void recalculateFromScratch(benchmark::State& state) {
