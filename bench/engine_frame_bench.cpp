@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRuns.h"
 #include "cocos2d.h"
 #include "tests/support/CountingNew.h"
 
@@ -68,7 +69,7 @@ void BM_EngineUpdate(benchmark::State& state)
     scheduler->update(1.0f / 60);
     state.counters["allocations"] = static_cast<double>(counter.count());
 }
-BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_EngineDraw(benchmark::State& state)
 {
@@ -82,7 +83,7 @@ void BM_EngineDraw(benchmark::State& state)
         scene->visit(renderer, AffineTransform::IDENTITY, 0);
     }
 }
-BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 /** The same 1,000 quads straight through SDL: no nodes, no transforms, no actions. */
 void BM_BareSdlDraw(benchmark::State& state)
@@ -112,22 +113,24 @@ void BM_BareSdlDraw(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
-/** Keeps each benchmark's time per iteration (microseconds) for the summary. */
+/** Keeps each benchmark's times per iteration (microseconds), one a run, for the summary. */
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
             auto it = run.counters.find("allocations");
             if (it != run.counters.end()) allocations = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, std::vector<double>> times;
     double allocations = -1;
 };
 
@@ -138,14 +141,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double engineDraw = reporter.times["BM_EngineDraw"];
-    const double bareDraw = reporter.times["BM_BareSdlDraw"];
-    const double update = reporter.times["BM_EngineUpdate"];
-    if (engineDraw > 0 && bareDraw > 0) {
-        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f (goal <= 1.25)\n", engineDraw / bareDraw);
+    const MinAndMedian engineDraw = minAndMedianOf(reporter.times["BM_EngineDraw"]);
+    const MinAndMedian bareDraw = minAndMedianOf(reporter.times["BM_BareSdlDraw"]);
+    const MinAndMedian update = minAndMedianOf(reporter.times["BM_EngineUpdate"]);
+    if (engineDraw.min > 0 && bareDraw.min > 0) {
+        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f min, %.3f median (goal <= 1.25)\n",
+                    engineDraw.min / bareDraw.min, engineDraw.median / bareDraw.median);
     }
-    if (update > 0) {
-        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms (goal < 0.5 ms)\n", update / 1000.0);
+    if (update.min > 0) {
+        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms min, %.3f ms median (goal < 0.5 ms)\n",
+                    update.min / 1000.0, update.median / 1000.0);
     }
     if (reporter.allocations >= 0) {
         std::printf("heap allocations in one steady update: %.0f (goal 0)\n", reporter.allocations);

@@ -2,6 +2,7 @@
 // open, the hero cap reached and every job recruited and spawning. The engine's
 // action step runs between the timed updates, untimed, as in a real frame.
 // Reports the time of Tower::update alone and the heap allocations it makes.
+#include "BenchRuns.h"
 #include "app/AppDelegate.h"
 #include "base/SeededRandom.h"
 #include "base/UserDefault.h"
@@ -173,7 +174,7 @@ void BM_TowerUpdateFullLoad(benchmark::State& state)
     state.counters["units"] = full.tower->heroes.size() + full.tower->soldiers.size();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
-BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000)->Apply(minAndMedian);
 
 void BM_TowerUpdateSteadyFrame(benchmark::State& state)
 {
@@ -207,7 +208,7 @@ void BM_TowerUpdateSteadyFrame(benchmark::State& state)
     state.counters["quiet_frames"] = quietFrames;
     state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(quietAllocations) / quietFrames : 0;
 }
-BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600)->Apply(minAndMedian);
 
 } // namespace
 
