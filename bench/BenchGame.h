@@ -1,11 +1,10 @@
-// A headless engine and a fresh game state in a throw-away store, shared by the
-// benchmarks that measure whole scenes. Header-only: each *_bench.cpp is a
-// program of its own.
+// A headless engine and the headless game (a fresh game state in a throw-away
+// store), shared by the benchmarks that measure whole scenes. Header-only: each
+// *_bench.cpp is a program of its own.
 #pragma once
 
 #include "ads/AdvertisementManager.h"
-#include "app/AppDelegate.h"
-#include "base/UserDefault.h"
+#include "app/HeadlessGame.h"
 #include "cocos2d.h"
 #include "scenes/GameScene.h"
 #include "state/GameData.h"
@@ -15,43 +14,21 @@
 #include "world/Floor.h"
 #include "world/Tower.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-class BenchGame
-{
-public:
-    BenchGame()
+// The engine's headless view, made before the game that reads its size.
+struct BenchView {
+    BenchView()
     {
-        std::string folder = (std::filesystem::temp_directory_path() / "zg-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) != nullptr) {
-            _folder = folder;
-            cocos2d::UserDefault::setFilePath(_folder + "/UserDefault.sqlite");
-        }
         cocos2d::Director* director = cocos2d::Director::getInstance();
         director->setOpenGLView(cocos2d::GLView::createHeadless(designWidth, designHeight));
         director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight,
                                                            cocos2d::ResolutionPolicy::FIXED_WIDTH);
-        cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});
-        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-
-        _app = std::make_unique<AppDelegate>();
-        data = _app->gameData;
-        data->load();
     }
+};
 
-    ~BenchGame()
-    {
-        cocos2d::Director::getInstance()->reset();
-        _app.reset();
-        cocos2d::UserDefault::setFilePath("");
-        if (!_folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(_folder, ignored);
-        }
-    }
+class BenchGame
+{
+public:
+    BenchGame() : data(&_game.data()) {}
 
     /** Opening and tutorial seen, top floor 30, the hero at level 40 and all nine jobs at level 10. */
     void levelTheParty()
@@ -80,11 +57,13 @@ public:
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
-    GameData* data = nullptr;
-
 private:
-    std::string _folder;
-    std::unique_ptr<AppDelegate> _app;
+    // Declared before data, which points into the game.
+    BenchView _view;
+    HeadlessGame _game;
+
+public:
+    GameData* data = nullptr;
 };
 
 // A finger put down on the middle of a button of the party panel.

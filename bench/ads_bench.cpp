@@ -4,6 +4,7 @@
 // the heap allocations of a frame in which nothing changes.
 #include <benchmark/benchmark.h>
 
+#include "BenchRuns.h"
 #include "BenchGame.h"
 #include "ads/AdvertisementManager.h"
 #include "base/UserDefault.h"
@@ -90,7 +91,7 @@ void BM_UpdateEveryAdConfigured(benchmark::State& state)
     state.counters["allocations"] = static_cast<double>(counter.count());
     state.counters["icons"] = configured.iconsReady ? 3 : 0;
 }
-BENCHMARK(BM_UpdateEveryAdConfigured)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_UpdateEveryAdConfigured)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_UpdateNothingConfigured(benchmark::State& state)
 {
@@ -98,7 +99,7 @@ void BM_UpdateNothingConfigured(benchmark::State& state)
     for (auto _ : state)
         configured.bare->update(configured.scene, kFrame);
 }
-BENCHMARK(BM_UpdateNothingConfigured)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_UpdateNothingConfigured)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 class SummaryReporter : public benchmark::ConsoleReporter
 {
@@ -119,13 +120,12 @@ public:
     double allocations = -1;
 };
 
-void printMinAndMedian(const char* what, std::vector<double> microseconds)
+void printMinAndMedian(const char* what, const std::vector<double>& microseconds)
 {
     if (microseconds.empty())
         return;
-    std::sort(microseconds.begin(), microseconds.end());
-    std::printf("%s: min %.5f ms, median %.5f ms\n", what, microseconds.front() / 1000,
-                microseconds[microseconds.size() / 2] / 1000);
+    const MinAndMedian runs = minAndMedianOf(microseconds);
+    std::printf("%s: min %.5f ms, median %.5f ms\n", what, runs.min / 1000, runs.median / 1000);
 }
 
 } // namespace

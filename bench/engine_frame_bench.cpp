@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRuns.h"
 #include "cocos2d.h"
 #include "tests/support/CountingNew.h"
 
@@ -73,7 +74,7 @@ void BM_EngineUpdate(benchmark::State& state)
     scheduler->update(1.0f / 60);
     state.counters["allocations"] = static_cast<double>(counter.count());
 }
-BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_EngineDraw(benchmark::State& state)
 {
@@ -87,7 +88,7 @@ void BM_EngineDraw(benchmark::State& state)
         scene->visit(renderer, AffineTransform::IDENTITY, 0);
     }
 }
-BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 /** The same 1,000 quads straight through SDL: no nodes, no transforms, no actions. */
 void BM_BareSdlDraw(benchmark::State& state)
@@ -117,7 +118,7 @@ void BM_BareSdlDraw(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 /** A screen and a picture with per-pixel alpha in one layout, drawn by SDL's software renderer. */
 class LayoutScreen
@@ -174,31 +175,31 @@ void BM_LayoutRgba(benchmark::State& state)
     LayoutScreen screen(SDL_PIXELFORMAT_RGBA32);
     for (auto _ : state) screen.drawFrame();
 }
-BENCHMARK(BM_LayoutRgba)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+BENCHMARK(BM_LayoutRgba)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_LayoutDrawing(benchmark::State& state)
 {
     LayoutScreen screen(Texture2D::kDrawingFormat);
     for (auto _ : state) screen.drawFrame();
 }
-BENCHMARK(BM_LayoutDrawing)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+BENCHMARK(BM_LayoutDrawing)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
-/** Keeps each benchmark's time per iteration (microseconds) for the summary. */
+/** Keeps each benchmark's times per iteration (microseconds), one a run, for the summary. */
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
             auto it = run.counters.find("allocations");
             if (it != run.counters.end()) allocations = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, std::vector<double>> times;
     double allocations = -1;
 };
 
@@ -209,25 +210,27 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double engineDraw = reporter.times["BM_EngineDraw"];
-    const double bareDraw = reporter.times["BM_BareSdlDraw"];
-    const double update = reporter.times["BM_EngineUpdate"];
-    if (engineDraw > 0 && bareDraw > 0) {
-        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f (goal <= 1.25)\n", engineDraw / bareDraw);
+    const MinAndMedian engineDraw = minAndMedianOf(reporter.times["BM_EngineDraw"]);
+    const MinAndMedian bareDraw = minAndMedianOf(reporter.times["BM_BareSdlDraw"]);
+    const MinAndMedian update = minAndMedianOf(reporter.times["BM_EngineUpdate"]);
+    if (engineDraw.min > 0 && bareDraw.min > 0) {
+        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f min, %.3f median (goal <= 1.25)\n",
+                    engineDraw.min / bareDraw.min, engineDraw.median / bareDraw.median);
     }
-    if (update > 0) {
-        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms (goal < 0.5 ms)\n", update / 1000.0);
+    if (update.min > 0) {
+        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms min, %.3f ms median (goal < 0.5 ms)\n",
+                    update.min / 1000.0, update.median / 1000.0);
     }
     if (reporter.allocations >= 0) {
         std::printf("heap allocations in one steady update: %.0f (goal 0)\n", reporter.allocations);
     }
-    for (const char* statistic : {"min", "median"}) {
-        const double rgba = reporter.times[std::string("BM_LayoutRgba/repeats:7_") + statistic];
-        const double drawing = reporter.times[std::string("BM_LayoutDrawing/repeats:7_") + statistic];
-        if (rgba > 0 && drawing > 0) {
-            std::printf("100 scaled pictures with alpha, %s: RGBA layout %.2f ms, drawing layout %.2f ms, ratio %.2f\n",
-                        statistic, rgba / 1000.0, drawing / 1000.0, rgba / drawing);
-        }
+    const MinAndMedian rgba = minAndMedianOf(reporter.times["BM_LayoutRgba"]);
+    const MinAndMedian drawing = minAndMedianOf(reporter.times["BM_LayoutDrawing"]);
+    if (rgba.min > 0 && drawing.min > 0) {
+        std::printf("100 scaled pictures with alpha: RGBA layout %.2f / %.2f ms, drawing layout %.2f / %.2f ms "
+                    "(min / median), ratio %.2f min, %.2f median\n",
+                    rgba.min / 1000.0, rgba.median / 1000.0, drawing.min / 1000.0, drawing.median / 1000.0,
+                    rgba.min / drawing.min, rgba.median / drawing.median);
     }
     Director::getInstance()->reset();
     return 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRuns.h"
 #include "cocos2d.h"
 
 namespace {
@@ -69,7 +70,7 @@ void BM_TextFrame(benchmark::State& state)
         scene.frame(changing);
     state.SetLabel(changing ? "changing" : "pre-rendered");
 }
-BENCHMARK(BM_TextFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 // Prints the two runs as usual, then how much the changing texts cost.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -79,23 +80,23 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.iterations > 0)
-                _perFrame[run.report_label] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration)
+                _perFrame[run.report_label].push_back(run.GetAdjustedRealTime());
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        auto changing = _perFrame.find("changing");
-        auto fixed = _perFrame.find("pre-rendered");
-        if (changing != _perFrame.end() && fixed != _perFrame.end() && fixed->second > 0)
-            std::printf("text-heavy frame: changing / pre-rendered = %.2fx (goal under 1.5x)\n",
-                        changing->second / fixed->second);
+        const MinAndMedian changing = minAndMedianOf(_perFrame["changing"]);
+        const MinAndMedian fixed = minAndMedianOf(_perFrame["pre-rendered"]);
+        if (fixed.min > 0)
+            std::printf("text-heavy frame: changing / pre-rendered = %.2fx min, %.2fx median (goal under 1.5x)\n",
+                        changing.min / fixed.min, changing.median / fixed.median);
     }
 
 private:
-    std::map<std::string, double> _perFrame;
+    std::map<std::string, std::vector<double>> _perFrame;
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ USING_NS_CC;
 namespace {
 
 constexpr double kSimulatedSeconds = 600;
+constexpr double kWarmUpSeconds = 2;
 constexpr double kTapEvery = 0.25;
 
 /** Seconds of wall time for one busy run of the given length. */
@@ -89,6 +90,10 @@ int main(int argc, char** argv)
     const double drawnSeconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
     std::vector<double> onDemand, everyFrame;
     printLoad("before");
+    // A short warm-up of each kind first, so that no measured run pays for cold
+    // caches and first-time loads of pictures and glyphs.
+    timeBusyRun(true, kWarmUpSeconds);
+    timeBusyRun(false, kWarmUpSeconds);
     for (int run = 0; run < runs; ++run) {
         onDemand.push_back(timeBusyRun(true, kSimulatedSeconds));
         everyFrame.push_back(timeBusyRun(false, drawnSeconds));

@@ -4,6 +4,7 @@
 // update alone and for the update with the headless drawing, side by side.
 #include <benchmark/benchmark.h>
 
+#include "BenchRuns.h"
 #include "BenchGame.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
@@ -116,13 +117,13 @@ void BM_HoldHeroLevelsUpdate(benchmark::State& state)
 {
     holdHeroLevels(state, false);
 }
-BENCHMARK(BM_HoldHeroLevelsUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HoldHeroLevelsUpdate)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(minAndMedian);
 
 void BM_HoldHeroLevelsWithDrawing(benchmark::State& state)
 {
     holdHeroLevels(state, true);
 }
-BENCHMARK(BM_HoldHeroLevelsWithDrawing)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HoldHeroLevelsWithDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(minAndMedian);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // render, side by side in one run.
 #include <benchmark/benchmark.h>
 
+#include "BenchRuns.h"
 #include "BenchGame.h"
 #include "cocos2d.h"
 #include "scenes/GameScene.h"
@@ -79,7 +80,7 @@ void BM_PlaySceneUpdate(benchmark::State& state)
         director->drawScene(frameTime, false);
     reportLoad(state);
 }
-BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneUpdate)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_PlaySceneUpdateAndRender(benchmark::State& state)
 {
@@ -89,7 +90,7 @@ void BM_PlaySceneUpdateAndRender(benchmark::State& state)
         director->drawScene(frameTime, true);
     reportLoad(state);
 }
-BENCHMARK(BM_PlaySceneUpdateAndRender)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaySceneUpdateAndRender)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 } // namespace
 

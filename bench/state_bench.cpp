@@ -1,5 +1,6 @@
 // Huge-number arithmetic beside GMP's mpz on the same values, and the rebuild of
 // the game state's stats from scratch and after a one-level purchase.
+#include "BenchRuns.h"
 #include "state/GameData.h"
 #include "support/HugeNumber.h"
 
@@ -104,8 +105,8 @@ void reachLevel(GameData& data, int level) {
     data.heroLv = level;
     for (int& jobLevel : data.soldierLv) jobLevel = level;
     for (int& magicLevel : data.magicLv) magicLevel = 5;
-    data.itemLv[0] = 3;
-    data.itemLv[23] = 2;
+    data.itemLv[Item::Attack] = 3;
+    data.itemLv[Item::CompanionDiscount] = 2;
 }
 
 void recalculateFromScratch(benchmark::State& state) {
@@ -137,20 +138,25 @@ void recalculateAfterPurchase(benchmark::State& state) {
 
 }  // namespace
 
-// Several runs each, in mixed order, so that a busy machine weighs on both sides alike.
-constexpr int runs = 9;
-BENCHMARK(hugeAdd)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(gmpAdd)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(hugeCompare)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(gmpCompare)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(hugeMultiply)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(gmpMultiply)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(hugeToString)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(gmpToString)->Arg(1)->Arg(50)->Repetitions(runs);
-BENCHMARK(recalculateFromScratch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Nine runs each (--benchmark_enable_random_interleaving=true mixes their
+// order), so that a busy machine weighs on both sides alike.
+void nineRuns(benchmark::internal::Benchmark* bench)
+{
+    minAndMedian(bench);
+    bench->Repetitions(9);
+}
+BENCHMARK(hugeAdd)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(gmpAdd)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(hugeCompare)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(gmpCompare)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(hugeMultiply)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(gmpMultiply)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(hugeToString)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(gmpToString)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(recalculateFromScratch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Apply(minAndMedian);
 // A fixed number of purchases keeps the level near the one named.
-BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 namespace {
 
@@ -181,15 +187,10 @@ private:
         std::vector<double>& mine = _times[ours + "/" + limbs];
         std::vector<double>& gmp = _times[theirs + "/" + limbs];
         if (mine.empty() || gmp.empty()) return;
-        std::printf("%-22s %6s %18.2f %18.2f\n", ours.c_str(), limbs.c_str(), fastest(mine) / fastest(gmp),
-                    median(mine) / median(gmp));
-    }
-
-    static double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
-    static double median(std::vector<double> times) {
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-        return times[times.size() / 2];
+        const MinAndMedian ourRuns = minAndMedianOf(mine);
+        const MinAndMedian gmpRuns = minAndMedianOf(gmp);
+        std::printf("%-22s %6s %18.2f %18.2f\n", ours.c_str(), limbs.c_str(), ourRuns.min / gmpRuns.min,
+                    ourRuns.median / gmpRuns.median);
     }
 
     std::map<std::string, std::vector<double>> _times;

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "BenchRuns.h"
 #include "bridge/CommonFunction.h"
 #include "cocos2d.h"
 #include "desktop/PlatformConfig.h"
@@ -92,7 +93,7 @@ void BM_PlaceThreeFrames(benchmark::State& state)
         offset = offset > 500 ? 0 : offset + 1;
     }
 }
-BENCHMARK(BM_PlaceThreeFrames)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_PlaceThreeFrames)->Apply(minAndMedian);
 
 void BM_FrameIdle(benchmark::State& state)
 {
@@ -102,7 +103,7 @@ void BM_FrameIdle(benchmark::State& state)
         Director::getInstance()->drawScene(1.0f / 60);
     }
 }
-BENCHMARK(BM_FrameIdle)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 // Every frame starts the three loads again, so fetching and parsing are always under way.
 void BM_FrameWhilePagesLoad(benchmark::State& state)
@@ -116,7 +117,7 @@ void BM_FrameWhilePagesLoad(benchmark::State& state)
         Director::getInstance()->drawScene(1.0f / 60);
     }
 }
-BENCHMARK(BM_FrameWhilePagesLoad)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhilePagesLoad)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 } // namespace
 

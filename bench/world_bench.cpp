@@ -2,7 +2,9 @@
 // open, the hero cap reached and every job recruited and spawning. The engine's
 // action step runs between the timed updates, untimed, as in a real frame.
 // Reports the time of Tower::update alone and the heap allocations it makes.
+#include "BenchRuns.h"
 #include "app/AppDelegate.h"
+#include "base/SeededRandom.h"
 #include "base/UserDefault.h"
 #include "cocos2d.h"
 #include "cocos-ext.h"
@@ -75,20 +77,20 @@ public:
         data.currTower = 4;
         data.topTower = 4;
         data.currTopFloor = 170;
-        data.magicLv[0] = 25;  // 55 heroes
+        data.magicLv[Magic::HeroCap] = 25;  // 55 heroes
         data.heroLv = 400;
         if (steadyWalk) {
             // Save point 161: the floors below hold no monster. Heroes come by holding
             // a finger on those floors.
-            data.magicLv[1] = 16;
-            data.summonActive[3] = 1e6f;
-            data.summonLv[3] = 1;
+            data.magicLv[Magic::SavePoint] = 16;
+            data.summonActive[Summon::HeroSwarm] = 1e6f;
+            data.summonLv[Summon::HeroSwarm] = 1;
         } else {
             for (int& level : data.soldierLv)
                 level = 1;
         }
         data.recalculate();
-        std::srand(7);
+        cocos2d::SeededRandom::seed(7);
 
         Scene* scene = Scene::create();
         director->runWithScene(scene);
@@ -139,7 +141,7 @@ public:
         if (refill) {
             // A player tapping floor after floor keeps the cap reached.
             while (static_cast<int>(tower->heroes.size()) < data.heroCap) {
-                pointAt(1 + std::rand() % 170);
+                pointAt(1 + cocos2d::SeededRandom::next() % 170);
                 tower->touchBegan(touch);
                 tower->touchEnded(touch);
             }
@@ -172,7 +174,7 @@ void BM_TowerUpdateFullLoad(benchmark::State& state)
     state.counters["units"] = full.tower->heroes.size() + full.tower->soldiers.size();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
-BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000)->Apply(minAndMedian);
 
 void BM_TowerUpdateSteadyFrame(benchmark::State& state)
 {
@@ -206,7 +208,7 @@ void BM_TowerUpdateSteadyFrame(benchmark::State& state)
     state.counters["quiet_frames"] = quietFrames;
     state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(quietAllocations) / quietFrames : 0;
 }
-BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600)->Apply(minAndMedian);
 
 } // namespace
 

@@ -6,8 +6,8 @@
 #include "scenes/MovieAdsDialog.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
+#include "state/Effects.h"
 #include "support/AudioManager.h"
-#include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
 #include "ui/InventoryContent.h"
 #include "ui/PartyContent.h"
@@ -55,9 +55,7 @@ bool GameScene::onTouchBegan(Touch* touch, Event*)
         return false;
     }
     if (movieButtonShown && movieButton->getBoundingBox().containsPoint(point)) {
-        const int64_t now = static_cast<int64_t>(WallClock::now());
-        gameData->lastMovieAdsTime = now;
-        DataManager::encryptAndSave("LAST_MOVIE_ADS_TIME_KEY", StringUtils::format("%ld", static_cast<long>(now)));
+        gameData->saveMovieAdsTime(static_cast<int64_t>(WallClock::now()));
         hideMovieButton(true);
         movieAdsDialog->open();
         return true;
@@ -229,10 +227,8 @@ void GameScene::onSummonButton(Ref*, int index)
 void GameScene::activateSummon(int index)
 {
     setInputEnabled(true);
-    const float speedUp = static_cast<float>(1.0 + 0.05 * gameData->itemLv[5]);
-    gameData->summonCooldown[index] = summonTimes[index] * (1.0f / speedUp);
-    gameData->summonActive[index] = 30;
-    gameData->summonActive[index] += static_cast<float>(gameData->itemLv[9 + index]);
+    gameData->summonCooldown[index] = summonCooldown(summonTimes[index], gameData->itemLv[Item::SummonRecovery]);
+    gameData->summonActive[index] = summonRunTime(gameData->itemLv[Item::summonTime(index)]);
     gameData->updateArmyStats();
     gameData->updateHeroCap();
 }

@@ -5,6 +5,7 @@
 
 #include "ads/AdvertisementManager.h"
 #include "state/GameData.h"
+#include "state/SaveKeys.h"
 #include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
 
@@ -83,7 +84,7 @@ void GameScene::nextTutorialStep()
         tutorialHand->setVisible(false);
         break;
     case 3:
-        DataManager::saveData("TU_INDEX_KEY", savedTutorialStep);
+        DataManager::saveData(TU_INDEX_KEY, savedTutorialStep);
         gameData->save();
         break;
     case 4:
@@ -108,7 +109,7 @@ void GameScene::nextTutorialStep()
         hideTutorialMessage(0.4f);
         nextAfter(0.3f);
         gameData->tuFinished = true;
-        DataManager::saveData("TU_FINISHED_KEY", true);
+        DataManager::saveData(TU_FINISHED_KEY, true);
         break;
     case 9:
         closeButtonMenu->setEnabled(true);

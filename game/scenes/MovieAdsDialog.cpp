@@ -5,6 +5,7 @@
 #include "scenes/GameScene.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
+#include "state/SaveKeys.h"
 #include "support/AudioManager.h"
 #include "support/DataManager.h"
 #include "support/DigitLabel.h"
@@ -259,7 +260,7 @@ void MovieAdsDialog::payPrize()
         break;
     case 1:
         gameData->movieAdsHeroLv = std::min(gameData->movieAdsHeroLv + 1, GameData::levelLimit);
-        DataManager::saveData("MOVIE_ADS_HERO_LV_KEY", gameData->movieAdsHeroLv);
+        DataManager::saveData(MOVIE_ADS_HERO_LV_KEY, gameData->movieAdsHeroLv);
         break;
     default:
         for (int i = 0; i < summonCount; ++i) {

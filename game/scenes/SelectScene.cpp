@@ -199,9 +199,8 @@ void SelectScene::startRun(int tower)
 {
     gameData->currTopFloor = 1;
     DataManager::saveData(CURR_TOP_FLOOR_KEY, 1);
-    constexpr int savePointMagic = 1;
-    gameData->magicLv[savePointMagic] = 0;
-    DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, savePointMagic), 0);
+    gameData->magicLv[Magic::SavePoint] = 0;
+    DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, Magic::SavePoint), 0);
     gameData->savePointFloor = 1;
     if (tower > gameData->allRdTopTower) {
         gameData->allRdTopTower = tower;

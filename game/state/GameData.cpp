@@ -23,6 +23,8 @@ constexpr float offlineLongestMinutes = 360.0f;
 constexpr int offlineFloorsPerTower = 5;  // floors of a cleared tower that do not count
 constexpr float offlineRateGrowth = 1.08f;
 
+// A time is saved as the plain decimal seconds since the epoch (what "%ld"
+// gives where long has 64 bits, without its cut to 32 bits elsewhere).
 std::string secondsText(int64_t seconds) { return std::to_string(seconds); }
 
 // A saved time is whole seconds after the epoch in plain digits; anything else
@@ -78,7 +80,7 @@ void GameData::load() {
     const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
     lastSaveTime = loadTime(LAST_SAVE_TIME_KEY, now);
     lastMovieAdsTime = loadTime(LAST_MOVIE_ADS_TIME_KEY, now);
-    if (lastMovieAdsTime == now) DataManager::encryptAndSave(LAST_MOVIE_ADS_TIME_KEY, secondsText(now));
+    if (lastMovieAdsTime == now) saveMovieAdsTime(now);
 
     currTower = DataManager::loadData(CURR_TOWER_KEY, 0);
     lastTower = DataManager::loadData(LAST_TOWER_KEY, 0);
@@ -137,7 +139,7 @@ void GameData::clampLoadedValues() {
     for (int& level : soldierLv) level = clampInt(level, 0, levelLimit);
     for (int& level : magicLv) level = clampInt(level, 0, levelLimit);
     // The save point must stay inside the tower.
-    magicLv[1] = std::min(magicLv[1], (floors - 1) / 10);
+    magicLv[Magic::SavePoint] = std::min(magicLv[Magic::SavePoint], (floors - 1) / 10);
     for (int& level : summonLv) level = clampInt(level, 0, levelLimit);
     for (int& level : itemLv) level = clampInt(level, 0, levelLimit);
     for (float& seconds : summonCooldown) seconds = std::max(seconds, 0.0f);
@@ -147,6 +149,11 @@ void GameData::clampLoadedValues() {
 int64_t GameData::latestWallTime() {
     latestTimeSeen = std::max({latestTimeSeen, lastSaveTime, static_cast<int64_t>(cocos2d::WallClock::now())});
     return latestTimeSeen;
+}
+
+void GameData::saveMovieAdsTime(int64_t when) {
+    lastMovieAdsTime = when;
+    DataManager::encryptAndSave(LAST_MOVIE_ADS_TIME_KEY, secondsText(when));
 }
 
 void GameData::save() {

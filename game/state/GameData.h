@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/GameTables.h"
+#include "state/LevelIndex.h"
 #include "support/HugeNumber.h"
 
 #include <cstdint>
@@ -47,6 +48,8 @@ public:
     // Writes the save time, the coin totals, the play-time counters and the
     // summon timers. Everything else is saved where it changes.
     void save();
+    // The rewarded-video offer's time base: set and stored at once.
+    void saveMovieAdsTime(int64_t when);
 
     // Every derived value: army stats, save-point floor, hero cap, prices.
     void recalculate();

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <cstdlib>
+#include "base/SeededRandom.h"
+
 #include <functional>
 #include <utility>
 
 // Every random draw of the game goes through gameRand(), so a test (or a replay)
-// can script the outcomes. Without an installed source it is the C library's
-// rand(), seeded once at launch with the current time.
+// can script the outcomes. Without an installed source it is the process's
+// seeded sequence (the same draws on every platform), seeded once at launch
+// with the current time.
 
 using RandomSource = std::function<int()>;
 
@@ -16,11 +18,11 @@ inline RandomSource& installedRandomSource()
     return source;
 }
 
-/** One draw, a non-negative int like rand(): the installed source, else rand(). */
+/** One draw, a non-negative int like rand(): the installed source, else the seeded sequence. */
 inline int gameRand()
 {
     const RandomSource& source = installedRandomSource();
-    return source ? source() : std::rand();
+    return source ? source() : cocos2d::SeededRandom::next();
 }
 
 /** Installs a source while it lives and puts the previous one back afterwards. */

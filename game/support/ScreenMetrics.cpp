@@ -1,6 +1,6 @@
 #include "support/ScreenMetrics.h"
 
-#include <cstdlib>
+#include "base/SeededRandom.h"
 
 cocos2d::Vec2 screenCenter;
 cocos2d::Vec2 screenTopRight;
@@ -15,7 +15,7 @@ void initScreenMetrics()
 {
     cocos2d::Director* director = cocos2d::Director::getInstance();
     setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-    std::srand(static_cast<unsigned>(cocos2d::WallClock::now()));
+    cocos2d::SeededRandom::seed(static_cast<unsigned>(cocos2d::WallClock::now()));
 }
 
 bool isTallScreen()

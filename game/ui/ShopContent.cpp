@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/FirstScene.h"
+#include "state/Effects.h"
 #include "state/GameData.h"
 #include "support/AudioManager.h"
 #include "support/ScreenMetrics.h"
@@ -16,11 +17,8 @@ USING_NS_CC;
 
 namespace {
 
-constexpr int savePointMagic = 1;
 // The hero level each summon needs.
 constexpr int summonHeroLevel[summonCount] = {30, 70, 100, 200, 300};
-// The item whose level strengthens each summon.
-constexpr int summonItem[summonCount] = {18, 19, 20, 21, 22};
 
 std::string magicPicture(int magic)
 {
@@ -107,7 +105,7 @@ void ShopContent::updateMagicEffectText(int magic)
 void ShopContent::updateSummonEffectText(int summon)
 {
     const EffectTexts texts =
-        summonEffectTexts(summon, gameData->summonLv[summon], gameData->itemLv[summonItem[summon]]);
+        summonEffectTexts(summon, gameData->summonLv[summon], gameData->itemLv[Item::summonPower(summon)]);
     summonRows[summon].currentEffectLabel->setString(texts.current, true);
     summonRows[summon].nextEffectLabel->setString(texts.next, true);
 }
@@ -136,10 +134,11 @@ void ShopContent::updateAvailability()
 {
     for (int magic = 0; magic < magicCount; ++magic) {
         // The save point and the magic after it open one after the other.
-        magicShown[magic] = (magic == 1 || magic == 2) ? gameData->magicLv[magic - 1] > 0 : true;
+        magicShown[magic] =
+            (magic == Magic::SavePoint || magic == Magic::SuperHeroChance) ? gameData->magicLv[magic - 1] > 0 : true;
         magicBuyable[magic] = true;
     }
-    magicBuyable[savePointMagic] = gameData->currTopFloor > 10 * gameData->magicLv[savePointMagic] + 20;
+    magicBuyable[Magic::SavePoint] = gameData->currTopFloor >= savePointUnlockFloor(gameData->magicLv[Magic::SavePoint]);
     for (int summon = 0; summon < summonCount; ++summon) {
         summonShown[summon] = summon == 0 || gameData->summonLv[summon - 1] > 0;
         summonUnlocked[summon] = gameData->heroLv >= summonHeroLevel[summon];
@@ -167,8 +166,8 @@ void ShopContent::updateMagicRow(int magic)
     else
         row.nameLabel->setString(rowNameText(magicNames[magic], level), true);
     showRow(row, shown, magic != resetMagic, !magicBuyable[magic]);
-    if (magic == savePointMagic)
-        row.requirementLabel->setString(StringUtils::format("＊最上层%d以上", 10 * level + 21));
+    if (magic == Magic::SavePoint)
+        row.requirementLabel->setString(StringUtils::format("＊最上层%d以上", savePointUnlockFloor(level)));
     row.showPrice(gameData->magicPrice[magic]);
     row.showButtons(gameData->currCoin >= gameData->magicPrice[magic] && shown && magicBuyable[magic], level);
 }

@@ -2,6 +2,7 @@
 
 #include "cocos2d.h"
 #include "state/GameTables.h"
+#include "state/LevelIndex.h"
 #include "ui/HoldRepeat.h"
 #include "ui/PanelRow.h"
 
@@ -26,7 +27,7 @@ public:
         CustomLabel* nextEffectLabel = nullptr;
     };
 
-    static constexpr int resetMagic = magicCount - 1;
+    static constexpr int resetMagic = Magic::TowerReset;
     static constexpr float contentHeight = 3710.0f;
     // The top row's place, and the middle of the room above it, which the
     // list's sign fills and the shop's ad frame covers when there is one.

@@ -4,6 +4,7 @@
 #include "support/ScreenMetrics.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
+#include "state/Effects.h"
 #include "world/Floor.h"
 
 #include <map>
@@ -179,8 +180,8 @@ void Army::update(float dt)
     attackTimer = 0;
 
     float pace = 1;
-    if (!isHero && gameData->summonActive[0] > 0)
-        pace = (1.3f + 0.03f * (gameData->summonLv[0] - 1)) * (1 + 0.05f * gameData->itemLv[18]);
+    if (!isHero && gameData->summonActive[Summon::CompanionRush] > 0)
+        pace = companionRushPace(gameData->summonLv[Summon::CompanionRush], gameData->itemLv[Item::CompanionRushPower]);
     if (floor < gameData->savePointFloor)
         pace += 2;  // units below the save point hurry up
     setPositionX(getPositionX() - pace * (speed * pointsPerSecond * dt));

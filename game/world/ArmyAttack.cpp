@@ -3,6 +3,7 @@
 #include "support/AudioManager.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
+#include "state/Effects.h"
 #include "support/Random.h"
 
 USING_NS_CC;
@@ -34,13 +35,8 @@ float Army::getAttackTime() const
 
 HugeNumber Army::getDamage() const
 {
-    const int critMagic = gameData->magicLv[5];
-    const double critChance = critMagic == 0 ? 1.3 : critMagic + 2 + 1.3;
-    if (static_cast<float>(gameRand() % 100) < critChance) {
-        const int critPower = gameData->magicLv[6];
-        const float multiplier = critPower == 0 ? 1.3f : 1.3f + 0.05f + 0.02f * (critPower - 1);
-        return attack * multiplier;
-    }
+    if (static_cast<float>(gameRand() % 100) < criticalChance(gameData->magicLv[Magic::CriticalChance]))
+        return attack * criticalDamage(gameData->magicLv[Magic::CriticalDamage]);
     return attack;
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "support/AudioManager.h"
 #include "state/GameData.h"
+#include "state/Effects.h"
 #include "support/Random.h"
 #include "base/Saturating.h"
 
@@ -26,10 +27,8 @@ bool Hero::init(std::vector<Floor*> floors)
     unitData->totalSummonHero = saturatingAdd<int64_t>(unitData->totalSummonHero, 1);
     isHero = true;
     route = std::move(floors);
-    const int superMagic = unitData->magicLv[2];
-    const int superItem = unitData->itemLv[2];
-    const int superChance = (superMagic >= 1 ? superMagic + 2 : 0) + (superItem >= 1 ? 5 * superItem : 0);
-    isSuper = gameRand() % 100 < superChance;
+    isSuper = gameRand() % 100 < superHeroChance(unitData->magicLv[Magic::SuperHeroChance],
+                                                 unitData->itemLv[Item::SuperHeroChance]);
     initArmy();
     AudioManager::playEff("sounds/S321-0916.mp3");
     return true;
@@ -52,8 +51,8 @@ void Hero::initHP()
     hp = unitData->heroHP;
     if (isSuper) {
         hp *= 3.0f;
-        if (unitData->itemLv[6] != 0)
-            hp *= 1 + 0.1f * unitData->itemLv[6];
+        if (unitData->itemLv[Item::SuperHeroHitPoints] != 0)
+            hp *= superHeroHitPointsFactor(unitData->itemLv[Item::SuperHeroHitPoints]);
     }
     isDead = false;
 }

@@ -5,6 +5,7 @@
 #include "support/ScreenMetrics.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
+#include "state/Effects.h"
 #include "support/Random.h"
 
 #include <algorithm>
@@ -90,9 +91,9 @@ HugeNumber tableThenGrowth(const int* table, int level, StepFactor factorOfStep)
 void Monster::initHP(int level)
 {
     HugeNumber value = tableThenGrowth(monsterHPTable, level, [this](int step) { return growthFactor(step); });
-    const int weakening = gameData->itemLv[14];
+    const int weakening = gameData->itemLv[Item::MonsterHitPointsCut];
     if (weakening >= 1)
-        value *= 1.0f / (1.0f + 0.05f * weakening);
+        value *= monsterHitPointsFactor(weakening);
     maxHp = value;
     hp = value;
 }
@@ -121,10 +122,8 @@ void Monster::initSprites(int floorNumber)
         addChild(body, zOrderBackground);
         contactOffset = bossContactOffsets[towerIndex];
     } else {
-        const int coinMagic = gameData->magicLv[4];
-        const int coinItem = gameData->itemLv[8];
-        const float chance = (coinMagic == 0 ? 2.0 : 4 + 0.5 * (coinMagic - 1))
-                             * (coinItem == 0 ? 1.0 : 1 + 0.1 * coinItem);
+        const float chance = coinMonsterChance(gameData->magicLv[Magic::CoinMonsterChance],
+                                               gameData->itemLv[Item::CoinMonsterChance]);
         // The draw happens on every floor; the low floors simply never keep a coin monster.
         isCoinMonster = static_cast<float>(gameRand() % 100) < chance && floorNumber > 10;
         spriteIndex = gameRand() % 35;
@@ -190,7 +189,7 @@ void Monster::updateStatus(bool gaugeVisible, float dt)
             revive();
     } else if (hp < maxHp) {
         regenTimer += dt;
-        if (regenTimer > 3 * (1 + 0.05f * gameData->itemLv[17])) {
+        if (regenTimer > monsterRegenWait(gameData->itemLv[Item::MonsterRegenDelay])) {
             HugeNumber heal = maxHp * 0.1f;
             if (heal == 0)
                 heal = 1L;
@@ -244,10 +243,9 @@ void Monster::playDeathSound()
 HugeNumber Monster::getAttack() const
 {
     float divisor = 1;
-    if (gameData->summonActive[4] > 0)
-        divisor = (1 + 0.05f * gameData->itemLv[22]) * (1.2f + 0.05f * (gameData->summonLv[4] - 1));
-    if (gameData->itemLv[7] >= 1)
-        divisor += 0.05f * gameData->itemLv[7];
+    if (gameData->summonActive[Summon::AttackShield] > 0)
+        divisor = attackShieldDivisor(gameData->summonLv[Summon::AttackShield], gameData->itemLv[Item::AttackShieldPower]);
+    divisor += monsterAttackCut(gameData->itemLv[Item::MonsterAttackCut]);
     return attack * (1 / divisor);
 }
 

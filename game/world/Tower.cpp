@@ -6,6 +6,7 @@
 #include "state/GameData.h"
 #include "state/SaveKeys.h"
 #include "state/GameTables.h"
+#include "state/Effects.h"
 #include "support/Random.h"
 #include "world/Floor.h"
 #include "world/Hero.h"
@@ -166,7 +167,7 @@ void Tower::touchBegan(Touch* touch)
         if (i + 1 < gameData->savePointFloor || i >= gameData->currTopFloor || floor->isCovered()
             || !floor->getBoundingBox().containsPoint(touchPoint))
             continue;
-        for (int k = 0; k < 1 + gameData->itemLv[16] && static_cast<int>(heroes.size()) < gameData->heroCap; ++k)
+        for (int k = 0; k < heroesPerTap(gameData->itemLv[Item::HeroesPerTap]) && static_cast<int>(heroes.size()) < gameData->heroCap; ++k)
             summonHero(i, true);
     }
     touching = true;
@@ -225,7 +226,7 @@ void Tower::holdToSummon(float dt)
 {
     if (holdSummonCooldown > 0)
         holdSummonCooldown -= dt;
-    if (gameData->summonActive[3] <= 0 || !touching || holdSummonCooldown > 0
+    if (gameData->summonActive[Summon::HeroSwarm] <= 0 || !touching || holdSummonCooldown > 0
         || static_cast<int>(heroes.size()) >= gameData->heroCap)
         return;
     // No save-point test here: a finger held on an open floor below it summons there.
@@ -233,7 +234,7 @@ void Tower::holdToSummon(float dt)
         if (floors[i]->isCovered() || !floors[i]->getBoundingBox().containsPoint(touchPoint))
             continue;
         summonHero(i, false);
-        holdSummonCooldown = 1 / ((gameData->summonLv[3] + 9) * (1 + 0.05f * gameData->itemLv[21]));
+        holdSummonCooldown = 1 / heroSwarmRate(gameData->summonLv[Summon::HeroSwarm], gameData->itemLv[Item::HeroSwarmPower]);
     }
 }
 
@@ -244,8 +245,9 @@ void Tower::spawnSoldiers(float dt)
             continue;
         soldierTimers[job] += dt;
         float threshold = gameData->soldierInterval[job];
-        if (gameData->summonActive[0] > 0)
-            threshold *= 1 + (0.5f + 0.1f * (gameData->summonLv[0] - 1)) * (1 + 0.05f * gameData->itemLv[18]);
+        if (gameData->summonActive[Summon::CompanionRush] > 0)
+            threshold *= companionRushIntervalFactor(gameData->summonLv[Summon::CompanionRush],
+                                                     gameData->itemLv[Item::CompanionRushPower]);
         if (soldierTimers[job] < threshold)
             continue;
         Soldier* soldier = Soldier::create(job, floors);
@@ -253,8 +255,9 @@ void Tower::spawnSoldiers(float dt)
         soldiers.push_back(soldier);
         soldierTimers[job] = 0;
         int startFloor = gameData->savePointFloor;
-        if (gameData->summonActive[2] > 0) {
-            const int chance = static_cast<int>((3 * gameData->summonLv[2] + 37) * (1 + 0.05f * gameData->itemLv[20]));
+        if (gameData->summonActive[Summon::TopFloorLift] > 0) {
+            const int chance = static_cast<int>(
+                topFloorLiftChance(gameData->summonLv[Summon::TopFloorLift], gameData->itemLv[Item::TopFloorLiftPower]));
             if (gameRand() % 100 < chance)
                 startFloor = gameData->currTopFloor;
         }

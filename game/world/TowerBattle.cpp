@@ -3,6 +3,7 @@
 #include "support/ScreenMetrics.h"
 #include "state/GameData.h"
 #include "state/GameTables.h"
+#include "state/Effects.h"
 #include "ui/InfoBar.h"
 #include "world/Army.h"
 #include "world/Floor.h"
@@ -81,10 +82,9 @@ void Tower::onAttackHit(Army* unit, Monster* monster)
 void Tower::payKill(Monster* monster)
 {
     float factor = 1;
-    if (gameData->summonActive[1] > 0)
-        factor = (1 + 0.1f * gameData->itemLv[19]) * (2 + 0.1f * (gameData->summonLv[1] - 1));
-    if (gameData->magicLv[3] >= 1)
-        factor += 0.1f + 0.02f * (gameData->magicLv[3] - 1);
+    if (gameData->summonActive[Summon::CoinRush] > 0)
+        factor = coinRushFactor(gameData->summonLv[Summon::CoinRush], gameData->itemLv[Item::CoinRushPower]);
+    factor += coinBonus(gameData->magicLv[Magic::CoinBonus]);
     const HugeNumber reward = monster->getCoinReward() * factor;
     gameData->currCoin += reward;
     gameData->currRdTotalCoin += reward;

@@ -6,8 +6,8 @@
 #include "bridge/CommonFunction.h"
 
 #include "plugin/PluginManager.h"
+#include "base/SeededRandom.h"
 
-#include <cstdlib>
 
 using cocos2d::plugin::ProtocolAds;
 using cocos2d::plugin::TAdsDeveloperInfo;
@@ -131,7 +131,7 @@ void AdvertisementManager::updateBannerAds(float dt)
     std::array<bool, kPlaces> configured{};
     for (int place = 0; place < kPlaces; ++place)
         configured[place] = bannerPlugins[place] != nullptr;
-    const int chosen = chooseBanner(bannerWeights, configured, std::rand() % sum);
+    const int chosen = chooseBanner(bannerWeights, configured, cocos2d::SeededRandom::next() % sum);
     cocos2d::log("Banner Ads Show: %d->%d", currentBanner, chosen);
     if (currentBanner >= 0)
         hideBanner(currentBanner);

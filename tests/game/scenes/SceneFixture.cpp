@@ -1,8 +1,7 @@
 #include "SceneFixture.h"
 
-#include "support/TempStore.h"
 #include "ads/AdvertisementManager.h"
-#include "app/AppDelegate.h"
+#include "app/HeadlessGame.h"
 #include "scenes/GameScene.h"
 #include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
@@ -19,16 +18,11 @@ SceneTest::~SceneTest() = default;
 
 void SceneTest::SetUp()
 {
-    _store = std::make_unique<TempStore>();
     // As the game sets it up: the height fixed on a tablet, the width elsewhere.
     const ResolutionPolicy policy = profile() == "tablet" ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH;
     engine = std::make_unique<zgtest::HeadlessEngine>(profile(), policy, designWidth,
                                                       designHeight, frameStep());
-    Director* director = Director::getInstance();
-    FileUtils::getInstance()->setSearchPaths({"hd"});
-    setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-    _app = std::make_unique<AppDelegate>();
-    data().load();
+    _game = std::make_unique<HeadlessGame>();
     data().recalculate();
     data().opFinished = true;
     if (!data().advertisementManager)
@@ -40,13 +34,12 @@ void SceneTest::TearDown()
     CC_SAFE_RELEASE_NULL(_touch);
     engine.reset();
     scene = nullptr;
-    _app.reset();
-    _store.reset();
+    _game.reset();
 }
 
 GameData& SceneTest::data()
 {
-    return *_app->gameData;
+    return _game->data();
 }
 
 void SceneTest::skipTutorial()

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-class AppDelegate;
 class GameScene;
-class TempStore;
+class HeadlessGame;
 
 /**
- * A fresh store and game state, the headless engine on a device profile, and
+ * The headless engine on a device profile, the headless game (a fresh store and
+ * game state, a still clock, the seeded random sequence), and
  * the play scene entered as the first scene. The game state can be prepared
  * between SetUp and enter().
  */
@@ -58,7 +58,6 @@ protected:
 
 private:
     cocos2d::Touch* touchAt(const cocos2d::Vec2& point);
-    std::unique_ptr<TempStore> _store;
-    std::unique_ptr<AppDelegate> _app;
+    std::unique_ptr<HeadlessGame> _game;
     cocos2d::Touch* _touch = nullptr;
 };

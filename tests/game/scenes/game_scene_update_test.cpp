@@ -61,18 +61,18 @@ protected:
 TEST_F(PlaySceneFrame, AdFramesArePlacedBeforeTimersAndTheTowerMove)
 {
     skipTutorial();
-    data().summonLv[0] = 1;
-    data().summonCooldown[0] = 100;
+    data().summonLv[Summon::CompanionRush] = 1;
+    data().summonCooldown[Summon::CompanionRush] = 100;
     enter();
     float cooldownAtAdStep = -1;
     recorder.bridge.onCall = [&](const std::string& name) {
         if (name == "setWebViewAdsPosition" && cooldownAtAdStep < 0)
-            cooldownAtAdStep = data().summonCooldown[0];
+            cooldownAtAdStep = data().summonCooldown[Summon::CompanionRush];
     };
-    const float before = data().summonCooldown[0];
+    const float before = data().summonCooldown[Summon::CompanionRush];
     frames(1);
     EXPECT_FLOAT_EQ(cooldownAtAdStep, before) << "the ad frames come before the summon timers";
-    EXPECT_LT(data().summonCooldown[0], before);
+    EXPECT_LT(data().summonCooldown[Summon::CompanionRush], before);
     const auto positions = recorder.bridge.callsNamed({"setWebViewAdsPosition"});
     ASSERT_GE(positions.size(), 3u);
     EXPECT_EQ(positions[1], "setWebViewAdsPosition(1, 320, 730)") << "the status page over the screen centre";
@@ -81,19 +81,19 @@ TEST_F(PlaySceneFrame, AdFramesArePlacedBeforeTimersAndTheTowerMove)
 TEST_F(PlaySceneFrame, SummonCooldownWaitsWhileTheSummonRuns)
 {
     skipTutorial();
-    data().summonLv[1] = 1;
-    data().summonCooldown[1] = 900;
-    data().summonActive[1] = 0.01f;
+    data().summonLv[Summon::CoinRush] = 1;
+    data().summonCooldown[Summon::CoinRush] = 900;
+    data().summonActive[Summon::CoinRush] = 0.01f;
     enter();
     // The frame that takes the active time below zero drops the summon's effect.
     const int capRunning = data().heroCap;
     data().heroCap = capRunning + 7;
     frames(1);
-    EXPECT_LT(data().summonActive[1], 0);
-    EXPECT_FLOAT_EQ(data().summonCooldown[1], 900) << "the cooldown stood still while the summon ran";
+    EXPECT_LT(data().summonActive[Summon::CoinRush], 0);
+    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::CoinRush], 900) << "the cooldown stood still while the summon ran";
     EXPECT_NE(data().heroCap, capRunning + 7) << "the hero cap was recomputed in that frame";
     frames(1);
-    EXPECT_LT(data().summonCooldown[1], 900);
+    EXPECT_LT(data().summonCooldown[Summon::CoinRush], 900);
 }
 
 class SlowFrames : public SceneTest
@@ -133,15 +133,15 @@ TEST_F(PlaySceneFrame, AutosaveComesAfterMoreThanFiveSeconds)
 TEST_F(PlaySceneFrame, NothingButAdsRunsBeforeTheTowerIsBuilt)
 {
     skipTutorial();
-    data().summonLv[0] = 1;
-    data().summonCooldown[0] = 50;
+    data().summonLv[Summon::CompanionRush] = 1;
+    data().summonCooldown[Summon::CompanionRush] = 50;
     enter();
     data().towerReady = false;
     const int64_t played = data().allRdTotalPlayTime;
-    const float cooldown = data().summonCooldown[0];
+    const float cooldown = data().summonCooldown[Summon::CompanionRush];
     recorder.bridge.calls.clear();
     seconds(2);
-    EXPECT_FLOAT_EQ(data().summonCooldown[0], cooldown);
+    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::CompanionRush], cooldown);
     EXPECT_EQ(data().allRdTotalPlayTime, played);
     EXPECT_FALSE(recorder.bridge.callsNamed({"setWebViewAdsPosition"}).empty());
 }
@@ -149,15 +149,15 @@ TEST_F(PlaySceneFrame, NothingButAdsRunsBeforeTheTowerIsBuilt)
 TEST_F(PlaySceneFrame, TowerResetStopsTheFrameAndAllInputForGood)
 {
     skipTutorial();
-    data().summonLv[0] = 1;
-    data().summonCooldown[0] = 50;
+    data().summonLv[Summon::CompanionRush] = 1;
+    data().summonCooldown[Summon::CompanionRush] = 50;
     enter();
     data().towerReset = true;
     frames(1);
-    const float cooldown = data().summonCooldown[0];
+    const float cooldown = data().summonCooldown[Summon::CompanionRush];
     data().towerReset = false;
     seconds(1);
-    EXPECT_FLOAT_EQ(data().summonCooldown[0], cooldown) << "the update stays off";
+    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::CompanionRush], cooldown) << "the update stays off";
     EXPECT_EQ(inputSwitches(scene), std::vector<bool>(9, false));
 }
 
@@ -204,9 +204,9 @@ TEST_P(SummonHeader, ButtonLockLitPictureAndTimer)
     const TimerCase& c = GetParam();
     skipTutorial();
     enter();
-    data().summonLv[2] = c.level;
-    data().summonCooldown[2] = c.cooldown;
-    data().summonActive[2] = c.active;
+    data().summonLv[Summon::TopFloorLift] = c.level;
+    data().summonCooldown[Summon::TopFloorLift] = c.cooldown;
+    data().summonActive[Summon::TopFloorLift] = c.active;
     frames(1); // the header shows the timers as the frame found them
     EXPECT_EQ(scene->summonButtons[2]->isVisible(), c.button);
     EXPECT_EQ(scene->summonLockSprites[2]->isVisible(), c.lock);
@@ -222,24 +222,24 @@ INSTANTIATE_TEST_SUITE_P(States, SummonHeader, ::testing::ValuesIn(timerCases), 
 TEST_F(PlaySceneInput, SummonCutInCrossesWithoutInputThenTheTimersStart)
 {
     skipTutorial();
-    data().summonLv[0] = 1;
-    data().itemLv[5] = 10; // cooldowns shortened to 1 / 1.5
-    data().itemLv[9] = 4;  // summon 0 runs 4 s longer
+    data().summonLv[Summon::CompanionRush] = 1;
+    data().itemLv[Item::SummonRecovery] = 10; // cooldowns shortened to 1 / 1.5
+    data().itemLv[Item::CompanionRushTime] = 4;  // Summon::CompanionRush runs 4 s longer
     enter();
     frames(1);
     ASSERT_TRUE(scene->summonButtons[0]->isVisible());
     const Vec2 button = worldOf(scene->summonButtons[0]) - scene->summonButtons[0]->getContentSize() / 2;
     tap(button);
     EXPECT_EQ(inputSwitches(scene), std::vector<bool>(9, false)) << "input off while the picture crosses";
-    EXPECT_FLOAT_EQ(data().summonActive[0], 0);
+    EXPECT_FLOAT_EQ(data().summonActive[Summon::CompanionRush], 0);
     seconds(0.5);
     EXPECT_LT(scene->summonCutIns[0]->getPositionX(), screenTopRight.x) << "the cut-in is on its way";
     int crossing = 0;
     while (!scene->touchListener->isEnabled() && crossing++ < 120)
         frames(1);
     EXPECT_EQ(inputSwitches(scene), std::vector<bool>(9, true));
-    EXPECT_FLOAT_EQ(data().summonCooldown[0], 600 * (1.0f / 1.5f)) << "a running summon's cooldown waits";
-    EXPECT_NEAR(data().summonActive[0], 34, 2.0 / 60) << "one frame of the active time has run";
+    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::CompanionRush], 600 * (1.0f / 1.5f)) << "a running summon's cooldown waits";
+    EXPECT_NEAR(data().summonActive[Summon::CompanionRush], 34, 2.0 / 60) << "one frame of the active time has run";
     EXPECT_GT(scene->summonCutIns[0]->getPositionX(), screenTopRight.x) << "parked off the right edge again";
 
     // Pressed again while cooling down: nothing.
@@ -253,8 +253,8 @@ TEST_F(PlaySceneInput, LockedSummonButtonDoesNothing)
     enter();
     scene->onSummonButton(nullptr, 3);
     seconds(1.5);
-    EXPECT_FLOAT_EQ(data().summonCooldown[3], 0);
-    EXPECT_FLOAT_EQ(data().summonActive[3], 0);
+    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::HeroSwarm], 0);
+    EXPECT_FLOAT_EQ(data().summonActive[Summon::HeroSwarm], 0);
 }
 
 } // namespace

@@ -150,9 +150,9 @@ TEST_P(PlayScreenLooks, ItemListStandsClearOfHeaderAndFooter)
 TEST_P(PlayScreenLooks, ShopRowTextsStayInTheirFramesAndTheListStartsAtOnce)
 {
     skipTutorial();
-    data().magicLv[0] = 12;
-    data().magicLv[1] = 2;
-    data().magicLv[2] = 3;
+    data().magicLv[Magic::HeroCap] = 12;
+    data().magicLv[Magic::SavePoint] = 2;
+    data().magicLv[Magic::SuperHeroChance] = 3;
     data().recalculate();
     enter();
     scene->onMagicButton(nullptr);

@@ -39,8 +39,8 @@ TEST_F(QuietPlayFrame, MakesNoHeapAllocation)
     skipTutorial();
     // Coins large enough to show two parts with their unit pictures.
     data().currCoin = HugeNumber(std::string("123456789012345678"));
-    data().summonLv[0] = 1;
-    data().summonCooldown[0] = 100;
+    data().summonLv[Summon::CompanionRush] = 1;
+    data().summonCooldown[Summon::CompanionRush] = 100;
     enter();
     settle();
     EXPECT_EQ(allocationsOver(3), 0);

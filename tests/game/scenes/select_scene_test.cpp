@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Towers, SameTower,
 TEST_F(SelectTest, RunDataIsSavedAtTheTapBeforeAnyFrame)
 {
     enterMap(3, 1);
-    data().magicLv[1] = 3;
+    data().magicLv[Magic::SavePoint] = 3;
     DataManager::saveData(LAST_TOWER_KEY, 1);
     DataManager::saveData(TOP_TOWER_KEY, 3);
     DataManager::encryptAndSave(TOWER_TOTAL_COIN_KEY, "12345");

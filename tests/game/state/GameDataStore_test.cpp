@@ -69,8 +69,8 @@ TEST_F(GameDataStoreTest, SaveWritesNineteenKeysInOrder) {
     GameData data;
     data.currCoin = HugeNumber(std::string("123456789012345678901234567890"));
     data.allRdTotalPlayTime = 9000000000LL;
-    data.summonCooldown[2] = 12.75f;
-    data.summonActive[4] = 1234567.0f;
+    data.summonCooldown[Summon::TopFloorLift] = 12.75f;
+    data.summonActive[Summon::AttackShield] = 1234567.0f;
     data.save();
     const std::vector<std::string> expected = {
         "LAST_SAVE_TIME_KEY", "CURR_COIN_KEY", "ALL_RD_TOTAL_COIN_KEY", "CURR_RD_TOTAL_COIN_KEY",
@@ -88,8 +88,8 @@ TEST_F(GameDataStoreTest, SaveWritesNineteenKeysInOrder) {
     reloaded.load();
     EXPECT_EQ(reloaded.currCoin.toString(), "123456789012345678901234567890");
     EXPECT_EQ(reloaded.allRdTotalPlayTime, 9000000000LL);
-    EXPECT_FLOAT_EQ(reloaded.summonCooldown[2], 12.0f);
-    EXPECT_FLOAT_EQ(reloaded.summonActive[4], 1.0f);  // 1.23457e+06 read whole
+    EXPECT_FLOAT_EQ(reloaded.summonCooldown[Summon::TopFloorLift], 12.0f);
+    EXPECT_FLOAT_EQ(reloaded.summonActive[Summon::AttackShield], 1.0f);  // 1.23457e+06 read whole
 }
 
 TEST_F(GameDataStoreTest, SavedFieldsReadBack) {
@@ -109,8 +109,8 @@ TEST_F(GameDataStoreTest, SavedFieldsReadBack) {
     EXPECT_EQ(data.tuIndex, 3);
     EXPECT_EQ(data.currTower, 2);
     EXPECT_EQ(data.currTopFloor, 77);
-    EXPECT_EQ(data.magicLv[12], 4);
-    EXPECT_EQ(data.itemLv[23], 6);
+    EXPECT_EQ(data.magicLv[Magic::TowerReset], 4);
+    EXPECT_EQ(data.itemLv[Item::CompanionDiscount], 6);
     EXPECT_EQ(data.soldierLv[8], 250);
     EXPECT_EQ(data.heroLv, 371);
     EXPECT_EQ(data.totalSummonHero, 123456789012LL);
@@ -168,10 +168,10 @@ TEST_F(GameDataStoreTest, OutOfRangeLevelsAreBroughtIntoRange) {
     GameData data;
     data.load();
     EXPECT_EQ(data.soldierLv[0], 0);
-    EXPECT_EQ(data.magicLv[1], 7);  // the save point stays inside the 80 floors of tower 1
-    EXPECT_EQ(data.itemLv[23], 0);
-    EXPECT_EQ(data.summonLv[3], GameData::levelLimit);
-    EXPECT_FLOAT_EQ(data.summonCooldown[0], 0.0f);
+    EXPECT_EQ(data.magicLv[Magic::SavePoint], 7);  // the save point stays inside the 80 floors of tower 1
+    EXPECT_EQ(data.itemLv[Item::CompanionDiscount], 0);
+    EXPECT_EQ(data.summonLv[Summon::HeroSwarm], GameData::levelLimit);
+    EXPECT_FLOAT_EQ(data.summonCooldown[Summon::CompanionRush], 0.0f);
     data.recalculate();
     EXPECT_EQ(data.savePointFloor, 71);
 }

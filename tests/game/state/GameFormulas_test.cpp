@@ -19,10 +19,10 @@ protected:
 };
 
 TEST_F(GameFormulasTest, HeroTableLevelsTakeNoBonus) {
-    data.magicLv[9] = 5;
-    data.magicLv[10] = 5;
-    data.itemLv[0] = 3;
-    data.itemLv[1] = 3;
+    data.magicLv[Magic::HitPoints] = 5;
+    data.magicLv[Magic::Attack] = 5;
+    data.itemLv[Item::Attack] = 3;
+    data.itemLv[Item::HitPoints] = 3;
     data.movieAdsHeroLv = 40;
     EXPECT_EQ(data.calcHeroHP(9).toString(), "60");
     EXPECT_EQ(data.calcHeroAttack(9).toString(), "29");
@@ -46,7 +46,7 @@ TEST_F(GameFormulasTest, HeroValuesByLevel) {
         {9, 1, "60", "29", "76"},
     };
     for (const auto& c : cases) {
-        data.magicLv[9] = c.magic9;
+        data.magicLv[Magic::HitPoints] = c.magic9;
         EXPECT_EQ(data.calcHeroHP(c.level).toString(), c.hp) << c.level;
         EXPECT_EQ(data.calcHeroAttack(c.level).toString(), c.attack) << c.level;
         EXPECT_EQ(data.calcHeroLvUpCost(c.level).toString(), c.cost) << c.level;
@@ -70,12 +70,12 @@ TEST_F(GameFormulasTest, JobValuesAtLevelZeroCarryTheBonuses) {
     EXPECT_EQ(data.calcSoldierAttack(0, 0).toString(), "25");  // 25 x 1.02
     EXPECT_EQ(data.calcSoldierHP(0, 0).toString(), "39");
     EXPECT_EQ(data.calcSoldierCost(0, 0).toString(), "13");
-    data.itemLv[23] = 2;
+    data.itemLv[Item::CompanionDiscount] = 2;
     EXPECT_EQ(data.calcSoldierCost(0, 0).toString(), "11");  // 13 / 1.1
-    data.itemLv[1] = 1;
+    data.itemLv[Item::HitPoints] = 1;
     EXPECT_EQ(data.calcSoldierHP(0, 0).toString(), "50");  // 39 x 1.3
     // Level 1 multiplies by the first growth entry (1.6 for the price).
-    data.itemLv[23] = 0;
+    data.itemLv[Item::CompanionDiscount] = 0;
     EXPECT_EQ(data.calcSoldierCost(0, 1).toString(), "20");
 }
 
@@ -87,7 +87,7 @@ struct IntervalCase {
 TEST_F(GameFormulasTest, JobIntervalDropsAtLevel250) {
     const std::vector<IntervalCase> cases = {{249, 3.6f}, {250, 4.7f}, {0, 6.0f}, {10, 5.9f}, {20, 5.8f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(data.calcSoldierInterval(0, c.level), c.seconds) << c.level;
-    data.magicLv[7] = 1;  // 1.03
+    data.magicLv[Magic::CompanionFrequency] = 1;  // 1.03
     EXPECT_FLOAT_EQ(data.calcSoldierInterval(0, 10), (1.0f / 1.03f) * 5.9f);
 }
 
@@ -96,15 +96,15 @@ TEST_F(GameFormulasTest, SpeedsGrowEveryTwelveLevelsUntil250) {
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(250), 1.2f);
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(1), 1.0f);
     EXPECT_FLOAT_EQ(data.calcSoldierSpeed(1, 22), 1.26f);
-    data.magicLv[8] = 1;
-    data.itemLv[4] = 1;
+    data.magicLv[Magic::Speed] = 1;
+    data.itemLv[Item::Speed] = 1;
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(10), 1.13f);
 }
 
 TEST_F(GameFormulasTest, MagicAndSummonPrices) {
-    data.magicLv[0] = 2;
-    data.magicLv[12] = 7;
-    data.summonLv[0] = 1;
+    data.magicLv[Magic::HeroCap] = 2;
+    data.magicLv[Magic::TowerReset] = 7;
+    data.summonLv[Summon::CompanionRush] = 1;
     data.recalculate();
     EXPECT_EQ(data.magicPrice[0].toString(), "4107");
     EXPECT_EQ(data.magicPrice[12].toString(), "20000000000");
@@ -126,14 +126,14 @@ TEST_F(GameFormulasTest, HeroCapAndSavePoint) {
         {0, 0.0f, 0, 0, 5}, {3, 0.0f, 2, 4, 11}, {3, 10.0f, 2, 4, 77}, {0, 1.0f, 0, 0, 50},
     };
     for (const auto& c : cases) {
-        data.magicLv[0] = c.magic0;
-        data.summonActive[3] = c.summon3Active;
-        data.summonLv[3] = c.summon3Level;
-        data.itemLv[21] = c.item21;
+        data.magicLv[Magic::HeroCap] = c.magic0;
+        data.summonActive[Summon::HeroSwarm] = c.summon3Active;
+        data.summonLv[Summon::HeroSwarm] = c.summon3Level;
+        data.itemLv[Item::HeroSwarmPower] = c.item21;
         data.updateHeroCap();
         EXPECT_EQ(data.heroCap, c.cap) << c.magic0 << " " << c.summon3Active;
     }
-    data.magicLv[1] = 3;
+    data.magicLv[Magic::SavePoint] = 3;
     data.recalculate();
     EXPECT_EQ(data.savePointFloor, 31);
 }
@@ -143,7 +143,7 @@ TEST_F(GameFormulasTest, BondMagicAddsAShareOfTheRecruitedJobsAttack) {
     data.recalculate();
     const HugeNumber alone = data.heroAttack;
     data.soldierLv[8] = 30;
-    data.magicLv[11] = 1;
+    data.magicLv[Magic::CompanionBond] = 1;
     data.recalculate();
     const HugeNumber expected = alone + data.calcSoldierAttack(8, 30) * 0.02f;
     EXPECT_EQ(data.heroAttack.toString(), expected.toString());

@@ -75,8 +75,8 @@ TEST_F(OfflineEarningsTest, TimersRunDownEvenOnShortAbsences) {
     DataManager::saveData(indexedSaveKey(SUMMON_ACTIVE_KEY, 3), 500.0f);
     GameData data;
     comeBackAfter(data, 899);
-    EXPECT_FLOAT_EQ(data.summonCooldown[0], 101.0f);
-    EXPECT_FLOAT_EQ(data.summonActive[3], 0.0f);
+    EXPECT_FLOAT_EQ(data.summonCooldown[Summon::CompanionRush], 101.0f);
+    EXPECT_FLOAT_EQ(data.summonActive[Summon::HeroSwarm], 0.0f);
     EXPECT_TRUE(data.offlineCoin == 0);
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave + 899));
 }
@@ -86,7 +86,7 @@ TEST_F(OfflineEarningsTest, ClockSetBackChangesNothingAndTheSavedTimeNeverGoesBa
     GameData data;
     comeBackAfter(data, -50000);
     EXPECT_TRUE(data.offlineCoin == 0);
-    EXPECT_FLOAT_EQ(data.summonCooldown[1], 300.0f);
+    EXPECT_FLOAT_EQ(data.summonCooldown[Summon::CoinRush], 300.0f);
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave));
     EXPECT_EQ(DataManager::loadData(OFFLINE_COIN_KEY, "none"), "none");
 }

@@ -2,17 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
-TEST(GameRand, FollowsTheCLibraryWhenNoSourceIsInstalled)
+TEST(GameRand, FollowsTheSeededSequenceWhenNoSourceIsInstalled)
 {
-    std::srand(1234);
-    const int first = std::rand();
-    const int second = std::rand();
-    std::srand(1234);
+    cocos2d::SeededRandom::seed(1234);
+    const int first = cocos2d::SeededRandom::next();
+    const int second = cocos2d::SeededRandom::next();
+    cocos2d::SeededRandom::seed(1234);
     EXPECT_EQ(gameRand(), first);
     EXPECT_EQ(gameRand(), second);
+}
+
+// The sequence is the standard's mt19937 on every platform: from its default
+// seed 5489 the 10000th output is 4123659995, of which a draw keeps the top 31 bits.
+TEST(GameRand, SeededSequenceIsTheSameOnEveryPlatform)
+{
+    cocos2d::SeededRandom::seed(5489);
+    for (int draw = 1; draw < 10000; ++draw)
+        cocos2d::SeededRandom::next();
+    EXPECT_EQ(cocos2d::SeededRandom::next(), static_cast<int>(4123659995u >> 1));
 }
 
 TEST(GameRand, ScopedSourcesNestAndRestore)

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Owned, ItemLayout,
 TEST_F(ItemPanel, ItemsThreeAndSeven)
 {
     GameData& data = freshGame();
-    data.itemLv[3] = 1;
-    data.itemLv[7] = 2;
+    data.itemLv[Item::CompanionFrequency] = 1;
+    data.itemLv[Item::MonsterAttackCut] = 2;
     open();
     EXPECT_EQ(items->getRowNode(3)->getPosition(), Vec2(0, 135));
     EXPECT_EQ(items->getRowNode(7)->getPosition(), Vec2(0, 0));
@@ -75,11 +75,11 @@ TEST_F(ItemPanel, ItemsThreeAndSeven)
 TEST_F(ItemPanel, ItemWonWhileOpenJoinsOnTheNextFrame)
 {
     GameData& data = freshGame();
-    data.itemLv[3] = 1;
-    data.itemLv[7] = 1;
+    data.itemLv[Item::CompanionFrequency] = 1;
+    data.itemLv[Item::MonsterAttackCut] = 1;
     open();
     const float offset = list->getContentOffset().y;
-    data.itemLv[5] = 1;
+    data.itemLv[Item::SummonRecovery] = 1;
     EXPECT_FALSE(items->getRowNode(5)->isVisible());
     engine.step();
     EXPECT_TRUE(items->getRowNode(5)->isVisible());
@@ -128,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemPanel, RowsShowNameLevelAndEffect)
 {
     GameData& data = freshGame();
-    data.itemLv[16] = 2;
+    data.itemLv[Item::HeroesPerTap] = 2;
     open();
     EXPECT_EQ(items->getNameLabel(16)->getText(), itemNames[16] + "   [Lv.2]");
     EXPECT_EQ(items->getEffectLabel(16)->getString(), "点击时勇者召唤数增加 2人");
     // Rows not shown are kept up to date too.
     EXPECT_EQ(items->getNameLabel(0)->getText(), itemNames[0] + "   [Lv.0]");
-    data.itemLv[16] = 3;
+    data.itemLv[Item::HeroesPerTap] = 3;
     engine.step();
     EXPECT_EQ(items->getEffectLabel(16)->getString(), "点击时勇者召唤数增加 3人");
 }

@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShopPanel, RowsShowTheirEffectsAndUseTheSummonsItem)
 {
     GameData& data = freshGame();
-    data.summonLv[3] = 1;
-    data.itemLv[21] = 2;
-    data.magicLv[6] = 2;
+    data.summonLv[Summon::HeroSwarm] = 1;
+    data.itemLv[Item::HeroSwarmPower] = 2;
+    data.magicLv[Magic::CriticalDamage] = 2;
     open();
     EXPECT_EQ(shop->summonRow(3).currentEffectLabel->getText(), "55\n11/秒");
     EXPECT_EQ(shop->summonRow(3).nextEffectLabel->getText(), "56\n12/秒");
@@ -185,8 +185,8 @@ class ShopSavePoint : public ShopPanel, public ::testing::WithParamInterface<Sav
 TEST_P(ShopSavePoint, NeedsTheFloorItNames)
 {
     GameData& data = freshGame();
-    data.magicLv[0] = 1;
-    data.magicLv[1] = GetParam().level;
+    data.magicLv[Magic::HeroCap] = 1;
+    data.magicLv[Magic::SavePoint] = GetParam().level;
     data.currTopFloor = GetParam().topFloor;
     data.recalculate();
     data.currCoin = HugeNumber(std::string("100000000000"));
@@ -253,8 +253,8 @@ TEST_F(ShopPanel, TooFewCoinsBuyNothing)
     shop->buyMagic(0);
     shop->buySummon(0);
     shop->buyMagic(ShopContent::resetMagic);
-    EXPECT_EQ(data.magicLv[0], 0);
-    EXPECT_EQ(data.summonLv[0], 0);
+    EXPECT_EQ(data.magicLv[Magic::HeroCap], 0);
+    EXPECT_EQ(data.summonLv[Summon::CompanionRush], 0);
     EXPECT_FALSE(data.towerReset);
     EXPECT_EQ(data.heroLv, 300);
     EXPECT_EQ((data.magicPrice[0] - HugeNumber(1L)).toString(), data.currCoin.toString());
@@ -273,7 +273,7 @@ TEST_F(ShopPanel, BuyingChangesCoinsLevelPriceAndStoreAtOnce)
     scrollTo(shop->magicRow(0));
     engine.step();
     tapOn(shop->magicRow(0).buyButton);
-    EXPECT_EQ(data.magicLv[0], 1);
+    EXPECT_EQ(data.magicLv[Magic::HeroCap], 1);
     EXPECT_EQ(data.heroCap, 7);
     EXPECT_EQ(data.magicPrice[0].toString(), (magicPrice * 3.7f).toString());
     EXPECT_EQ(data.currCoin.toString(), summonPrice.toString());
@@ -286,7 +286,7 @@ TEST_F(ShopPanel, BuyingChangesCoinsLevelPriceAndStoreAtOnce)
     scrollTo(shop->summonRow(0));
     engine.step();
     tapOn(shop->summonRow(0).buyButton);
-    EXPECT_EQ(data.summonLv[0], 1);
+    EXPECT_EQ(data.summonLv[Summon::CompanionRush], 1);
     EXPECT_EQ(data.currCoin.toString(), "0");
     EXPECT_EQ(data.summonPrice[0].toString(), (summonPrice * 2.4f).toString());
     EXPECT_EQ(storedInt(indexedSaveKey(SUMMON_LV_KEY, 0)), 1);
@@ -299,7 +299,7 @@ TEST_F(ShopPanel, HoldingRebuildsTheArmyOnlyWhenReleased)
 {
     GameData& data = freshGame();
     data.heroLv = 20;
-    data.magicLv[9] = 1;
+    data.magicLv[Magic::HitPoints] = 1;
     data.recalculate();
     data.currCoin = HugeNumber(std::string("1000000000000000"));
     open();
@@ -309,9 +309,9 @@ TEST_F(ShopPanel, HoldingRebuildsTheArmyOnlyWhenReleased)
     const Vec2 p = screenPoint(shop->magicRow(9).levelUpSprite);
     engine.touchBegan(p.x, p.y);
     engine.step();
-    EXPECT_EQ(data.magicLv[9], 2);
+    EXPECT_EQ(data.magicLv[Magic::HitPoints], 2);
     engine.stepSeconds(0.6);
-    EXPECT_EQ(data.magicLv[9], 3);
+    EXPECT_EQ(data.magicLv[Magic::HitPoints], 3);
     EXPECT_EQ(data.heroHP.toString(), hpBefore);
     engine.touchEnded(p.x, p.y);
     EXPECT_EQ(data.heroHP.toString(), data.calcHeroHP(20).toString());
@@ -321,7 +321,7 @@ TEST_F(ShopPanel, HoldingRebuildsTheArmyOnlyWhenReleased)
     scrollTo(shop->magicRow(10));
     engine.step();
     tapOn(shop->magicRow(10).buyButton);
-    EXPECT_EQ(data.magicLv[10], 1);
+    EXPECT_EQ(data.magicLv[Magic::Attack], 1);
     EXPECT_NE(data.heroAttack.toString(), attackBefore);
     EXPECT_EQ(data.heroAttack.toString(), data.calcHeroAttack(20).toString());
 }

@@ -1,9 +1,8 @@
 #include "WorldFixture.h"
 
-#include "app/AppDelegate.h"
+#include "app/HeadlessGame.h"
 #include "support/DataManager.h"
 #include "support/ScreenMetrics.h"
-#include "support/TempStore.h"
 #include "ui/InfoBar.h"
 #include "world/Floor.h"
 #include "world/Tower.h"
@@ -29,13 +28,7 @@ public:
 
 void WorldTest::SetUp()
 {
-    _store = std::make_unique<TempStore>();
-    Director* director = Director::getInstance();
-    FileUtils::getInstance()->setSearchPaths({"hd"});
-    setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-
-    _app = std::make_unique<AppDelegate>();
-    data().load();
+    _game = std::make_unique<HeadlessGame>();
     data().recalculate();
 
     scene = Scene::create();
@@ -59,13 +52,12 @@ void WorldTest::TearDown()
     view = nullptr;
     infoBar = nullptr;
     floor = nullptr;
-    _app.reset();
-    _store.reset();
+    _game.reset();
 }
 
 GameData& WorldTest::data()
 {
-    return *_app->gameData;
+    return _game->data();
 }
 
 Tower* WorldTest::buildTower()

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/AppDelegate.h"
+#include "app/HeadlessGame.h"
 #include "cocos2d.h"
 #include "cocos-ext.h"
 #include "state/GameData.h"
 #include "support/HeadlessEngine.h"
 #include "support/Random.h"
-#include "support/TempStore.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +48,8 @@ private:
 };
 
 /**
- * A fresh store and game state, a running headless scene and a fixed frame step.
+ * The headless game (a fresh store and game state, a still clock, the seeded
+ * random sequence), a running headless scene and a fixed frame step.
  * Every frame runs the engine's actions first and then the world's update, in the
  * order the play scene gives them.
  */
@@ -92,7 +92,6 @@ protected:
 
 private:
     cocos2d::Touch* touchAt(const cocos2d::Vec2& towerPoint);
-    std::unique_ptr<TempStore> _store;
-    std::unique_ptr<AppDelegate> _app;
+    std::unique_ptr<HeadlessGame> _game;
     cocos2d::Touch* _touch = nullptr;
 };

@@ -65,10 +65,10 @@ TEST_F(WorldTest, OneHeroAgainstOneMonsterTradesBlowsOnExactFrames)
 
 struct PayoutCase {
     const char* name;
-    float summonActive;  // summon 1
+    float summonActive;  // Summon::CoinRush
     int summonLevel;
-    int summonItem;      // item 19
-    int coinMagic;       // magic 3
+    int summonItem;      // Item::CoinRushPower
+    int coinMagic;       // Magic::CoinBonus
     bool coinMonster;
     const char* paid;    // for a floor-11 monster, reward 302
 };
@@ -90,10 +90,10 @@ TEST_P(KillPayout, PaysTheRewardTimesTheCoinFactorIntoTheCoinsAndTheThreeTotals)
 {
     const PayoutCase& c = GetParam();
     data().currTopFloor = 11;
-    data().summonActive[1] = c.summonActive;
-    data().summonLv[1] = c.summonLevel;
-    data().itemLv[19] = c.summonItem;
-    data().magicLv[3] = c.coinMagic;
+    data().summonActive[Summon::CoinRush] = c.summonActive;
+    data().summonLv[Summon::CoinRush] = c.summonLevel;
+    data().itemLv[Item::CoinRushPower] = c.summonItem;
+    data().magicLv[Magic::CoinBonus] = c.coinMagic;
     data().currCoin = std::string("1000");
     ScriptedRandom random(99);
     buildTower();
@@ -137,8 +137,8 @@ TEST_F(WorldTest, AHitPendingOnAMonsterAnotherUnitKilledIsLost)
 
 struct CriticalCase {
     const char* name;
-    int chanceMagic;  // magic 5
-    int powerMagic;   // magic 6
+    int chanceMagic;  // Magic::CriticalChance
+    int powerMagic;   // Magic::CriticalDamage
     int draw;
     const char* damage;  // of an attack of 1000
 };
@@ -159,8 +159,8 @@ class CriticalHit : public WorldTest, public ::testing::WithParamInterface<Criti
 TEST_P(CriticalHit, FollowsTheCriticalMagics)
 {
     const CriticalCase& c = GetParam();
-    data().magicLv[5] = c.chanceMagic;
-    data().magicLv[6] = c.powerMagic;
+    data().magicLv[Magic::CriticalChance] = c.chanceMagic;
+    data().magicLv[Magic::CriticalDamage] = c.powerMagic;
     ScriptedRandom random(99);
     buildTower();
     Hero* hero = Hero::create(tower->floors);

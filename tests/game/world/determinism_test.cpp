@@ -1,9 +1,9 @@
 #include "WorldFixture.h"
 
+#include "base/SeededRandom.h"
 #include "world/Tower.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 USING_NS_CC;
 
@@ -41,11 +41,11 @@ TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
     data().soldierLv[0] = 4;
     data().soldierLv[1] = 2;
     data().soldierLv[2] = 1;
-    data().magicLv[0] = 2;
-    data().magicLv[3] = 1;
-    data().magicLv[5] = 1;
+    data().magicLv[Magic::HeroCap] = 2;
+    data().magicLv[Magic::CoinBonus] = 1;
+    data().magicLv[Magic::CriticalChance] = 1;
     data().recalculate();
-    std::srand(20261213);
+    cocos2d::SeededRandom::seed(20261213);
     buildTower();
 
     // Two taps a second on the top floor, with the view following the climb; every
@@ -68,7 +68,9 @@ TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
     }
     const std::string result = economy(data());
     SCOPED_TRACE(result);
-    EXPECT_EQ(fnv1a(result), 9196210732309872458ull);
+    // The draws come from the game's own seeded sequence, so the value holds on
+    // every C library (the one before, 9196210732309872458, was glibc's rand()).
+    EXPECT_EQ(fnv1a(result), 1487021018119441954ull);
 }
 
 } // namespace

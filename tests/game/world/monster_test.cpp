@@ -13,7 +13,7 @@ struct StatCase {
     const char* name;
     int tower;
     int floor;
-    int weakeningItem;  // item 14
+    int weakeningItem;  // Item::MonsterHitPointsCut
     const char* hp;
     const char* attack;
     const char* coins;
@@ -46,7 +46,7 @@ TEST_P(MonsterStats, FollowTheLevelTablesAndTheGrowthSteps)
 {
     const StatCase& c = GetParam();
     ScriptedRandom random(99);
-    data().itemLv[14] = c.weakeningItem;
+    data().itemLv[Item::MonsterHitPointsCut] = c.weakeningItem;
     Monster* monster = Monster::create(c.floor, c.tower);
     EXPECT_EQ(monster->maxHp.toString(), c.hp);
     EXPECT_EQ(monster->hp.toString(), c.hp);
@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, MonsterStats, ::testing::ValuesIn(statCases), z
 
 struct KindCase {
     const char* name;
-    int coinMagic;  // magic 4
-    int coinItem;   // item 8
+    int coinMagic;  // Magic::CoinMonsterChance
+    int coinItem;   // Item::CoinMonsterChance
     int floor;
     int coinDraw;
     bool coin;
@@ -88,8 +88,8 @@ class MonsterKind : public WorldTest, public ::testing::WithParamInterface<KindC
 TEST_P(MonsterKind, CoinMonstersFollowTheirChanceAndStayOffTheLowFloors)
 {
     const KindCase& c = GetParam();
-    data().magicLv[4] = c.coinMagic;
-    data().itemLv[8] = c.coinItem;
+    data().magicLv[Magic::CoinMonsterChance] = c.coinMagic;
+    data().itemLv[Item::CoinMonsterChance] = c.coinItem;
     ScriptedRandom random(0, {c.coinDraw, 38});  // 38 picks picture 3
     Monster* monster = Monster::create(c.floor, 0);
     EXPECT_EQ(monster->isCoinMonster, c.coin);
@@ -116,10 +116,10 @@ TEST_F(WorldTest, BossesTakeTheirTowersContactOffsetAndNeverDraw)
 
 struct CounterCase {
     const char* name;
-    float summonActive;  // summon 4
+    float summonActive;  // Summon::AttackShield
     int summonLevel;
-    int summonItem;      // item 22
-    int armourItem;      // item 7
+    int summonItem;      // Item::AttackShieldPower
+    int armourItem;      // Item::MonsterAttackCut
     const char* counter; // of a level-10 monster (attack 430)
 };
 
@@ -137,10 +137,10 @@ class MonsterCounter : public WorldTest, public ::testing::WithParamInterface<Co
 TEST_P(MonsterCounter, IsDividedBySummonFourAndItemSeven)
 {
     const CounterCase& c = GetParam();
-    data().summonActive[4] = c.summonActive;
-    data().summonLv[4] = c.summonLevel;
-    data().itemLv[22] = c.summonItem;
-    data().itemLv[7] = c.armourItem;
+    data().summonActive[Summon::AttackShield] = c.summonActive;
+    data().summonLv[Summon::AttackShield] = c.summonLevel;
+    data().itemLv[Item::AttackShieldPower] = c.summonItem;
+    data().itemLv[Item::MonsterAttackCut] = c.armourItem;
     ScriptedRandom random(99);
     Monster* monster = Monster::create(10, 0);
     EXPECT_EQ(monster->getAttack().toString(), c.counter);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Divisors, MonsterCounter, ::testing::ValuesIn(counterCa
 struct RegenCase {
     const char* name;
     int floor;
-    int regenItem;  // item 17
+    int regenItem;  // Item::MonsterRegenDelay
     long damage;
     float waitSeconds;
     const char* healedHp;
@@ -171,7 +171,7 @@ class MonsterRegen : public WorldTest, public ::testing::WithParamInterface<Rege
 TEST_P(MonsterRegen, HealsATenthAfterTheWait)
 {
     const RegenCase& c = GetParam();
-    data().itemLv[17] = c.regenItem;
+    data().itemLv[Item::MonsterRegenDelay] = c.regenItem;
     data().currTopFloor = c.floor;
     ScriptedRandom random(99);
     Floor* room = buildFloor(c.floor);
@@ -280,7 +280,7 @@ TEST_F(WorldTest, TheGaugeFollowsHitPointsOnlyWhileItsFloorIsVisible)
 
 TEST_F(WorldTest, MonstersBelowTheSavePointFallAtOnceAndStayDown)
 {
-    data().magicLv[1] = 1;
+    data().magicLv[Magic::SavePoint] = 1;
     data().recalculate();
     ASSERT_EQ(data().savePointFloor, 11);
     data().currTopFloor = 20;
@@ -288,7 +288,7 @@ TEST_F(WorldTest, MonstersBelowTheSavePointFallAtOnceAndStayDown)
     Floor* room = buildFloor(12);
     Monster* monster = room->monsters.front();
     // The save point rises past the floor: its monster dies, pays nothing, never revives.
-    data().magicLv[1] = 2;
+    data().magicLv[Magic::SavePoint] = 2;
     data().recalculate();
     frames(1);
     EXPECT_TRUE(monster->isDead);

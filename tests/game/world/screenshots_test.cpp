@@ -64,7 +64,7 @@ TEST_F(ClimbScreenshots, ATowerBeingClimbed)
     data().soldierLv[0] = 3;
     data().soldierLv[1] = 2;
     data().soldierLv[3] = 1;
-    data().magicLv[0] = 3;
+    data().magicLv[Magic::HeroCap] = 3;
     data().recalculate();
     ScriptedRandom random(37);
     buildTower();

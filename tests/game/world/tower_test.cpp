@@ -134,7 +134,7 @@ TEST_F(WorldTest, TheFirstUnitWalkingIntoABoxOpensItOnce)
 {
     data().currTopFloor = 30;
     data().treasureFloor = 25;
-    data().itemLv[16] = 1;  // two heroes a tap, walking side by side
+    data().itemLv[Item::HeroesPerTap] = 1;  // two heroes a tap, walking side by side
     data().recalculate();
     ScriptedRandom random(99);  // item draw: 99 % 10 is 9, then 99 % 23 + 1 is item 8
     buildTower();
@@ -147,7 +147,7 @@ TEST_F(WorldTest, TheFirstUnitWalkingIntoABoxOpensItOnce)
     ASSERT_GT(crossed, 0);
 
     EXPECT_TRUE(room->treasure->opened);
-    EXPECT_EQ(data().itemLv[8], 1) << "one level, however many units pass";
+    EXPECT_EQ(data().itemLv[Item::CoinMonsterChance], 1) << "one level, however many units pass";
     EXPECT_EQ(savedInt("ITEM_LV_KEY_[8]"), 1);
     EXPECT_EQ(data().treasureFloor, 0);
     EXPECT_EQ(savedInt("TREASURE_FLOOR_KEY"), 0);
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Jobs, SoldierTimer, ::testing::Range(0, 9),
 TEST_F(WorldTest, SummonZeroStretchesEveryJobsInterval)
 {
     data().soldierLv[0] = 1;
-    data().summonActive[0] = 600;
-    data().summonLv[0] = 1;
+    data().summonActive[Summon::CompanionRush] = 600;
+    data().summonLv[Summon::CompanionRush] = 1;
     data().recalculate();
     const float stretched = data().soldierInterval[0] * 1.5f;
     ScriptedRandom random(99);
@@ -220,7 +220,7 @@ TEST_F(WorldTest, SummonZeroStretchesEveryJobsInterval)
 
 struct StartCase {
     const char* name;
-    float summonActive;  // summon 2
+    float summonActive;  // Summon::TopFloorLift
     int draw;
     int startFloor;
 };
@@ -231,8 +231,8 @@ TEST_P(SoldierStart, SummonTwoSendsSomeSoldiersStraightToTheTopFloor)
 {
     const StartCase& c = GetParam();
     data().soldierLv[0] = 1;
-    data().summonActive[2] = c.summonActive;
-    data().summonLv[2] = 1;  // 40 percent
+    data().summonActive[Summon::TopFloorLift] = c.summonActive;
+    data().summonLv[Summon::TopFloorLift] = 1;  // 40 percent
     data().currTopFloor = 7;
     data().recalculate();
     ScriptedRandom random(c.draw);
@@ -261,7 +261,7 @@ TEST_F(WorldTest, AJobRecruitedDuringTheClimbStartsCountingFromZero)
 
 struct TapCase {
     const char* name;
-    int savePointMagic;  // magic 1
+    int savePointMagic;  // Magic::SavePoint
     int topFloor;
     int floor;           // tapped floor, 0 for outside the tower
     size_t heroes;
@@ -281,7 +281,7 @@ class TapSummon : public WorldTest, public ::testing::WithParamInterface<TapCase
 TEST_P(TapSummon, SummonsOnOpenFloorsFromTheSavePointUp)
 {
     const TapCase& c = GetParam();
-    data().magicLv[1] = c.savePointMagic;
+    data().magicLv[Magic::SavePoint] = c.savePointMagic;
     data().currTopFloor = c.topFloor;
     data().recalculate();
     ScriptedRandom random(99);
@@ -300,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Places, TapSummon, ::testing::ValuesIn(tapCases), zgtes
 
 struct CapCase {
     const char* name;
-    int capMagic;  // magic 0: cap 5 + 2 a level
-    int extraItem; // item 16: one more hero a tap per level
+    int capMagic;  // Magic::HeroCap: cap 5 + 2 a level
+    int extraItem; // Item::HeroesPerTap: one more hero a tap per level
     int alreadyOut;
     size_t summoned;
 };
@@ -319,14 +319,14 @@ class HeroCap : public WorldTest, public ::testing::WithParamInterface<CapCase> 
 TEST_P(HeroCap, ATapNeverSummonsPastTheCap)
 {
     const CapCase& c = GetParam();
-    data().magicLv[0] = c.capMagic;
+    data().magicLv[Magic::HeroCap] = c.capMagic;
     data().recalculate();
     ScriptedRandom random(99);
     buildTower();
     for (int i = 0; i < c.alreadyOut; ++i)
         tap(floorPoint(1));
     ASSERT_EQ(tower->heroes.size(), static_cast<size_t>(c.alreadyOut));
-    data().itemLv[16] = c.extraItem;
+    data().itemLv[Item::HeroesPerTap] = c.extraItem;
     tap(floorPoint(1));
     EXPECT_EQ(tower->heroes.size() - c.alreadyOut, c.summoned);
 }
@@ -335,10 +335,10 @@ INSTANTIATE_TEST_SUITE_P(Caps, HeroCap, ::testing::ValuesIn(capCases), zgtest::R
 
 TEST_F(WorldTest, HoldToSummonRepeatsEveryTenthOfASecondUntilTheFingerLeaves)
 {
-    data().magicLv[1] = 1;  // save point 11: the held floor lies below it
+    data().magicLv[Magic::SavePoint] = 1;  // save point 11: the held floor lies below it
     data().currTopFloor = 15;
-    data().summonActive[3] = 300;
-    data().summonLv[3] = 1;
+    data().summonActive[Summon::HeroSwarm] = 300;
+    data().summonLv[Summon::HeroSwarm] = 1;
     data().recalculate();
     ScriptedRandom random(99);
     buildTower();

@@ -14,8 +14,8 @@ namespace {
 
 struct SuperCase {
     const char* name;
-    int superMagic;  // magic 2
-    int superItem;   // item 2
+    int superMagic;  // Magic::SuperHeroChance
+    int superItem;   // Item::SuperHeroChance
     int draw;
     bool super;
 };
@@ -40,9 +40,9 @@ class SuperHero : public WorldTest, public ::testing::WithParamInterface<SuperCa
 TEST_P(SuperHero, ComesWithTheChanceOfMagicTwoAndItemTwo)
 {
     const SuperCase& c = GetParam();
-    data().magicLv[2] = c.superMagic;
-    data().itemLv[2] = c.superItem;
-    data().itemLv[6] = 2;
+    data().magicLv[Magic::SuperHeroChance] = c.superMagic;
+    data().itemLv[Item::SuperHeroChance] = c.superItem;
+    data().itemLv[Item::SuperHeroHitPoints] = 2;
     data().heroLv = 12;
     data().recalculate();
     ScriptedRandom random(99);
@@ -102,9 +102,9 @@ TEST_F(WorldTest, EachJobTakesItsRangeAndEffectLength)
 struct PaceCase {
     const char* name;
     bool hero;
-    float summonActive;  // summon 0
+    float summonActive;  // Summon::CompanionRush
     int summonLevel;
-    int summonItem;      // item 18
+    int summonItem;      // Item::CompanionRushPower
     bool belowSavePoint;
     float pace;          // multiple of the unit's own speed
 };
@@ -128,12 +128,12 @@ class WalkPace : public WorldTest, public ::testing::WithParamInterface<PaceCase
 TEST_P(WalkPace, FollowsSummonZeroAndTheSavePoint)
 {
     const PaceCase& c = GetParam();
-    data().magicLv[1] = 1;  // save point 11
+    data().magicLv[Magic::SavePoint] = 1;  // save point 11
     data().currTopFloor = 15;
     data().soldierLv[2] = 1;
-    data().summonActive[0] = c.summonActive;
-    data().summonLv[0] = c.summonLevel;
-    data().itemLv[18] = c.summonItem;
+    data().summonActive[Summon::CompanionRush] = c.summonActive;
+    data().summonLv[Summon::CompanionRush] = c.summonLevel;
+    data().itemLv[Item::CompanionRushPower] = c.summonItem;
     data().recalculate();
     ScriptedRandom random(99);
     buildTower();
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Paces, WalkPace, ::testing::ValuesIn(paceCases), zgtest
 
 TEST_F(WorldTest, AUnitIsBornBeforeItWalksAndClimbsFloorByFloor)
 {
-    data().magicLv[1] = 1;  // floors below 11 hold no monster
+    data().magicLv[Magic::SavePoint] = 1;  // floors below 11 hold no monster
     data().currTopFloor = 12;
     data().recalculate();
     ScriptedRandom random(99);

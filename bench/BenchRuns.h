@@ -1,0 +1,40 @@
+// How every Google Benchmark here is read: a warm-up, then several runs, reported
+// as their minimum (the run the machine disturbed least) and their median (the
+// usual one) beside the mean. Ratios are read between minimums, or medians, of
+// one program run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+constexpr int benchRuns = 5;
+constexpr double benchWarmUpSeconds = 0.2;
+
+inline double smallestRun(const std::vector<double>& runs)
+{
+    return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
+}
+
+/** Use as BENCHMARK(f)->Apply(minAndMedian). */
+inline void minAndMedian(benchmark::internal::Benchmark* bench)
+{
+    bench->MinWarmUpTime(benchWarmUpSeconds)
+        ->Repetitions(benchRuns)
+        ->ComputeStatistics("min", smallestRun);
+}
+
+/** The minimum and the median of one benchmark's runs. */
+struct MinAndMedian {
+    double min = 0;
+    double median = 0;
+};
+
+inline MinAndMedian minAndMedianOf(std::vector<double> runs)
+{
+    if (runs.empty())
+        return {};
+    std::sort(runs.begin(), runs.end());
+    return {runs.front(), runs[runs.size() / 2]};
+}
