@@ -23,7 +23,8 @@
 class BenchGame
 {
 public:
-    BenchGame()
+    // The game drawn into the given view, or into a headless one of the design size.
+    explicit BenchGame(cocos2d::GLView* view = nullptr)
     {
         std::string folder = (std::filesystem::temp_directory_path() / "zg-bench-XXXXXX").string();
         if (mkdtemp(folder.data()) != nullptr) {
@@ -31,7 +32,7 @@ public:
             cocos2d::UserDefault::setFilePath(_folder + "/UserDefault.sqlite");
         }
         cocos2d::Director* director = cocos2d::Director::getInstance();
-        director->setOpenGLView(cocos2d::GLView::createHeadless(designWidth, designHeight));
+        director->setOpenGLView(view != nullptr ? view : cocos2d::GLView::createHeadless(designWidth, designHeight));
         director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight,
                                                            cocos2d::ResolutionPolicy::FIXED_WIDTH);
         cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});

@@ -35,6 +35,7 @@ bool PartyContent::init(extension::ScrollView* view)
 {
     gameData = AppDelegate::getInstance()->gameData;
     scrollView = view;
+    preloadPurchaseSounds();
     createRow(heroRowWidgets, heroStatLabels, CC_CALLBACK_1(PartyContent::onHeroLevelUp, this), -1,
               gameData->heroLv);
     for (int job = 0; job < jobCount; ++job) {
@@ -64,7 +65,9 @@ void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallb
         values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", 20, Vec2(0, 0),
                                   caption->getPosition() + Vec2(10, 0), zOrderObject);
     }
-    stats = StatLabels{values[0], values[1], values[2]};
+    stats.hp = values[0];
+    stats.attack = values[1];
+    stats.speed = values[2];
 }
 
 void PartyContent::showRowTexts(PanelRow& row, StatLabels& stats, const std::string& name, int level,

@@ -61,6 +61,7 @@ ShopContent* ShopContent::create()
 bool ShopContent::setup()
 {
     gameData = AppDelegate::getInstance()->gameData;
+    preloadPurchaseSounds();
     for (int magic = 0; magic < magicCount; ++magic) {
         Row& row = magicRows[magic];
         createRow(row, magicPicture(magic), magicDescriptions[magic], magicRequirements[magic],
