@@ -14,12 +14,13 @@
 #include "world/Floor.h"
 #include "world/Tower.h"
 
-// The engine's headless view, made before the game that reads its size.
+// The engine's view, made before the game that reads its size: the given one
+// (a window), or a headless one of the design size.
 struct BenchView {
-    BenchView()
+    explicit BenchView(cocos2d::GLView* view)
     {
         cocos2d::Director* director = cocos2d::Director::getInstance();
-        director->setOpenGLView(cocos2d::GLView::createHeadless(designWidth, designHeight));
+        director->setOpenGLView(view != nullptr ? view : cocos2d::GLView::createHeadless(designWidth, designHeight));
         director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight,
                                                            cocos2d::ResolutionPolicy::FIXED_WIDTH);
     }
@@ -28,7 +29,7 @@ struct BenchView {
 class BenchGame
 {
 public:
-    BenchGame() : data(&_game.data()) {}
+    explicit BenchGame(cocos2d::GLView* view = nullptr) : _view(view), data(&_game.data()) {}
 
     /** Opening and tutorial seen, top floor 30, the hero at level 40 and all nine jobs at level 10. */
     void levelTheParty()

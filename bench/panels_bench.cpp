@@ -1,11 +1,16 @@
 // Press-and-hold buying of hero levels from level 5000: ten simulated seconds
-// of the party panel with the finger down, every frame timed. Reported as
-// shares of the 16.7 ms frame budget: the worst and the median frame, for the
-// update alone and for the update with the headless drawing, side by side.
+// of the party panel with the finger down, every frame timed, the press
+// included in the first. Reported as shares of the 16.7 ms frame budget: the
+// worst and the median frame, and the first frame of the first hold, for the
+// update alone, for the update with the headless drawing and for the update
+// with the window renderer's drawing (SDL's OpenGL renderer on Mesa in software,
+// under an X server of the benchmark's own), side by side. The first hold of
+// the first benchmark is the first press in a fresh process.
 #include <benchmark/benchmark.h>
 
 #include "BenchRuns.h"
 #include "BenchGame.h"
+#include "VirtualDisplay.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 #include "state/GameData.h"
@@ -14,6 +19,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +33,8 @@ constexpr double budgetMs = 1000.0 / 60;
 constexpr int holdFrames = 600;
 constexpr int startLevel = 5000;
 
+enum class Drawing { None, Headless, Window };
+
 // The party panel in a scene of its own, in a throw-away store.
 class PartyScene
 {
@@ -33,7 +42,7 @@ private:
     BenchGame _game;
 
 public:
-    PartyScene()
+    explicit PartyScene(GLView* view) : _game(view)
     {
         Director* director = Director::getInstance();
         data->tuFinished = true;
@@ -73,10 +82,24 @@ public:
     PartyContent* party = nullptr;
 };
 
-PartyScene& partyScene()
+// Kept until the end of main, before the X server goes away.
+std::unique_ptr<PartyScene> currentScene;
+bool currentSceneWindowed = false;
+
+// The scene for the drawing asked for, null when no window opens; a change of
+// view builds the game again.
+PartyScene* partyScene(Drawing drawing)
 {
-    static PartyScene instance;
-    return instance;
+    const bool window = drawing == Drawing::Window;
+    if (currentScene && currentSceneWindowed == window)
+        return currentScene.get();
+    currentScene.reset();
+    GLView* view = window ? GLView::createWindow("panels_bench", designWidth, designHeight) : nullptr;
+    if (window && view == nullptr)
+        return nullptr;
+    currentScene = std::make_unique<PartyScene>(view);
+    currentSceneWindowed = window;
+    return currentScene.get();
 }
 
 double share(double ms)
@@ -84,47 +107,93 @@ double share(double ms)
     return ms / budgetMs;
 }
 
-// One hold of ten seconds per iteration; `draw` adds the headless drawing.
-void holdHeroLevels(benchmark::State& state, bool draw)
+// The renderer the window draws with, as OpenGL names it.
+std::string glRendererName()
 {
-    PartyScene& scene = partyScene();
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "unknown";
+}
+
+// One hold of ten seconds per iteration.
+void holdHeroLevels(benchmark::State& state, Drawing drawing)
+{
+    PartyScene* found = partyScene(drawing);
+    if (found == nullptr) {
+        state.SkipWithError("no window could be opened on the X server");
+        return;
+    }
+    PartyScene& scene = *found;
     Director* director = Director::getInstance();
     std::vector<double> frames;
+    double firstPress = -1;
     int bought = 0;
     for (auto _ : state) {
         state.PauseTiming();
         scene.restart();
-        scene.pressHeroButton();
         state.ResumeTiming();
         for (int frame = 0; frame < holdFrames; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            if (frame == 0)
+                scene.pressHeroButton();
             scene.party->update(frameTime);
-            director->drawScene(frameTime, draw);
+            director->drawScene(frameTime, drawing != Drawing::None);
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
             frames.push_back(spent.count());
+            if (firstPress < 0)
+                firstPress = spent.count();
         }
         bought = scene.data->heroLv - startLevel;
     }
     std::sort(frames.begin(), frames.end());
     state.counters["worst_share"] = share(frames.back());
     state.counters["median_share"] = share(frames[frames.size() / 2]);
+    state.counters["first_press_share"] = share(firstPress);
     state.counters["levels_bought"] = bought;
     state.counters["frames_over_budget"] =
         static_cast<double>(frames.end() - std::upper_bound(frames.begin(), frames.end(), budgetMs));
+    if (drawing == Drawing::Window)
+        state.SetLabel(glRendererName());
 }
 
 void BM_HoldHeroLevelsUpdate(benchmark::State& state)
 {
-    holdHeroLevels(state, false);
+    holdHeroLevels(state, Drawing::None);
 }
 BENCHMARK(BM_HoldHeroLevelsUpdate)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(minAndMedian);
 
 void BM_HoldHeroLevelsWithDrawing(benchmark::State& state)
 {
-    holdHeroLevels(state, true);
+    holdHeroLevels(state, Drawing::Headless);
 }
 BENCHMARK(BM_HoldHeroLevelsWithDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(minAndMedian);
 
+void BM_HoldHeroLevelsWithWindowDrawing(benchmark::State& state)
+{
+    holdHeroLevels(state, Drawing::Window);
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // Registered only where an X server could be started, so that the other
+    // runs go on without one.
+    VirtualDisplay display;
+    if (display.ready()) {
+        benchmark::RegisterBenchmark("BM_HoldHeroLevelsWithWindowDrawing", BM_HoldHeroLevelsWithWindowDrawing)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    } else {
+        std::printf("BM_HoldHeroLevelsWithWindowDrawing skipped: %s\n", display.problem().c_str());
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    currentScene.reset();
+    benchmark::Shutdown();
+    return 0;
+}

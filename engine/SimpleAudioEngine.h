@@ -32,6 +32,8 @@ public:
     // every effect at pitch 1 and pan 0, which is what is heard.
     unsigned int playEffect(const char* filePath, bool loop = false, float pitch = 1.0f,
                             float pan = 0.0f, float gain = 1.0f);
+    // Decodes an effect now, so that its first play does not wait for the file.
+    void preloadEffect(const char* filePath);
     void pauseAllEffects();
     void resumeAllEffects();
     void stopAllEffects();

@@ -151,6 +151,10 @@ unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, floa
     return ++lastEffectId_;
 }
 
+void SimpleAudioEngine::preloadEffect(const char* filePath) {
+    if (filePath != nullptr && openDevice()) effectFor(filePath);
+}
+
 void SimpleAudioEngine::pauseAllEffects() {
     report("pauseAllEffects");
     if (device_ == Device::Open) Mix_Pause(-1);

@@ -1,6 +1,7 @@
 #include "base/StoreFile.h"
 
 #include "base/Log.h"
+#include "base/StoreCheckpointer.h"
 
 #include <sqlite3.h>
 
@@ -100,6 +101,7 @@ int StoreFile::openWritable() {
     // SQLite quietly opens a file it may not write for reading only.
     if (code == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1) code = SQLITE_READONLY;
     if (code == SQLITE_OK) code = prepareStatements();
+    if (code == SQLITE_OK) startCheckpoints();
     if (code != SQLITE_OK) close();
     return code;
 }
@@ -127,9 +129,9 @@ int StoreFile::configure() {
     sqlite3_busy_timeout(_db, busyTimeoutMilliseconds);
     // WAL with NORMAL sync: a commit survives the process being killed at any
     // moment, and a power cut loses at most the last commits, never the store.
-    // Frequent small checkpoints keep the journal short, so that opening after a
-    // kill has little to replay.
-    for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=64",
+    // Frequent small checkpoints, run by the checkpoint thread, keep the journal
+    // short, so that opening after a kill has little to replay.
+    for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0",
                                 "PRAGMA journal_size_limit=1048576",
                                 "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
         const int code = execute(_db, setting);
@@ -157,7 +159,20 @@ int StoreFile::prepareStatements() {
     return code;
 }
 
+void StoreFile::startCheckpoints() {
+    _checkpointer = std::make_unique<StoreCheckpointer>(_path);
+    sqlite3_wal_hook(
+        _db,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            static_cast<StoreCheckpointer*>(checkpointer)->committed(pages);
+            return SQLITE_OK;
+        },
+        _checkpointer.get());
+}
+
 void StoreFile::close() {
+    // The checkpoint thread lets go of the file before it may be moved aside.
+    _checkpointer.reset();
     sqlite3_finalize(_select);
     sqlite3_finalize(_upsert);
     _select = nullptr;

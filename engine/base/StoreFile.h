@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace cocos2d {
+
+class StoreCheckpointer;
 
 // How far the store file could be opened.
 enum class StoreAccess {
@@ -50,6 +53,8 @@ private:
     int openWritable();
     int openReadOnly();
     int configure();
+    // Checkpoints from now on run on their own thread, never in a commit.
+    void startCheckpoints();
     int prepareStatements();
     void close();
     // Moves a damaged store and its journal aside, never over an earlier one.
@@ -63,6 +68,8 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     StoreAccess _access = StoreAccess::Unavailable;
     std::string _problem;
+    // Present while the store is open for writing.
+    std::unique_ptr<StoreCheckpointer> _checkpointer;
 };
 
 }  // namespace cocos2d

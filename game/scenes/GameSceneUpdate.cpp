@@ -8,6 +8,7 @@
 #include "scenes/MovieAdsDialog.h"
 #include "state/GameData.h"
 #include "support/ScreenMetrics.h"
+#include "support/ShownValue.h"
 #include "ui/InventoryContent.h"
 #include "ui/PartyContent.h"
 #include "ui/ShopContent.h"
@@ -202,20 +203,6 @@ void GameScene::addPlayTime(float dt)
     gameData->towerTotalPlayTime = saturatingAdd(gameData->towerTotalPlayTime, seconds);
     playTimeFraction -= static_cast<float>(seconds);
 }
-
-namespace {
-
-// True, with the shown value brought up to date, when the value differs from it.
-template <typename T>
-bool changes(T& shown, const T& value)
-{
-    if (shown == value)
-        return false;
-    shown = value;
-    return true;
-}
-
-} // namespace
 
 void GameScene::updateHeader()
 {

@@ -24,6 +24,12 @@ void AudioManager::playEff(const std::string& path)
         SimpleAudioEngine::getInstance()->playEffect(path.c_str(), false, 1.0f, 0.0f, 1.0f);
 }
 
+void AudioManager::preloadEff(const std::string& path)
+{
+    if (soundOn())
+        SimpleAudioEngine::getInstance()->preloadEffect(path.c_str());
+}
+
 void AudioManager::playBGM(const std::string& path)
 {
     if (soundOn())

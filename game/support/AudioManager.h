@@ -9,6 +9,8 @@ class AudioManager
 {
 public:
     static void playEff(const std::string& path);
+    // Decodes an effect ahead of its first play.
+    static void preloadEff(const std::string& path);
     static void playBGM(const std::string& path);
     static void stopAllSounds();
     static void pauseSound();

@@ -39,6 +39,7 @@ public:
     bool operator>=(const HugeNumber& other) const { return compare(other) >= 0; }
     bool operator>(const HugeNumber& other) const { return compare(other) > 0; }
     bool operator<(const HugeNumber& other) const { return compare(other) < 0; }
+    bool operator==(const HugeNumber& other) const { return compare(other) == 0; }
 
     // The integer is turned into a value first, so a negative one compares as zero.
     bool operator>(long value) const;

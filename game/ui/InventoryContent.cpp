@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "state/GameData.h"
 #include "support/ScreenMetrics.h"
+#include "support/ShownValue.h"
 #include "ui/CustomLabel.h"
 #include "ui/ItemEffectText.h"
 #include "ui/PanelText.h"
@@ -85,6 +86,8 @@ void InventoryContent::updateItemTexts()
 {
     for (int item = 0; item < itemCount; ++item) {
         const int level = gameData->itemLv[item];
+        if (!changes(shownLevel[item], level))
+            continue;
         nameLabel[item]->setString(rowNameText(itemNames[item], level), true);
         effectLabel[item]->setString(itemEffectText(item, level));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "cocos2d.h"
 #include "cocos-ext.h"
 #include "state/GameTables.h"
@@ -22,7 +24,7 @@ public:
 
     // Shows and stacks the owned items and sizes the content.
     void layoutItems();
-    // Every frame while the panel is open: new rows, then every text.
+    // Every frame while the panel is open: new rows, then the texts of the levels that changed.
     void refresh();
     void updateItemTexts();
 
@@ -46,5 +48,7 @@ private:
     CustomLabel* nameLabel[itemCount] = {};
     cocos2d::Label* effectLabel[itemCount] = {};
     cocos2d::Sprite* iconSprite[itemCount] = {};
+    // The level each row's texts were written for.
+    std::optional<int> shownLevel[itemCount];
     int shownCount = 0;
 };

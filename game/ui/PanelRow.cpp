@@ -4,6 +4,8 @@
 #include "state/GameData.h"
 #include "support/DigitLabel.h"
 #include "support/ScreenMetrics.h"
+#include "support/ShownValue.h"
+#include "ui/CustomLabel.h"
 #include "ui/PanelText.h"
 #include "ui/ScrollMenu.h"
 
@@ -75,8 +77,16 @@ void PanelRow::build(Node* panel, const PanelRowImages& images, const ccMenuCall
     rowNode->addChild(menu, zOrderUI);
 }
 
+void PanelRow::showName(const std::string& name, int level)
+{
+    if (changes(shownName, std::make_pair(&name, level)))
+        nameLabel->setString(level < 0 ? name : rowNameText(name, level), true);
+}
+
 void PanelRow::showPrice(const HugeNumber& price)
 {
+    if (!changes(shownPrice, price))
+        return;
     GameData::setNumberDisplay(priceDigits, priceUnits, priceUnitPrefix, priceParts, price, false, coinMark);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "cocos2d.h"
+#include "support/HugeNumber.h"
 
 class CustomLabel;
-class HugeNumber;
 class ScrollMenu;
 
 // The pictures that differ between the party and shop rows.
@@ -41,6 +43,8 @@ struct PanelRow {
     // A point of the row, measured from the bottom centre of its frame.
     static cocos2d::Vec2 at(float x, float y);
 
+    // The name line: "name   [Lv.n]", or the name alone for a level below 0.
+    void showName(const std::string& name, int level);
     // Shows the price's top two digit groups with their unit pictures.
     void showPrice(const HugeNumber& price);
     // ok: the coins cover the price and the row may be bought.
@@ -48,4 +52,9 @@ struct PanelRow {
     // A press on the visible level-up button lights it; true when it was hit.
     bool pressLevelUp(cocos2d::Touch* touch);
     void releaseLevelUp();
+
+    // What the name line and the price show, so that they are formed again only
+    // when their values change: the name by its table entry and level.
+    std::optional<std::pair<const std::string*, int>> shownName;
+    std::optional<HugeNumber> shownPrice;
 };

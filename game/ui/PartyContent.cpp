@@ -4,7 +4,7 @@
 #include "state/GameData.h"
 #include "support/AudioManager.h"
 #include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
+#include "support/ShownValue.h"
 #include "ui/PanelText.h"
 #include "ui/PurchaseSounds.h"
 #include "ui/ScrollMenu.h"
@@ -12,7 +12,6 @@
 USING_NS_CC;
 
 namespace {
-
 
 std::string jobPicture(int index, bool recruited)
 {
@@ -36,6 +35,7 @@ bool PartyContent::init(extension::ScrollView* view)
 {
     gameData = AppDelegate::getInstance()->gameData;
     scrollView = view;
+    preloadPurchaseSounds();
     createRow(heroRowWidgets, heroStatLabels, CC_CALLBACK_1(PartyContent::onHeroLevelUp, this), -1,
               gameData->heroLv);
     for (int job = 0; job < jobCount; ++job) {
@@ -65,16 +65,21 @@ void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallb
         values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", 20, Vec2(0, 0),
                                   caption->getPosition() + Vec2(10, 0), zOrderObject);
     }
-    stats = StatLabels{values[0], values[1], values[2]};
+    stats.hp = values[0];
+    stats.attack = values[1];
+    stats.speed = values[2];
 }
 
 void PartyContent::showRowTexts(PanelRow& row, StatLabels& stats, const std::string& name, int level,
                                 const HugeNumber& hp, const HugeNumber& attack, float speed, const HugeNumber& price)
 {
-    row.nameLabel->setString(rowNameText(name, level), true);
-    stats.hp->setString(hp.toStringWithUnits(2));
-    stats.attack->setString(attack.toStringWithUnits(2));
-    stats.speed->setString(StringUtils::format("%.2f秒", speed));
+    row.showName(name, level);
+    if (changes(stats.shownHp, hp))
+        stats.hp->setString(hp.toStringWithUnits(2));
+    if (changes(stats.shownAttack, attack))
+        stats.attack->setString(attack.toStringWithUnits(2));
+    if (changes(stats.shownSpeed, speed))
+        stats.speed->setString(StringUtils::format("%.2f秒", speed));
     row.showPrice(price);
 }
 

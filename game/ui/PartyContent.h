@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "cocos2d.h"
 #include "cocos-ext.h"
+#include "support/HugeNumber.h"
 #include "state/GameTables.h"
 #include "ui/HoldRepeat.h"
 #include "ui/PanelRow.h"
@@ -45,6 +48,10 @@ public:
         cocos2d::Label* hp = nullptr;
         cocos2d::Label* attack = nullptr;
         cocos2d::Label* speed = nullptr;
+        // What they show, so that a purchase re-sets only the stats it changed.
+        std::optional<HugeNumber> shownHp;
+        std::optional<HugeNumber> shownAttack;
+        std::optional<float> shownSpeed;
     };
     const PanelRow& heroRow() const { return heroRowWidgets; }
     const PanelRow& jobRow(int job) const { return jobRows[job]; }

@@ -6,6 +6,7 @@
 #include "state/GameData.h"
 #include "support/AudioManager.h"
 #include "support/ScreenMetrics.h"
+#include "support/ShownValue.h"
 #include "ui/CustomLabel.h"
 #include "ui/PanelText.h"
 #include "ui/PurchaseSounds.h"
@@ -17,6 +18,8 @@ USING_NS_CC;
 
 namespace {
 
+// The name of a row that has not opened yet.
+const std::string hiddenName = "?????";
 // The hero level each summon needs.
 constexpr int summonHeroLevel[summonCount] = {30, 70, 100, 200, 300};
 
@@ -56,6 +59,7 @@ ShopContent* ShopContent::create()
 bool ShopContent::setup()
 {
     gameData = AppDelegate::getInstance()->gameData;
+    preloadPurchaseSounds();
     for (int magic = 0; magic < magicCount; ++magic) {
         Row& row = magicRows[magic];
         createRow(row, magicPicture(magic), magicDescriptions[magic], magicRequirements[magic],
@@ -160,13 +164,11 @@ void ShopContent::updateMagicRow(int magic)
     const int level = gameData->magicLv[magic];
     const bool shown = magicShown[magic];
     if (!shown)
-        row.nameLabel->setString("?????", true);
-    else if (magic == resetMagic)
-        row.nameLabel->setString(magicNames[magic], true);
+        row.showName(hiddenName, -1);
     else
-        row.nameLabel->setString(rowNameText(magicNames[magic], level), true);
+        row.showName(magicNames[magic], magic == resetMagic ? -1 : level);
     showRow(row, shown, magic != resetMagic, !magicBuyable[magic]);
-    if (magic == Magic::SavePoint)
+    if (magic == Magic::SavePoint && changes(shownSavePointLevel, level))
         row.requirementLabel->setString(StringUtils::format("＊最上层%d以上", savePointUnlockFloor(level)));
     row.showPrice(gameData->magicPrice[magic]);
     row.showButtons(gameData->currCoin >= gameData->magicPrice[magic] && shown && magicBuyable[magic], level);
@@ -177,7 +179,10 @@ void ShopContent::updateSummonRow(int summon)
     Row& row = summonRows[summon];
     const int level = gameData->summonLv[summon];
     const bool shown = summonShown[summon];
-    row.nameLabel->setString(shown ? rowNameText(summonNames[summon], level) : "?????", true);
+    if (shown)
+        row.showName(summonNames[summon], level);
+    else
+        row.showName(hiddenName, -1);
     showRow(row, shown, true, !summonUnlocked[summon]);
     row.showPrice(gameData->summonPrice[summon]);
     row.showButtons(gameData->currCoin >= gameData->summonPrice[summon] && shown && summonUnlocked[summon], level);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "cocos2d.h"
 #include "state/GameTables.h"
 #include "state/LevelIndex.h"
@@ -83,4 +85,6 @@ private:
     bool summonShown[summonCount] = {};
     bool summonUnlocked[summonCount] = {};
     bool summonHeld[summonCount] = {};
+    // The level the save point's requirement line was written for.
+    std::optional<int> shownSavePointLevel;
 };

@@ -4,6 +4,7 @@
 #include "state/GameData.h"
 #include "support/PlayTimeText.h"
 #include "support/ScreenMetrics.h"
+#include "support/ShownValue.h"
 #include "ui/PanelText.h"
 
 USING_NS_CC;
@@ -27,6 +28,11 @@ Sprite* addBoard(Node* parent, const char* picture, const Vec2& position, const 
     parent->addChild(board, zOrderBackground);
     addPanelLabel(parent, title, 20, Vec2(0.5f, 0.5f), position + Vec2(0, titleY), zOrderUI);
     return board;
+}
+
+std::string coinText(const HugeNumber& coins)
+{
+    return StringUtils::format("%s G", coins.toStringWithUnits(2).c_str());
 }
 
 } // namespace
@@ -82,13 +88,22 @@ bool StatusNode::setup()
 
 void StatusNode::refresh()
 {
-    floorLabel->setString(StringUtils::format("%d层", gameData->currTopFloor));
-    towerCoinLabel->setString(StringUtils::format("%s G", gameData->towerTotalCoin.toStringWithUnits(2).c_str()));
-    towerTimeLabel->setString(playTimeText(gameData->towerTotalPlayTime));
-    totalCoinLabel->setString(StringUtils::format("%s G", gameData->allRdTotalCoin.toStringWithUnits(2).c_str()));
-    totalTimeLabel->setString(playTimeText(gameData->allRdTotalPlayTime));
-    heroCountLabel->setString(StringUtils::format("%lld", static_cast<long long>(gameData->totalSummonHero)));
-    bestFloorLabel->setString(StringUtils::format("%s %d层", statusTowerName(gameData->allRdTopTower).c_str(),
-                                                  gameData->allRdTopTowerFloor));
-    clearedTowersLabel->setString(StringUtils::format("%d", gameData->totalClearTower));
+    const GameData& game = *gameData;
+    if (changes(shown.floor, game.currTopFloor))
+        floorLabel->setString(StringUtils::format("%d层", game.currTopFloor));
+    if (changes(shown.towerCoin, game.towerTotalCoin))
+        towerCoinLabel->setString(coinText(game.towerTotalCoin));
+    if (changes(shown.towerTime, game.towerTotalPlayTime))
+        towerTimeLabel->setString(playTimeText(game.towerTotalPlayTime));
+    if (changes(shown.totalCoin, game.allRdTotalCoin))
+        totalCoinLabel->setString(coinText(game.allRdTotalCoin));
+    if (changes(shown.totalTime, game.allRdTotalPlayTime))
+        totalTimeLabel->setString(playTimeText(game.allRdTotalPlayTime));
+    if (changes(shown.heroCount, game.totalSummonHero))
+        heroCountLabel->setString(StringUtils::format("%lld", static_cast<long long>(game.totalSummonHero)));
+    if (changes(shown.bestFloor, std::make_pair(game.allRdTopTower, game.allRdTopTowerFloor)))
+        bestFloorLabel->setString(StringUtils::format("%s %d层", statusTowerName(game.allRdTopTower).c_str(),
+                                                      game.allRdTopTowerFloor));
+    if (changes(shown.clearedTowers, game.totalClearTower))
+        clearedTowersLabel->setString(StringUtils::format("%d", game.totalClearTower));
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "cocos2d.h"
+#include "support/HugeNumber.h"
 
 class GameData;
 
@@ -12,7 +17,8 @@ class StatusNode : public cocos2d::Node
 public:
     static StatusNode* create();
     bool setup();
-    // Writes every value; every frame while the node is shown.
+    // Writes the values that changed since they were last written; every
+    // frame while the node is shown.
     void refresh();
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
@@ -31,7 +37,20 @@ protected:
     ~StatusNode() override = default;
 
 private:
+    // What the labels show, so that a text is formed only when its value changes.
+    struct Shown {
+        std::optional<int> floor;
+        std::optional<HugeNumber> towerCoin;
+        std::optional<int64_t> towerTime;
+        std::optional<HugeNumber> totalCoin;
+        std::optional<int64_t> totalTime;
+        std::optional<int64_t> heroCount;
+        std::optional<std::pair<int, int>> bestFloor;
+        std::optional<int> clearedTowers;
+    };
+
     GameData* gameData = nullptr;
+    Shown shown;
 };
 
 // Name of tower index, empty for an index outside the towers.

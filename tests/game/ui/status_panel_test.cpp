@@ -85,6 +85,28 @@ TEST_F(StatusPanel, ValuesOfAPlayedGame)
     EXPECT_EQ(status->clearedTowersLabel->getString(), "4");
 }
 
+// A value that changes while the panel is open shows at the next refresh, even
+// a coin total whose change lies below a zero group of four digits.
+TEST_F(StatusPanel, ValuesChangedWhileOpenShowAtTheNextRefresh)
+{
+    GameData& data = freshGame();
+    data.allRdTotalCoin = HugeNumber(std::string("100000005"));
+    StatusNode* status = open();
+    status->refresh();
+    EXPECT_EQ(status->totalCoinLabel->getString(), "1億5 G");
+    data.allRdTotalCoin = HugeNumber(std::string("100000006"));
+    data.currTopFloor = 12;
+    data.towerTotalPlayTime = 61;
+    data.totalSummonHero = 7;
+    data.allRdTopTowerFloor = 9;
+    status->refresh();
+    EXPECT_EQ(status->totalCoinLabel->getString(), "1億6 G");
+    EXPECT_EQ(status->floorLabel->getString(), "12层");
+    EXPECT_EQ(status->towerTimeLabel->getString(), "0:01:01");
+    EXPECT_EQ(status->heroCountLabel->getString(), "7");
+    EXPECT_EQ(status->bestFloorLabel->getString(), "团地之塔 9层");
+}
+
 // Values stand right-aligned 380 right of their captions; coins in orange.
 TEST_F(StatusPanel, ValuesAreRightAlignedAndCoinsOrange)
 {

@@ -1,0 +1,78 @@
+#include "base/StoreCheckpointer.h"
+
+#include "base/Log.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace cocos2d {
+namespace {
+
+constexpr int busyTimeoutMilliseconds = 1000;
+
+// A connection of the checkpoint thread's own, or null when the store cannot be opened.
+sqlite3* openConnection(const std::string& path) {
+    sqlite3* db = nullptr;
+    // A connection learns that the store keeps a journal (WAL) only once it has
+    // read it; until then a checkpoint does nothing.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log("UserDefault: the store cannot be opened for checkpoints (%s)", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+    return db;
+}
+
+}  // namespace
+
+StoreCheckpointer::StoreCheckpointer(std::string path) : _path(std::move(path)), _thread([this] { run(); }) {}
+
+StoreCheckpointer::~StoreCheckpointer() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+}
+
+void StoreCheckpointer::committed(int pagesInJournal) {
+    if (pagesInJournal < journalPages) return;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_requested) return;
+        _requested = true;
+    }
+    _wake.notify_one();
+}
+
+int StoreCheckpointer::finished() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _finished;
+}
+
+void StoreCheckpointer::run() {
+    sqlite3* db = nullptr;
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _requested || _stopping; });
+        if (_stopping) break;
+        lock.unlock();
+        if (db == nullptr) db = openConnection(_path);
+        // Passive: the game's commits go on while the pages are copied; pages
+        // written meanwhile wait for the next checkpoint.
+        const int code =
+            db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_OK;
+        if (code != SQLITE_OK && code != SQLITE_BUSY) log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
+        lock.lock();
+        _requested = false;
+        ++_finished;
+    }
+    lock.unlock();
+    sqlite3_close(db);
+}
+
+}  // namespace cocos2d
