@@ -9,6 +9,8 @@
 #include "ui/InfoBar.h"
 #include "ui/PartyContent.h"
 #include "ui/ShopContent.h"
+#include "world/Army.h"
+#include "world/Monster.h"
 
 USING_NS_CC;
 
@@ -87,6 +89,10 @@ bool GameScene::init()
     touchListener->onTouchEnded = CC_CALLBACK_2(GameScene::onTouchEnded, this);
     touchListener->onTouchCancelled = CC_CALLBACK_2(GameScene::onTouchCancelled, this);
     _eventDispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+
+    // Last, so that the pictures of the first frame are decoded first.
+    Army::preparePictures();
+    Monster::preparePictures(gameData->currTower);
 
     setInputEnabled(false);
     setKeypadEnabled(true);
