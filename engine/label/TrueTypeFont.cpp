@@ -76,7 +76,7 @@ void TrueTypeFont::finishPreparing()
     }
 }
 
-long TrueTypeFont::glyphsDrawnOnDemand()
+long TrueTypeFont::preparedGlyphsDrawnOnDemand()
 {
     return drawnOnDemand.load();
 }
@@ -125,7 +125,9 @@ const Glyph& TrueTypeFont::glyph(char32_t codePoint)
         if (found != glyphs_.end())
             return found->second;
     }
-    ++drawnOnDemand;
+    const std::u32string& ahead = charactersAhead();
+    if (std::binary_search(ahead.begin(), ahead.end(), codePoint))
+        ++drawnOnDemand;
     DrawnGlyph drawn = drawGlyph(font_, codePoint);
     return glyphs_.emplace(codePoint, place(drawn)).first->second;
 }

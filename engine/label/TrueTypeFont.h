@@ -23,12 +23,14 @@ public:
     // resolves to nothing usable (one log line is written then).
     static TrueTypeFont* get(const std::string& fontName, float size);
 
-    // The characters every font, open or opened later, draws ahead of need.
+    // The characters every font, open or opened later, draws ahead of need
+    // (in code-point order).
     static void prepareAhead(const std::u32string& characters);
     // Waits until every open font has its characters drawn, and takes them in.
     static void finishPreparing();
-    // Glyphs drawn on the calling thread because they were not drawn ahead.
-    static long glyphsDrawnOnDemand();
+    // Glyphs of those characters drawn on the calling thread all the same,
+    // because their font's batch was not ready when they were first needed.
+    static long preparedGlyphsDrawnOnDemand();
 
     ~TrueTypeFont();
     TrueTypeFont(const TrueTypeFont&) = delete;

@@ -11,6 +11,8 @@
 #include "ui/ShopContent.h"
 #include "world/Army.h"
 #include "world/Monster.h"
+#include "world/Treasure.h"
+#include "ui/PanelRow.h"
 
 USING_NS_CC;
 
@@ -93,6 +95,9 @@ bool GameScene::init()
     // Last, so that the pictures of the first frame are decoded first.
     Army::preparePictures();
     Monster::preparePictures(gameData->currTower);
+    Treasure::preparePictures();
+    GameData::prepareNumberDisplay(coinDigitPrefix);
+    preparePanelRowPictures();
 
     setInputEnabled(false);
     setKeypadEnabled(true);

@@ -38,6 +38,19 @@ bool writePng(const std::string& path, png_uint_32 format, int width, int height
     image.width = width;
     image.height = height;
     image.format = format;
+    if (format & PNG_FORMAT_FLAG_COLORMAP) {
+        // Palette files: one index a pixel into 256 colours of their own.
+        image.colormap_entries = 256;
+        std::vector<png_byte> colours;
+        for (int i = 0; i < 256; ++i) {
+            for (int c = 0; c < PNG_IMAGE_SAMPLE_CHANNELS(format); ++c)
+                colours.push_back(static_cast<png_byte>((i * (c + 3) + c * 50) % 256));
+        }
+        std::vector<png_byte> indices;
+        for (png_uint_16 v : pattern(width, height, 1))
+            indices.push_back(static_cast<png_byte>(v >> 8));
+        return png_image_write_to_file(&image, path.c_str(), 0, indices.data(), 0, colours.data()) != 0;
+    }
     const int channels = PNG_IMAGE_SAMPLE_CHANNELS(format);
     const std::vector<png_uint_16> wide = pattern(width, height, channels);
     if (format & PNG_FORMAT_FLAG_LINEAR)

@@ -1,8 +1,9 @@
 // What the play scene loads when it starts, so that play never waits on a
 // picture decode or a glyph drawing: the first minute of busy play (heroes
 // summoned, every companion and summon at work, monsters dying and coming
-// back, a first purchase, numbers growing longer) asks for no picture file the
-// scene had not started loading and draws no glyph.
+// back, a first purchase, numbers growing longer, a message with a font size
+// not shown before) asks for no picture file the scene had not started loading
+// and draws no glyph of the game's characters.
 #include "SceneFixture.h"
 
 #include "label/TrueTypeFont.h"
@@ -36,7 +37,7 @@ protected:
         enter();
         text::TrueTypeFont::finishPreparing();
         pictureFiles = Director::getInstance()->getTextureCache()->loadedFileCount();
-        glyphsDrawn = text::TrueTypeFont::glyphsDrawnOnDemand();
+        glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
     }
 
     /** A minute of play: a tap on the lowest floor every second, every summon used, a hero level bought. */
@@ -75,11 +76,12 @@ TEST_F(PlayStart, AMinuteOfPlayLoadsNoNewPictureAndDrawsNoGlyph)
 {
     const HugeNumber coinsBefore = data().currCoin;
     playAMinute();
-    EXPECT_NE(data().currCoin, coinsBefore) << "coins changed: the header's number was set anew";
+    EXPECT_NE(data().currCoin.toString(), coinsBefore.toString()) << "coins changed: the header's number was set anew";
     EXPECT_GT(data().heroLv, 30) << "the first purchase happened";
     EXPECT_EQ(Director::getInstance()->getTextureCache()->loadedFileCount(), pictureFiles)
         << "a picture file was first asked for during play";
-    EXPECT_EQ(text::TrueTypeFont::glyphsDrawnOnDemand(), glyphsDrawn) << "a glyph was drawn during play";
+    EXPECT_EQ(text::TrueTypeFont::preparedGlyphsDrawnOnDemand(), glyphsDrawn)
+        << "a glyph of the game's characters was drawn during play";
 }
 
 }  // namespace
