@@ -43,7 +43,7 @@ bool writePng(const std::string& path, png_uint_32 format, int width, int height
         image.colormap_entries = 256;
         std::vector<png_byte> colours;
         for (int i = 0; i < 256; ++i) {
-            for (int c = 0; c < PNG_IMAGE_SAMPLE_CHANNELS(format); ++c)
+            for (int c = 0; c < static_cast<int>(PNG_IMAGE_SAMPLE_CHANNELS(format)); ++c)
                 colours.push_back(static_cast<png_byte>((i * (c + 3) + c * 50) % 256));
         }
         std::vector<png_byte> indices;
