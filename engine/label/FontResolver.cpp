@@ -14,6 +14,12 @@ namespace text {
 
 namespace {
 
+std::mutex& fontLibrary()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 struct Substitute {
     const char* requestedStem; // file name without folder and extension
     const char* family;
@@ -59,19 +65,19 @@ bool ensureTtf()
 // Finds the face with the given family and style names inside a font file.
 long findFaceIndex(const std::string& path, const char* family, const char* style)
 {
-    TTF_Font* first = TTF_OpenFontIndex(path.c_str(), 12, 0);
+    TTF_Font* first = openFontFace(FontFace{path, 0}, 12);
     if (!first)
         return -1;
     const long faces = TTF_FontFaces(first);
-    TTF_CloseFont(first);
+    closeFontFace(first);
     for (long i = 0; i < faces; ++i) {
-        TTF_Font* font = TTF_OpenFontIndex(path.c_str(), 12, i);
+        TTF_Font* font = openFontFace(FontFace{path, i}, 12);
         if (!font)
             continue;
         const char* fam = TTF_FontFaceFamilyName(font);
         const char* sty = TTF_FontFaceStyleName(font);
         const bool match = fam && sty && std::string(fam) == family && std::string(sty) == style;
-        TTF_CloseFont(font);
+        closeFontFace(font);
         if (match)
             return i;
     }
@@ -110,6 +116,19 @@ FontFace resolveUncached(const std::string& name)
 }
 
 } // namespace
+
+TTF_Font* openFontFace(const FontFace& face, int points)
+{
+    std::lock_guard<std::mutex> lock(fontLibrary());
+    return TTF_OpenFontIndex(face.path.c_str(), points, face.index);
+}
+
+void closeFontFace(TTF_Font* font)
+{
+    std::lock_guard<std::mutex> lock(fontLibrary());
+    if (TTF_WasInit())
+        TTF_CloseFont(font);
+}
 
 FontFace resolveFontFile(const std::string& name)
 {

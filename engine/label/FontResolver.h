@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL2/SDL_ttf.h>
+
 #include <string>
 
 namespace cocos2d {
@@ -20,6 +22,11 @@ struct FontFace {
 // found through the resource search paths.
 // Answers an invalid face when nothing usable is found.
 FontFace resolveFontFile(const std::string& name);
+
+// Opens and closes faces. All faces share one FreeType library, whose faces
+// may be made and freed by one thread at a time; these take turns.
+TTF_Font* openFontFace(const FontFace& face, int points);
+void closeFontFace(TTF_Font* font);
 
 } // namespace text
 } // namespace cocos2d

@@ -1,8 +1,7 @@
 #include "label/TrueTypeFont.h"
 
-#include "label/FontResolver.h"
-
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -14,32 +13,21 @@ namespace text {
 
 namespace {
 
-// Finds the smallest rectangle holding every pixel with some coverage.
-bool coveredArea(SDL_Surface* surface, SDL_Rect& area)
+using FontKey = std::tuple<std::string, long, int>;
+
+std::map<FontKey, std::unique_ptr<TrueTypeFont>>& openFonts()
 {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb)
-        return false;
-    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            if (row[x] >> 24) {
-                if (x < x0) x0 = x;
-                if (x > x1) x1 = x;
-                if (y < y0) y0 = y;
-                if (y > y1) y1 = y;
-            }
-        }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    if (x1 < 0)
-        return false;
-    area = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    return true;
+    static std::map<FontKey, std::unique_ptr<TrueTypeFont>> fonts;
+    return fonts;
 }
+
+std::u32string& charactersAhead()
+{
+    static std::u32string characters;
+    return characters;
+}
+
+std::atomic<long> drawnOnDemand{0};
 
 } // namespace
 
@@ -49,25 +37,53 @@ TrueTypeFont* TrueTypeFont::get(const std::string& fontName, float size)
     const FontFace face = resolveFontFile(fontName);
     if (!face.valid())
         return nullptr;
-    static std::map<std::tuple<std::string, long, int>, std::unique_ptr<TrueTypeFont>> fonts;
-    const auto key = std::make_tuple(face.path, face.index, points);
+    auto& fonts = openFonts();
+    const FontKey key = std::make_tuple(face.path, face.index, points);
     auto found = fonts.find(key);
     if (found != fonts.end())
         return found->second.get();
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), points, face.index);
+    TTF_Font* font = openFontFace(face, points);
     if (!font) {
         std::fprintf(stderr, "font: cannot open %s: %s\n", face.path.c_str(), TTF_GetError());
         fonts[key] = nullptr; // do not try again on every label
         return nullptr;
     }
-    std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(font, points));
+    std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(font, face, points));
     TrueTypeFont* result = made.get();
     fonts[key] = std::move(made);
+    result->startPreparing(charactersAhead());
     return result;
 }
 
-TrueTypeFont::TrueTypeFont(TTF_Font* font, int pointSize)
+void TrueTypeFont::prepareAhead(const std::u32string& characters)
+{
+    if (characters == charactersAhead())
+        return;
+    charactersAhead() = characters;
+    for (auto& entry : openFonts()) {
+        if (entry.second)
+            entry.second->startPreparing(characters);
+    }
+}
+
+void TrueTypeFont::finishPreparing()
+{
+    for (auto& entry : openFonts()) {
+        if (entry.second && entry.second->prepared_) {
+            entry.second->prepared_->wait();
+            entry.second->adoptPrepared();
+        }
+    }
+}
+
+long TrueTypeFont::preparedGlyphsDrawnOnDemand()
+{
+    return drawnOnDemand.load();
+}
+
+TrueTypeFont::TrueTypeFont(TTF_Font* font, const FontFace& face, int pointSize)
     : font_(font)
+    , face_(face)
     , pointSize_(pointSize)
     , lineHeight_(TTF_FontLineSkip(font))
     , ascent_(TTF_FontAscent(font))
@@ -77,8 +93,13 @@ TrueTypeFont::TrueTypeFont(TTF_Font* font, int pointSize)
 
 TrueTypeFont::~TrueTypeFont()
 {
-    if (TTF_WasInit())
-        TTF_CloseFont(font_);
+    closeFontFace(font_);
+}
+
+void TrueTypeFont::startPreparing(const std::u32string& characters)
+{
+    if (!characters.empty())
+        prepared_ = GlyphBatch::start(face_, pointSize_, characters);
 }
 
 bool TrueTypeFont::provides(char32_t codePoint) const
@@ -98,34 +119,41 @@ const Glyph& TrueTypeFont::glyph(char32_t codePoint)
     auto found = glyphs_.find(codePoint);
     if (found != glyphs_.end())
         return found->second;
-    return glyphs_.emplace(codePoint, rasterise(codePoint)).first->second;
+    if (prepared_ && prepared_->ready()) {
+        adoptPrepared();
+        found = glyphs_.find(codePoint);
+        if (found != glyphs_.end())
+            return found->second;
+    }
+    const std::u32string& ahead = charactersAhead();
+    if (std::binary_search(ahead.begin(), ahead.end(), codePoint))
+        ++drawnOnDemand;
+    DrawnGlyph drawn = drawGlyph(font_, codePoint);
+    return glyphs_.emplace(codePoint, place(drawn)).first->second;
 }
 
-Glyph TrueTypeFont::rasterise(char32_t codePoint)
+void TrueTypeFont::adoptPrepared()
 {
-    Glyph g;
-    // Control characters (a carriage return, a tab) take no room and show nothing.
-    if (codePoint < 0x20 || codePoint == 0x7F)
-        return g;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, codePoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
-        return g;
-    g.advance = advance;
-    if (maxX <= minX || maxY <= minY)
-        return g; // a blank such as the space
-    SDL_Surface* picture = TTF_RenderGlyph32_Blended(font_, codePoint, SDL_Color{255, 255, 255, 255});
-    if (!picture)
-        return g;
-    // The rendered box starts at the pen, or at the glyph's left edge when the
-    // glyph reaches left of the pen; its top row is the line's top.
-    const int penX = minX < 0 ? -minX : 0;
-    SDL_Rect area;
-    if (coveredArea(picture, area) && atlas_.add(picture, area, g.page, g.source)) {
-        g.hasPicture = true;
-        g.offsetX = area.x - penX;
-        g.offsetY = area.y;
+    if (!prepared_ || !prepared_->ready())
+        return;
+    // In the order drawn, so the atlas comes out the same on every run.
+    for (auto& entry : prepared_->drawn()) {
+        if (glyphs_.find(entry.first) == glyphs_.end())
+            glyphs_.emplace(entry.first, place(entry.second));
     }
-    SDL_FreeSurface(picture);
+    prepared_.reset();
+}
+
+Glyph TrueTypeFont::place(DrawnGlyph& drawn)
+{
+    Glyph g = drawn.glyph;
+    if (!drawn.picture)
+        return g;
+    g.hasPicture = atlas_.add(drawn.picture, drawn.area, g.page, g.source);
+    if (!g.hasPicture)
+        g.offsetX = g.offsetY = 0;
+    SDL_FreeSurface(drawn.picture);
+    drawn.picture = nullptr;
     return g;
 }
 

@@ -1,33 +1,36 @@
 #pragma once
 
 #include "label/GlyphAtlas.h"
+#include "label/GlyphPreparation.h"
 
 #include <SDL2/SDL_ttf.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace cocos2d {
 namespace text {
 
-// What a label needs to place one character.
-struct Glyph {
-    bool hasPicture = false; // false for blanks and control characters
-    int page = 0;            // atlas page of the picture
-    SDL_Rect source{0, 0, 0, 0};
-    int offsetX = 0;         // picture's left edge from the pen position
-    int offsetY = 0;         // picture's top edge below the line's top
-    int advance = 0;
-};
-
 // One face at one size, opened once and shared by every label that uses it.
-// Glyph pictures are drawn the first time a character is asked for and kept in
-// the font's atlas, so changing a label's text costs a layout, not a rendering.
+// Glyph pictures are kept in the font's atlas, so changing a label's text costs
+// a layout, not a rendering. The characters given to prepareAhead are drawn on
+// an engine thread as soon as a size is opened; any other character is drawn
+// the first time it is asked for.
 class TrueTypeFont {
 public:
     // The shared font for a label's font name and size; null when the name
     // resolves to nothing usable (one log line is written then).
     static TrueTypeFont* get(const std::string& fontName, float size);
+
+    // The characters every font, open or opened later, draws ahead of need
+    // (in code-point order).
+    static void prepareAhead(const std::u32string& characters);
+    // Waits until every open font has its characters drawn, and takes them in.
+    static void finishPreparing();
+    // Glyphs of those characters drawn on the calling thread all the same,
+    // because their font's batch was not ready when they were first needed.
+    static long preparedGlyphsDrawnOnDemand();
 
     ~TrueTypeFont();
     TrueTypeFont(const TrueTypeFont&) = delete;
@@ -44,16 +47,21 @@ public:
     const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
-    TrueTypeFont(TTF_Font* font, int pointSize);
-    Glyph rasterise(char32_t codePoint);
+    TrueTypeFont(TTF_Font* font, const FontFace& face, int pointSize);
+    void startPreparing(const std::u32string& characters);
+    /** Takes in the glyphs drawn ahead once they are all ready. */
+    void adoptPrepared();
+    Glyph place(DrawnGlyph& drawn);
 
     TTF_Font* font_;
+    FontFace face_;
     int pointSize_;
     int lineHeight_;
     int ascent_;
     bool kerning_;
     GlyphAtlas atlas_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::shared_ptr<GlyphBatch> prepared_;
 };
 
 } // namespace text

@@ -10,7 +10,28 @@
 #include "render/TextureCache.h"
 #include "transitions/TransitionScene.h"
 
+#include <chrono>
+#include <ctime>
+
 namespace cocos2d {
+
+namespace {
+// Set while the program loads, before main: start-up is measured from here.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
+void logFirstFrame()
+{
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - programStart;
+    // The main thread's own processor time holds steady on a busy machine, where the wall time does not.
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    log("first frame drawn %.0f ms after the program started (main thread: %.0f ms of processor time)", since.count(),
+        used.tv_sec * 1e3 + used.tv_nsec / 1e6);
+}
+}  // namespace
 
 Director* Director::getInstance()
 {
@@ -151,6 +172,7 @@ void Director::drawFrame()
     _openGLView->swapBuffers();
     _framePending = false;
     ++_drawnFrames;
+    logFirstFrame();
 }
 
 bool Director::readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height)

@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "base/Log.h"
+#include "render/PendingPicture.h"
+#include "render/PlaceholderPixels.h"
 
 namespace cocos2d {
 
@@ -56,23 +58,70 @@ void Texture2D::destroyTexture()
 bool Texture2D::initWithSurface(SDL_Surface* surface)
 {
     if (surface == nullptr) return false;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, kDrawingFormat, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* pixels = intoDrawingFormat(surface);
     if (pixels == nullptr) {
         log("Texture2D: cannot convert a picture: %s", SDL_GetError());
         return false;
     }
+    _pending.reset();
+    setSurface(pixels);
+    return true;
+}
+
+SDL_Surface* Texture2D::intoDrawingFormat(SDL_Surface* surface)
+{
+    // A picture already in the drawing layout is kept as it is, not copied.
+    if (surface == nullptr || surface->format->format == kDrawingFormat) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawingFormat, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+void Texture2D::setSurface(SDL_Surface* pixels)
+{
     destroyTexture();
     if (_surface != nullptr) SDL_FreeSurface(_surface);
     _surface = pixels;
     _pixelsWide = pixels->w;
     _pixelsHigh = pixels->h;
     _opaque = everyPixelOpaque(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
-    return true;
+}
+
+void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, int pixelsWide, int pixelsHigh)
+{
+    destroyTexture();
+    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    _surface = nullptr;
+    _pending = std::move(pending);
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+}
+
+void Texture2D::receivePendingPixels()
+{
+    if (!_pending) return;
+    SDL_Surface* decoded = _pending->take();
+    _pending.reset();
+    // Nodes were already sized from the header: a picture that does not match it is not shown.
+    if (decoded != nullptr && (decoded->w != _pixelsWide || decoded->h != _pixelsHigh)) {
+        log("Texture2D: a picture decoded to %dx%d instead of the %dx%d its header claims", decoded->w, decoded->h,
+            _pixelsWide, _pixelsHigh);
+        SDL_FreeSurface(decoded);
+        decoded = nullptr;
+    }
+    if (decoded == nullptr) decoded = intoDrawingFormat(placeholderPixels(_pixelsWide, _pixelsHigh));
+    if (decoded != nullptr) setSurface(decoded);
+}
+
+SDL_Surface* Texture2D::getSurface()
+{
+    receivePendingPixels();
+    return _surface;
 }
 
 void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
 {
+    receivePendingPixels();
     if (_surface == nullptr || source == nullptr || rect.x < 0 || rect.y < 0 || rect.x + rect.w > _pixelsWide ||
         rect.y + rect.h > _pixelsHigh || rect.x + rect.w > source->w || rect.y + rect.h > source->h) {
         return;
@@ -131,6 +180,7 @@ void Texture2D::applyScaleMode()
 SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer)
 {
     if (_texture != nullptr && _textureOwner == renderer) return _texture;
+    receivePendingPixels();
     if (_surface == nullptr) return nullptr;
     destroyTexture();
     _texture = SDL_CreateTextureFromSurface(renderer, _surface);

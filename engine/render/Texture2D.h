@@ -2,12 +2,18 @@
 // A picture ready to draw. Holds the decoded pixels and makes the renderer's
 // texture from them on first draw, so pictures can be loaded before a window
 // exists. A render-target texture has no pixels of its own: it is drawn into.
+// A picture may still be decoding on a worker thread: its size is known from
+// the file's header, and its pixels are waited for when first needed.
 #include <SDL.h>
+
+#include <memory>
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
 
 namespace cocos2d {
+
+class PendingPicture;
 
 class Texture2D : public Ref
 {
@@ -36,6 +42,11 @@ public:
     /** Takes ownership of the surface (any format; converted to kDrawingFormat). */
     bool initWithSurface(SDL_Surface* surface);
     /**
+     * A picture of the given size whose pixels are being decoded; one that
+     * fails to decode, or decodes to another size, shows the placeholder's squares.
+     */
+    void initWithPendingPicture(std::shared_ptr<PendingPicture> pending, int pixelsWide, int pixelsHigh);
+    /**
      * Copies a rectangle of a picture of the same size into this one, and into
      * the renderer's texture when there is one: a small change costs no upload
      * of the whole picture.
@@ -60,13 +71,19 @@ public:
     /** The renderer's texture, made on first use for that renderer; null when it cannot be made. */
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
     /** The decoded pixels in kDrawingFormat; null for a render target. */
-    SDL_Surface* getSurface() const { return _surface; }
+    SDL_Surface* getSurface();
+    /** The surface in kDrawingFormat, converted (and the original freed) when it is in another. */
+    static SDL_Surface* intoDrawingFormat(SDL_Surface* surface);
 
 private:
     void applyScaleMode();
     void destroyTexture();
+    void setSurface(SDL_Surface* pixels);
+    /** Brings in the pixels of a pending picture, waiting for them if need be. */
+    void receivePendingPixels();
 
     SDL_Surface* _surface = nullptr;
+    std::shared_ptr<PendingPicture> _pending;
     SDL_Texture* _texture = nullptr;
     SDL_Renderer* _textureOwner = nullptr;
     int _pixelsWide = 0;

@@ -2,12 +2,58 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <memory>
+
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "render/PendingPicture.h"
 #include "render/PictureDecoding.h"
+#include "render/PictureHeader.h"
+#include "render/PlaceholderPixels.h"
 #include "render/Texture2D.h"
 
 namespace cocos2d {
+
+namespace {
+
+// Enough for the header of every format read (a PNG's size is in its first 24 bytes).
+const size_t kHeaderBytes = 64;
+
+PictureHeader readFileHeader(const std::string& path)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    unsigned char bytes[kHeaderBytes];
+    const size_t got = file ? std::fread(bytes, 1, sizeof bytes, file.get()) : 0;
+    return readPictureHeader(bytes, got);
+}
+
+Texture2D* decodeNow(const std::string& path)
+{
+    SDL_Surface* surface = decodePictureFile(path);
+    if (surface == nullptr) return nullptr;
+    Texture2D* texture = new Texture2D();
+    if (texture->initWithSurface(surface)) return texture;
+    texture->release();
+    return nullptr;
+}
+
+// A PNG of a size we draw is decoded on the engine's threads from now on; its
+// size, from the header, is all that nodes need until it is drawn. Any other
+// file goes through the one decoding path at once, with its refusals.
+Texture2D* load(const std::string& path, bool soon)
+{
+    const PictureHeader header = readFileHeader(path);
+    const bool decodeLater = header.format == PictureFormat::PNG && header.width > 0 && header.height > 0 &&
+                             header.width <= kLargestPictureSide && header.height <= kLargestPictureSide;
+    if (!decodeLater) return decodeNow(path);
+    Texture2D* texture = new Texture2D();
+    texture->initWithPendingPicture(PendingPicture::start(path, static_cast<int>(kLargestPictureSide), soon),
+                                    static_cast<int>(header.width), static_cast<int>(header.height));
+    return texture;
+}
+
+}  // namespace
 
 TextureCache::~TextureCache()
 {
@@ -26,18 +72,8 @@ void TextureCache::removeAllTextures()
 Texture2D* TextureCache::getPlaceholder()
 {
     if (_placeholder == nullptr) {
-        const int size = 32;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int y = 0; y < size; ++y) {
-            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-            for (int x = 0; x < size; ++x) {
-                const bool magenta = ((x / 8) + (y / 8)) % 2 == 0;
-                row[x] = magenta ? SDL_MapRGBA(surface->format, 255, 0, 255, 255)
-                                 : SDL_MapRGBA(surface->format, 0, 0, 0, 255);
-            }
-        }
         _placeholder = new Texture2D();
-        _placeholder->initWithSurface(surface);
+        _placeholder->initWithSurface(placeholderPixels(32, 32));
     }
     return _placeholder;
 }
@@ -50,6 +86,16 @@ Texture2D* TextureCache::getTextureForKey(const std::string& filename) const
 
 Texture2D* TextureCache::addImage(const std::string& filename)
 {
+    return add(filename, false);
+}
+
+void TextureCache::prepareImage(const std::string& filename)
+{
+    add(filename, true);
+}
+
+Texture2D* TextureCache::add(const std::string& filename, bool soon)
+{
     auto named = _byName.find(filename);
     if (named != _byName.end()) return named->second;
 
@@ -59,14 +105,8 @@ Texture2D* TextureCache::addImage(const std::string& filename)
         auto loaded = _byPath.find(path);
         if (loaded != _byPath.end()) {
             texture = loaded->second;
-        } else if (SDL_Surface* surface = decodePictureFile(path)) {
-            texture = new Texture2D();
-            if (texture->initWithSurface(surface)) {
-                _byPath[path] = texture;
-            } else {
-                texture->release();
-                texture = nullptr;
-            }
+        } else if ((texture = load(path, soon)) != nullptr) {
+            _byPath[path] = texture;
         }
     } else {
         log("TextureCache: missing picture '%s', showing a placeholder", filename.c_str());

@@ -18,6 +18,13 @@ public:
 
     /** The texture for a file name resolved through the search paths; never null. */
     Texture2D* addImage(const std::string& filename);
+    /**
+     * Starts loading a picture that will be drawn soon but not yet: it is
+     * decoded after every picture asked for through addImage.
+     */
+    void prepareImage(const std::string& filename);
+    /** How many picture files have been loaded, or started loading. */
+    size_t loadedFileCount() const { return _byPath.size(); }
     /** Null when the file has not been loaded. */
     Texture2D* getTextureForKey(const std::string& filename) const;
     void removeAllTextures();
@@ -26,6 +33,8 @@ public:
     Texture2D* getPlaceholder();
 
 private:
+    Texture2D* add(const std::string& filename, bool soon);
+
     std::unordered_map<std::string, Texture2D*> _byName;
     std::unordered_map<std::string, Texture2D*> _byPath;
     Texture2D* _placeholder = nullptr;

@@ -3,7 +3,9 @@
 #include "app/DailyReminder.h"
 #include "app/FirstScene.h"
 #include "bridge/CommonFunction.h"
+#include "label/TrueTypeFont.h"
 #include "reminders/NotificationManager.h"
+#include "state/GameCharacters.h"
 #include "state/GameData.h"
 #include "support/AudioManager.h"
 #include "support/Random.h"
@@ -50,6 +52,10 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setAnimationInterval(1.0 / 60);
 
     gameData->init();
+    // Every character the game can show is drawn on an engine thread, size by
+    // size as labels open them: a first purchase or a longer number never
+    // draws glyphs in its frame.
+    text::TrueTypeFont::prepareAhead(gameCharacters());
 
     Scene* first = createFirstScene(chooseFirstScene(gameData->opFinished, gameData->currTower));
     CommonFunction::getInstance()->onEnterForeground();

@@ -9,6 +9,10 @@
 #include "ui/InfoBar.h"
 #include "ui/PartyContent.h"
 #include "ui/ShopContent.h"
+#include "world/Army.h"
+#include "world/Monster.h"
+#include "world/Treasure.h"
+#include "ui/PanelRow.h"
 
 USING_NS_CC;
 
@@ -87,6 +91,13 @@ bool GameScene::init()
     touchListener->onTouchEnded = CC_CALLBACK_2(GameScene::onTouchEnded, this);
     touchListener->onTouchCancelled = CC_CALLBACK_2(GameScene::onTouchCancelled, this);
     _eventDispatcher->addEventListenerWithSceneGraphPriority(touchListener, this);
+
+    // Last, so that the pictures of the first frame are decoded first.
+    Army::preparePictures();
+    Monster::preparePictures(gameData->currTower);
+    Treasure::preparePictures();
+    GameData::prepareNumberDisplay(coinDigitPrefix);
+    preparePanelRowPictures();
 
     setInputEnabled(false);
     setKeypadEnabled(true);

@@ -95,6 +95,8 @@ public:
     // its unit picture (prefix + "_NN.png"). Left to right from digits[0]
     // with the anchor placed after the last shown element; right to left the
     // row ends at the anchor. Digit group 0 always shows (zero reads 0).
+    /** Starts loading every unit picture a number display with the prefix can show. */
+    static void prepareNumberDisplay(const std::string& prefix);
     static void setNumberDisplay(cocos2d::LabelAtlas* digits[], cocos2d::Sprite* units[], const std::string& prefix,
                                  int parts, const HugeNumber& value, bool leftToRight, cocos2d::Node* anchor);
 

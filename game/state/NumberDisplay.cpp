@@ -54,7 +54,20 @@ void layOutRightToLeft(LabelAtlas* digits[], Sprite* units[], int parts, Node* a
     }
 }
 
+/** The picture of the unit of a limb position (1 for the first unit, 万). */
+std::string unitPicture(const std::string& prefix, int position)
+{
+    return StringUtils::format("%s_%02d.png", prefix.c_str(), position - 1);
+}
+
 } // namespace
+
+void GameData::prepareNumberDisplay(const std::string& prefix)
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    for (int position = 1; position < HugeNumber::limbCount; ++position)
+        pictures->prepareImage(unitPicture(prefix, position));
+}
 
 void GameData::setNumberDisplay(LabelAtlas* digits[], Sprite* units[], const std::string& prefix, int parts,
                                 const HugeNumber& value, bool leftToRight, Node* anchor)
@@ -68,7 +81,7 @@ void GameData::setNumberDisplay(LabelAtlas* digits[], Sprite* units[], const std
         const bool unitShown = limb > 0 && position > 0;
         units[i]->setVisible(unitShown);
         if (unitShown)
-            units[i]->setTexture(StringUtils::format("%s_%02d.png", prefix.c_str(), position - 1));
+            units[i]->setTexture(unitPicture(prefix, position));
     }
     // Zero still shows as 0.
     digits[0]->setVisible(true);

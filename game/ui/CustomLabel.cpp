@@ -47,6 +47,9 @@ bool CustomLabel::init(const std::string& newText, const std::string& newFontFil
     // The stored text starts empty, so an empty first text makes no lines and
     // any other text is built below.
     text.clear();
+    // An empty first text makes no line, yet opening the font now starts
+    // drawing the game's characters at this size before the first message.
+    Label::createWithTTF("", fontFile, static_cast<float>(fontSize));
     setString(newText, true);
     return true;
 }

@@ -19,6 +19,18 @@ const char* const levelUpOn = "UI/shop/btn_lvup_on.png";
 const char* const buyLocked = "UI/shop/btn_party_off_lock.png";
 const char* const levelUpLocked = "UI/shop/btn_lvup_on_lock.png";
 
+} // namespace
+
+void preparePanelRowPictures()
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    for (const char* picture : {levelUpOff, levelUpOn, buyLocked, levelUpLocked})
+        pictures->prepareImage(picture);
+    GameData::prepareNumberDisplay(priceUnitPrefix);
+}
+
+namespace {
+
 // Rows scrolled out of sight cannot be pressed: the point must lie inside the
 // scroll views that hold the row.
 bool insideEnclosingViews(const Node* node, const Vec2& worldPoint)

@@ -11,6 +11,9 @@ class CustomLabel;
 class ScrollMenu;
 
 // The pictures that differ between the party and shop rows.
+/** Starts loading the pictures rows switch to (pressed, locked, price units). */
+void preparePanelRowPictures();
+
 struct PanelRowImages {
     std::string picture;
     std::string buyNormal;

@@ -17,6 +17,33 @@ namespace {
 constexpr float pointsPerSecond = 350;
 constexpr float leftEndFromCenter = 250;
 
+// The frames of a unit's pictures, by the unit's name (or its effect set) and the frame number.
+constexpr const char* birthFrames = "Game/char/%s_birth_%02d.png";
+constexpr const char* walkFrames = "Game/char/%s_left_%02d.png";
+constexpr const char* attackFrames = "Game/char/%s_attack_%02d.png";
+constexpr const char* glowFrames = "Game/char/%s_%02d.png";
+constexpr const char* hitFrames = "Game/effect/effect_%s_%02d.png";
+
+/** What tells one kind of unit's pictures from another's. */
+struct UnitKind {
+    bool hero;
+    bool super;
+    int job;
+
+    std::string name() const { return hero ? (super ? "00super" : "00") : StringUtils::format("%02d", job + 1); }
+    int effectSet() const { return hero ? 0 : job + 1; }
+    int effectFrames() const { return hero ? 5 : soldierEffectFrames[job]; }
+    std::string effectName() const { return StringUtils::format("%02d", effectSet()); }
+    std::string deadPicture() const { return "Game/char/" + name() + "_dead.png"; }
+};
+
+void prepareFrames(const char* pattern, const std::string& name, int first, int last)
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    for (int frame = first; frame <= last; ++frame)
+        pictures->prepareImage(StringUtils::format(pattern, name.c_str(), frame));
+}
+
 /** Frames named by a pattern with the unit's name and the frame number, first to last. */
 Animation* framesAnimation(const char* pattern, const std::string& name, int first, int last, float delay)
 {
@@ -79,19 +106,40 @@ void Army::initArmy()
     fighting = false;
 }
 
+void Army::preparePictures()
+{
+    std::vector<UnitKind> kinds{{true, false, 0}, {true, true, 0}};
+    for (int job = 0; job < jobCount; ++job)
+        kinds.push_back({false, false, job});
+    for (const UnitKind& kind : kinds) {
+        prepareFrames(birthFrames, kind.name(), 1, 6);
+        prepareFrames(walkFrames, kind.name(), 0, 2);
+        prepareFrames(attackFrames, kind.name(), 0, 1);
+        prepareFrames(hitFrames, kind.effectName(), 0, kind.effectFrames() - 1);
+        Director::getInstance()->getTextureCache()->prepareImage(kind.deadPicture());
+    }
+    prepareFrames(glowFrames, "00super_ef", 0, 1);
+    prepareFrames(glowFrames, "09_ef", 1, 3);
+}
+
 std::string Army::characterName() const
 {
-    return isHero ? (isSuper ? "00super" : "00") : StringUtils::format("%02d", job + 1);
+    return UnitKind{isHero, isSuper, job}.name();
 }
 
 int Army::effectSet() const
 {
-    return isHero ? 0 : job + 1;
+    return UnitKind{isHero, isSuper, job}.effectSet();
 }
 
 int Army::effectFrames() const
 {
-    return isHero ? 5 : soldierEffectFrames[job];
+    return UnitKind{isHero, isSuper, job}.effectFrames();
+}
+
+std::string Army::deadPicture() const
+{
+    return UnitKind{isHero, isSuper, job}.deadPicture();
 }
 
 void Army::initSprites()
@@ -104,10 +152,10 @@ void Army::initSprites()
     Animation* glow = nullptr;
     if (isHero && isSuper) {
         aura = Sprite::create("Game/char/00super_ef_00.png");
-        glow = sharedAnimation("Game/char/%s_%02d.png", "00super_ef", 0, 1, 0.1f);
+        glow = sharedAnimation(glowFrames, "00super_ef", 0, 1, 0.1f);
     } else if (!isHero && job == 8) {
         aura = Sprite::create("Game/char/09_ef_01.png");
-        glow = sharedAnimation("Game/char/%s_%02d.png", "09_ef", 1, 3, 0.1f);
+        glow = sharedAnimation(glowFrames, "09_ef", 1, 3, 0.1f);
     }
     if (aura) {
         aura->setAnchorPoint(Vec2(0.5f, 0));
@@ -126,11 +174,11 @@ void Army::initSprites()
 void Army::initAnimations()
 {
     const std::string who = characterName();
-    birthAnimation = kept(sharedAnimation("Game/char/%s_birth_%02d.png", who, 1, 6, 0.07f));
-    walkAnimation = kept(sharedAnimation("Game/char/%s_left_%02d.png", who, 0, 2, 0.2f / speed));
-    attackAnimation = kept(sharedAnimation("Game/char/%s_attack_%02d.png", who, 0, 1, 0.2f));
-    effectAnimation = kept(sharedAnimation("Game/effect/effect_%s_%02d.png", StringUtils::format("%02d", effectSet()),
-                                           0, effectFrames() - 1, 0.05f));
+    birthAnimation = kept(sharedAnimation(birthFrames, who, 1, 6, 0.07f));
+    walkAnimation = kept(sharedAnimation(walkFrames, who, 0, 2, 0.2f / speed));
+    attackAnimation = kept(sharedAnimation(attackFrames, who, 0, 1, 0.2f));
+    effectAnimation = kept(sharedAnimation(hitFrames, StringUtils::format("%02d", effectSet()), 0, effectFrames() - 1,
+                                           0.05f));
 }
 
 void Army::moveToFloor(int floorNumber)

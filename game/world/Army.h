@@ -19,6 +19,9 @@ class Army : public cocos2d::Node
 public:
     ~Army() override;
 
+    /** Starts loading the pictures of every kind of unit, so that no unit's first birth waits on a decode. */
+    static void preparePictures();
+
     /** The walk; called by the tower's battle pass, not scheduled by the engine. */
     void update(float dt) override;
     virtual void initSpeed() {}
@@ -76,6 +79,7 @@ private:
     /** Number of the attack-effect picture set: 0 for heroes, job + 1 for soldiers. */
     int effectSet() const;
     int effectFrames() const;
+    std::string deadPicture() const;
     /** Hidden at scale 0, so the tower removes the unit at its next unit pass. */
     void leaveTower();
     void playDeath();

@@ -62,7 +62,7 @@ void Army::playDeath()
     if (aura)
         aura->setVisible(false);
     stopAllActions();
-    body->setTexture("Game/char/" + characterName() + "_dead.png");
+    body->setTexture(deadPicture());
     body->runAction(Sequence::create(DelayTime::create(0.2f), FadeOut::create(0.4f), nullptr));
     ccBezierConfig arc;
     arc.endPosition = Vec2(70, 0);

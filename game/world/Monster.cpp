@@ -108,16 +108,51 @@ void Monster::initCoinReward(int level)
     coinReward = tableThenGrowth(coinTable, level, [](int) { return 1.08f; });
 }
 
+namespace {
+constexpr int bodyFolders = 3;
+constexpr int reviveFrames = 7;
+constexpr int appearFrames = 2;
+constexpr const char* bossPicture = "Game/monster/boss_%02d.png";
+constexpr const char* coinMonsterPicture = "Game/monster/monster_coin.png";
+constexpr const char* coinAppearFrames = "Game/monster/monster_coin_%02d.png";
+constexpr const char* bodyPicture = "Game/monster/tower%02d/monster_%02d.png";
+constexpr const char* appearPictureFrames = "Game/monster/tower%02d/monster_%02d_%02d.png";
+constexpr const char* revivePictureFrames = "Game/monster/monster_revive_%02d.png";
+constexpr const char* gaugeFramePicture = "Game/gauge_monster_hp.png";
+constexpr const char* gaugeBarPicture = "Game/gauge_monster_red.png";
+}  // namespace
+
+void Monster::preparePictures(int towerIndex)
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    for (const char* picture : {coinMonsterPicture, gaugeFramePicture, gaugeBarPicture})
+        pictures->prepareImage(picture);
+    pictures->prepareImage(StringUtils::format(bossPicture, towerIndex));
+    for (int frame = 0; frame < reviveFrames; ++frame)
+        pictures->prepareImage(StringUtils::format(revivePictureFrames, frame));
+    for (int frame = 0; frame < appearFrames; ++frame)
+        pictures->prepareImage(StringUtils::format(coinAppearFrames, frame));
+    for (int folder = 0; folder < bodyFolders; ++folder) {
+        if (towerIndex < bodyFolders && folder != towerIndex)
+            continue;
+        for (int kind = 0; kind < monsterPictureCount; ++kind) {
+            pictures->prepareImage(StringUtils::format(bodyPicture, folder, kind));
+            for (int frame = 0; frame < appearFrames; ++frame)
+                pictures->prepareImage(StringUtils::format(appearPictureFrames, folder, kind, frame));
+        }
+    }
+}
+
 int Monster::pictureFolder() const
 {
-    return towerIndex <= 2 ? towerIndex : gameRand() % 3;
+    return towerIndex < bodyFolders ? towerIndex : gameRand() % bodyFolders;
 }
 
 void Monster::initSprites(int floorNumber)
 {
     if (floorNumber == towerFloors[towerIndex]) {
         isBoss = true;
-        body = Sprite::create(StringUtils::format("Game/monster/boss_%02d.png", towerIndex));
+        body = Sprite::create(StringUtils::format(bossPicture, towerIndex));
         body->setAnchorPoint(Vec2(1, 0));
         addChild(body, zOrderBackground);
         contactOffset = bossContactOffsets[towerIndex];
@@ -126,24 +161,23 @@ void Monster::initSprites(int floorNumber)
                                                gameData->itemLv[Item::CoinMonsterChance]);
         // The draw happens on every floor; the low floors simply never keep a coin monster.
         isCoinMonster = static_cast<float>(gameRand() % 100) < chance && floorNumber > 10;
-        spriteIndex = gameRand() % 35;
+        spriteIndex = gameRand() % monsterPictureCount;
         const std::string picture = isCoinMonster
-            ? std::string("Game/monster/monster_coin.png")
-            : StringUtils::format("Game/monster/tower%02d/monster_%02d.png", pictureFolder(), spriteIndex);
+            ? std::string(coinMonsterPicture)
+            : StringUtils::format(bodyPicture, pictureFolder(), spriteIndex);
         if (spritesBuilt) {
             body->setTexture(picture);
         } else {
             body = Sprite::create(picture);
             body->setAnchorPoint(Vec2(1, 0));
             addChild(body, zOrderBackground);
-            reviveEffect = Sprite::create("Game/monster/monster_revive_00.png");
+            reviveEffect = Sprite::create(StringUtils::format(revivePictureFrames, 0));
             reviveEffect->setAnchorPoint(Vec2(1, 0));
             addChild(reviveEffect, zOrderObject);
             reviveEffect->setVisible(false);
             reviveAnimation = Animation::create();
-            for (int frame = 0; frame <= 6; ++frame)
-                reviveAnimation->addSpriteFrameWithFile(
-                    StringUtils::format("Game/monster/monster_revive_%02d.png", frame));
+            for (int frame = 0; frame < reviveFrames; ++frame)
+                reviveAnimation->addSpriteFrameWithFile(StringUtils::format(revivePictureFrames, frame));
             reviveAnimation->setDelayPerUnit(0.1f);
             reviveAnimation->retain();
         }
@@ -159,9 +193,9 @@ void Monster::placeGauge()
     // Above the middle of the body, which hangs to the left of the monster's origin.
     const Vec2 gaugePosition = body->getPosition() + Vec2(-0.5f * body->getContentSize().width, 140);
     if (!spritesBuilt) {
-        gaugeFrame = Sprite::create("Game/gauge_monster_hp.png");
+        gaugeFrame = Sprite::create(gaugeFramePicture);
         addChild(gaugeFrame, zOrderUI);
-        gauge = ProgressTimer::create(Sprite::create("Game/gauge_monster_red.png"));
+        gauge = ProgressTimer::create(Sprite::create(gaugeBarPicture));
         gauge->setType(ProgressTimer::Type::BAR);
         gauge->setMidpoint(Vec2(0, 0.5f));
         gauge->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -268,11 +302,10 @@ void Monster::playRevive()
 {
     reviveEffect->runAction(Sequence::create(Show::create(), Animate::create(reviveAnimation), Hide::create(), nullptr));
     auto* appear = Animation::create();
-    for (int frame = 0; frame < 2; ++frame) {
-        appear->addSpriteFrameWithFile(
-            isCoinMonster ? StringUtils::format("Game/monster/monster_coin_%02d.png", frame)
-                          : StringUtils::format("Game/monster/tower%02d/monster_%02d_%02d.png",
-                                                pictureFolder(), spriteIndex, frame));
+    for (int frame = 0; frame < appearFrames; ++frame) {
+        appear->addSpriteFrameWithFile(isCoinMonster
+                                           ? StringUtils::format(coinAppearFrames, frame)
+                                           : StringUtils::format(appearPictureFrames, pictureFolder(), spriteIndex, frame));
     }
     appear->setDelayPerUnit(0.1f);
     appear->setRestoreOriginalFrame(true);

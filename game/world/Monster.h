@@ -15,6 +15,8 @@ class Monster : public cocos2d::Node
 {
 public:
     static Monster* create(int floor, int towerIndex);
+    /** Starts loading every picture a monster of the tower can show, before any is needed. */
+    static void preparePictures(int towerIndex);
     ~Monster() override;
 
     /** Called by its floor once per frame with the floor's visibility. */

@@ -12,6 +12,12 @@
 
 USING_NS_CC;
 
+namespace {
+// The closed box, then its opening.
+constexpr const char* boxFrames = "Game/box_%02d.png";
+constexpr int boxFrameCount = 7;
+} // namespace
+
 Treasure* Treasure::create()
 {
     auto* created = new (std::nothrow) Treasure();
@@ -24,6 +30,12 @@ Treasure* Treasure::create()
     return nullptr;
 }
 
+void Treasure::preparePictures()
+{
+    for (int frame = 0; frame < boxFrameCount; ++frame)
+        Director::getInstance()->getTextureCache()->prepareImage(StringUtils::format(boxFrames, frame));
+}
+
 Treasure::~Treasure()
 {
     CC_SAFE_RELEASE(openAnimation);
@@ -32,13 +44,13 @@ Treasure::~Treasure()
 void Treasure::setup()
 {
     gameData = AppDelegate::getInstance()->gameData;
-    box = Sprite::create("Game/box_00.png");
+    box = Sprite::create(StringUtils::format(boxFrames, 0));
     // The box's bottom-right corner sits on the node's origin.
     box->setAnchorPoint(Vec2(1, 0));
     addChild(box, zOrderBackground);
     openAnimation = Animation::create();
-    for (int frame = 0; frame <= 6; ++frame)
-        openAnimation->addSpriteFrameWithFile(StringUtils::format("Game/box_%02d.png", frame));
+    for (int frame = 0; frame < boxFrameCount; ++frame)
+        openAnimation->addSpriteFrameWithFile(StringUtils::format(boxFrames, frame));
     openAnimation->setDelayPerUnit(0.1f);
     openAnimation->retain();
     setContentSize(box->getContentSize());

@@ -9,6 +9,8 @@ class Treasure : public cocos2d::Node
 {
 public:
     static Treasure* create();
+    /** Starts loading the box's pictures, opening included. */
+    static void preparePictures();
     ~Treasure() override;
 
     /** Opens the box, raises the drawn item by one level (saved at once) and returns the item. */

@@ -11,8 +11,7 @@
 
 #include "label/TrueTypeFont.h"
 #include "label/Utf8.h"
-#include "state/GameTables.h"
-#include "support/HugeNumber.h"
+#include "state/GameCharacters.h"
 #include "support/LocalizedStringParser.h"
 
 namespace {
@@ -20,36 +19,9 @@ namespace {
 using cocos2d::text::decodeUtf8;
 using cocos2d::text::encodeUtf8;
 
-template <size_t N>
-void addAll(std::vector<std::string>& texts, const std::string (&table)[N])
-{
-    texts.insert(texts.end(), table, table + N);
-}
-
 std::vector<std::string> gameTexts()
 {
-    std::vector<std::string> texts;
-    addAll(texts, towerNames);
-    addAll(texts, bossNames);
-    addAll(texts, soldierNames);
-    addAll(texts, heroNames);
-    addAll(texts, magicNames);
-    addAll(texts, magicDescriptions);
-    addAll(texts, magicRequirements);
-    addAll(texts, summonNames);
-    addAll(texts, summonDescriptions);
-    addAll(texts, summonRequirements);
-    addAll(texts, openingTalkLines);
-    addAll(texts, openingNarrationLines);
-    addAll(texts, clearTalkLines0);
-    addAll(texts, clearTalkLines1);
-    addAll(texts, clearTalkLines2);
-    addAll(texts, clearTalkLines3);
-    addAll(texts, clearTalkLines4);
-    addAll(texts, finalTalkLines);
-    addAll(texts, itemNames);
-    addAll(texts, itemDescriptions);
-    addAll(texts, hugeNumberUnits);
+    std::vector<std::string> texts = gameTableTexts();
     for (const char* file : {"Localized_en", "Localized_ja"}) {
         std::ifstream in(std::string(ZG_SOURCE_DIR) + "/resources/" + file);
         std::stringstream content;

@@ -1,0 +1,187 @@
+// Start-up to the first frame of the play scene, a fresh process each run: the
+// dynamic loader, the font file, the pictures and the store all start cold in
+// the process, as they do for a player, which an in-process start cannot show.
+// The real program runs headless for one frame with a screenshot (which draws
+// that frame) from a store past the opening and the tutorial. A run's time is
+// taken when the program's "first frame drawn" line arrives, and again when
+// the process has ended (its screenshot written, the store saved).
+//
+//   startup_bench [--runs N] [--program PATH] [--rating-due]
+//
+// --program measures another build of the game (one without the line gives the
+// end of its run only); --rating-due starts every run with the rating prompt due.
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    int runs = 9;
+    std::string program = std::string(ZG_BENCH_BINARY_DIR) + "/game/zephyrgap";
+    bool ratingDue = false;
+};
+
+struct RunTimes {
+    double firstFrameMs = -1;  // below 0: the program did not say
+    double endedMs = 0;
+};
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc) {
+            options.runs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--program" && i + 1 < argc) {
+            options.program = argv[++i];
+        } else if (arg == "--rating-due") {
+            options.ratingDue = true;
+        } else {
+            std::fprintf(stderr, "usage: startup_bench [--runs N] [--program PATH] [--rating-due]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+/** Runs a program with its output on a pipe; calls `line` with each line and the time it came. */
+template <class OnLine>
+int runProgram(const std::vector<std::string>& args, OnLine line)
+{
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return -1;
+    }
+    std::string pending;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
+        const Clock::time_point when = Clock::now();
+        pending.append(buffer, static_cast<size_t>(got));
+        size_t end = 0;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            line(pending.substr(0, end), when);
+            pending.erase(0, end + 1);
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+/** A player past the opening and the tutorial, some way up the first tower. */
+bool prepareStore(const std::string& savetool)
+{
+    const char* values[][2] = {{"OP_FINISHED_KEY", "1"},      {"TU_FINISHED_KEY", "1"},   {"TU_INDEX_KEY", "10"},
+                               {"HERO_LV_KEY", "45"},         {"SOLDIER_LV_KEY_[0]", "5"}, {"SOLDIER_LV_KEY_[1]", "3"},
+                               {"CURR_TOP_FLOOR_KEY", "3"},   {"CURR_COIN_KEY", "123456789"}};
+    for (const auto& value : values) {
+        if (runProgram({savetool, "set", value[0], value[1]}, [](const std::string&, Clock::time_point) {}) != 0)
+            return false;
+    }
+    return true;
+}
+
+/** The rating prompt's use counter: past its threshold when due, else a first use. */
+void setRatingPrompt(const std::string& dataFolder, bool due)
+{
+    const std::string path = dataFolder + "/zephyrgap/rating.json";
+    if (!due) {
+        std::remove(path.c_str());
+        return;
+    }
+    std::ofstream(path) << "{\"firstUse\": 1, \"uses\": 20}\n";
+}
+
+RunTimes timeOneRun(const Options& options, const std::string& screenshot)
+{
+    RunTimes times;
+    const Clock::time_point start = Clock::now();
+    const int status = runProgram({options.program, "--headless", "--frames", "1", "--screenshot", screenshot},
+                                  [&](const std::string& line, Clock::time_point when) {
+                                      if (times.firstFrameMs < 0 && line.find("first frame drawn") != std::string::npos)
+                                          times.firstFrameMs = millisecondsBetween(start, when);
+                                  });
+    times.endedMs = millisecondsBetween(start, Clock::now());
+    if (status != 0) std::fprintf(stderr, "startup_bench: the program ended with status %d\n", status);
+    return times;
+}
+
+void report(const char* what, std::vector<double> values)
+{
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
+    if (values.empty()) {
+        std::printf("%-24s (not reported by this program)\n", what);
+        return;
+    }
+    std::sort(values.begin(), values.end());
+    std::printf("%-24s min %6.0f   median %6.0f   max %6.0f ms\n", what, values.front(), values[values.size() / 2],
+                values.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!parse(argc, argv, options)) return 2;
+    char folder[] = "/tmp/zephyrgap-startup-XXXXXX";
+    if (mkdtemp(folder) == nullptr) return 1;
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    if (!prepareStore(std::string(ZG_BENCH_BINARY_DIR) + "/tools/savetool/savetool")) {
+        std::fprintf(stderr, "startup_bench: cannot prepare the store\n");
+        return 1;
+    }
+    const std::string screenshot = std::string(folder) + "/first-frame.png";
+    std::vector<double> firstFrames;
+    std::vector<double> ends;
+    for (int run = 0; run < options.runs; ++run) {
+        setRatingPrompt(folder, options.ratingDue);
+        const RunTimes times = timeOneRun(options, screenshot);
+        firstFrames.push_back(times.firstFrameMs);
+        ends.push_back(times.endedMs);
+    }
+    std::printf("start-up of %s, %d runs%s\n", options.program.c_str(), options.runs,
+                options.ratingDue ? ", rating prompt due" : "");
+    report("first frame drawn", firstFrames);
+    report("one-frame run ended", ends);
+    return 0;
+}

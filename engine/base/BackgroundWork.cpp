@@ -1,0 +1,64 @@
+#include "base/BackgroundWork.h"
+
+#include <algorithm>
+
+namespace cocos2d {
+
+BackgroundWork::BackgroundWork(int threads)
+{
+    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] { work(); });
+}
+
+BackgroundWork::~BackgroundWork()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
+        _laterJobs.clear();
+    }
+    _wake.notify_all();
+    for (std::thread& thread : _threads) thread.join();
+}
+
+void BackgroundWork::post(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+void BackgroundWork::postForLater(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _laterJobs.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+BackgroundWork& BackgroundWork::shared()
+{
+    static BackgroundWork work(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
+    return work;
+}
+
+void BackgroundWork::work()
+{
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || !_laterJobs.empty(); });
+            if (_stopping) return;
+            std::deque<std::function<void()>>& queue = _jobs.empty() ? _laterJobs : _jobs;
+            job = std::move(queue.front());
+            queue.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,43 @@
+#pragma once
+// A few threads that run jobs in the order they are posted, for work the main
+// thread should not wait on (decoding pictures, drawing glyphs ahead of need).
+// Jobs posted for later run only when no job for now is waiting.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace cocos2d {
+
+class BackgroundWork
+{
+public:
+    explicit BackgroundWork(int threads);
+    /** Lets the running jobs finish, drops the waiting ones and joins the threads. */
+    ~BackgroundWork();
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    void post(std::function<void()> job);
+    void postForLater(std::function<void()> job);
+    /** True once the owner is going away: a long job may stop early. */
+    bool stopping() const { return _stopping.load(std::memory_order_relaxed); }
+
+    /** The engine's threads, as many as the machine can spare beside the main thread (at most four). */
+    static BackgroundWork& shared();
+
+private:
+    void work();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    std::deque<std::function<void()>> _laterJobs;
+    std::atomic<bool> _stopping{false};
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace cocos2d
