@@ -1,5 +1,5 @@
 #pragma once
-// The engine's umbrella header: game code writes #include "cocos2d.h" and USING_NS_CC;
+// The engine's umbrella header: game code includes it and writes USING_NS_CC;
 // Our own implementation, on SDL2, of the parts of the cocos2d-x 3.x API the game uses.
 
 // base

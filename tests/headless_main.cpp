@@ -1,5 +1,8 @@
 // Every test program runs headless, however it is started (ctest, by hand, a debugger):
-// no display, and SDL's dummy audio so sound code runs without a device.
+// no display, and SDL's dummy audio so sound code runs without a device. The engine
+// is told about the game as the game's own program tells it.
+#include "app/GameEngineConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +13,7 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    cocos2d::configureEngine(gameEngineConfig());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

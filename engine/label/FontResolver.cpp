@@ -1,5 +1,6 @@
 #include "label/FontResolver.h"
 
+#include "platform/EngineConfig.h"
 #include "platform/FileUtils.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -19,22 +20,6 @@ std::mutex& fontLibrary()
     static std::mutex mutex;
     return mutex;
 }
-
-struct Substitute {
-    const char* requestedStem; // file name without folder and extension
-    const char* family;
-    const char* style;
-    const char* candidates[3];
-};
-
-// Noto Sans CJK JP Bold covers simplified Chinese, kana and the rare unit
-// characters of the huge numbers; it lives in a collection of ten faces, so the
-// face is looked up by its names, not by a fixed index.
-const Substitute kSubstitutes[] = {
-    {"Hiragino Kaku Gothic ProN W6", "Noto Sans CJK JP", "Bold",
-     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-      "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc", nullptr}},
-};
 
 bool fileExists(const std::string& path)
 {
@@ -63,7 +48,7 @@ bool ensureTtf()
 }
 
 // Finds the face with the given family and style names inside a font file.
-long findFaceIndex(const std::string& path, const char* family, const char* style)
+long findFaceIndex(const std::string& path, const std::string& family, const std::string& style)
 {
     TTF_Font* first = openFontFace(FontFace{path, 0}, 12);
     if (!first)
@@ -76,7 +61,7 @@ long findFaceIndex(const std::string& path, const char* family, const char* styl
             continue;
         const char* fam = TTF_FontFaceFamilyName(font);
         const char* sty = TTF_FontFaceStyleName(font);
-        const bool match = fam && sty && std::string(fam) == family && std::string(sty) == style;
+        const bool match = fam && sty && fam == family && sty == style;
         closeFontFace(font);
         if (match)
             return i;
@@ -84,12 +69,12 @@ long findFaceIndex(const std::string& path, const char* family, const char* styl
     return -1;
 }
 
-FontFace resolveSubstitute(const Substitute& sub)
+FontFace resolveAlias(const FontAlias& alias)
 {
-    for (const char* candidate : sub.candidates) {
-        if (!candidate || !fileExists(candidate))
+    for (const std::string& candidate : alias.candidates) {
+        if (!fileExists(candidate))
             continue;
-        const long index = findFaceIndex(candidate, sub.family, sub.style);
+        const long index = findFaceIndex(candidate, alias.family, alias.style);
         if (index >= 0)
             return FontFace{candidate, index};
     }
@@ -99,12 +84,12 @@ FontFace resolveSubstitute(const Substitute& sub)
 FontFace resolveUncached(const std::string& name)
 {
     const std::string stem = fileStem(name);
-    for (const Substitute& sub : kSubstitutes) {
-        if (stem == sub.requestedStem) {
-            FontFace face = resolveSubstitute(sub);
+    for (const FontAlias& alias : engineConfig().fontAliases) {
+        if (stem == alias.requestedStem) {
+            FontFace face = resolveAlias(alias);
             if (!face.valid())
-                std::fprintf(stderr, "font: \"%s\" needs %s %s (install fonts-noto-cjk)\n",
-                             name.c_str(), sub.family, sub.style);
+                std::fprintf(stderr, "font: \"%s\" needs %s %s, which is not installed\n", name.c_str(),
+                             alias.family.c_str(), alias.style.c_str());
             return face;
         }
     }

@@ -16,10 +16,10 @@ struct FontFace {
 };
 
 // Turns the font name a caller passes to a label into a face we can open.
-// The game names a typeface that cannot be shipped; that name resolves to a
-// freely licensed CJK face installed by the system (Debian's fonts-noto-cjk),
-// which draws every character the game shows. Any other name is a font file
-// found through the resource search paths.
+// A name the engine's configuration lists as a font alias resolves to the
+// face installed by the system that stands for it (an application may name a
+// typeface it cannot ship). Any other name is a font file found through the
+// resource search paths.
 // Answers an invalid face when nothing usable is found.
 FontFace resolveFontFile(const std::string& name);
 

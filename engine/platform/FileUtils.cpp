@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/Log.h"
+#include "platform/EngineConfig.h"
 
 namespace cocos2d {
 
@@ -52,8 +53,10 @@ FileUtils* FileUtils::getInstance()
 
 FileUtils::FileUtils()
 {
-    const char* fromEnvironment = std::getenv("ZEPHYRGAP_RESOURCES");
-    setResourceRoot(fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : ZG_RESOURCE_ROOT);
+    const EngineConfig& config = engineConfig();
+    const char* fromEnvironment =
+        config.resourceRootVariable.empty() ? nullptr : std::getenv(config.resourceRootVariable.c_str());
+    setResourceRoot(fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : config.resourceRoot);
 }
 
 void FileUtils::setResourceRoot(const std::string& root)
@@ -140,7 +143,7 @@ std::string FileUtils::getWritablePath() const
         const char* home = std::getenv("HOME");
         base = std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.local/share";
     }
-    const std::string path = withSlash(base) + "zephyrgap/";
+    const std::string path = withSlash(base) + engineConfig().applicationName + "/";
     if (!makeFolders(path)) log("FileUtils: cannot create the save folder %s", path.c_str());
     return path;
 }

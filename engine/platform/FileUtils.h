@@ -1,7 +1,7 @@
 #pragma once
 // Finds resource files through the search paths (each tried under the
 // resource root, in order) and reads them; knows where the game may write.
-// The resource root is $ZEPHYRGAP_RESOURCES when set, else the build's resources folder.
+// The resource root and the data folder's name come from the engine's configuration.
 #include <sys/types.h>
 
 #include <string>
@@ -35,7 +35,7 @@ public:
     /** The whole file as text; "" when it cannot be read. */
     std::string getStringFromFile(const std::string& filename) const;
 
-    /** $XDG_DATA_HOME/zephyrgap/ (default ~/.local/share/zephyrgap/), created on first use. */
+    /** $XDG_DATA_HOME/<application name>/ (default ~/.local/share/<application name>/), created on first use. */
     std::string getWritablePath() const;
 
     const std::string& getResourceRoot() const { return _resourceRoot; }

@@ -1,5 +1,7 @@
 #include "platform/LaunchOptions.h"
 
+#include "platform/EngineConfig.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -28,9 +30,13 @@ LaunchOptions& LaunchOptions::current()
 
 namespace {
 
-const char* const kUsage =
-    "usage: zephyrgap [--profile phone|tall|tablet] [--headless (--frames N | --seconds S)]\n"
-    "                 [--screenshot FILE.png] [--script FILE]";
+std::string usage()
+{
+    const std::string name = engineConfig().applicationName;
+    const std::string indent(name.size() + 8, ' ');
+    return "usage: " + name + " [--profile phone|tall|tablet] [--headless (--frames N | --seconds S)]\n" + indent +
+           "[--screenshot FILE.png] [--script FILE]";
+}
 
 bool parseLong(const std::string& text, long& out)
 {
@@ -61,7 +67,7 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
         const std::string arg = argv[i];
         auto value = [&](std::string& v) {
             if (i + 1 >= argc) {
-                error = "option " + arg + " needs a value\n" + kUsage;
+                error = "option " + arg + " needs a value\n" + usage();
                 return false;
             }
             v = argv[++i];
@@ -93,16 +99,16 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
                 return false;
             }
         } else if (arg == "--help" || arg == "-h") {
-            error = kUsage;
+            error = usage();
             return false;
         } else {
-            error = "unknown argument '" + arg + "'\n" + kUsage;
+            error = "unknown argument '" + arg + "'\n" + usage();
             return false;
         }
     }
     // Headless, nothing ends the run but its length.
     if (options.headless && options.frames == 0 && options.seconds == 0) {
-        error = "--headless needs the length of the run: --frames N or --seconds S, above 0\n" + std::string(kUsage);
+        error = "--headless needs the length of the run: --frames N or --seconds S, above 0\n" + usage();
         return false;
     }
     out = options;

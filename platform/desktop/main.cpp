@@ -4,6 +4,7 @@
 //   zephyrgap [--server HOST] [--language ja] [--profile phone|tall|tablet]
 //             [--set KEY=VALUE]... [runner options]
 //   zephyrgap --list-reminders
+#include "app/GameEngineConfig.h"
 #include "bridge/CommonFunction.h"
 #include "desktop/AppController.h"
 #include "desktop/PlatformConfig.h"
@@ -51,6 +52,7 @@ std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn,
 
 int main(int argc, char** argv)
 {
+    cocos2d::configureEngine(gameEngineConfig());
     PlatformConfig& config = PlatformConfig::getInstance();
     const std::vector<std::string> passOn = config.load(argc, argv);
 

@@ -4,6 +4,7 @@
 // game's own store). Values that are not enciphered (the sound and reminder
 // settings, the advertising values) are shown as stored.
 
+#include "app/GameEngineConfig.h"
 #include "base/UserDefault.h"
 #include "support/CryptoManager.h"
 #include "support/DataManager.h"
@@ -57,6 +58,8 @@ int set(const std::string& key, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's own store lives in the game's data folder.
+    cocos2d::configureEngine(gameEngineConfig());
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 2 && args[0] == "--store") {
         cocos2d::UserDefault::setFilePath(args[1]);
