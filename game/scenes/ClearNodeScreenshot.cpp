@@ -4,7 +4,7 @@
 #include "scenes/ClearNode.h"
 
 #include "bridge/CommonFunction.h"
-#include "desktop/PlatformConfig.h"
+#include "online/MakerServerAddress.h"
 #include "state/GameTables.h"
 #include "support/LocalizedString.h"
 #include "support/ScreenMetrics.h"
@@ -20,7 +20,7 @@ const char kSharePath[] = "/r/zephyrgap/i/";
 // Without a configured server there is no page to name, so no link.
 std::string shareLink()
 {
-    const std::string host = PlatformConfig::getInstance().serverHost();
+    const std::string host = makerServerHost();
     return host.empty() ? std::string() : host + kSharePath;
 }
 

@@ -7,7 +7,7 @@
 
 #include "ads/AdvertisementManager.h"
 #include "base/WallClock.h"
-#include "desktop/GameCenterManager.h"
+#include "gamecenter/GameCenterManager.h"
 #include "online/ApplicationLogin.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 
 #include "ads/AdvertisementManager.h"
 #include "bridge/CommonFunction.h"
-#include "desktop/GameCenterManager.h"
-#include "desktop/PlatformConfig.h"
+#include "gamecenter/GameCenterManager.h"
 #include "online/ApplicationLogin.h"
+#include "online/MakerServerAddress.h"
 #include "support/GameLanguage.h"
 #include "support/LocalizedString.h"
 #include "support/ScreenMetrics.h"
@@ -16,7 +16,7 @@
 namespace {
 
 const char kMraidMediaId[] = "MEDIA-7cd2b3f6";
-const char kDefaultInterstitialApiKey[] = "0d4e9b2a7c1f8e6d3b5a9c0e2f7d4b1a8c6e3f90";
+const char kInterstitialApiKey[] = "0d4e9b2a7c1f8e6d3b5a9c0e2f7d4b1a8c6e3f90";
 const char kInterstitialSpotId[] = "804716";
 const char kMovieRewardApplicationId[] = "7e2d19c4b8f05a3d6c71e9f2";
 const char kPlatformIdentifier[] = "zephyrgap-desktop";
@@ -39,10 +39,9 @@ void GameData::init()
 {
     initScreenMetrics();
 
-    const PlatformConfig& config = PlatformConfig::getInstance();
     CommonFunction::getInstance()->createWebView();
     CommonFunction::getInstance()->createGameShare();
-    CommonFunction::getInstance()->setShareInfo("Title", "Desc", config.serverUrl("/").c_str(), "Icon@2x.png");
+    CommonFunction::getInstance()->setShareInfo("Title", "Desc", makerServerUrl("/").c_str(), "Icon@2x.png");
     CommonFunction::getInstance()->setPlatformIdentifier(kPlatformIdentifier);
 
     advertisementManager = new AdvertisementManager();
@@ -63,16 +62,14 @@ void GameData::init()
         CommonFunction::getInstance()->setMraidBannerVisible(false);
     }
 
-    // The network's key is a setting, so it can be changed without a new build.
-    const std::string apiKey = config.text("interstitial-api-key", kDefaultInterstitialApiKey);
-    CommonFunction::getInstance()->loadInterstitialAd(apiKey.c_str(), kInterstitialSpotId);
+    CommonFunction::getInstance()->loadInterstitialAd(kInterstitialApiKey, kInterstitialSpotId);
 
     const std::string moreApps = cocos2d::StringUtils::format("http://%s", getLocalizedString("MOREAPP_URL_IOS", ""));
     CommonFunction::getInstance()->preloadUrl(moreApps.c_str());
 
     CommonFunction::getInstance()->createWebViewAds(3, false, screenTopRight.x, screenTopRight.y);
     for (int frame = 0; frame < 3; ++frame)
-        CommonFunction::getInstance()->setWebViewAdsUrl(frame, config.serverUrl(kAdFrames[frame].path).c_str());
+        CommonFunction::getInstance()->setWebViewAdsUrl(frame, makerServerUrl(kAdFrames[frame].path).c_str());
     for (int frame = 0; frame < 3; ++frame)
         CommonFunction::getInstance()->setWebViewAdsSize(frame, kAdFrames[frame].width, kAdFrames[frame].height);
 

@@ -6,6 +6,7 @@
 #include "ads/InterstitialAd.h"
 #include "ads/MraidBanner.h"
 #include "desktop/OverlayLayer.h"
+#include "desktop/PlatformConfig.h"
 #include "desktop/SystemBrowser.h"
 
 namespace {
@@ -34,7 +35,10 @@ void CommonFunction::showDialogAds(const char*, const char* text, const char* ca
 
 void CommonFunction::loadInterstitialAd(const char* apiKey, const char* spotId)
 {
-    InterstitialAd::getInstance().load(textOf(apiKey), textOf(spotId));
+    // The network's key is a setting, so it can be changed without a new build;
+    // the key the game passes is its default.
+    const std::string key = PlatformConfig::getInstance().text("interstitial-api-key", textOf(apiKey));
+    InterstitialAd::getInstance().load(key, textOf(spotId));
 }
 
 void CommonFunction::showInterstitialAd()

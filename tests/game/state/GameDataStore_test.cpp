@@ -3,7 +3,7 @@
 #include "support/DataManager.h"
 
 #include "ads/AdvertisementManager.h"
-#include "desktop/GameCenterManager.h"
+#include "gamecenter/GameCenterManager.h"
 #include "online/ApplicationLogin.h"
 
 #include "support/TempStore.h"

@@ -1,4 +1,4 @@
-#include "desktop/GameCenterManager.h"
+#include "gamecenter/GameCenterManager.h"
 
 #include "bridge/CommonFunction.h"
 

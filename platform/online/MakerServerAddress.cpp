@@ -1,0 +1,13 @@
+#include "online/MakerServerAddress.h"
+
+#include "desktop/PlatformConfig.h"
+
+std::string makerServerHost()
+{
+    return PlatformConfig::getInstance().serverHost();
+}
+
+std::string makerServerUrl(const std::string& path)
+{
+    return PlatformConfig::getInstance().serverUrl(path);
+}
