@@ -3,16 +3,16 @@
 // *_bench.cpp is a program of its own.
 #pragma once
 
-#include "ads/AdvertisementManager.h"
-#include "app/HeadlessGame.h"
-#include "cocos2d.h"
-#include "scenes/GameScene.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "support/ScreenMetrics.h"
-#include "ui/PartyContent.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
+#include "engine/cocos2d.h"
+#include "game/app/HeadlessGame.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/PartyContent.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
+#include "platform/ads/AdvertisementManager.h"
 
 // The engine's view, made before the game that reads its size: the given one
 // (a window), or a headless one of the design size.

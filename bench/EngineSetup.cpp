@@ -1,6 +1,6 @@
 // Linked into every benchmark program: the engine is told about the game, as
 // the game's own program tells it, before any benchmark's main runs.
-#include "app/GameEngineConfig.h"
+#include "game/app/GameEngineConfig.h"
 
 namespace {
 

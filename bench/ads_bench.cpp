@@ -4,12 +4,12 @@
 // the heap allocations of a frame in which nothing changes.
 #include <benchmark/benchmark.h>
 
-#include "BenchRuns.h"
-#include "BenchGame.h"
-#include "ads/AdvertisementManager.h"
-#include "base/UserDefault.h"
-#include "cocos2d.h"
-#include "network/HttpClient.h"
+#include "bench/BenchGame.h"
+#include "bench/BenchRuns.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
+#include "engine/network/HttpClient.h"
+#include "platform/ads/AdvertisementManager.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/MakerServer.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchRuns.h"
-#include "cocos2d.h"
+#include "bench/BenchRuns.h"
+#include "engine/cocos2d.h"
 #include "tests/support/CountingNew.h"
 
 USING_NS_CC;

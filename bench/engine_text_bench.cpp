@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BenchRuns.h"
-#include "cocos2d.h"
+#include "bench/BenchRuns.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 // may be shared.
 //
 //   headless_run_bench [RUNS] [SECONDS_DRAWN_EVERY_FRAME]
-#include "BenchGame.h"
-#include "cocos2d.h"
-#include "events/TouchInput.h"
-#include "platform/EventScript.h"
-#include "scenes/GameScene.h"
-#include "state/GameData.h"
+#include "bench/BenchGame.h"
+#include "engine/cocos2d.h"
+#include "engine/events/TouchInput.h"
+#include "engine/platform/EventScript.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameData.h"
 
 #include <algorithm>
 #include <chrono>

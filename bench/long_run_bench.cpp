@@ -6,13 +6,13 @@
 // memory and the heap in use every ten simulated minutes; flat memory after
 // the first ten minutes means nothing grows with purchases, taps, saves or
 // frames (the heap in use tells a leak from pages the allocator keeps).
-#include "BenchGame.h"
-#include "cocos2d.h"
-#include "events/TouchInput.h"
-#include "platform/EventScript.h"
-#include "scenes/GameScene.h"
-#include "state/GameData.h"
-#include "ui/PartyContent.h"
+#include "bench/BenchGame.h"
+#include "engine/cocos2d.h"
+#include "engine/events/TouchInput.h"
+#include "engine/platform/EventScript.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameData.h"
+#include "game/ui/PartyContent.h"
 
 #include <cstdio>
 #include <malloc.h>

@@ -8,14 +8,14 @@
 // the first benchmark is the first press in a fresh process.
 #include <benchmark/benchmark.h>
 
-#include "BenchRuns.h"
-#include "BenchGame.h"
-#include "VirtualDisplay.h"
-#include "cocos-ext.h"
-#include "cocos2d.h"
-#include "state/GameData.h"
-#include "support/ScreenMetrics.h"
-#include "ui/PartyContent.h"
+#include "bench/BenchGame.h"
+#include "bench/BenchRuns.h"
+#include "bench/VirtualDisplay.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameData.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/PartyContent.h"
 
 #include <algorithm>
 #include <chrono>

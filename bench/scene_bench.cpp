@@ -4,14 +4,14 @@
 // render, side by side in one run.
 #include <benchmark/benchmark.h>
 
-#include "BenchRuns.h"
-#include "BenchGame.h"
-#include "cocos2d.h"
-#include "scenes/GameScene.h"
-#include "state/GameData.h"
-#include "support/ScreenMetrics.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
+#include "bench/BenchGame.h"
+#include "bench/BenchRuns.h"
+#include "engine/cocos2d.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameData.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Huge-number arithmetic beside GMP's mpz on the same values, and the rebuild of
 // the game state's stats from scratch and after a one-level purchase.
-#include "BenchRuns.h"
-#include "state/GameData.h"
-#include "support/HugeNumber.h"
+#include "bench/BenchRuns.h"
+#include "game/state/GameData.h"
+#include "game/support/HugeNumber.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>

@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
-#include "BenchRuns.h"
-#include "bridge/CommonFunction.h"
-#include "cocos2d.h"
-#include "desktop/PlatformConfig.h"
-#include "network/HttpClient.h"
+#include "bench/BenchRuns.h"
+#include "engine/cocos2d.h"
+#include "engine/network/HttpClient.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/PlatformConfig.h"
 
 USING_NS_CC;
 

@@ -2,18 +2,18 @@
 // open, the hero cap reached and every job recruited and spawning. The engine's
 // action step runs between the timed updates, untimed, as in a real frame.
 // Reports the time of Tower::update alone and the heap allocations it makes.
-#include "BenchRuns.h"
-#include "app/AppDelegate.h"
-#include "base/SeededRandom.h"
-#include "base/UserDefault.h"
-#include "cocos2d.h"
-#include "cocos-ext.h"
-#include "state/GameData.h"
-#include "support/ScreenMetrics.h"
-#include "ui/InfoBar.h"
-#include "world/Army.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
+#include "bench/BenchRuns.h"
+#include "engine/base/SeededRandom.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/InfoBar.h"
+#include "game/world/Army.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
 #pragma once
 // The engine's extension classes, as the game includes them.
-#include "cocos2d.h"
-#include "extension/ScrollView.h"
+#include "engine/cocos2d.h"
+#include "engine/extension/ScrollView.h"

@@ -1,7 +1,7 @@
 // Every test program runs headless, however it is started (ctest, by hand, a debugger):
 // no display, and SDL's dummy audio so sound code runs without a device. The engine
 // is told about the game as the game's own program tells it.
-#include "app/GameEngineConfig.h"
+#include "game/app/GameEngineConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "actions/Action.h"
+#include "engine/actions/Action.h"
 
 #include <algorithm>
 #include <cfloat>

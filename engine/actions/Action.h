@@ -3,7 +3,7 @@
 // frame; an interval action's first step counts elapsed 0 and later steps add
 // dt; it is done once elapsed >= duration. update(t) receives the progress
 // 0..1. startWithTarget() resets the progress, so one instance can be run again.
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

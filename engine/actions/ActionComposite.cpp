@@ -1,9 +1,9 @@
-#include "actions/ActionComposite.h"
+#include "engine/actions/ActionComposite.h"
 
 #include <cmath>
 #include <cstdarg>
 
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Actions made of actions: Sequence, Spawn, Repeat, RepeatForever, and DelayTime.
-#include "actions/Action.h"
-#include "base/Vector.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Vector.h"
 
 namespace cocos2d {
 

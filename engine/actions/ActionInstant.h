@@ -2,7 +2,7 @@
 // Actions that act at once: show, hide, call a function.
 #include <functional>
 
-#include "actions/Action.h"
+#include "engine/actions/Action.h"
 
 namespace cocos2d {
 

@@ -1,9 +1,9 @@
-#include "actions/ActionManager.h"
+#include "engine/actions/ActionManager.h"
 
 #include <algorithm>
 
-#include "actions/Action.h"
-#include "nodes/Node.h"
+#include "engine/actions/Action.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

@@ -1,8 +1,8 @@
-#include "actions/ActionMotion.h"
+#include "engine/actions/ActionMotion.h"
 
 #include <cmath>
 
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

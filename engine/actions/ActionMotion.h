@@ -1,8 +1,8 @@
 #pragma once
 // Interval actions that move, scale, fade and tint a node.
-#include "actions/Action.h"
-#include "base/Color.h"
-#include "base/Geometry.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 namespace cocos2d {
 

@@ -1,12 +1,12 @@
-#include "actions/Animation.h"
+#include "engine/actions/Animation.h"
 
 #include <cmath>
 
-#include "nodes/Sprite.h"
-#include "nodes/SpriteFrame.h"
-#include "render/Texture2D.h"
-#include "render/TextureCache.h"
-#include "platform/Director.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace cocos2d {
 

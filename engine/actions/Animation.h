@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/Action.h"
-#include "base/Vector.h"
+#include "engine/actions/Action.h"
+#include "engine/base/Vector.h"
 
 namespace cocos2d {
 

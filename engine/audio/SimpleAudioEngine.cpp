@@ -1,13 +1,13 @@
-#include "SimpleAudioEngine.h"
+#include "engine/SimpleAudioEngine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 
-#include "base/Log.h"
-#include "base/OwnedInstance.h"
-#include "platform/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/OwnedInstance.h"
+#include "engine/platform/FileUtils.h"
 
 namespace CocosDenshion {
 namespace {

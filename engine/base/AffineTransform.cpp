@@ -1,4 +1,4 @@
-#include "base/AffineTransform.h"
+#include "engine/base/AffineTransform.h"
 
 #include <algorithm>
 

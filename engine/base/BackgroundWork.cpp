@@ -1,4 +1,4 @@
-#include "base/BackgroundWork.h"
+#include "engine/base/BackgroundWork.h"
 
 #include <algorithm>
 

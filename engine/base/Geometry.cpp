@@ -1,4 +1,4 @@
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace cocos2d {
 

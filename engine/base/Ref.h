@@ -3,7 +3,7 @@
 // hands that ownership to the pool, which releases it after the current frame.
 #include <vector>
 
-#include "base/ccMacros.h"
+#include "engine/base/ccMacros.h"
 
 namespace cocos2d {
 

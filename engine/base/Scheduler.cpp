@@ -1,4 +1,4 @@
-#include "base/Scheduler.h"
+#include "engine/base/Scheduler.h"
 
 #include <algorithm>
 

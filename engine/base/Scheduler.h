@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "base/SeededRandom.h"
+#include "engine/base/SeededRandom.h"
 
 #include <random>
 

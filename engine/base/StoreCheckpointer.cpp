@@ -1,6 +1,6 @@
-#include "base/StoreCheckpointer.h"
+#include "engine/base/StoreCheckpointer.h"
 
-#include "base/Log.h"
+#include "engine/base/Log.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "base/StoreFile.h"
+#include "engine/base/StoreFile.h"
 
-#include "base/Log.h"
-#include "base/StoreCheckpointer.h"
+#include "engine/base/Log.h"
+#include "engine/base/StoreCheckpointer.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
-#include "base/Log.h"
-#include "platform/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/StoreFile.h"
+#include "engine/base/StoreFile.h"
 
 #include <functional>
 #include <string>

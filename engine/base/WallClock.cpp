@@ -1,6 +1,6 @@
-#include "base/WallClock.h"
+#include "engine/base/WallClock.h"
 
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "base/base64.h"
+#include "engine/base/base64.h"
 
 #include <climits>
 #include <cstdlib>

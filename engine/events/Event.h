@@ -2,7 +2,7 @@
 // Events handed to listeners.
 #include <vector>
 
-#include "base/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

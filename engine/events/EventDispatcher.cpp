@@ -1,12 +1,12 @@
-#include "events/EventDispatcher.h"
+#include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
 #include <unordered_map>
 
-#include "events/Touch.h"
-#include "nodes/Node.h"
-#include "nodes/Scene.h"
-#include "platform/Director.h"
+#include "engine/events/Touch.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

@@ -5,9 +5,9 @@
 // added during a dispatch join after it.
 #include <vector>
 
-#include "base/Ref.h"
-#include "events/Event.h"
-#include "events/EventListener.h"
+#include "engine/base/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventListener.h"
 
 namespace cocos2d {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A key press or release. Escape stands for the phone's back key.
-#include "events/Event.h"
+#include "engine/events/Event.h"
 
 namespace cocos2d {
 

@@ -1,6 +1,6 @@
-#include "events/EventListener.h"
+#include "engine/events/EventListener.h"
 
-#include "events/Touch.h"
+#include "engine/events/Touch.h"
 
 namespace cocos2d {
 

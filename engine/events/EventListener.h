@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "base/Ref.h"
-#include "events/EventKeyboard.h"
+#include "engine/base/Ref.h"
+#include "engine/events/EventKeyboard.h"
 
 namespace cocos2d {
 

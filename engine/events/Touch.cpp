@@ -1,6 +1,6 @@
-#include "events/Touch.h"
+#include "engine/events/Touch.h"
 
-#include "platform/Director.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

@@ -1,8 +1,8 @@
 #pragma once
 // One finger (the mouse's left button on the desktop). View coordinates are
 // design units with y down from the top; locations are design points, y up.
-#include "base/Geometry.h"
-#include "base/Ref.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

@@ -1,9 +1,9 @@
-#include "events/TouchInput.h"
+#include "engine/events/TouchInput.h"
 
-#include "events/Event.h"
-#include "events/EventDispatcher.h"
-#include "events/Touch.h"
-#include "platform/Director.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

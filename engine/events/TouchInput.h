@@ -2,7 +2,7 @@
 // Turns one pointer (the mouse's left button, a scripted finger, a test's
 // finger) into touch events for the Director's dispatcher. Only one touch is
 // active at a time; cancel() ends it as CANCELLED (focus lost, minimised).
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace cocos2d {
 

@@ -1,15 +1,15 @@
-#include "extension/ScrollView.h"
+#include "engine/extension/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "actions/ActionInstant.h"
-#include "actions/ActionComposite.h"
-#include "actions/ActionMotion.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "events/Touch.h"
-#include "render/Renderer.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionMotion.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/render/Renderer.h"
 
 namespace cocos2d {
 namespace extension {

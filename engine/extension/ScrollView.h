@@ -3,7 +3,7 @@
 // horizontal, with momentum after release and a bounce back into bounds.
 #include <vector>
 
-#include "nodes/Layer.h"
+#include "engine/nodes/Layer.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "json/JsonNode.h"
+#include "engine/json/JsonNode.h"
 
 #include <climits>
 #include <cmath>

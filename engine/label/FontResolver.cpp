@@ -1,7 +1,7 @@
-#include "label/FontResolver.h"
+#include "engine/label/FontResolver.h"
 
-#include "platform/EngineConfig.h"
-#include "platform/FileUtils.h"
+#include "engine/platform/EngineConfig.h"
+#include "engine/platform/FileUtils.h"
 
 #include <SDL2/SDL_ttf.h>
 

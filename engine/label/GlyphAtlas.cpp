@@ -1,4 +1,4 @@
-#include "label/GlyphAtlas.h"
+#include "engine/label/GlyphAtlas.h"
 
 namespace cocos2d {
 namespace text {

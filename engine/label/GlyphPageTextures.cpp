@@ -1,9 +1,9 @@
-#include "label/GlyphPageTextures.h"
+#include "engine/label/GlyphPageTextures.h"
 
 #include <map>
 #include <utility>
 
-#include "render/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 namespace text {

@@ -1,6 +1,6 @@
 #pragma once
 // The drawable textures of a font's glyph pages.
-#include "label/TrueTypeFont.h"
+#include "engine/label/TrueTypeFont.h"
 
 namespace cocos2d {
 

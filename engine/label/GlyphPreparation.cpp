@@ -1,6 +1,6 @@
-#include "label/GlyphPreparation.h"
+#include "engine/label/GlyphPreparation.h"
 
-#include "base/BackgroundWork.h"
+#include "engine/base/BackgroundWork.h"
 
 namespace cocos2d {
 namespace text {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "label/FontResolver.h"
+#include "engine/label/FontResolver.h"
 
 namespace cocos2d {
 namespace text {

@@ -1,9 +1,9 @@
-#include "label/Label.h"
+#include "engine/label/Label.h"
 
-#include "label/GlyphPageTextures.h"
-#include "label/Utf8.h"
-#include "nodes/Sprite.h"
-#include "render/Renderer.h"
+#include "engine/label/GlyphPageTextures.h"
+#include "engine/label/Utf8.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
 
 namespace cocos2d {
 

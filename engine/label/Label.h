@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "label/TextLayout.h"
-#include "nodes/Node.h"
+#include "engine/label/TextLayout.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

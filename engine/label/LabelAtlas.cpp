@@ -1,9 +1,9 @@
-#include "label/LabelAtlas.h"
+#include "engine/label/LabelAtlas.h"
 
-#include "platform/Director.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "render/TextureCache.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace cocos2d {
 

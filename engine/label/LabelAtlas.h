@@ -4,7 +4,7 @@
 // string's length times the cell width by the cell height, updated at once.
 #include <string>
 
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "label/TextLayout.h"
+#include "engine/label/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "label/TrueTypeFont.h"
+#include "engine/label/TrueTypeFont.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "label/TrueTypeFont.h"
+#include "engine/label/TrueTypeFont.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "label/GlyphAtlas.h"
-#include "label/GlyphPreparation.h"
+#include "engine/label/GlyphAtlas.h"
+#include "engine/label/GlyphPreparation.h"
 
 #include <SDL2/SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "label/Utf8.h"
+#include "engine/label/Utf8.h"
 
 namespace cocos2d {
 namespace text {

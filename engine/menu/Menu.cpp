@@ -1,9 +1,9 @@
-#include "menu/Menu.h"
+#include "engine/menu/Menu.h"
 
-#include "platform/Director.h"
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "events/Touch.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

@@ -5,9 +5,9 @@
 // selection follows the finger, and the item fires when the touch ends on it.
 #include <cstdarg>
 
-#include "base/Vector.h"
-#include "menu/MenuItem.h"
-#include "nodes/Layer.h"
+#include "engine/base/Vector.h"
+#include "engine/menu/MenuItem.h"
+#include "engine/nodes/Layer.h"
 
 namespace cocos2d {
 

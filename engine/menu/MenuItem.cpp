@@ -1,6 +1,6 @@
-#include "menu/MenuItem.h"
+#include "engine/menu/MenuItem.h"
 
-#include "nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace cocos2d {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -1,9 +1,9 @@
-#include "misc/ProgressTimer.h"
+#include "engine/misc/ProgressTimer.h"
 
 #include <algorithm>
 
-#include "nodes/Sprite.h"
-#include "render/Renderer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
 
 namespace cocos2d {
 

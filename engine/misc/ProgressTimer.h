@@ -1,7 +1,7 @@
 #pragma once
 // Shows part of a sprite as a progress bar. Only the bar type is built: the
 // shown part grows from the midpoint along the axes given by the change rate.
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -1,12 +1,12 @@
-#include "network/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
 #include <curl/curl.h>
 
 #include <string>
 
-#include "base/OwnedInstance.h"
-#include "base/Scheduler.h"
-#include "platform/Director.h"
+#include "engine/base/OwnedInstance.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 namespace network {

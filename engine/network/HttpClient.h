@@ -11,8 +11,8 @@
 #include <mutex>
 #include <thread>
 
-#include "network/HttpRequest.h"
-#include "network/HttpResponse.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "network/HttpRequest.h"
+#include "engine/network/HttpRequest.h"
 
 namespace cocos2d {
 namespace network {

@@ -1,4 +1,4 @@
-#include "network/HttpResponse.h"
+#include "engine/network/HttpResponse.h"
 
 namespace cocos2d {
 namespace network {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "base/Ref.h"
-#include "network/HttpRequest.h"
+#include "engine/base/Ref.h"
+#include "engine/network/HttpRequest.h"
 
 namespace cocos2d {
 namespace network {

@@ -1,9 +1,9 @@
-#include "nodes/Layer.h"
+#include "engine/nodes/Layer.h"
 
-#include "events/EventDispatcher.h"
-#include "events/EventListener.h"
-#include "platform/Director.h"
-#include "render/Renderer.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace cocos2d {
 

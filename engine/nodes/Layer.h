@@ -1,8 +1,8 @@
 #pragma once
 // A window-sized node placed by its bottom-left corner (the anchor plays no
 // part in its position), and a layer filled with one colour.
-#include "events/EventKeyboard.h"
-#include "nodes/Node.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -1,16 +1,16 @@
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "actions/Action.h"
-#include "base/Log.h"
-#include "actions/ActionManager.h"
-#include "base/Scheduler.h"
-#include "events/EventDispatcher.h"
-#include "events/Touch.h"
-#include "nodes/Scene.h"
-#include "platform/Director.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

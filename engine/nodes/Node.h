@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "base/AffineTransform.h"
-#include "base/Color.h"
-#include "base/Geometry.h"
-#include "base/Ref.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

@@ -1,6 +1,6 @@
-#include "nodes/Scene.h"
+#include "engine/nodes/Scene.h"
 
-#include "platform/Director.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The root of a node tree shown by the Director. Window-sized, placed by its corner.
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

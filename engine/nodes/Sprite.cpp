@@ -1,10 +1,10 @@
-#include "nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
-#include "nodes/SpriteFrame.h"
-#include "platform/Director.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
-#include "render/TextureCache.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace cocos2d {
 

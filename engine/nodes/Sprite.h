@@ -3,7 +3,7 @@
 // size is the rectangle's size.
 #include <string>
 
-#include "nodes/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace cocos2d {
 

@@ -1,8 +1,8 @@
-#include "nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrame.h"
 
-#include "platform/Director.h"
-#include "render/Texture2D.h"
-#include "render/TextureCache.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 
 namespace cocos2d {
 

@@ -2,8 +2,8 @@
 // A rectangle of a texture: one frame of an animation.
 #include <string>
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

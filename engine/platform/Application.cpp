@@ -1,12 +1,12 @@
-#include "platform/Application.h"
+#include "engine/platform/Application.h"
 
 #include <csignal>
 #include <cstdlib>
 
-#include "events/TouchInput.h"
-#include "platform/Director.h"
-#include "platform/LaunchOptions.h"
-#include "platform/RunLoop.h"
+#include "engine/events/TouchInput.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/RunLoop.h"
 
 namespace cocos2d {
 

@@ -1,14 +1,14 @@
-#include "platform/Director.h"
+#include "engine/platform/Director.h"
 
-#include "actions/ActionManager.h"
-#include "base/Log.h"
-#include "base/Scheduler.h"
-#include "events/EventDispatcher.h"
-#include "nodes/Scene.h"
-#include "platform/GLView.h"
-#include "render/Renderer.h"
-#include "render/TextureCache.h"
-#include "transitions/TransitionScene.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/transitions/TransitionScene.h"
 
 #include <chrono>
 #include <ctime>

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "base/Geometry.h"
-#include "base/Ref.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 namespace cocos2d {
 

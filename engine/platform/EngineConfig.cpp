@@ -1,4 +1,4 @@
-#include "platform/EngineConfig.h"
+#include "engine/platform/EngineConfig.h"
 
 namespace cocos2d {
 

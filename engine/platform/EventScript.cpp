@@ -1,4 +1,4 @@
-#include "platform/EventScript.h"
+#include "engine/platform/EventScript.h"
 
 #include <cerrno>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace cocos2d {
 

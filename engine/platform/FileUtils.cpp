@@ -1,4 +1,4 @@
-#include "platform/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/Log.h"
-#include "platform/EngineConfig.h"
+#include "engine/base/Log.h"
+#include "engine/platform/EngineConfig.h"
 
 namespace cocos2d {
 

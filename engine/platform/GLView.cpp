@@ -1,12 +1,12 @@
-#include "platform/GLView.h"
+#include "engine/platform/GLView.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "base/Log.h"
-#include "platform/LaunchOptions.h"
-#include "render/Renderer.h"
-#include "render/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 

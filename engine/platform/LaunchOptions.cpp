@@ -1,6 +1,6 @@
-#include "platform/LaunchOptions.h"
+#include "engine/platform/LaunchOptions.h"
 
-#include "platform/EngineConfig.h"
+#include "engine/platform/EngineConfig.h"
 
 #include <cerrno>
 #include <cmath>

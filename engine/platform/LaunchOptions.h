@@ -3,7 +3,7 @@
 // the headless run's length, screenshot and event script.
 #include <string>
 
-#include "base/Geometry.h"
+#include "engine/base/Geometry.h"
 
 namespace cocos2d {
 

@@ -1,10 +1,10 @@
-#include "platform/Launcher.h"
+#include "engine/platform/Launcher.h"
 
 #include <cstdio>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/LaunchOptions.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LaunchOptions.h"
 
 namespace cocos2d {
 

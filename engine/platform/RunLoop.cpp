@@ -1,4 +1,4 @@
-#include "platform/RunLoop.h"
+#include "engine/platform/RunLoop.h"
 
 #include <SDL.h>
 
@@ -6,17 +6,17 @@
 #include <memory>
 #include <vector>
 
-#include "base/Log.h"
-#include "events/EventDispatcher.h"
-#include "events/EventKeyboard.h"
-#include "events/TouchInput.h"
-#include "platform/Application.h"
-#include "platform/Director.h"
-#include "platform/EventScript.h"
-#include "platform/FileUtils.h"
-#include "platform/GLView.h"
-#include "platform/LaunchOptions.h"
-#include "platform/Screenshot.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventKeyboard.h"
+#include "engine/events/TouchInput.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/EventScript.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Screenshot.h"
 
 namespace cocos2d {
 

@@ -1,12 +1,12 @@
-#include "platform/Screenshot.h"
+#include "engine/platform/Screenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <vector>
 
-#include "base/Log.h"
-#include "platform/Director.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

@@ -1,10 +1,10 @@
-#include "platform/EventScript.h"
+#include "engine/platform/EventScript.h"
 
-#include "base/Log.h"
-#include "base/WallClock.h"
-#include "events/TouchInput.h"
-#include "platform/Application.h"
-#include "platform/Screenshot.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/events/TouchInput.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screenshot.h"
 
 namespace cocos2d {
 

@@ -1,7 +1,7 @@
-#include "plugin/PluginManager.h"
+#include "engine/plugin/PluginManager.h"
 
-#include "base/Log.h"
-#include "base/OwnedInstance.h"
+#include "engine/base/Log.h"
+#include "engine/base/OwnedInstance.h"
 
 namespace cocos2d {
 namespace plugin {

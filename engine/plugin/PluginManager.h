@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin/PluginProtocol.h"
+#include "engine/plugin/PluginProtocol.h"
 
 namespace cocos2d {
 namespace plugin {

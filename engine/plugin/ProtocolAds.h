@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "plugin/PluginProtocol.h"
+#include "engine/plugin/PluginProtocol.h"
 
 namespace cocos2d {
 namespace plugin {

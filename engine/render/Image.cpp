@@ -1,9 +1,9 @@
-#include "render/Image.h"
+#include "engine/render/Image.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "render/PictureDecoding.h"
+#include "engine/render/PictureDecoding.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,11 +1,11 @@
-#include "render/PendingPicture.h"
+#include "engine/render/PendingPicture.h"
 
 #include <atomic>
 
-#include "base/BackgroundWork.h"
-#include "base/Log.h"
-#include "render/PngDecoder.h"
-#include "render/Texture2D.h"
+#include "engine/base/BackgroundWork.h"
+#include "engine/base/Log.h"
+#include "engine/render/PngDecoder.h"
+#include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "render/PictureDecoding.h"
+#include "engine/render/PictureDecoding.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,8 +8,8 @@
 #include <iterator>
 #include <vector>
 
-#include "base/Log.h"
-#include "render/PictureHeader.h"
+#include "engine/base/Log.h"
+#include "engine/render/PictureHeader.h"
 
 namespace cocos2d {
 

@@ -1,4 +1,4 @@
-#include "render/PictureHeader.h"
+#include "engine/render/PictureHeader.h"
 
 #include <algorithm>
 #include <cstdint>

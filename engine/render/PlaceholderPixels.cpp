@@ -1,4 +1,4 @@
-#include "render/PlaceholderPixels.h"
+#include "engine/render/PlaceholderPixels.h"
 
 namespace cocos2d {
 

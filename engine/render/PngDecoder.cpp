@@ -1,4 +1,4 @@
-#include "render/PngDecoder.h"
+#include "engine/render/PngDecoder.h"
 
 #include <png.h>
 

@@ -1,11 +1,11 @@
-#include "render/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "platform/Director.h"
-#include "platform/FileUtils.h"
-#include "render/Renderer.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Renderer.h"
 
 namespace cocos2d {
 

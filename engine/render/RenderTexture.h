@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "nodes/Node.h"
-#include "render/Image.h"
-#include "render/Texture2D.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 

@@ -1,10 +1,10 @@
-#include "render/Renderer.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "base/Log.h"
-#include "render/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "base/AffineTransform.h"
-#include "base/Color.h"
-#include "base/Geometry.h"
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 namespace cocos2d {
 

@@ -1,10 +1,10 @@
-#include "render/Texture2D.h"
+#include "engine/render/Texture2D.h"
 
 #include <unordered_set>
 
-#include "base/Log.h"
-#include "render/PendingPicture.h"
-#include "render/PlaceholderPixels.h"
+#include "engine/base/Log.h"
+#include "engine/render/PendingPicture.h"
+#include "engine/render/PlaceholderPixels.h"
 
 namespace cocos2d {
 

@@ -1,17 +1,17 @@
-#include "render/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <memory>
 
-#include "base/Log.h"
-#include "platform/FileUtils.h"
-#include "render/PendingPicture.h"
-#include "render/PictureDecoding.h"
-#include "render/PictureHeader.h"
-#include "render/PlaceholderPixels.h"
-#include "render/Texture2D.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PendingPicture.h"
+#include "engine/render/PictureDecoding.h"
+#include "engine/render/PictureHeader.h"
+#include "engine/render/PlaceholderPixels.h"
+#include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 

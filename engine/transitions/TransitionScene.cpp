@@ -1,11 +1,11 @@
-#include "transitions/TransitionScene.h"
+#include "engine/transitions/TransitionScene.h"
 
-#include "actions/ActionComposite.h"
-#include "actions/ActionInstant.h"
-#include "actions/ActionMotion.h"
-#include "events/EventDispatcher.h"
-#include "nodes/Layer.h"
-#include "platform/Director.h"
+#include "engine/actions/ActionComposite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionMotion.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/nodes/Layer.h"
+#include "engine/platform/Director.h"
 
 namespace cocos2d {
 

@@ -4,8 +4,8 @@
 // start the old scene gets onExitTransitionDidStart and the new one onEnter;
 // when it is over the old scene gets onExit and the new one
 // onEnterTransitionDidFinish, and input comes back.
-#include "base/Color.h"
-#include "nodes/Scene.h"
+#include "engine/base/Color.h"
+#include "engine/nodes/Scene.h"
 
 namespace cocos2d {
 

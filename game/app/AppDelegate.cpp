@@ -1,15 +1,15 @@
-#include "app/AppDelegate.h"
+#include "game/app/AppDelegate.h"
 
-#include "app/DailyReminder.h"
-#include "app/FirstScene.h"
-#include "bridge/CommonFunction.h"
-#include "label/TrueTypeFont.h"
-#include "reminders/NotificationManager.h"
-#include "state/GameCharacters.h"
-#include "state/GameData.h"
-#include "support/AudioManager.h"
-#include "support/Random.h"
-#include "support/ScreenMetrics.h"
+#include "engine/label/TrueTypeFont.h"
+#include "game/app/DailyReminder.h"
+#include "game/app/FirstScene.h"
+#include "game/state/GameCharacters.h"
+#include "game/state/GameData.h"
+#include "game/support/AudioManager.h"
+#include "game/support/Random.h"
+#include "game/support/ScreenMetrics.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/reminders/NotificationManager.h"
 
 USING_NS_CC;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 class GameData;
 

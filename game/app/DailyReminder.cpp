@@ -1,4 +1,4 @@
-#include "app/DailyReminder.h"
+#include "game/app/DailyReminder.h"
 
 int minutesUntilDailyReminder(std::time_t now)
 {

@@ -1,8 +1,8 @@
-#include "app/FirstScene.h"
+#include "game/app/FirstScene.h"
 
-#include "scenes/GameScene.h"
-#include "scenes/OpeningScene.h"
-#include "scenes/SelectScene.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/OpeningScene.h"
+#include "game/scenes/SelectScene.h"
 
 FirstScene chooseFirstScene(bool opFinished, int currTower)
 {

@@ -1,4 +1,4 @@
-#include "app/GameEngineConfig.h"
+#include "game/app/GameEngineConfig.h"
 
 cocos2d::EngineConfig gameEngineConfig()
 {

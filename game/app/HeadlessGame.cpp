@@ -1,11 +1,11 @@
-#include "app/HeadlessGame.h"
+#include "game/app/HeadlessGame.h"
 
-#include "app/AppDelegate.h"
-#include "base/SeededRandom.h"
-#include "base/UserDefault.h"
-#include "cocos2d.h"
-#include "state/GameData.h"
-#include "support/ScreenMetrics.h"
+#include "engine/base/SeededRandom.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/support/ScreenMetrics.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,15 +1,15 @@
-#include "scenes/ClearNode.h"
+#include "game/scenes/ClearNode.h"
 
-#include "app/AppDelegate.h"
-#include "bridge/CommonFunction.h"
-#include "scenes/SelectScene.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "support/AudioManager.h"
-#include "support/PlayTimeText.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
-#include "world/Tower.h"
+#include "game/app/AppDelegate.h"
+#include "game/scenes/SelectScene.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/AudioManager.h"
+#include "game/support/PlayTimeText.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
+#include "game/world/Tower.h"
+#include "platform/bridge/CommonFunction.h"
 
 USING_NS_CC;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
 
 #include <functional>
 #include <string>

@@ -1,14 +1,14 @@
 // The clear screen's screenshot button: the play scene layer is drawn into a
 // picture, written in the data folder during the next frame's drawing, and
 // then handed with a text and a link to the sharing service for Twitter.
-#include "scenes/ClearNode.h"
+#include "game/scenes/ClearNode.h"
 
-#include "bridge/CommonFunction.h"
-#include "online/MakerServerAddress.h"
-#include "state/GameTables.h"
-#include "support/LocalizedString.h"
-#include "support/ScreenMetrics.h"
-#include "world/Tower.h"
+#include "game/state/GameTables.h"
+#include "game/support/LocalizedString.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Tower.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/online/MakerServerAddress.h"
 
 USING_NS_CC;
 

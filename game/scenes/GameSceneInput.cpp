@@ -1,20 +1,20 @@
 // The play scene's touch routing, its buttons, the summons and the
 // offline-coin dialog.
-#include "scenes/GameScene.h"
+#include "game/scenes/GameScene.h"
 
-#include "scenes/ClearNode.h"
-#include "scenes/MovieAdsDialog.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/Effects.h"
-#include "support/AudioManager.h"
-#include "support/ScreenMetrics.h"
-#include "ui/InventoryContent.h"
-#include "ui/PartyContent.h"
-#include "ui/ShopContent.h"
-#include "ui/StatusNode.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
+#include "game/scenes/ClearNode.h"
+#include "game/scenes/MovieAdsDialog.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/AudioManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/InventoryContent.h"
+#include "game/ui/PartyContent.h"
+#include "game/ui/ShopContent.h"
+#include "game/ui/StatusNode.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
 
 USING_NS_CC;
 

@@ -1,15 +1,15 @@
 // Building the play scene's header, footer, panels, dialog and tower view.
-#include "scenes/GameScene.h"
+#include "game/scenes/GameScene.h"
 
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "support/DigitLabel.h"
-#include "support/ScreenMetrics.h"
-#include "ui/InventoryContent.h"
-#include "ui/PartyContent.h"
-#include "ui/ShopContent.h"
-#include "ui/StatusNode.h"
-#include "world/Tower.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/DigitLabel.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/InventoryContent.h"
+#include "game/ui/PartyContent.h"
+#include "game/ui/ShopContent.h"
+#include "game/ui/StatusNode.h"
+#include "game/world/Tower.h"
 
 USING_NS_CC;
 

@@ -1,13 +1,13 @@
 // The first-play tutorial: tap the first floor, then buy a hero level in the
 // party panel. Eleven steps held in GameData::tuIndex; input stays off apart
 // from what the current step switches on.
-#include "scenes/GameScene.h"
+#include "game/scenes/GameScene.h"
 
-#include "ads/AdvertisementManager.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "platform/ads/AdvertisementManager.h"
 
 USING_NS_CC;
 

@@ -1,21 +1,21 @@
 // The play scene's frame update: ads, timers, play time, autosave, header,
 // open panels, the tower, and the start of the tower-clear sequence.
-#include "scenes/GameScene.h"
+#include "game/scenes/GameScene.h"
 
-#include "ads/AdvertisementManager.h"
-#include "bridge/CommonFunction.h"
-#include "scenes/ClearNode.h"
-#include "scenes/MovieAdsDialog.h"
-#include "state/GameData.h"
-#include "support/ScreenMetrics.h"
-#include "support/ShownValue.h"
-#include "ui/InventoryContent.h"
-#include "ui/PartyContent.h"
-#include "ui/ShopContent.h"
-#include "ui/StatusNode.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
+#include "game/scenes/ClearNode.h"
+#include "game/scenes/MovieAdsDialog.h"
+#include "game/state/GameData.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/support/ShownValue.h"
+#include "game/ui/InventoryContent.h"
+#include "game/ui/PartyContent.h"
+#include "game/ui/ShopContent.h"
+#include "game/ui/StatusNode.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/bridge/CommonFunction.h"
 
 USING_NS_CC;
 

@@ -1,16 +1,16 @@
-#include "scenes/MovieAdsDialog.h"
+#include "game/scenes/MovieAdsDialog.h"
 
-#include "app/AppDelegate.h"
-#include "bridge/CommonFunction.h"
-#include "scenes/GameScene.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/SaveKeys.h"
-#include "support/AudioManager.h"
-#include "support/DataManager.h"
-#include "support/DigitLabel.h"
-#include "support/Random.h"
-#include "support/ScreenMetrics.h"
+#include "game/app/AppDelegate.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/AudioManager.h"
+#include "game/support/DataManager.h"
+#include "game/support/DigitLabel.h"
+#include "game/support/Random.h"
+#include "game/support/ScreenMetrics.h"
+#include "platform/bridge/CommonFunction.h"
 
 #include <algorithm>
 

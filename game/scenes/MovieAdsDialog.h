@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cocos2d.h"
-#include "support/HugeNumber.h"
+#include "engine/cocos2d.h"
+#include "game/support/HugeNumber.h"
 
 #include <string>
 

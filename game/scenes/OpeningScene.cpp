@@ -1,15 +1,15 @@
-#include "scenes/OpeningScene.h"
+#include "game/scenes/OpeningScene.h"
 
-#include "app/AppDelegate.h"
-#include "app/FirstScene.h"
-#include "scenes/TowerMap.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/SaveKeys.h"
-#include "support/AudioManager.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/FirstScene.h"
+#include "game/scenes/TowerMap.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/AudioManager.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
 

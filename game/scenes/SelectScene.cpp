@@ -1,14 +1,14 @@
-#include "scenes/SelectScene.h"
+#include "game/scenes/SelectScene.h"
 
-#include "ads/AdvertisementManager.h"
-#include "app/AppDelegate.h"
-#include "scenes/GameScene.h"
-#include "scenes/TowerMap.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/AudioManager.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
+#include "game/app/AppDelegate.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/TowerMap.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/AudioManager.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "platform/ads/AdvertisementManager.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
 
-#include "state/GameTables.h"
+#include "game/state/GameTables.h"
 
 #include <vector>
 

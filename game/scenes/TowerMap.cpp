@@ -1,4 +1,4 @@
-#include "scenes/TowerMap.h"
+#include "game/scenes/TowerMap.h"
 
 USING_NS_CC;
 

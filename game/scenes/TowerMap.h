@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
-#include "state/GameTables.h"
+#include "game/state/GameTables.h"
 
 // Where the five towers stand on the map: x from the middle of the screen, y
 // from the bottom of the map. The opening lands the hero on the same map the

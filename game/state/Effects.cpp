@@ -1,6 +1,6 @@
-#include "state/Effects.h"
+#include "game/state/Effects.h"
 
-#include "state/GameTables.h"
+#include "game/state/GameTables.h"
 
 namespace {
 

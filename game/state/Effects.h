@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/LevelIndex.h"
+#include "game/state/LevelIndex.h"
 
 // Every effect of a magic, summon or item level, computed here and nowhere
 // else: the world, the formulas, the shop and the item list all call these.

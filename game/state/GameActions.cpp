@@ -1,8 +1,8 @@
-#include "state/GameData.h"
+#include "game/state/GameData.h"
 
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
 namespace {
 

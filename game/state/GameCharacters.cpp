@@ -1,12 +1,12 @@
-#include "state/GameCharacters.h"
+#include "game/state/GameCharacters.h"
 
 #include <map>
 #include <set>
 
-#include "label/Utf8.h"
-#include "state/GameTables.h"
-#include "support/HugeNumber.h"
-#include "support/LocalizedString.h"
+#include "engine/label/Utf8.h"
+#include "game/state/GameTables.h"
+#include "game/support/HugeNumber.h"
+#include "game/support/LocalizedString.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "state/GameData.h"
+#include "game/state/GameData.h"
 
-#include "state/SaveKeys.h"
-#include "state/StatChains.h"
-#include "support/DataManager.h"
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
+#include "game/state/SaveKeys.h"
+#include "game/state/StatChains.h"
+#include "game/support/DataManager.h"
 
-#include "ads/AdvertisementManager.h"
-#include "base/WallClock.h"
-#include "gamecenter/GameCenterManager.h"
-#include "online/ApplicationLogin.h"
+#include "engine/base/WallClock.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/gamecenter/GameCenterManager.h"
+#include "platform/online/ApplicationLogin.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "state/GameTables.h"
-#include "state/LevelIndex.h"
-#include "support/HugeNumber.h"
+#include "game/state/GameTables.h"
+#include "game/state/LevelIndex.h"
+#include "game/support/HugeNumber.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,17 +1,17 @@
 // The launch set-up of the game state, where it meets the platform layer, and
 // the interstitial shown on the return to the foreground.
-#include "state/GameData.h"
+#include "game/state/GameData.h"
 
-#include "ads/AdvertisementManager.h"
-#include "bridge/CommonFunction.h"
-#include "gamecenter/GameCenterManager.h"
-#include "online/ApplicationLogin.h"
-#include "online/MakerServerAddress.h"
-#include "support/GameLanguage.h"
-#include "support/LocalizedString.h"
-#include "support/ScreenMetrics.h"
+#include "game/support/GameLanguage.h"
+#include "game/support/LocalizedString.h"
+#include "game/support/ScreenMetrics.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/gamecenter/GameCenterManager.h"
+#include "platform/online/ApplicationLogin.h"
+#include "platform/online/MakerServerAddress.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "state/GameData.h"
-#include "state/Effects.h"
-#include "state/StatChains.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/state/StatChains.h"
 
 #include <algorithm>
 

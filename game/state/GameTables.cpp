@@ -1,4 +1,4 @@
-#include "state/GameTables.h"
+#include "game/state/GameTables.h"
 
 // The game's fixed texts and numbers. The texts are built before main runs and
 // never change; the numbers are initialised data.

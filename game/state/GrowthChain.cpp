@@ -1,6 +1,6 @@
-#include "state/GrowthChain.h"
+#include "game/state/GrowthChain.h"
 
-#include "support/ExactFactor.h"
+#include "game/support/ExactFactor.h"
 
 #include <algorithm>
 #include <cmath>

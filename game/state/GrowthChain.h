@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/HugeNumber.h"
+#include "game/support/HugeNumber.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // GameData::setNumberDisplay: a huge number shown as digit groups, each with
 // the picture of its unit (万, 億, ...), laid out in a row.
-#include "state/GameData.h"
+#include "game/state/GameData.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 USING_NS_CC;
 

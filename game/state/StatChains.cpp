@@ -1,4 +1,4 @@
-#include "state/StatChains.h"
+#include "game/state/StatChains.h"
 
 namespace {
 

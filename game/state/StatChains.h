@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/GameTables.h"
-#include "state/GrowthChain.h"
+#include "game/state/GameTables.h"
+#include "game/state/GrowthChain.h"
 
 #include <vector>
 

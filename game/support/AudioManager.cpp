@@ -1,8 +1,8 @@
-#include "support/AudioManager.h"
+#include "game/support/AudioManager.h"
 
-#include "SimpleAudioEngine.h"
-#include "base/UserDefault.h"
-#include "cocos2d.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
 
 using CocosDenshion::SimpleAudioEngine;
 

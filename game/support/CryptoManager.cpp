@@ -1,7 +1,7 @@
-#include "support/CryptoManager.h"
+#include "game/support/CryptoManager.h"
 
-#include "base/base64.h"
-#include "support/Xxtea.h"
+#include "engine/base/base64.h"
+#include "game/support/Xxtea.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "support/DataManager.h"
+#include "game/support/DataManager.h"
 
-#include "base/UserDefault.h"
-#include "support/CryptoManager.h"
+#include "engine/base/UserDefault.h"
+#include "game/support/CryptoManager.h"
 
 #include <climits>
 #include <cstdio>

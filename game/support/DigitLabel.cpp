@@ -1,4 +1,4 @@
-#include "support/DigitLabel.h"
+#include "game/support/DigitLabel.h"
 
 USING_NS_CC;
 

@@ -1,4 +1,4 @@
-#include "support/ExactFactor.h"
+#include "game/support/ExactFactor.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "support/GameLanguage.h"
+#include "game/support/GameLanguage.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 bool isJapaneseLanguage()
 {

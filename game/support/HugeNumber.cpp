@@ -1,6 +1,6 @@
-#include "support/HugeNumber.h"
+#include "game/support/HugeNumber.h"
 
-#include "support/ExactFactor.h"
+#include "game/support/ExactFactor.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
-#include "support/LocalizedString.h"
+#include "game/support/LocalizedString.h"
 
-#include "support/GameLanguage.h"
-#include "support/LocalizedStringParser.h"
+#include "game/support/GameLanguage.h"
+#include "game/support/LocalizedStringParser.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

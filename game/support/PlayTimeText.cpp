@@ -1,6 +1,6 @@
-#include "support/PlayTimeText.h"
+#include "game/support/PlayTimeText.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 std::string playTimeText(long long seconds)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/SeededRandom.h"
+#include "engine/base/SeededRandom.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "support/ScreenMetrics.h"
+#include "game/support/ScreenMetrics.h"
 
-#include "base/SeededRandom.h"
+#include "engine/base/SeededRandom.h"
 
 cocos2d::Vec2 screenCenter;
 cocos2d::Vec2 screenTopRight;

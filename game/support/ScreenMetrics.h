@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 // The design canvas and the drawing layers.
 constexpr int designWidth = 640;

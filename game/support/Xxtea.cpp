@@ -1,4 +1,4 @@
-#include "support/Xxtea.h"
+#include "game/support/Xxtea.h"
 
 #include <cstdint>
 

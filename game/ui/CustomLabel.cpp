@@ -1,4 +1,4 @@
-#include "ui/CustomLabel.h"
+#include "game/ui/CustomLabel.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 class CustomLabel : public cocos2d::Node
 {

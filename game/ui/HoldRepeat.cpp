@@ -1,6 +1,6 @@
-#include "ui/HoldRepeat.h"
+#include "game/ui/HoldRepeat.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 constexpr float firstInterval = 0.5f;

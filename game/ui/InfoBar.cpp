@@ -1,8 +1,8 @@
-#include "ui/InfoBar.h"
+#include "game/ui/InfoBar.h"
 
-#include "app/AppDelegate.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
+#include "game/app/AppDelegate.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
 

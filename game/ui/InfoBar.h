@@ -4,7 +4,7 @@
 // Messages that overlap add their moves up, so the bar can go down further.
 #include <string>
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 class CustomLabel;
 class GameData;

@@ -1,12 +1,12 @@
-#include "ui/InventoryContent.h"
+#include "game/ui/InventoryContent.h"
 
-#include "app/AppDelegate.h"
-#include "state/GameData.h"
-#include "support/ScreenMetrics.h"
-#include "support/ShownValue.h"
-#include "ui/CustomLabel.h"
-#include "ui/ItemEffectText.h"
-#include "ui/PanelText.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/support/ShownValue.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/ItemEffectText.h"
+#include "game/ui/PanelText.h"
 
 USING_NS_CC;
 

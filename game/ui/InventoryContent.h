@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
-#include "state/GameTables.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameTables.h"
 
 class CustomLabel;
 class GameData;

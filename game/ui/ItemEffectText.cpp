@@ -1,8 +1,8 @@
-#include "ui/ItemEffectText.h"
+#include "game/ui/ItemEffectText.h"
 
-#include "cocos2d.h"
-#include "state/Effects.h"
-#include "state/GameTables.h"
+#include "engine/cocos2d.h"
+#include "game/state/Effects.h"
+#include "game/state/GameTables.h"
 
 USING_NS_CC;
 

@@ -1,13 +1,13 @@
-#include "ui/PanelRow.h"
+#include "game/ui/PanelRow.h"
 
-#include "cocos-ext.h"
-#include "state/GameData.h"
-#include "support/DigitLabel.h"
-#include "support/ScreenMetrics.h"
-#include "support/ShownValue.h"
-#include "ui/CustomLabel.h"
-#include "ui/PanelText.h"
-#include "ui/ScrollMenu.h"
+#include "engine/cocos-ext.h"
+#include "game/state/GameData.h"
+#include "game/support/DigitLabel.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/support/ShownValue.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/PanelText.h"
+#include "game/ui/ScrollMenu.h"
 
 USING_NS_CC;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "cocos2d.h"
-#include "support/HugeNumber.h"
+#include "engine/cocos2d.h"
+#include "game/support/HugeNumber.h"
 
 class CustomLabel;
 class ScrollMenu;

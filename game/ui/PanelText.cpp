@@ -1,7 +1,7 @@
-#include "ui/PanelText.h"
+#include "game/ui/PanelText.h"
 
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 class CustomLabel;
 

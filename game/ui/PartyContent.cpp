@@ -1,13 +1,13 @@
-#include "ui/PartyContent.h"
+#include "game/ui/PartyContent.h"
 
-#include "app/AppDelegate.h"
-#include "state/GameData.h"
-#include "support/AudioManager.h"
-#include "support/ScreenMetrics.h"
-#include "support/ShownValue.h"
-#include "ui/PanelText.h"
-#include "ui/PurchaseSounds.h"
-#include "ui/ScrollMenu.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/support/AudioManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/support/ShownValue.h"
+#include "game/ui/PanelText.h"
+#include "game/ui/PurchaseSounds.h"
+#include "game/ui/ScrollMenu.h"
 
 USING_NS_CC;
 

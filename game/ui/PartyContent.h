@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
-#include "support/HugeNumber.h"
-#include "state/GameTables.h"
-#include "ui/HoldRepeat.h"
-#include "ui/PanelRow.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameTables.h"
+#include "game/support/HugeNumber.h"
+#include "game/ui/HoldRepeat.h"
+#include "game/ui/PanelRow.h"
 
 class GameData;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/AudioManager.h"
+#include "game/support/AudioManager.h"
 
 // The two sounds of the buying panels.
 constexpr const char* purchaseSound = "sounds/S391-020.mp3";

@@ -1,6 +1,6 @@
-#include "ui/ScrollMenu.h"
+#include "game/ui/ScrollMenu.h"
 
-#include "extension/ScrollView.h"
+#include "engine/extension/ScrollView.h"
 
 USING_NS_CC;
 

@@ -4,7 +4,7 @@
 // where it started ends as a cancel, so scrolling the list presses nothing.
 #include <cstdarg>
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 class ScrollMenu : public cocos2d::Menu
 {

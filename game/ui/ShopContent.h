@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "cocos2d.h"
-#include "state/GameTables.h"
-#include "state/LevelIndex.h"
-#include "ui/HoldRepeat.h"
-#include "ui/PanelRow.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameTables.h"
+#include "game/state/LevelIndex.h"
+#include "game/ui/HoldRepeat.h"
+#include "game/ui/PanelRow.h"
 
 class CustomLabel;
 class GameData;

@@ -1,7 +1,7 @@
-#include "ui/ShopEffectTexts.h"
+#include "game/ui/ShopEffectTexts.h"
 
-#include "cocos2d.h"
-#include "state/Effects.h"
+#include "engine/cocos2d.h"
+#include "game/state/Effects.h"
 
 USING_NS_CC;
 

@@ -1,11 +1,11 @@
-#include "ui/StatusNode.h"
+#include "game/ui/StatusNode.h"
 
-#include "app/AppDelegate.h"
-#include "state/GameData.h"
-#include "support/PlayTimeText.h"
-#include "support/ScreenMetrics.h"
-#include "support/ShownValue.h"
-#include "ui/PanelText.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/support/PlayTimeText.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/support/ShownValue.h"
+#include "game/ui/PanelText.h"
 
 USING_NS_CC;
 

@@ -1,8 +1,8 @@
-#include "ui/TowerReset.h"
+#include "game/ui/TowerReset.h"
 
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
 void resetTowerProgress(GameData& data)
 {

@@ -1,11 +1,11 @@
-#include "world/Army.h"
+#include "game/world/Army.h"
 
-#include "app/AppDelegate.h"
-#include "support/ScreenMetrics.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/Effects.h"
-#include "world/Floor.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Floor.h"
 
 #include <map>
 #include <tuple>

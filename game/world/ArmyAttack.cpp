@@ -1,10 +1,10 @@
-#include "world/Army.h"
+#include "game/world/Army.h"
 
-#include "support/AudioManager.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/Effects.h"
-#include "support/Random.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/AudioManager.h"
+#include "game/support/Random.h"
 
 USING_NS_CC;
 

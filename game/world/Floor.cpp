@@ -1,13 +1,13 @@
-#include "world/Floor.h"
+#include "game/world/Floor.h"
 
-#include "app/AppDelegate.h"
-#include "support/ScreenMetrics.h"
-#include "support/DataManager.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "state/GameTables.h"
-#include "world/Monster.h"
-#include "world/Treasure.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Monster.h"
+#include "game/world/Treasure.h"
 
 USING_NS_CC;
 

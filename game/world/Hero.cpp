@@ -1,11 +1,11 @@
-#include "world/Hero.h"
+#include "game/world/Hero.h"
 
-#include "app/AppDelegate.h"
-#include "support/AudioManager.h"
-#include "state/GameData.h"
-#include "state/Effects.h"
-#include "support/Random.h"
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/support/AudioManager.h"
+#include "game/support/Random.h"
 
 USING_NS_CC;
 

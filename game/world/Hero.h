@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Army.h"
+#include "game/world/Army.h"
 
 /** The player's fighter, summoned by a tap; now and then a super hero with three times the power. */
 class Hero : public Army

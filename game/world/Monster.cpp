@@ -1,12 +1,12 @@
-#include "world/Monster.h"
+#include "game/world/Monster.h"
 
-#include "app/AppDelegate.h"
-#include "support/AudioManager.h"
-#include "support/ScreenMetrics.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/Effects.h"
-#include "support/Random.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/AudioManager.h"
+#include "game/support/Random.h"
+#include "game/support/ScreenMetrics.h"
 
 #include <algorithm>
 

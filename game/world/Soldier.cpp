@@ -1,8 +1,8 @@
-#include "world/Soldier.h"
+#include "game/world/Soldier.h"
 
-#include "app/AppDelegate.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
 
 USING_NS_CC;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Army.h"
+#include "game/world/Army.h"
 
 /** A companion of one of the nine jobs; joins on its job's timer. */
 class Soldier : public Army

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cocos2d.h"
-#include "cocos-ext.h"
-#include "state/GameTables.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameTables.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "world/Tower.h"
+#include "game/world/Tower.h"
 
-#include "support/ScreenMetrics.h"
-#include "state/GameData.h"
-#include "state/GameTables.h"
-#include "state/Effects.h"
-#include "ui/InfoBar.h"
-#include "world/Army.h"
-#include "world/Floor.h"
-#include "world/Monster.h"
-#include "world/Treasure.h"
+#include "game/state/Effects.h"
+#include "game/state/GameData.h"
+#include "game/state/GameTables.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/InfoBar.h"
+#include "game/world/Army.h"
+#include "game/world/Floor.h"
+#include "game/world/Monster.h"
+#include "game/world/Treasure.h"
 
 USING_NS_CC;
 

@@ -1,7 +1,7 @@
-#include "world/Tower.h"
+#include "game/world/Tower.h"
 
-#include "support/AudioManager.h"
-#include "support/ScreenMetrics.h"
+#include "game/support/AudioManager.h"
+#include "game/support/ScreenMetrics.h"
 
 USING_NS_CC;
 

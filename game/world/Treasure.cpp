@@ -1,12 +1,12 @@
-#include "world/Treasure.h"
+#include "game/world/Treasure.h"
 
-#include "app/AppDelegate.h"
-#include "support/AudioManager.h"
-#include "support/ScreenMetrics.h"
-#include "support/DataManager.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/Random.h"
+#include "game/app/AppDelegate.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/AudioManager.h"
+#include "game/support/DataManager.h"
+#include "game/support/Random.h"
+#include "game/support/ScreenMetrics.h"
 
 #include <algorithm>
 

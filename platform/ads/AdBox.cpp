@@ -1,6 +1,6 @@
-#include "ads/AdBox.h"
+#include "platform/ads/AdBox.h"
 
-#include "desktop/ScreenPoints.h"
+#include "platform/desktop/ScreenPoints.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The desktop's stand-in for an ad network's view: a generated picture of the
 // network and format with the unit it stands for written on it, sized in
 // points (as the network's view is) and drawn above the game.
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <string>
 

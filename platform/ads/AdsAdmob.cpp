@@ -1,9 +1,9 @@
-#include "ads/AdsAdmob.h"
+#include "platform/ads/AdsAdmob.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/ScreenPoints.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/ScreenPoints.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

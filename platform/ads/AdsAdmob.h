@@ -1,7 +1,7 @@
 #pragma once
 // The AdMob banner plug-in. On the desktop the network's banner view is an
 // AdBox naming the ad unit; its ad "arrives" as soon as it is requested.
-#include "ads/BannerPlugin.h"
+#include "platform/ads/BannerPlugin.h"
 
 #include <string>
 #include <vector>

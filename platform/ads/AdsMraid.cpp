@@ -1,4 +1,4 @@
-#include "ads/AdsMraid.h"
+#include "platform/ads/AdsMraid.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The banner network's MRAID banner plug-in: a 320 x 50 banner, drawn 1.8
 // times as large for size code 2 (tablets). On the desktop the view is an
 // AdBox naming the media and spot.
-#include "ads/BannerPlugin.h"
+#include "platform/ads/BannerPlugin.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ads/AdsWrapper.h"
+#include "platform/ads/AdsWrapper.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/ScreenPoints.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/ScreenPoints.h"
 
 using cocos2d::plugin::AdsPos;
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the ad plug-ins share: putting a network's view on the screen at one
 // of the plug-in framework's position codes, above the game.
-#include "ads/AdBox.h"
-#include "plugin/ProtocolAds.h"
+#include "engine/plugin/ProtocolAds.h"
+#include "platform/ads/AdBox.h"
 
 namespace AdsWrapper {
 

@@ -1,9 +1,9 @@
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "ads/BannerPlugins.h"
-#include "ads/MyAdsListener.h"
-#include "ads/PictureDownload.h"
-#include "bridge/CommonFunction.h"
+#include "platform/ads/BannerPlugins.h"
+#include "platform/ads/MyAdsListener.h"
+#include "platform/ads/PictureDownload.h"
+#include "platform/bridge/CommonFunction.h"
 
 namespace {
 

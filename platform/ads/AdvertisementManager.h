@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cocos2d.h"
-#include "network/HttpClient.h"
-#include "plugin/ProtocolAds.h"
+#include "engine/cocos2d.h"
+#include "engine/network/HttpClient.h"
+#include "engine/plugin/ProtocolAds.h"
 
 #include <array>
 #include <map>

@@ -1,8 +1,8 @@
-#include "ads/BannerPlugin.h"
+#include "platform/ads/BannerPlugin.h"
 
-#include "ads/AdsWrapper.h"
+#include "platform/ads/AdsWrapper.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 BannerPlugin::BannerPlugin(std::string network) : network(std::move(network)) {}
 

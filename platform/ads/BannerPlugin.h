@@ -3,8 +3,8 @@
 // from the first show on, the type check of the ads information ("1" banner;
 // "2" full screen and anything else refused), hiding, and the refused point
 // calls, each refusal logged in debug mode only.
-#include "ads/AdBox.h"
-#include "plugin/ProtocolAds.h"
+#include "engine/plugin/ProtocolAds.h"
+#include "platform/ads/AdBox.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "ads/BannerPlugins.h"
+#include "platform/ads/BannerPlugins.h"
 
-#include "ads/AdsAdmob.h"
-#include "ads/AdsMraid.h"
+#include "platform/ads/AdsAdmob.h"
+#include "platform/ads/AdsMraid.h"
 
-#include "plugin/PluginManager.h"
+#include "engine/plugin/PluginManager.h"
 
 void registerBannerPlugins()
 {

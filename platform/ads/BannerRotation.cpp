@@ -1,12 +1,12 @@
 // The banner rotation: ten places, each with a plug-in, its ads information
 // and a weight; every 30 seconds a weighted draw picks the place to show.
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "ads/MyAdsListener.h"
-#include "bridge/CommonFunction.h"
+#include "platform/ads/MyAdsListener.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "plugin/PluginManager.h"
-#include "base/SeededRandom.h"
+#include "engine/base/SeededRandom.h"
+#include "engine/plugin/PluginManager.h"
 
 
 using cocos2d::plugin::ProtocolAds;

@@ -1,11 +1,11 @@
 // The dialog ad: an alert inviting the player to install an app, at most once
 // in each period, while the play scene allows it.
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "bridge/CommonFunction.h"
-#include "support/LocalizedString.h"
+#include "game/support/LocalizedString.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
 namespace {
 

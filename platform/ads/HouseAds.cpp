@@ -1,11 +1,11 @@
 // The house ad: a full-screen picture of one of the maker's apps. Its picture
 // is kept in the data folder and fetched again only when the reply names
 // another picture or link. Nothing in the game switches its display on.
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "ads/PictureDownload.h"
+#include "platform/ads/PictureDownload.h"
 
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
 namespace {
 

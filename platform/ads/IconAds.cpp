@@ -1,9 +1,9 @@
 // Icon ads: small pictures linking to other apps, one shown at a time, the
 // next every 31 seconds, while icon ads are wanted.
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "ads/PictureDownload.h"
-#include "bridge/CommonFunction.h"
+#include "platform/ads/PictureDownload.h"
+#include "platform/bridge/CommonFunction.h"
 
 namespace {
 

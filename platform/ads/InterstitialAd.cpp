@@ -1,7 +1,7 @@
-#include "ads/InterstitialAd.h"
+#include "platform/ads/InterstitialAd.h"
 
-#include "ads/InterstitialCard.h"
-#include "desktop/OverlayLayer.h"
+#include "platform/ads/InterstitialCard.h"
+#include "platform/desktop/OverlayLayer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ads/InterstitialCard.h"
+#include "platform/ads/InterstitialCard.h"
 
 USING_NS_CC;
 

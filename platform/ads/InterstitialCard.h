@@ -2,7 +2,7 @@
 // The interstitial's full-screen card: a dark backdrop, the ad's picture with
 // its spot written on it, and a close box. It takes every touch while it is
 // up; a tap on the close box takes it away.
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "ads/MraidBanner.h"
+#include "platform/ads/MraidBanner.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/OverlayLayer.h"
-#include "desktop/ScreenPoints.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/ScreenPoints.h"
 
 #include <memory>
 

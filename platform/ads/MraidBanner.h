@@ -2,7 +2,7 @@
 // The 300 x 250 MRAID banner that the bridge shows directly (the tower-clear
 // screen's result panel, Japanese devices only). On the desktop its view is
 // an AdBox above the game, placed as the network's view would be.
-#include "ads/AdBox.h"
+#include "platform/ads/AdBox.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "ads/MyAdsListener.h"
+#include "platform/ads/MyAdsListener.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 void MyAdsListener::onAdsResult(cocos2d::plugin::AdsResultCode code, const char* msg)
 {

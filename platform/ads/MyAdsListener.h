@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/ProtocolAds.h"
+#include "engine/plugin/ProtocolAds.h"
 
 // Hears every banner plug-in: results go to the log, reward points are spent
 // at once through the plug-in that gave them.

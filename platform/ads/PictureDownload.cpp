@@ -1,7 +1,7 @@
-#include "ads/PictureDownload.h"
+#include "platform/ads/PictureDownload.h"
 
-#include "cocos2d.h"
-#include "render/Image.h"
+#include "engine/cocos2d.h"
+#include "engine/render/Image.h"
 
 #include <fstream>
 

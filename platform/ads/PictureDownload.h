@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the login reply points at, fetched and kept in the data folder
 // under names of the game's own choosing (never a name from the reply).
-#include "network/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
 #include <string>
 

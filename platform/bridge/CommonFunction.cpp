@@ -1,10 +1,10 @@
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
-#include "desktop/SystemLanguage.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/desktop/SystemLanguage.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <sys/utsname.h>
 

@@ -1,13 +1,13 @@
 // Advertising operations of the bridge on the desktop: the dialog ad as an
 // alert over the game, the interstitial as a full-screen card, and the
 // 300 x 250 MRAID banner as a box above the game.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "ads/InterstitialAd.h"
-#include "ads/MraidBanner.h"
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/MraidBanner.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The game service on the desktop: the bridge's operations forward to the
 // local service, which refuses everything before it has signed in.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "bridge/BridgeText.h"
+#include "platform/bridge/BridgeText.h"
 
-#include "gamecenter/GameCenter.h"
+#include "platform/gamecenter/GameCenter.h"
 
 void CommonFunction::createGameCenter(const char*, int)
 {

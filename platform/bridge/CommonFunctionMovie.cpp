@@ -1,8 +1,8 @@
 // Rewarded video: the bridge hands the game's requests to the rewarded-video
 // service, which exists from createMovieReward on.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "movie/MyMovieReward.h"
+#include "platform/movie/MyMovieReward.h"
 
 void CommonFunction::createMovieReward(const char* applicationId)
 {

@@ -1,10 +1,10 @@
 // Purchases on the desktop: the bridge's operations forward to the purchase
 // service, which exists from createInGamePurchase on.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "bridge/BridgeText.h"
+#include "platform/bridge/BridgeText.h"
 
-#include "purchase/InGamePurchase.h"
+#include "platform/purchase/InGamePurchase.h"
 
 void CommonFunction::createInGamePurchase()
 {

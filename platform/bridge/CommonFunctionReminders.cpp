@@ -1,13 +1,13 @@
 // Reminders on the desktop: the schedule store stands in for the system's
 // local notifications.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "bridge/BridgeText.h"
+#include "platform/bridge/BridgeText.h"
 
-#include "desktop/SystemLog.h"
-#include "reminders/SystemReminders.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/reminders/SystemReminders.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 void CommonFunction::scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds,
                                                bool alignToMinute, int repeat)

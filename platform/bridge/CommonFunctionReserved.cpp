@@ -1,6 +1,6 @@
 // Places kept in the bridge's order for operations that nothing calls; the
 // ones that answer a number answer 0.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
 void CommonFunction::reserved01() {}
 void CommonFunction::reserved02() {}

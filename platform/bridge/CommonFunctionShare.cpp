@@ -1,10 +1,10 @@
 // Sharing on the desktop: the bridge's sharing operations forward to the
 // sharing service, which does nothing before createGameShare.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "bridge/BridgeText.h"
+#include "platform/bridge/BridgeText.h"
 
-#include "share/GameShare.h"
+#include "platform/share/GameShare.h"
 
 void CommonFunction::createGameShare()
 {

@@ -1,8 +1,8 @@
 // The social network on the desktop: the bridge's operations forward to the
 // social-network service, which openFacebookSession makes on its first call.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "social/MyFacebook.h"
+#include "platform/social/MyFacebook.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // the in-app browser, drawn on the overlay above the game. Each operation
 // does nothing before its view is made, and ad-frame indexes out of range do
 // nothing.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "desktop/SystemBrowser.h"
-#include "webview/WebView.h"
-#include "webview/WebViewAds.h"
-#include "webview/WebViewIcon.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/WebView.h"
+#include "platform/webview/WebViewAds.h"
+#include "platform/webview/WebViewIcon.h"
 
 #include <memory>
 #include <vector>

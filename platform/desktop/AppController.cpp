@@ -1,18 +1,18 @@
-#include "desktop/AppController.h"
+#include "platform/desktop/AppController.h"
 
-#include "desktop/ConversionTracker.h"
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/RatingPrompt.h"
-#include "desktop/RatingQuestion.h"
-#include "desktop/SystemLog.h"
-#include "reminders/SystemReminders.h"
-#include "state/GameData.h"
-#include "support/GameLanguage.h"
+#include "game/state/GameData.h"
+#include "game/support/GameLanguage.h"
+#include "platform/desktop/ConversionTracker.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/RatingPrompt.h"
+#include "platform/desktop/RatingQuestion.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/reminders/SystemReminders.h"
 
-#include "SimpleAudioEngine.h"
-#include "base/UserDefault.h"
-#include "cocos2d.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
 
 USING_NS_CC;
 

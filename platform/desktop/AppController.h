@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppDelegate.h"
+#include "game/app/AppDelegate.h"
 
 // The desktop's application delegate: it makes the window, starts the
 // launch-time services (rating prompt, conversion event, reminder badge) and

@@ -1,7 +1,7 @@
-#include "desktop/ConversionTracker.h"
+#include "platform/desktop/ConversionTracker.h"
 
-#include "desktop/JsonFile.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/JsonFile.h"
+#include "platform/desktop/SystemLog.h"
 
 using nlohmann::json;
 

@@ -1,6 +1,6 @@
-#include "desktop/JsonFile.h"
+#include "platform/desktop/JsonFile.h"
 
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
 #include <cstdio>
 #include <ctime>

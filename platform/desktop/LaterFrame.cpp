@@ -1,6 +1,6 @@
-#include "desktop/LaterFrame.h"
+#include "platform/desktop/LaterFrame.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 void runOnLaterFrame(const std::shared_ptr<int>& owner, std::function<void()> task)
 {

@@ -1,8 +1,8 @@
-#include "desktop/LocalDatabase.h"
+#include "platform/desktop/LocalDatabase.h"
 
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayLayer.h"
 
 #include <algorithm>
 

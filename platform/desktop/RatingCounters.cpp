@@ -1,8 +1,8 @@
-#include "desktop/RatingCounters.h"
+#include "platform/desktop/RatingCounters.h"
 
-#include "desktop/JsonFile.h"
+#include "platform/desktop/JsonFile.h"
 
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
 
 #include <limits>
 

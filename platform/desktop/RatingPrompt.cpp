@@ -1,9 +1,9 @@
-#include "desktop/RatingPrompt.h"
+#include "platform/desktop/RatingPrompt.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/SystemLog.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/SystemLog.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 RatingPrompt& RatingPrompt::getInstance()
 {

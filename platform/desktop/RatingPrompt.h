@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/RatingCounters.h"
+#include "platform/desktop/RatingCounters.h"
 
 #include <functional>
 #include <string>

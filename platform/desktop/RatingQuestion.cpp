@@ -1,9 +1,9 @@
-#include "desktop/RatingQuestion.h"
+#include "platform/desktop/RatingQuestion.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/RatingPrompt.h"
-#include "desktop/SystemLog.h"
-#include "support/LocalizedString.h"
+#include "game/support/LocalizedString.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/RatingPrompt.h"
+#include "platform/desktop/SystemLog.h"
 
 RatingTexts ratingTexts(const std::function<std::string(const char* key)>& lookup)
 {

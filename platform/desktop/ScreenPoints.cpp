@@ -1,6 +1,6 @@
-#include "desktop/ScreenPoints.h"
+#include "platform/desktop/ScreenPoints.h"
 
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
 cocos2d::Size ScreenPoints::screenSize()
 {

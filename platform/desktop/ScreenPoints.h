@@ -3,7 +3,7 @@
 // the platform's views are placed in it; and where such a place lies on the
 // game's design canvas (origin bottom left). A phone profile has two pixels to
 // the point, the tablet one.
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace ScreenPoints {
 

@@ -1,6 +1,6 @@
-#include "desktop/ServiceSheet.h"
+#include "platform/desktop/ServiceSheet.h"
 
-#include "desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayLayer.h"
 
 USING_NS_CC;
 

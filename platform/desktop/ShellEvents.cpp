@@ -1,7 +1,7 @@
-#include "desktop/ShellEvents.h"
+#include "platform/desktop/ShellEvents.h"
 
-#include "desktop/AppController.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/AppController.h"
+#include "platform/desktop/SystemLog.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/SingleCopyLock.h"
+#include "platform/desktop/SingleCopyLock.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "desktop/SystemBrowser.h"
+#include "platform/desktop/SystemBrowser.h"
 
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
 #include <cctype>
 #include <spawn.h>

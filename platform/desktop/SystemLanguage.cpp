@@ -1,4 +1,4 @@
-#include "desktop/SystemLanguage.h"
+#include "platform/desktop/SystemLanguage.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
 #include <cstdarg>
 #include <cstdio>

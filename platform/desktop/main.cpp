@@ -4,17 +4,17 @@
 //   zephyrgap [--server HOST] [--language ja] [--profile phone|tall|tablet]
 //             [--set KEY=VALUE]... [runner options]
 //   zephyrgap --list-reminders
-#include "app/GameEngineConfig.h"
-#include "bridge/CommonFunction.h"
-#include "desktop/AppController.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/ShellEvents.h"
-#include "desktop/SingleCopyLock.h"
-#include "desktop/SystemBrowser.h"
-#include "desktop/SystemLanguage.h"
+#include "game/app/GameEngineConfig.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/AppController.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/ShellEvents.h"
+#include "platform/desktop/SingleCopyLock.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/desktop/SystemLanguage.h"
 
-#include "cocos2d.h"
-#include "platform/Launcher.h"
+#include "engine/cocos2d.h"
+#include "engine/platform/Launcher.h"
 
 #include <algorithm>
 #include <cstdio>

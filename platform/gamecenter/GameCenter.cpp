@@ -1,12 +1,12 @@
-#include "gamecenter/GameCenter.h"
+#include "platform/gamecenter/GameCenter.h"
 
-#include "gamecenter/GameCenterScreens.h"
+#include "platform/gamecenter/GameCenterScreens.h"
 
-#include "desktop/LaterFrame.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/LaterFrame.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemLog.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "gamecenter/GameCenterManager.h"
+#include "platform/gamecenter/GameCenterManager.h"
 
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
 GameCenterManager::GameCenterManager()
 {

@@ -1,6 +1,6 @@
-#include "gamecenter/GameCenterScreens.h"
+#include "platform/gamecenter/GameCenterScreens.h"
 
-#include "desktop/ServiceSheet.h"
+#include "platform/desktop/ServiceSheet.h"
 
 #include <cstdio>
 #include <ctime>

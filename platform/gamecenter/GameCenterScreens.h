@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamecenter/GameCenterStore.h"
+#include "platform/gamecenter/GameCenterStore.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "gamecenter/GameCenterStore.h"
+#include "platform/gamecenter/GameCenterStore.h"
 
 namespace {
 

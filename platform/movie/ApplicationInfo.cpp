@@ -1,4 +1,4 @@
-#include "movie/ApplicationInfo.h"
+#include "platform/movie/ApplicationInfo.h"
 
 std::map<std::string, std::string>& applicationInfo()
 {

@@ -1,13 +1,13 @@
-#include "movie/MovieMediation.h"
+#include "platform/movie/MovieMediation.h"
 
-#include "desktop/SystemLog.h"
-#include "movie/MovieSettings.h"
-#include "movie/RewardAdapter6000.h"
-#include "movie/RewardAdapter6001.h"
-#include "movie/RewardAdapter6002.h"
-#include "movie/RewardAdapter6004.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/movie/MovieSettings.h"
+#include "platform/movie/RewardAdapter6000.h"
+#include "platform/movie/RewardAdapter6001.h"
+#include "platform/movie/RewardAdapter6002.h"
+#include "platform/movie/RewardAdapter6004.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/RewardAdapter.h"
+#include "platform/movie/RewardAdapter.h"
 
 #include <memory>
 #include <string>

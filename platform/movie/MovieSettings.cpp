@@ -1,6 +1,6 @@
-#include "movie/MovieSettings.h"
+#include "platform/movie/MovieSettings.h"
 
-#include "desktop/PlatformConfig.h"
+#include "platform/desktop/PlatformConfig.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "movie/MovieWindow.h"
+#include "platform/movie/MovieWindow.h"
 
 USING_NS_CC;
 

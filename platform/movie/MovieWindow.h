@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 // The rewarded video's own window: a full-window layer on the platform
 // overlay, above every scene, hidden except while a video plays. While shown

@@ -1,8 +1,8 @@
-#include "movie/MyMovieReward.h"
+#include "platform/movie/MyMovieReward.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/SystemLog.h"
-#include "movie/MovieWindow.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/movie/MovieWindow.h"
 
 namespace {
 

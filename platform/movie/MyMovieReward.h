@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/MovieMediation.h"
+#include "platform/movie/MovieMediation.h"
 
 #include <memory>
 #include <string>

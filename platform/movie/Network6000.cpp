@@ -1,7 +1,7 @@
-#include "movie/Network6000.h"
+#include "platform/movie/Network6000.h"
 
-#include "movie/ApplicationInfo.h"
-#include "movie/MovieWindow.h"
+#include "platform/movie/ApplicationInfo.h"
+#include "platform/movie/MovieWindow.h"
 
 namespace {
 

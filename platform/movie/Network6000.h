@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/SimulatedNetwork.h"
+#include "platform/movie/SimulatedNetwork.h"
 
 // What network 6000's shared rewarded ad tells its display and playback listeners.
 class Network6000Listener

@@ -1,4 +1,4 @@
-#include "movie/Network6001.h"
+#include "platform/movie/Network6001.h"
 
 namespace {
 

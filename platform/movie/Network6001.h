@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/SimulatedNetwork.h"
+#include "platform/movie/SimulatedNetwork.h"
 
 #include <string>
 

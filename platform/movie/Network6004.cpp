@@ -1,6 +1,6 @@
-#include "movie/Network6004.h"
+#include "platform/movie/Network6004.h"
 
-#include "movie/MovieWindow.h"
+#include "platform/movie/MovieWindow.h"
 
 #include <cmath>
 

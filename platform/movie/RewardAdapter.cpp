@@ -1,8 +1,8 @@
-#include "movie/RewardAdapter.h"
+#include "platform/movie/RewardAdapter.h"
 
-#include "desktop/SystemLog.h"
-#include "movie/MyMovieReward.h"
-#include "movie/SimulatedNetwork.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/movie/MyMovieReward.h"
+#include "platform/movie/SimulatedNetwork.h"
 
 std::string parameterText(const AdapterParameters& parameters, const std::string& key)
 {

@@ -1,7 +1,7 @@
-#include "movie/RewardAdapter6000.h"
+#include "platform/movie/RewardAdapter6000.h"
 
-#include "desktop/SystemLog.h"
-#include "movie/ApplicationInfo.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/movie/ApplicationInfo.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "movie/RewardAdapter6001.h"
+#include "platform/movie/RewardAdapter6001.h"
 
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

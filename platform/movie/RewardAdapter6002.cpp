@@ -1,6 +1,6 @@
-#include "movie/RewardAdapter6002.h"
+#include "platform/movie/RewardAdapter6002.h"
 
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "movie/Network6002.h"
-#include "movie/RewardAdapter.h"
+#include "platform/movie/Network6002.h"
+#include "platform/movie/RewardAdapter.h"
 
 #include <memory>
 #include <string>

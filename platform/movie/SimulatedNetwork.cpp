@@ -1,9 +1,9 @@
-#include "movie/SimulatedNetwork.h"
+#include "platform/movie/SimulatedNetwork.h"
 
-#include "desktop/SystemLog.h"
-#include "movie/MovieSettings.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/movie/MovieSettings.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 USING_NS_CC;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movie/VideoPlayer.h"
+#include "platform/movie/VideoPlayer.h"
 
 #include <string>
 

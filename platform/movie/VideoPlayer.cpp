@@ -1,6 +1,6 @@
-#include "movie/VideoPlayer.h"
+#include "platform/movie/VideoPlayer.h"
 
-#include "support/AudioManager.h"
+#include "game/support/AudioManager.h"
 
 #include <algorithm>
 

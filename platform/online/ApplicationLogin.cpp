@@ -1,11 +1,11 @@
-#include "online/ApplicationLogin.h"
+#include "platform/online/ApplicationLogin.h"
 
-#include "ads/AdvertisementManager.h"
-#include "bridge/CommonFunction.h"
-#include "online/LoginRequest.h"
-#include "online/ReplyNumbers.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/online/LoginRequest.h"
+#include "platform/online/ReplyNumbers.h"
 
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
 using cocos2d::JsonNode;
 using cocos2d::network::HttpClient;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cocos2d.h"
-#include "json/JsonNode.h"
-#include "network/HttpClient.h"
+#include "engine/cocos2d.h"
+#include "engine/json/JsonNode.h"
+#include "engine/network/HttpClient.h"
 
 class AdvertisementManager;
 

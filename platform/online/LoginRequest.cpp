@@ -1,10 +1,10 @@
-#include "online/LoginRequest.h"
+#include "platform/online/LoginRequest.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/PlatformConfig.h"
-#include "support/GameLanguage.h"
+#include "game/support/GameLanguage.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/PlatformConfig.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace {
 

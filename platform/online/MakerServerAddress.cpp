@@ -1,6 +1,6 @@
-#include "online/MakerServerAddress.h"
+#include "platform/online/MakerServerAddress.h"
 
-#include "desktop/PlatformConfig.h"
+#include "platform/desktop/PlatformConfig.h"
 
 std::string makerServerHost()
 {

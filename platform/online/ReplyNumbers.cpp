@@ -1,4 +1,4 @@
-#include "online/ReplyNumbers.h"
+#include "platform/online/ReplyNumbers.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // How the login reply's numbers are read: the server writes some of them as
 // numbers and some as texts.
-#include "json/JsonNode.h"
+#include "engine/json/JsonNode.h"
 
 namespace ReplyNumbers {
 

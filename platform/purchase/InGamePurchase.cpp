@@ -1,8 +1,8 @@
-#include "purchase/InGamePurchase.h"
+#include "platform/purchase/InGamePurchase.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/ServiceSheet.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/ServiceSheet.h"
+#include "platform/desktop/SystemLog.h"
 
 namespace {
 

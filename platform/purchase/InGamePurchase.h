@@ -1,6 +1,6 @@
 #pragma once
 
-#include "purchase/PaymentQueue.h"
+#include "platform/purchase/PaymentQueue.h"
 
 #include <memory>
 #include <optional>

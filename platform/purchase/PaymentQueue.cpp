@@ -1,8 +1,8 @@
-#include "purchase/PaymentQueue.h"
+#include "platform/purchase/PaymentQueue.h"
 
-#include "desktop/LaterFrame.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/ServiceSheet.h"
+#include "platform/desktop/LaterFrame.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/ServiceSheet.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/LocalDatabase.h"
-#include "purchase/ProductCatalog.h"
+#include "platform/desktop/LocalDatabase.h"
+#include "platform/purchase/ProductCatalog.h"
 
 #include <cstdint>
 #include <functional>

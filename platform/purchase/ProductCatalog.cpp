@@ -1,7 +1,7 @@
-#include "purchase/ProductCatalog.h"
+#include "platform/purchase/ProductCatalog.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemLog.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
-#include "reminders/NotificationManager.h"
+#include "platform/reminders/NotificationManager.h"
 
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "base/UserDefault.h"
-#include "cocos2d.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
 
 NotificationManager* NotificationManager::getInstance()
 {

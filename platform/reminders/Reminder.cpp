@@ -1,6 +1,6 @@
-#include "reminders/Reminder.h"
+#include "platform/reminders/Reminder.h"
 
-#include "base/Saturating.h"
+#include "engine/base/Saturating.h"
 
 #include <cstdio>
 #include <ctime>

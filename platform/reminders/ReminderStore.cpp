@@ -1,7 +1,7 @@
-#include "reminders/ReminderStore.h"
+#include "platform/reminders/ReminderStore.h"
 
-#include "desktop/JsonFile.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/JsonFile.h"
+#include "platform/desktop/SystemLog.h"
 
 using nlohmann::json;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminders/Reminder.h"
+#include "platform/reminders/Reminder.h"
 
 #include <functional>
 #include <string>

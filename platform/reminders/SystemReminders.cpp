@@ -1,9 +1,9 @@
-#include "reminders/SystemReminders.h"
+#include "platform/reminders/SystemReminders.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemLog.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reminders/ReminderStore.h"
+#include "platform/reminders/ReminderStore.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "share/ComposeSheet.h"
+#include "platform/share/ComposeSheet.h"
 
-#include "desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayLayer.h"
 
 #include <algorithm>
 

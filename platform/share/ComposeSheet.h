@@ -1,8 +1,8 @@
 #pragma once
 
-#include "share/SharePicture.h"
+#include "platform/share/SharePicture.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <functional>
 #include <string>

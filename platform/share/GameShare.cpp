@@ -1,8 +1,8 @@
-#include "share/GameShare.h"
+#include "platform/share/GameShare.h"
 
-#include "desktop/SystemBrowser.h"
-#include "share/ServicePost.h"
-#include "share/ShareAddress.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/share/ServicePost.h"
+#include "platform/share/ShareAddress.h"
 
 namespace ShareActivityType {
 const char kMail[] = "Mail";

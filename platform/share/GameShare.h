@@ -1,8 +1,8 @@
 #pragma once
 
-#include "share/MyEmail.h"
-#include "share/ShareActivity.h"
-#include "share/SharePicture.h"
+#include "platform/share/MyEmail.h"
+#include "platform/share/ShareActivity.h"
+#include "platform/share/SharePicture.h"
 
 #include <functional>
 #include <memory>

@@ -1,13 +1,13 @@
 // The share sheet on the desktop: a list of the entries on the overlay. The
 // desktop's own entries are those of the services that have a compose sheet;
 // the custom Twitter and Facebook entries stand in where one is missing.
-#include "share/GameShare.h"
+#include "platform/share/GameShare.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemLog.h"
-#include "share/ServicePost.h"
-#include "share/ShareAddress.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/share/ServicePost.h"
+#include "platform/share/ShareAddress.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "share/MailMessage.h"
+#include "platform/share/MailMessage.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <gmime/gmime.h>
 

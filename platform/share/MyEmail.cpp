@@ -1,12 +1,12 @@
-#include "share/MyEmail.h"
+#include "platform/share/MyEmail.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/SystemLog.h"
-#include "share/GameShare.h"
-#include "share/MailMessage.h"
-#include "share/ComposeSheet.h"
-#include "share/ServicePost.h"
-#include "share/ShareOutbox.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/share/ComposeSheet.h"
+#include "platform/share/GameShare.h"
+#include "platform/share/MailMessage.h"
+#include "platform/share/ServicePost.h"
+#include "platform/share/ShareOutbox.h"
 
 void composeMail(const std::string& subject, const std::string& body, const SharePicture& picture,
                  std::function<void(int)> finished)

@@ -1,9 +1,9 @@
-#include "share/ServicePost.h"
+#include "platform/share/ServicePost.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemLog.h"
-#include "share/ComposeSheet.h"
-#include "share/ShareOutbox.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/share/ComposeSheet.h"
+#include "platform/share/ShareOutbox.h"
 
 #include <cctype>
 

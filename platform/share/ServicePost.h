@@ -1,6 +1,6 @@
 #pragma once
 
-#include "share/SharePicture.h"
+#include "platform/share/SharePicture.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "share/ShareActivity.h"
+#include "platform/share/ShareActivity.h"
 
-#include "desktop/SystemBrowser.h"
-#include "share/ServicePost.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/share/ServicePost.h"
 
 ServiceActivity::ServiceActivity(std::string type, std::string title)
     : _type(std::move(type))

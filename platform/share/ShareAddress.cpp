@@ -1,4 +1,4 @@
-#include "share/ShareAddress.h"
+#include "platform/share/ShareAddress.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "share/ShareOutbox.h"
+#include "platform/share/ShareOutbox.h"
 
-#include "desktop/JsonFile.h"
-#include "desktop/SystemLog.h"
+#include "platform/desktop/JsonFile.h"
+#include "platform/desktop/SystemLog.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <cctype>
 #include <ctime>

@@ -1,7 +1,7 @@
-#include "share/SharePicture.h"
+#include "platform/share/SharePicture.h"
 
-#include "cocos2d.h"
-#include "render/PictureDecoding.h"
+#include "engine/cocos2d.h"
+#include "engine/render/PictureDecoding.h"
 
 #include <SDL_image.h>
 

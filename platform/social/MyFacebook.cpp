@@ -1,11 +1,11 @@
-#include "social/MyFacebook.h"
+#include "platform/social/MyFacebook.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
-#include "desktop/SystemLog.h"
-#include "share/ServicePost.h"
-#include "share/ShareAddress.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/share/ServicePost.h"
+#include "platform/share/ShareAddress.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "share/SharePicture.h"
-#include "social/SocialSdk.h"
+#include "platform/share/SharePicture.h"
+#include "platform/social/SocialSdk.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
-#include "social/SocialSdk.h"
+#include "platform/social/SocialSdk.h"
 
-#include "desktop/LaterFrame.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/ServiceSheet.h"
+#include "platform/desktop/LaterFrame.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/ServiceSheet.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/LocalDatabase.h"
+#include "platform/desktop/LocalDatabase.h"
 
 #include <nlohmann/json.hpp>
 

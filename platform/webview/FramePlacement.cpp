@@ -1,4 +1,4 @@
-#include "webview/FramePlacement.h"
+#include "platform/webview/FramePlacement.h"
 
 ScreenRect placeFrame(const FrameMetrics& m, float x, float y, float width, float height)
 {

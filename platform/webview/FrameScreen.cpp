@@ -1,6 +1,6 @@
-#include "webview/FrameScreen.h"
+#include "platform/webview/FrameScreen.h"
 
-#include "desktop/PlatformConfig.h"
+#include "platform/desktop/PlatformConfig.h"
 
 USING_NS_CC;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "webview/FramePlacement.h"
+#include "platform/webview/FramePlacement.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 // The main screen the way a phone's views measure it: points, y from the top.
 // Phones have two pixels to the point, tablets one.

@@ -1,10 +1,10 @@
-#include "webview/PageLoader.h"
+#include "platform/webview/PageLoader.h"
 
-#include "desktop/PlatformConfig.h"
+#include "platform/desktop/PlatformConfig.h"
 
-#include "cocos2d.h"
-#include "network/HttpClient.h"
-#include "render/PictureDecoding.h"
+#include "engine/cocos2d.h"
+#include "engine/network/HttpClient.h"
+#include "engine/render/PictureDecoding.h"
 
 #include <SDL_image.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webview/WebPage.h"
+#include "platform/webview/WebPage.h"
 
 #include <SDL.h>
 

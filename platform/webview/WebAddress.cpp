@@ -1,4 +1,4 @@
-#include "webview/WebAddress.h"
+#include "platform/webview/WebAddress.h"
 
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
-#include "webview/WebPage.h"
+#include "platform/webview/WebPage.h"
 
-#include "desktop/SystemBrowser.h"
-#include "webview/WebAddress.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/WebAddress.h"
 
 #include <gumbo.h>
 

@@ -1,6 +1,6 @@
-#include "webview/WebPageView.h"
+#include "platform/webview/WebPageView.h"
 
-#include "desktop/SystemBrowser.h"
+#include "platform/desktop/SystemBrowser.h"
 
 USING_NS_CC;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "webview/WebPage.h"
+#include "platform/webview/WebPage.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
-#include "webview/WebView.h"
+#include "platform/webview/WebView.h"
 
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
-#include "desktop/SystemLog.h"
-#include "webview/WebAddress.h"
-#include "webview/WebViewLayer.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/webview/WebAddress.h"
+#include "platform/webview/WebViewLayer.h"
 
 namespace {
 

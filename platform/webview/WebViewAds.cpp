@@ -1,10 +1,10 @@
-#include "webview/WebViewAds.h"
+#include "platform/webview/WebViewAds.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/OverlayLayer.h"
-#include "desktop/SystemLog.h"
-#include "webview/FrameScreen.h"
-#include "webview/WebPageView.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/webview/FrameScreen.h"
+#include "platform/webview/WebPageView.h"
 
 WebViewAds::WebViewAds(float refScreenWidth, float refScreenHeight, bool debugMode, int zOrder)
 {

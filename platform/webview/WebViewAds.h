@@ -1,7 +1,7 @@
 #pragma once
 
-#include "webview/FramePlacement.h"
-#include "webview/PageLoader.h"
+#include "platform/webview/FramePlacement.h"
+#include "platform/webview/PageLoader.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "webview/WebViewIcon.h"
+#include "platform/webview/WebViewIcon.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemLog.h"
-#include "webview/FrameScreen.h"
-#include "webview/WebAddress.h"
-#include "webview/WebPageView.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemLog.h"
+#include "platform/webview/FrameScreen.h"
+#include "platform/webview/WebAddress.h"
+#include "platform/webview/WebPageView.h"
 
 namespace {
 

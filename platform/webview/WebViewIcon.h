@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webview/PageLoader.h"
+#include "platform/webview/PageLoader.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "webview/WebViewLayer.h"
+#include "platform/webview/WebViewLayer.h"
 
 USING_NS_CC;
 

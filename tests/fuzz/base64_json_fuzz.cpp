@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "base/base64.h"
-#include "json/JsonNode.h"
+#include "engine/base/base64.h"
+#include "engine/json/JsonNode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Fuzz target for the headless run's script file: a script either parses
 // into events whose times never go back and whose numbers are all finite, or
 // is refused with a message naming its line.
-#include "platform/EventScript.h"
-#include "text_driver.h"
+#include "engine/platform/EventScript.h"
+#include "tests/fuzz/text_driver.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 // The platform's log while fuzzing: every line is formatted, so a bad format
 // or argument still shows, and then dropped, so millions of inputs with
 // damaged files do not fill the output.
-#include "desktop/SystemLog.h"
+#include "platform/desktop/SystemLog.h"
 
 #include <cstdarg>
 #include <cstdio>

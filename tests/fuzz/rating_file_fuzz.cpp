@@ -1,8 +1,8 @@
 // Fuzz target for the rating prompt's counter file (rating.json): whatever it
 // holds, the counters read, count a use, are asked whether the prompt is due
 // at any time of the clock, and read back as they were written.
-#include "desktop/RatingCounters.h"
-#include "text_driver.h"
+#include "platform/desktop/RatingCounters.h"
+#include "tests/fuzz/text_driver.h"
 
 #include <cstdint>
 #include <string>

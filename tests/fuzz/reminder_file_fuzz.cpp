@@ -1,9 +1,9 @@
 // Fuzz target for the schedule of reminders (reminders.json): whatever the
 // file holds, reading, listing, taking the due ones and cancelling keep a
 // schedule that reads back as written, with nothing due left in it.
-#include "reminders/Reminder.h"
-#include "reminders/ReminderStore.h"
-#include "text_driver.h"
+#include "platform/reminders/Reminder.h"
+#include "platform/reminders/ReminderStore.h"
+#include "tests/fuzz/text_driver.h"
 
 #include <cstdint>
 #include <string>

@@ -4,10 +4,10 @@
 //  1: enciphered values (Base64 and XXTEA under the default key)
 //  2: the localisation file
 //  3: the launch options (arguments split at zero bytes)
-#include "platform/LaunchOptions.h"
-#include "support/CryptoManager.h"
-#include "support/HugeNumber.h"
-#include "support/LocalizedStringParser.h"
+#include "engine/platform/LaunchOptions.h"
+#include "game/support/CryptoManager.h"
+#include "game/support/HugeNumber.h"
+#include "game/support/LocalizedStringParser.h"
 
 #include <cstddef>
 #include <cstdint>

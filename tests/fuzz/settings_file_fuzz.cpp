@@ -2,9 +2,9 @@
 // the readers of the values it gives: every key the desktop asks for must
 // read back as it would from a second load of the same text, and the
 // numbers read from it stay in their ranges.
-#include "desktop/PlatformConfig.h"
-#include "movie/MovieSettings.h"
-#include "text_driver.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/movie/MovieSettings.h"
+#include "tests/fuzz/text_driver.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text_driver.h"
+#include "tests/fuzz/text_driver.h"
 
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
-#include "support/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include <cstdlib>
 
-#include "cocos2d.h"
-#include "desktop/PlatformConfig.h"
+#include "engine/cocos2d.h"
+#include "platform/desktop/PlatformConfig.h"
 
 namespace zgtest {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "support/HeadlessEngine.h"
-#include "support/RecordingBridge.h"
-#include "app/AppDelegate.h"
-#include "support/TempStore.h"
+#include "game/app/AppDelegate.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/RecordingBridge.h"
+#include "tests/support/TempStore.h"
 
 class GameData;
 

@@ -1,4 +1,4 @@
-#include "support/FaultVfs.h"
+#include "tests/support/FaultVfs.h"
 
 #include <sqlite3.h>
 

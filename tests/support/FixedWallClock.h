@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/WallClock.h"
+#include "engine/base/WallClock.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "support/FrameProbe.h"
+#include "tests/support/FrameProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 namespace zgtest {
 

@@ -1,4 +1,4 @@
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <SDL_image.h>
 
@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "events/TouchInput.h"
-#include "platform/EventScript.h"
-#include "platform/LaunchOptions.h"
+#include "engine/events/TouchInput.h"
+#include "engine/platform/EventScript.h"
+#include "engine/platform/LaunchOptions.h"
 
 namespace zgtest {
 

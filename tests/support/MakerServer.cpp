@@ -1,4 +1,4 @@
-#include "support/MakerServer.h"
+#include "tests/support/MakerServer.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "PictureManifest.h"
+#include "tests/support/PictureManifest.h"
 
 #include <fstream>
 #include <sstream>

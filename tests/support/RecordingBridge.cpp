@@ -1,4 +1,4 @@
-#include "support/RecordingBridge.h"
+#include "tests/support/RecordingBridge.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
 #include <string>
 #include <functional>

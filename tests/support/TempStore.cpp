@@ -1,6 +1,6 @@
-#include "support/TempStore.h"
+#include "tests/support/TempStore.h"
 
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
-#include "support/TempStore.h"
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

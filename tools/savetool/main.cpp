@@ -4,10 +4,10 @@
 // game's own store). Values that are not enciphered (the sound and reminder
 // settings, the advertising values) are shown as stored.
 
-#include "app/GameEngineConfig.h"
-#include "base/UserDefault.h"
-#include "support/CryptoManager.h"
-#include "support/DataManager.h"
+#include "engine/base/UserDefault.h"
+#include "game/app/GameEngineConfig.h"
+#include "game/support/CryptoManager.h"
+#include "game/support/DataManager.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "SimpleAudioEngine.h"
-#include "platform/FileUtils.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/platform/FileUtils.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

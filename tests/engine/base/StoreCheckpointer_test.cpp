@@ -1,6 +1,6 @@
-#include "base/StoreFile.h"
+#include "engine/base/StoreFile.h"
 
-#include "support/TempStore.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

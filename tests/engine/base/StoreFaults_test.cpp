@@ -2,10 +2,10 @@
 // written as it should. Each row runs in a child process (as an ordinary user
 // when the tests run as root, so that permissions hold), through open, a read,
 // a write, the fault's end and one more write; the parent then reads the file.
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
-#include "support/FaultVfs.h"
-#include "support/TempStore.h"
+#include "tests/support/FaultVfs.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

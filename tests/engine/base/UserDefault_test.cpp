@@ -1,6 +1,6 @@
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
-#include "support/TempStore.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

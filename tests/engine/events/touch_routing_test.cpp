@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "events/TouchInput.h"
-#include "support/HeadlessEngine.h"
+#include "engine/events/TouchInput.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "cocos-ext.h"
-#include "cocos2d.h"
-#include "support/HeadlessEngine.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

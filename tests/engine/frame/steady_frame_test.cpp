@@ -1,7 +1,7 @@
 // A steady frame's update (every action step, every scheduled update) must not
 // touch the heap: with hundreds of moving sprites, allocations add up to jank.
-#include "support/CountingNew.h"
-#include "support/HeadlessEngine.h"
+#include "tests/support/CountingNew.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "label/TrueTypeFont.h"
-#include "label/Utf8.h"
-#include "state/GameCharacters.h"
-#include "support/LocalizedStringParser.h"
+#include "engine/label/TrueTypeFont.h"
+#include "engine/label/Utf8.h"
+#include "game/state/GameCharacters.h"
+#include "game/support/LocalizedStringParser.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Line layout, letter indexes and the font behind the game's font name.
-#include "label/FontResolver.h"
-#include "label/TextLayout.h"
-#include "label/TrueTypeFont.h"
-#include "label/Utf8.h"
+#include "engine/label/FontResolver.h"
+#include "engine/label/TextLayout.h"
+#include "engine/label/TrueTypeFont.h"
+#include "engine/label/Utf8.h"
 
 #include <gtest/gtest.h>
 

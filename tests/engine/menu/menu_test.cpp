@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
-#include "support/HeadlessEngine.h"
+#include "engine/cocos2d.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

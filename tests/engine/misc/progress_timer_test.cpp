@@ -1,7 +1,7 @@
 // The bar progress timer: which part of its sprite shows, and that colour and
 // opacity reach the sprite.
-#include "cocos2d.h"
-#include "support/HeadlessEngine.h"
+#include "engine/cocos2d.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TlsTestServer.h"
+#include "tests/engine/network/TlsTestServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

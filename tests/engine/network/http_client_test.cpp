@@ -1,4 +1,4 @@
-#include "network/HttpClient.h"
+#include "engine/network/HttpClient.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "LocalHttpServer.h"
-#include "TlsTestServer.h"
-#include "support/HeadlessEngine.h"
+#include "tests/engine/network/LocalHttpServer.h"
+#include "tests/engine/network/TlsTestServer.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

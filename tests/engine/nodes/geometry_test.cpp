@@ -2,7 +2,7 @@
 // conversions, and the design size each device profile gets.
 #include <string>
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

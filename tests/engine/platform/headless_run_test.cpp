@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/LaunchOptions.h"
-#include "platform/RunLoop.h"
-#include "support/HeadlessEngine.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/RunLoop.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

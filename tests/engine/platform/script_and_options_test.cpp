@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventScript.h"
-#include "platform/LaunchOptions.h"
-#include "support/HeadlessEngine.h"
+#include "engine/platform/EventScript.h"
+#include "engine/platform/LaunchOptions.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

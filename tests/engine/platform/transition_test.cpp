@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

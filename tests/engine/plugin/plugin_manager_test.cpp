@@ -1,5 +1,5 @@
-#include "plugin/PluginManager.h"
-#include "plugin/ProtocolAds.h"
+#include "engine/plugin/PluginManager.h"
+#include "engine/plugin/ProtocolAds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Pictures are decoded only in the formats we read the header of, and only
 // when that header claims no more than the largest picture the game draws:
 // a few bytes claiming 30000 x 30000 pixels once drove memory to gigabytes.
-#include "render/PictureDecoding.h"
+#include "engine/render/PictureDecoding.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

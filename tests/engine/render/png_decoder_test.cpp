@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "render/PngDecoder.h"
-#include "support/HeadlessEngine.h"
+#include "engine/render/PngDecoder.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What the headless frame shows: placement, drawing order, opacity, colour,
 // clipping, render targets and the placeholder for a missing picture.
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 USING_NS_CC;
 

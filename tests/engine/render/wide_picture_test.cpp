@@ -1,7 +1,7 @@
 // A picture wider than the screen (a background made to cover a tablet, on a
 // phone) shows the right part of itself at every pixel, scaled, mirrored or
 // reaching past the screen's edges: four bands stay in their order and place.
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,17 +1,17 @@
 // The game application's life cycle: the first scene, and the steps of the
 // moves to the background and back, in their order.
 #include <algorithm>
-#include "support/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
-#include "ads/AdvertisementManager.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "support/Random.h"
-#include "support/RowName.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/Random.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "tests/support/RowName.h"
 
-#include "SimpleAudioEngine.h"
-#include "cocos2d.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/cocos2d.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // tower's play scene, and the game paying for the time away once the opening
 // and the tutorial are done (only the opening marks the intro as seen, so a
 // game that skipped it never paid).
-#include "support/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
-#include "scenes/GameScene.h"
-#include "scenes/OpeningScene.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/OpeningScene.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "ads/AdvertisementManager.h"
-#include "app/HeadlessGame.h"
-#include "scenes/GameScene.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
+#include "game/app/HeadlessGame.h"
+#include "game/scenes/GameScene.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
+#include "platform/ads/AdvertisementManager.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/HeadlessEngine.h"
-#include "cocos2d.h"
-#include "state/GameData.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameData.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The clear screen's next button: it saves the clear once, even for two
 // clicks queued in one frame, and leads to the map (after the last tower,
 // through the ending) with the tower cleared and the next one open.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/ClearNode.h"
-#include "scenes/GameScene.h"
-#include "scenes/SelectScene.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
+#include "game/scenes/ClearNode.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/SelectScene.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
 
 USING_NS_CC;
 

@@ -3,13 +3,13 @@
 // window and the strip above it read as one panel with no black bar, and the
 // result panel's buttons, frame and rows keep clear of each other and of the
 // screen's edges on each device shape.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/ClearNode.h"
-#include "scenes/GameScene.h"
-#include "state/GameTables.h"
-#include "support/FrameProbe.h"
-#include "ui/CustomLabel.h"
+#include "game/scenes/ClearNode.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameTables.h"
+#include "game/ui/CustomLabel.h"
+#include "tests/support/FrameProbe.h"
 
 #include <algorithm>
 #include <array>

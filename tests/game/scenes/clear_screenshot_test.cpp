@@ -1,16 +1,16 @@
 // The clear screen's screenshot button: the play scene layer drawn into a
 // picture that is written in the next frame's drawing, then handed with the
 // share text and link to the sharing service for a Twitter post.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "desktop/PlatformConfig.h"
-#include "scenes/ClearNode.h"
-#include "scenes/GameScene.h"
-#include "state/GameTables.h"
-#include "support/AppFixture.h"
-#include "support/RecordingBridge.h"
-#include "support/ScreenMetrics.h"
-#include "world/Tower.h"
+#include "game/scenes/ClearNode.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameTables.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Tower.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/RecordingBridge.h"
 
 #include <SDL_image.h>
 

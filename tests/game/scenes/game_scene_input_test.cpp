@@ -1,16 +1,16 @@
 // How the play scene routes touches, the boss-down tap, cancelled touches and
 // the offline-coin dialog.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/GameScene.h"
-#include "scenes/MovieAdsDialog.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "state/GameTables.h"
-#include "ui/StatusNode.h"
-#include "world/Floor.h"
-#include "world/Monster.h"
-#include "world/Tower.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/MovieAdsDialog.h"
+#include "game/state/GameTables.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/StatusNode.h"
+#include "game/world/Floor.h"
+#include "game/world/Monster.h"
+#include "game/world/Tower.h"
 
 USING_NS_CC;
 

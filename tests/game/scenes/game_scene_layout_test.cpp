@@ -1,13 +1,13 @@
 // Where the play scene puts things on the phone and on the tall phone.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/GameScene.h"
-#include "state/GameTables.h"
-#include "support/ScreenMetrics.h"
-#include "ui/InfoBar.h"
-#include "world/Tower.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameTables.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/InfoBar.h"
+#include "game/world/Tower.h"
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

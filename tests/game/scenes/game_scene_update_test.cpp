@@ -1,15 +1,15 @@
 // The play scene's master input switch, its frame step, the summon buttons
 // with their timers, and a summon's activation.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "support/RecordingBridge.h"
-#include "scenes/GameScene.h"
-#include "state/GameTables.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "world/Tower.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameTables.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/world/Tower.h"
+#include "tests/support/RecordingBridge.h"
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

@@ -1,17 +1,17 @@
 // The rewarded-video offer through the bridge to the rewarded-video service
 // and its simulated network: watch, the video over the game, the roulette, the
 // prize, and the sound.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/PlatformConfig.h"
-#include "movie/MovieWindow.h"
-#include "movie/MyMovieReward.h"
-#include "movie/VideoPlayer.h"
-#include "scenes/GameScene.h"
-#include "scenes/MovieAdsDialog.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/MovieAdsDialog.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/movie/MovieWindow.h"
+#include "platform/movie/MyMovieReward.h"
+#include "platform/movie/VideoPlayer.h"
 
-#include "base/UserDefault.h"
+#include "engine/base/UserDefault.h"
 
 USING_NS_CC;
 

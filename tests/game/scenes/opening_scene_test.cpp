@@ -2,16 +2,16 @@
 // phase, the shouted line, the caption and bubble never shown together, the
 // exit sound heard once the fade has begun, and the opening marked as seen
 // only at its very end.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/OpeningScene.h"
-#include "state/GameTables.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
+#include "game/scenes/OpeningScene.h"
+#include "game/state/GameTables.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
 
-#include "SimpleAudioEngine.h"
+#include "engine/SimpleAudioEngine.h"
 
 #include <functional>
 

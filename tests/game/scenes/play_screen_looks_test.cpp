@@ -1,16 +1,16 @@
 // The play scene as a player sees it on each device shape, measured on drawn
 // frames: what must be tapped shows, texts stay in their boxes, timers stand
 // apart, and nothing leaves a black bar at the screen's sides.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/GameScene.h"
-#include "scenes/MovieAdsDialog.h"
-#include "support/FrameProbe.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
-#include "ui/InventoryContent.h"
-#include "ui/PartyContent.h"
-#include "ui/ShopContent.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/MovieAdsDialog.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/InventoryContent.h"
+#include "game/ui/PartyContent.h"
+#include "game/ui/ShopContent.h"
+#include "tests/support/FrameProbe.h"
 
 #include <algorithm>
 

@@ -4,13 +4,13 @@
 // back, a first purchase, numbers growing longer, a message with a font size
 // not shown before) asks for no picture file the scene had not started loading
 // and draws no glyph of the game's characters.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "label/TrueTypeFont.h"
-#include "scenes/GameScene.h"
-#include "state/GameCharacters.h"
-#include "state/GameTables.h"
-#include "ui/PartyContent.h"
+#include "engine/label/TrueTypeFont.h"
+#include "game/scenes/GameScene.h"
+#include "game/state/GameCharacters.h"
+#include "game/state/GameTables.h"
+#include "game/ui/PartyContent.h"
 
 USING_NS_CC;
 

@@ -1,10 +1,10 @@
 // A play-scene frame in which nothing changes must not touch the heap: the
 // header and the panels set their texts only when a value changes.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/GameScene.h"
-#include "support/CountingNew.h"
-#include "support/RowName.h"
+#include "game/scenes/GameScene.h"
+#include "tests/support/CountingNew.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

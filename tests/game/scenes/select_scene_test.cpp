@@ -1,14 +1,14 @@
 // The tower selection map: what each tower shows for the towers cleared so
 // far, the walk from the last door to the chosen one, the run data saved at
 // the tap, the best-record rule, a tap during the walk, and the entry's ad calls.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/SelectScene.h"
-#include "state/GameTables.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "support/RecordingBridge.h"
-#include "support/ScreenMetrics.h"
+#include "game/scenes/SelectScene.h"
+#include "game/state/GameTables.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "tests/support/RecordingBridge.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The first-play tutorial, from a fresh store to the close button.
-#include "SceneFixture.h"
+#include "tests/game/scenes/SceneFixture.h"
 
-#include "scenes/GameScene.h"
-#include "support/DataManager.h"
-#include "world/Tower.h"
+#include "game/scenes/GameScene.h"
+#include "game/support/DataManager.h"
+#include "game/world/Tower.h"
 
 USING_NS_CC;
 

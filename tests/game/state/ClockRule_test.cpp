@@ -2,13 +2,13 @@
 // wall-clock time pays at most once, a saved time that cannot be read pays
 // nothing, and no jump of the clock overflows. Played in tower 0 at floor 1,
 // where a minute pays 3 coins and the longest absence (360 minutes) 1080.
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
-#include "base/WallClock.h"
-#include "support/FixedWallClock.h"
-#include "support/TempStore.h"
+#include "engine/base/WallClock.h"
+#include "tests/support/FixedWallClock.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

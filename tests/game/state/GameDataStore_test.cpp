@@ -1,13 +1,13 @@
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
-#include "ads/AdvertisementManager.h"
-#include "gamecenter/GameCenterManager.h"
-#include "online/ApplicationLogin.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/gamecenter/GameCenterManager.h"
+#include "platform/online/ApplicationLogin.h"
 
-#include "support/TempStore.h"
-#include "support/FixedWallClock.h"
+#include "tests/support/FixedWallClock.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
-#include "state/GameData.h"
-#include "state/GrowthChain.h"
+#include "game/state/GameData.h"
+#include "game/state/GrowthChain.h"
 
-#include "support/TempStore.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

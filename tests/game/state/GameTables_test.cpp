@@ -1,5 +1,5 @@
-#include "state/GameTables.h"
-#include "support/HugeNumber.h"
+#include "game/state/GameTables.h"
+#include "game/support/HugeNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 
-#include "support/TempStore.h"
-#include "support/FixedWallClock.h"
+#include "tests/support/FixedWallClock.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

@@ -10,16 +10,16 @@
 // each kind of action) and at random times. ZEPHYRGAP_CRASH_ROUNDS sets the
 // number of random kills (1000 by default, in four parts) for a longer run on
 // demand.
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/CryptoManager.h"
-#include "support/DataManager.h"
-#include "ui/TowerReset.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/CryptoManager.h"
+#include "game/support/DataManager.h"
+#include "game/ui/TowerReset.h"
 
-#include "base/UserDefault.h"
-#include "base/WallClock.h"
-#include "support/FaultVfs.h"
-#include "support/TempStore.h"
+#include "engine/base/UserDefault.h"
+#include "engine/base/WallClock.h"
+#include "tests/support/FaultVfs.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

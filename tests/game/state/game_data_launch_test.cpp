@@ -1,12 +1,12 @@
 // The launch set-up where the game state meets the platform: the bridge calls
 // in their order, the offline earnings at launch, and the interstitial gate.
-#include "support/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
-#include "ads/AdvertisementManager.h"
-#include "desktop/PlatformConfig.h"
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/desktop/PlatformConfig.h"
 
 #include <gtest/gtest.h>
 

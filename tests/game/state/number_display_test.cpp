@@ -1,10 +1,10 @@
 // GameData::setNumberDisplay: which digit groups and unit pictures show, and
 // how the row lines up left to right (header, dialog) and right to left (prices).
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
-#include "cocos2d.h"
-#include "state/GameData.h"
-#include "support/DigitLabel.h"
+#include "engine/cocos2d.h"
+#include "game/state/GameData.h"
+#include "game/support/DigitLabel.h"
 
 USING_NS_CC;
 

@@ -1,7 +1,7 @@
-#include "support/CryptoManager.h"
-#include "support/Xxtea.h"
+#include "game/support/CryptoManager.h"
+#include "game/support/Xxtea.h"
 
-#include "base/base64.h"
+#include "engine/base/base64.h"
 
 #include <gtest/gtest.h>
 

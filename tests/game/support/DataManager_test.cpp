@@ -1,9 +1,9 @@
-#include "support/CryptoManager.h"
-#include "support/DataManager.h"
+#include "game/support/CryptoManager.h"
+#include "game/support/DataManager.h"
 
-#include "support/TempStore.h"
-#include "base/UserDefault.h"
-#include "base/base64.h"
+#include "engine/base/UserDefault.h"
+#include "engine/base/base64.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/HugeNumber.h"
+#include "game/support/HugeNumber.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>

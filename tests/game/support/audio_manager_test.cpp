@@ -1,9 +1,9 @@
-#include "support/AudioManager.h"
+#include "game/support/AudioManager.h"
 
-#include "SimpleAudioEngine.h"
-#include "support/TempStore.h"
-#include "base/UserDefault.h"
-#include "cocos2d.h"
+#include "engine/SimpleAudioEngine.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

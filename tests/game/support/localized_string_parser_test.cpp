@@ -1,4 +1,4 @@
-#include "support/LocalizedStringParser.h"
+#include "game/support/LocalizedStringParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/Random.h"
+#include "game/support/Random.h"
 
 #include <gtest/gtest.h>
 

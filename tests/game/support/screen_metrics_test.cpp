@@ -1,7 +1,7 @@
-#include "support/ScreenMetrics.h"
+#include "game/support/ScreenMetrics.h"
 
-#include "support/HeadlessEngine.h"
-#include "support/RowName.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 

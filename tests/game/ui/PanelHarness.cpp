@@ -1,9 +1,9 @@
-#include "PanelHarness.h"
+#include "tests/game/ui/PanelHarness.h"
 
-#include "ads/AdvertisementManager.h"
-#include "state/GameData.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
+#include "game/state/GameData.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "platform/ads/AdvertisementManager.h"
 
 USING_NS_CC;
 

@@ -4,9 +4,9 @@
 // the play scene does, and the panel's per-frame call.
 #include <functional>
 
-#include "cocos-ext.h"
-#include "cocos2d.h"
-#include "support/AppFixture.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "tests/support/AppFixture.h"
 
 class GameData;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cocos2d.h"
-#include "support/HeadlessEngine.h"
-#include "ui/CustomLabel.h"
+#include "engine/cocos2d.h"
+#include "game/ui/CustomLabel.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

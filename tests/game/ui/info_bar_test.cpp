@@ -1,10 +1,10 @@
 // The message bar's moves on a fixed-step clock: one message, and two that
 // overlap so that their moves add up.
-#include "cocos2d.h"
-#include "support/HeadlessEngine.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
-#include "ui/InfoBar.h"
+#include "engine/cocos2d.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/InfoBar.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "PanelHarness.h"
+#include "tests/game/ui/PanelHarness.h"
 
-#include "state/GameData.h"
-#include "ui/CustomLabel.h"
-#include "ui/InventoryContent.h"
-#include "ui/ItemEffectText.h"
+#include "game/state/GameData.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/InventoryContent.h"
+#include "game/ui/ItemEffectText.h"
 
 USING_NS_CC;
 

@@ -1,12 +1,12 @@
-#include "PanelHarness.h"
+#include "tests/game/ui/PanelHarness.h"
 
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "ui/CustomLabel.h"
-#include "ui/PartyContent.h"
-#include "label/Utf8.h"
+#include "engine/label/Utf8.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/PartyContent.h"
 
 USING_NS_CC;
 

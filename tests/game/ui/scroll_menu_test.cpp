@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cocos-ext.h"
-#include "cocos2d.h"
-#include "support/HeadlessEngine.h"
-#include "ui/ScrollMenu.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/ui/ScrollMenu.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "PanelHarness.h"
+#include "tests/game/ui/PanelHarness.h"
 
-#include "state/GameData.h"
-#include "state/SaveKeys.h"
-#include "support/DataManager.h"
-#include "ui/CustomLabel.h"
-#include "ui/ShopContent.h"
-#include "ui/ShopEffectTexts.h"
+#include "game/state/GameData.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/ShopContent.h"
+#include "game/ui/ShopEffectTexts.h"
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

@@ -1,9 +1,9 @@
-#include "PanelHarness.h"
+#include "tests/game/ui/PanelHarness.h"
 
-#include "state/GameData.h"
-#include "support/PlayTimeText.h"
-#include "support/ScreenMetrics.h"
-#include "ui/StatusNode.h"
+#include "game/state/GameData.h"
+#include "game/support/PlayTimeText.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/StatusNode.h"
 
 USING_NS_CC;
 

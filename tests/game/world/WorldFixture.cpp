@@ -1,11 +1,11 @@
-#include "WorldFixture.h"
+#include "tests/game/world/WorldFixture.h"
 
-#include "app/HeadlessGame.h"
-#include "support/DataManager.h"
-#include "support/ScreenMetrics.h"
-#include "ui/InfoBar.h"
-#include "world/Floor.h"
-#include "world/Tower.h"
+#include "game/app/HeadlessGame.h"
+#include "game/support/DataManager.h"
+#include "game/support/ScreenMetrics.h"
+#include "game/ui/InfoBar.h"
+#include "game/world/Floor.h"
+#include "game/world/Tower.h"
 
 USING_NS_CC;
 

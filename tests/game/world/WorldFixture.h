@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/HeadlessGame.h"
-#include "cocos2d.h"
-#include "cocos-ext.h"
-#include "state/GameData.h"
-#include "support/HeadlessEngine.h"
-#include "support/Random.h"
+#include "engine/cocos-ext.h"
+#include "engine/cocos2d.h"
+#include "game/app/HeadlessGame.h"
+#include "game/state/GameData.h"
+#include "game/support/Random.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "WorldFixture.h"
+#include "tests/game/world/WorldFixture.h"
 
-#include "base/SeededRandom.h"
-#include "world/Tower.h"
+#include "engine/base/SeededRandom.h"
+#include "game/world/Tower.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "WorldFixture.h"
+#include "tests/game/world/WorldFixture.h"
 
-#include "world/Floor.h"
-#include "world/Monster.h"
+#include "game/world/Floor.h"
+#include "game/world/Monster.h"
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

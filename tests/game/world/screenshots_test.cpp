@@ -1,9 +1,9 @@
-#include "WorldFixture.h"
+#include "tests/game/world/WorldFixture.h"
 
-#include "world/Army.h"
-#include "world/Floor.h"
-#include "world/Monster.h"
-#include "world/Tower.h"
+#include "game/world/Army.h"
+#include "game/world/Floor.h"
+#include "game/world/Monster.h"
+#include "game/world/Tower.h"
 
 #include <SDL_image.h>
 

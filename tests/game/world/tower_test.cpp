@@ -1,15 +1,15 @@
-#include "WorldFixture.h"
+#include "tests/game/world/WorldFixture.h"
 
-#include "state/GameTables.h"
-#include "ui/CustomLabel.h"
-#include "ui/InfoBar.h"
-#include "world/Floor.h"
-#include "world/Monster.h"
-#include "world/Soldier.h"
-#include "world/Tower.h"
-#include "world/Treasure.h"
+#include "game/state/GameTables.h"
+#include "game/ui/CustomLabel.h"
+#include "game/ui/InfoBar.h"
+#include "game/world/Floor.h"
+#include "game/world/Monster.h"
+#include "game/world/Soldier.h"
+#include "game/world/Tower.h"
+#include "game/world/Treasure.h"
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

@@ -1,12 +1,12 @@
-#include "WorldFixture.h"
+#include "tests/game/world/WorldFixture.h"
 
-#include "world/Floor.h"
-#include "world/Hero.h"
-#include "world/Monster.h"
-#include "world/Soldier.h"
-#include "world/Tower.h"
+#include "game/world/Floor.h"
+#include "game/world/Hero.h"
+#include "game/world/Monster.h"
+#include "game/world/Soldier.h"
+#include "game/world/Tower.h"
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 USING_NS_CC;
 

@@ -1,15 +1,15 @@
 // The manager's own ads: picture addresses, the house-ad cache over two
 // launches, icons taking turns, and the dialog ad's timing with the clock
 // moved.
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "base/UserDefault.h"
-#include "network/HttpClient.h"
-#include "support/AppFixture.h"
-#include "support/HeadlessEngine.h"
-#include "support/MakerServer.h"
-#include "support/RecordingBridge.h"
-#include "support/TempStore.h"
+#include "engine/base/UserDefault.h"
+#include "engine/network/HttpClient.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/MakerServer.h"
+#include "tests/support/RecordingBridge.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

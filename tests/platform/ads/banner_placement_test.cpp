@@ -1,11 +1,11 @@
 // Where the banners go: the AdMob size codes, the MRAID banner's frame at the
 // top and bottom edges on phone and tablet, and the boxes as drawn.
-#include "ads/AdsAdmob.h"
-#include "ads/AdsWrapper.h"
-#include "ads/MraidBanner.h"
+#include "platform/ads/AdsAdmob.h"
+#include "platform/ads/AdsWrapper.h"
+#include "platform/ads/MraidBanner.h"
 
-#include "support/HeadlessEngine.h"
-#include "support/RecordingBridge.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/RecordingBridge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The banner rotation: the weighted choice fed with fixed draws, and the
 // rotation with the two plug-ins on a headless engine.
-#include "ads/AdsAdmob.h"
-#include "ads/AdsMraid.h"
-#include "ads/AdvertisementManager.h"
+#include "platform/ads/AdsAdmob.h"
+#include "platform/ads/AdsMraid.h"
+#include "platform/ads/AdvertisementManager.h"
 
-#include "plugin/PluginManager.h"
-#include "support/HeadlessEngine.h"
-#include "support/RecordingBridge.h"
-#include "support/TempStore.h"
+#include "engine/plugin/PluginManager.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/RecordingBridge.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The desktop bridge's device facts and outside addresses.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The desktop bridge's reminders: scheduled into the store in the writable
 // folder, listed, found and cancelled by tag.
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
-#include "support/AppFixture.h"
-#include "reminders/SystemReminders.h"
+#include "platform/reminders/SystemReminders.h"
+#include "tests/support/AppFixture.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <gtest/gtest.h>
 

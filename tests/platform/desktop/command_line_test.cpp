@@ -1,6 +1,6 @@
 // The program refuses a command line it cannot use, wherever the bad part came
 // from: a clear message and exit status 2, before any game starts.
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The program itself, run headless in a fresh folder: a script moves it to the
 // background and back; the store and the reminder listing show what happened.
-#include "support/HugeNumber.h"
+#include "game/support/HugeNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The overlay above the game: an alert takes the touches first and reports
 // the button tapped; without one, touches reach the scene.
-#include "desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayLayer.h"
 
-#include "support/FrameProbe.h"
-#include "support/HeadlessEngine.h"
+#include "tests/support/FrameProbe.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "desktop/PlatformConfig.h"
+#include "platform/desktop/PlatformConfig.h"
 
 #include <gtest/gtest.h>
 

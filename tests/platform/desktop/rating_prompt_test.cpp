@@ -1,4 +1,4 @@
-#include "desktop/RatingPrompt.h"
+#include "platform/desktop/RatingPrompt.h"
 
 #include <gtest/gtest.h>
 

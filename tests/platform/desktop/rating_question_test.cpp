@@ -1,10 +1,10 @@
 // The rating prompt's question on the screen: in each language its texts wrap
 // inside the dialog, and the dialog stays inside the screen of every device.
-#include "desktop/OverlayLayer.h"
-#include "desktop/RatingQuestion.h"
-#include "support/FrameProbe.h"
-#include "support/HeadlessEngine.h"
-#include "support/LocalizedString.h"
+#include "game/support/LocalizedString.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/RatingQuestion.h"
+#include "tests/support/FrameProbe.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

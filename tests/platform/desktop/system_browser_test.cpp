@@ -1,8 +1,8 @@
-#include "desktop/SystemBrowser.h"
+#include "platform/desktop/SystemBrowser.h"
 
 #include <gtest/gtest.h>
 
-#include "support/RowName.h"
+#include "tests/support/RowName.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // ("CloseAds", "ReloadMovie"), so a test sees the order across both.
 #include <gtest/gtest.h>
 
-#include "movie/MovieMediation.h"
-#include "movie/MyMovieReward.h"
-#include "movie/RewardAdapter.h"
-#include "desktop/PlatformConfig.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/movie/MovieMediation.h"
+#include "platform/movie/MyMovieReward.h"
+#include "platform/movie/RewardAdapter.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 // Network 6000's adapter: each row is a script of the network's events, and
 // what reaches the mediation and the rewarded-video service, in order.
-#include "MovieRecorders.h"
+#include "tests/platform/movie/MovieRecorders.h"
 
-#include "movie/ApplicationInfo.h"
-#include "movie/RewardAdapter6000.h"
+#include "platform/movie/ApplicationInfo.h"
+#include "platform/movie/RewardAdapter6000.h"
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Network 6001's adapter: each row is a script of the network's events, and
 // what reaches the mediation and the rewarded-video service, in order.
-#include "MovieRecorders.h"
+#include "tests/platform/movie/MovieRecorders.h"
 
-#include "movie/RewardAdapter6001.h"
+#include "platform/movie/RewardAdapter6001.h"
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Network 6002's adapter: each row is a script of the network's events, what
 // reaches the mediation and the rewarded-video service, in order, and the two
 // flags that gate its start.
-#include "MovieRecorders.h"
+#include "tests/platform/movie/MovieRecorders.h"
 
-#include "movie/RewardAdapter6002.h"
+#include "platform/movie/RewardAdapter6002.h"
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

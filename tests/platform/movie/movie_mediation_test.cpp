@@ -1,13 +1,13 @@
 // The mediation over the simulated networks, and whole videos through the
 // rewarded-video service: which network plays, how each one ends, and the
 // failures the settings inject.
-#include "MovieRecorders.h"
+#include "tests/platform/movie/MovieRecorders.h"
 
-#include "movie/MovieWindow.h"
-#include "movie/MyMovieReward.h"
-#include "movie/VideoPlayer.h"
+#include "platform/movie/MovieWindow.h"
+#include "platform/movie/MyMovieReward.h"
+#include "platform/movie/VideoPlayer.h"
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The rewarded-video service's reward flag and window, with a mediation that
 // writes down what it is asked.
-#include "MovieRecorders.h"
+#include "tests/platform/movie/MovieRecorders.h"
 
-#include "movie/MovieWindow.h"
-#include "movie/MyMovieReward.h"
+#include "platform/movie/MovieWindow.h"
+#include "platform/movie/MyMovieReward.h"
 
-#include "support/HeadlessEngine.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

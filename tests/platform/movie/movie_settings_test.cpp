@@ -1,8 +1,8 @@
 // The rewarded-video settings: bad values fall back to the defaults and never
 // stop the game.
-#include "movie/MovieSettings.h"
+#include "platform/movie/MovieSettings.h"
 
-#include "MovieRecorders.h"
+#include "tests/platform/movie/MovieRecorders.h"
 
 #include <gtest/gtest.h>
 

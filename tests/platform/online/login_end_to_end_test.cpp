@@ -1,16 +1,16 @@
 // The login against the stand-in server: the request as the server records
 // it, and the calls the reply makes on a recording advertising manager, one
 // row per reply case.
-#include "ads/AdvertisementManager.h"
-#include "bridge/CommonFunction.h"
-#include "desktop/PlatformConfig.h"
-#include "online/ApplicationLogin.h"
+#include "platform/ads/AdvertisementManager.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/online/ApplicationLogin.h"
 
-#include "base/UserDefault.h"
-#include "network/HttpClient.h"
-#include "support/HeadlessEngine.h"
-#include "support/MakerServer.h"
-#include "support/TempStore.h"
+#include "engine/base/UserDefault.h"
+#include "engine/network/HttpClient.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/MakerServer.h"
+#include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 

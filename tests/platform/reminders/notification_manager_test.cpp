@@ -1,10 +1,10 @@
-#include "reminders/NotificationManager.h"
+#include "platform/reminders/NotificationManager.h"
 
-#include "support/AppFixture.h"
-#include "support/RecordingBridge.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/RecordingBridge.h"
 
-#include "base/UserDefault.h"
-#include "cocos2d.h"
+#include "engine/base/UserDefault.h"
+#include "engine/cocos2d.h"
 
 #include <gtest/gtest.h>
 

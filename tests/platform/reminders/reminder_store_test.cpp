@@ -1,4 +1,4 @@
-#include "reminders/ReminderStore.h"
+#include "platform/reminders/ReminderStore.h"
 
 #include <gtest/gtest.h>
 

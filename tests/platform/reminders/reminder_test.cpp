@@ -1,4 +1,4 @@
-#include "reminders/Reminder.h"
+#include "platform/reminders/Reminder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,17 @@
 // platform settings and recorded browser addresses; the game service,
 // purchase service and social network are ended with the test, and a
 // restart ends them without ending the data folder.
-#include "desktop/OverlayLayer.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/ServiceSheet.h"
-#include "desktop/SystemBrowser.h"
-#include "gamecenter/GameCenter.h"
-#include "purchase/InGamePurchase.h"
-#include "social/MyFacebook.h"
-#include "support/AppFixture.h"
-#include "support/HeadlessEngine.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/ServiceSheet.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/gamecenter/GameCenter.h"
+#include "platform/purchase/InGamePurchase.h"
+#include "platform/social/MyFacebook.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/HeadlessEngine.h"
 
-#include "bridge/CommonFunction.h"
+#include "platform/bridge/CommonFunction.h"
 
 #include <string>
 

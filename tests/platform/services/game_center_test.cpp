@@ -1,7 +1,7 @@
 // The game service through the bridge: sign-in as the setting says, reports
 // refused before it, achievements and scores kept in the data folder, and
 // the leaderboard and achievement screens on the overlay.
-#include "ServiceFixture.h"
+#include "tests/platform/services/ServiceFixture.h"
 
 #include <climits>
 

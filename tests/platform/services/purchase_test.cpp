@@ -2,7 +2,7 @@
 // confirmation layer, the completion flag and product, restoring, and the
 // queue in the data folder that hands an unfinished transaction over again
 // at the next launch.
-#include "ServiceFixture.h"
+#include "tests/platform/services/ServiceFixture.h"
 
 #include <fstream>
 

@@ -1,10 +1,10 @@
 // The social network through the bridge: the login layer, the fixture's user
 // and friends, the saved login, the publish permission, the score post, the
 // web sharer fallback, the friend lookup and the address-parameter parser.
-#include "ServiceFixture.h"
+#include "tests/platform/services/ServiceFixture.h"
 
-#include "share/ComposeSheet.h"
-#include "share/ShareAddress.h"
+#include "platform/share/ComposeSheet.h"
+#include "platform/share/ShareAddress.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 // A headless engine with the overlay, a throw-away data folder, fresh
 // platform settings, recorded browser addresses and a new sharing service.
-#include "share/ComposeSheet.h"
-#include "share/GameShare.h"
+#include "platform/share/ComposeSheet.h"
+#include "platform/share/GameShare.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
-#include "support/AppFixture.h"
-#include "support/HeadlessEngine.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <filesystem>
 #include <string>

@@ -1,10 +1,10 @@
 // The sharing service: the text each channel gets, the shared flag, the web
 // fallbacks, the compose sheet with its outbox, and the share sheet's entries.
-#include "ShareFixture.h"
+#include "tests/platform/share/ShareFixture.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/OverlayLayer.h"
-#include "share/ShareAddress.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/share/ShareAddress.h"
 
 #include <nlohmann/json.hpp>
 

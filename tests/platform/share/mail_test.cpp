@@ -1,9 +1,9 @@
 // Mail: the composer's results and their effect on the shared flag, the
 // failure alert without a mail sheet, and the message left in the outbox.
-#include "ShareFixture.h"
+#include "tests/platform/share/ShareFixture.h"
 
-#include "desktop/OverlayLayer.h"
-#include "share/MailMessage.h"
+#include "platform/desktop/OverlayLayer.h"
+#include "platform/share/MailMessage.h"
 
 #include <gmime/gmime.h>
 

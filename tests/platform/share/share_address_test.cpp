@@ -1,8 +1,8 @@
 // The share paths' web addresses: put together from the texts as they are and
 // escaped once as a whole.
-#include "share/ShareAddress.h"
+#include "platform/share/ShareAddress.h"
 
-#include "state/GameTables.h"
+#include "game/state/GameTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PageServer.h"
+#include "tests/platform/webview/PageServer.h"
 
 #include <SDL.h>
 

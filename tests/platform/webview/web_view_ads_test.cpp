@@ -1,15 +1,15 @@
 // The ad frames against pages served on loopback: hidden while loading, the
 // wanted visibility applied when the load ends, failed loads hidden, and no
 // page (none at all, not HTML, huge, slow) holding up a frame.
-#include "PageServer.h"
+#include "tests/platform/webview/PageServer.h"
 
-#include "bridge/CommonFunction.h"
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
-#include "network/HttpClient.h"
-#include "support/HeadlessEngine.h"
-#include "webview/WebPageView.h"
-#include "webview/WebViewAds.h"
+#include "engine/network/HttpClient.h"
+#include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/WebPageView.h"
+#include "platform/webview/WebViewAds.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

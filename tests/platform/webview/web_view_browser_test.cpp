@@ -1,13 +1,13 @@
 // The in-app browser against pages on loopback: the preload, showing and
 // hiding, links inside and outside, and Back and Forward over the history.
-#include "PageServer.h"
+#include "tests/platform/webview/PageServer.h"
 
-#include "desktop/PlatformConfig.h"
-#include "desktop/SystemBrowser.h"
-#include "network/HttpClient.h"
-#include "support/HeadlessEngine.h"
-#include "webview/WebView.h"
-#include "webview/WebViewLayer.h"
+#include "engine/network/HttpClient.h"
+#include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/WebView.h"
+#include "platform/webview/WebViewLayer.h"
+#include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The rules of the web views that need no page: where a frame lands, the icon
 // strip's height and language, and which addresses stay in the browser.
-#include "webview/FramePlacement.h"
-#include "webview/WebAddress.h"
-#include "webview/WebPage.h"
-#include "webview/WebViewIcon.h"
+#include "platform/webview/FramePlacement.h"
+#include "platform/webview/WebAddress.h"
+#include "platform/webview/WebPage.h"
+#include "platform/webview/WebViewIcon.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the same characters drawn by the game's own font, and must look most like
 // the right one.
 
-#include "support/HeadlessEngine.h"
-#include "tools/artgen/DigitStrips.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/tools/artgen/DigitStrips.h"
 
-#include "cocos2d.h"
+#include "engine/cocos2d.h"
 
 #include <array>
 #include <cmath>

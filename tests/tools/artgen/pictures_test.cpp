@@ -2,8 +2,8 @@
 // exists and is a PNG of the size the manifest records, sizes that the
 // layout depends on hold, and the digit strips have their cells in order.
 
-#include "support/PictureManifest.h"
-#include "tools/artgen/DigitStrips.h"
+#include "tests/support/PictureManifest.h"
+#include "tests/tools/artgen/DigitStrips.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

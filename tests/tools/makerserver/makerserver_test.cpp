@@ -1,6 +1,6 @@
 // The stand-in for the maker's server, over plain sockets through libcurl:
 // what it answers, what it refuses and what it records.
-#include "support/MakerServer.h"
+#include "tests/support/MakerServer.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
