@@ -1,5 +1,7 @@
 #pragma once
-// Counts heap allocations made through operator new while counting is on.
+// Counts heap allocations made through operator new while counting is on, on
+// the thread that turned it on: the engine's worker threads decode pictures and
+// draw glyphs ahead by design, and what a frame costs is the main thread's.
 // Replaces the global operator new/delete: include this header in exactly one
 // source file of a program (a test file or a benchmark), never in a library.
 #include <atomic>
@@ -8,9 +10,9 @@
 
 namespace zgtest {
 
-inline std::atomic<bool>& countingAllocations()
+inline bool& countingAllocations()
 {
-    static std::atomic<bool> on{false};
+    static thread_local bool on = false;
     return on;
 }
 
