@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 constexpr int benchRuns = 5;
@@ -38,3 +40,26 @@ inline MinAndMedian minAndMedianOf(std::vector<double> runs)
     std::sort(runs.begin(), runs.end());
     return {runs.front(), runs[runs.size() / 2]};
 }
+
+/**
+ * Prints as the console does and keeps each benchmark's time per iteration
+ * (microseconds), one a run, and the largest "allocations" counter any run gave.
+ */
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            auto it = run.counters.find("allocations");
+            if (it != run.counters.end())
+                allocations = std::max(allocations, it->second.value);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::vector<double>> times;
+    double allocations = -1;
+};

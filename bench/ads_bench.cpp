@@ -101,25 +101,6 @@ void BM_UpdateNothingConfigured(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateNothingConfigured)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            auto it = run.counters.find("allocations");
-            if (it != run.counters.end())
-                allocations = std::max(allocations, it->second.value);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> times;
-    double allocations = -1;
-};
-
 void printMinAndMedian(const char* what, const std::vector<double>& microseconds)
 {
     if (microseconds.empty())

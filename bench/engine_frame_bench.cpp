@@ -184,25 +184,6 @@ void BM_LayoutDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutDrawing)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
-/** Keeps each benchmark's times per iteration (microseconds), one a run, for the summary. */
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-            auto it = run.counters.find("allocations");
-            if (it != run.counters.end()) allocations = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::vector<double>> times;
-    double allocations = -1;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
