@@ -19,12 +19,19 @@ inline double smallestRun(const std::vector<double>& runs)
     return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
 }
 
+/** For a benchmark of fixed iterations, which the library gives no warm-up:
+ *  its first run is the cold one (for the panels the first press in a fresh
+ *  process, on purpose), and the median of the runs is not moved by it. */
+inline void coldMinAndMedian(benchmark::internal::Benchmark* bench)
+{
+    bench->Repetitions(benchRuns)->ComputeStatistics("min", smallestRun);
+}
+
 /** Use as BENCHMARK(f)->Apply(minAndMedian). */
 inline void minAndMedian(benchmark::internal::Benchmark* bench)
 {
-    bench->MinWarmUpTime(benchWarmUpSeconds)
-        ->Repetitions(benchRuns)
-        ->ComputeStatistics("min", smallestRun);
+    bench->MinWarmUpTime(benchWarmUpSeconds);
+    coldMinAndMedian(bench);
 }
 
 /** The minimum and the median of one benchmark's runs. */

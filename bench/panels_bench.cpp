@@ -162,13 +162,13 @@ void BM_HoldHeroLevelsUpdate(benchmark::State& state)
 {
     holdHeroLevels(state, Drawing::None);
 }
-BENCHMARK(BM_HoldHeroLevelsUpdate)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(minAndMedian);
+BENCHMARK(BM_HoldHeroLevelsUpdate)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(coldMinAndMedian);
 
 void BM_HoldHeroLevelsWithDrawing(benchmark::State& state)
 {
     holdHeroLevels(state, Drawing::Headless);
 }
-BENCHMARK(BM_HoldHeroLevelsWithDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(minAndMedian);
+BENCHMARK(BM_HoldHeroLevelsWithDrawing)->Unit(benchmark::kMillisecond)->Iterations(3)->Apply(coldMinAndMedian);
 
 void BM_HoldHeroLevelsWithWindowDrawing(benchmark::State& state)
 {
@@ -188,7 +188,8 @@ int main(int argc, char** argv)
     if (display.ready()) {
         benchmark::RegisterBenchmark("BM_HoldHeroLevelsWithWindowDrawing", BM_HoldHeroLevelsWithWindowDrawing)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Iterations(3)
+            ->Apply(coldMinAndMedian);
     } else {
         std::printf("BM_HoldHeroLevelsWithWindowDrawing skipped: %s\n", display.problem().c_str());
     }

@@ -156,7 +156,7 @@ BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(gmpToString)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(recalculateFromScratch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Apply(minAndMedian);
 // A fixed number of purchases keeps the level near the one named.
-BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
+BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Apply(coldMinAndMedian)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
