@@ -28,6 +28,7 @@ std::u32string& charactersAhead()
 }
 
 std::atomic<long> drawnOnDemand{0};
+std::atomic<long> drawnUnprepared{0};
 
 } // namespace
 
@@ -81,6 +82,11 @@ long TrueTypeFont::preparedGlyphsDrawnOnDemand()
     return drawnOnDemand.load();
 }
 
+long TrueTypeFont::unpreparedGlyphsDrawn()
+{
+    return drawnUnprepared.load();
+}
+
 TrueTypeFont::TrueTypeFont(TTF_Font* font, const FontFace& face, int pointSize)
     : font_(font)
     , face_(face)
@@ -125,11 +131,21 @@ const Glyph& TrueTypeFont::glyph(char32_t codePoint)
         if (found != glyphs_.end())
             return found->second;
     }
-    const std::u32string& ahead = charactersAhead();
-    if (std::binary_search(ahead.begin(), ahead.end(), codePoint))
-        ++drawnOnDemand;
+    countDrawnOnDemand(codePoint);
     DrawnGlyph drawn = drawGlyph(font_, codePoint);
     return glyphs_.emplace(codePoint, place(drawn)).first->second;
+}
+
+void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
+{
+    const std::u32string& ahead = charactersAhead();
+    if (std::binary_search(ahead.begin(), ahead.end(), codePoint)) {
+        ++drawnOnDemand;
+    } else if (!ahead.empty()) {
+        ++drawnUnprepared;
+        std::fprintf(stderr, "font: U+%04X drawn in the frame at %d pt: not among the characters drawn ahead\n",
+                     static_cast<unsigned>(codePoint), pointSize_);
+    }
 }
 
 void TrueTypeFont::adoptPrepared()

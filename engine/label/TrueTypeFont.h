@@ -31,6 +31,9 @@ public:
     // Glyphs of those characters drawn on the calling thread all the same,
     // because their font's batch was not ready when they were first needed.
     static long preparedGlyphsDrawnOnDemand();
+    // Glyphs of characters outside those, drawn on the calling thread in the
+    // frame that first shows them (one log line each): a text nobody listed.
+    static long unpreparedGlyphsDrawn();
 
     ~TrueTypeFont();
     TrueTypeFont(const TrueTypeFont&) = delete;
@@ -51,6 +54,8 @@ private:
     void startPreparing(const std::u32string& characters);
     /** Takes in the glyphs drawn ahead once they are all ready. */
     void adoptPrepared();
+    /** Counts a glyph about to be drawn on the calling thread, by whether it was meant to be drawn ahead. */
+    void countDrawnOnDemand(char32_t codePoint) const;
     Glyph place(DrawnGlyph& drawn);
 
     TTF_Font* font_;

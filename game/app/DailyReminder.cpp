@@ -1,5 +1,7 @@
 #include "game/app/DailyReminder.h"
 
+#include "game/state/ShownTexts.h"
+
 int minutesUntilDailyReminder(std::time_t now)
 {
     std::tm utc{};
@@ -11,5 +13,5 @@ int minutesUntilDailyReminder(std::time_t now)
 
 const char* dailyReminderText(int draw)
 {
-    return draw % 2 == 0 ? "帮Zephyrgap吧。" : "勇者「快点改名吧。」";
+    return dailyReminderTexts[draw % 2 == 0 ? 0 : 1];
 }

@@ -4,6 +4,7 @@
 #include "game/scenes/SelectScene.h"
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/AudioManager.h"
 #include "game/support/PlayTimeText.h"
 #include "game/support/ScreenMetrics.h"
@@ -153,14 +154,14 @@ void ClearNode::buildResult(float topY)
     const Vec2 valueAnchor(1, 0.5f);
     const Vec2 valueOffset(360, 0);
     const Vec2 rowStep(0, -25);
-    coinCaption = addStat(this, "总获得G", captionAnchor, scoreFrame->getPosition() + Vec2(-180, 32));
+    coinCaption = addStat(this, clearResultCaptions[0], captionAnchor, scoreFrame->getPosition() + Vec2(-180, 32));
     coinValue = addStat(this, gameData->currRdTotalCoin.toStringWithUnits(2) + " G", valueAnchor,
                         coinCaption->getPosition() + valueOffset, Color3B(255, 127, 0));
-    timeCaption = addStat(this, "时间", captionAnchor, coinCaption->getPosition() + rowStep);
+    timeCaption = addStat(this, clearResultCaptions[1], captionAnchor, coinCaption->getPosition() + rowStep);
     timeValue = addStat(this, playTimeText(gameData->currRdTotalPlayTime), valueAnchor,
                         timeCaption->getPosition() + valueOffset);
-    floorCaption = addStat(this, "最上层", captionAnchor, timeCaption->getPosition() + rowStep);
-    floorValue = addStat(this, StringUtils::format("%d层", towerFloors[towerIndex]), valueAnchor,
+    floorCaption = addStat(this, clearResultCaptions[2], captionAnchor, timeCaption->getPosition() + rowStep);
+    floorValue = addStat(this, StringUtils::format(floorCountFormat, towerFloors[towerIndex]), valueAnchor,
                          floorCaption->getPosition() + valueOffset);
     bossCaption = addStat(this, "BOSS", captionAnchor, floorCaption->getPosition() + rowStep);
     bossValue = addStat(this, bossNames[towerIndex], valueAnchor, bossCaption->getPosition() + valueOffset);

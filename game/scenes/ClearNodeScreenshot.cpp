@@ -4,6 +4,7 @@
 #include "game/scenes/ClearNode.h"
 
 #include "game/state/GameTables.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/LocalizedString.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/world/Tower.h"
@@ -73,7 +74,7 @@ void ClearNode::onScreenshotSaved(RenderTexture*, const std::string&)
         StringUtils::format("%scaptureScene%d.png", FileUtils::getInstance()->getWritablePath().c_str(),
                             screenshotCount);
     const int cleared = tower->towerIndex;
-    const std::string text = StringUtils::format("通关%s，成功改名了！\n刚才在%s战斗的\nZephyrgap",
+    const std::string text = StringUtils::format(clearShareFormat,
                                                  towerNames[cleared].c_str(), heroNames[cleared + 1].c_str());
     const std::string title = getLocalizedString("APP_NAME", "");
     CommonFunction::getInstance()->setShareInfo(title.c_str(), text.c_str(), shareLink().c_str(), imagePath.c_str());

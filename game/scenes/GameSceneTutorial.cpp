@@ -5,6 +5,7 @@
 
 #include "game/state/GameData.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/DataManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "platform/ads/AdvertisementManager.h"
@@ -72,7 +73,7 @@ void GameScene::nextTutorialStep()
 
     switch (gameData->tuIndex) {
     case 0:
-        showTutorialMessage("首先点击一下1层", true, 0.7f, 2.0f, 0.5f, cx + 150, 497);
+        showTutorialMessage(tutorialFirstTapLine, true, 0.7f, 2.0f, 0.5f, cx + 150, 497);
         nextAfter(4);
         break;
     case 1:
@@ -88,7 +89,7 @@ void GameScene::nextTutorialStep()
         gameData->save();
         break;
     case 4:
-        showTutorialMessage("提升勇者的等级吧。", false, 0.7f, 2.0f, 0.3f, cx - 200, 135);
+        showTutorialMessage(tutorialLevelUpLine, false, 0.7f, 2.0f, 0.3f, cx - 200, 135);
         nextAfter(4);
         break;
     case 5:

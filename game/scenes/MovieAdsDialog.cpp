@@ -5,6 +5,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
 #include "game/support/DigitLabel.h"
@@ -89,7 +90,7 @@ void MovieAdsDialog::createOfferPanel()
     addChild(offerPanel, zOrderObject);
     Sprite* title = addSprite(offerPanel, "MovieAds/txt_movie.png", center + Vec2(0, 140), zOrderBackground);
     Label* text = Label::createWithTTF(
-        StringUtils::format("这游戏真有趣！\n%s也一起来玩吧！", heroNames[gameData->topTower].c_str()),
+        StringUtils::format(movieOfferFormat, heroNames[gameData->topTower].c_str()),
         "fonts/Hiragino Kaku Gothic ProN W6.otf", 20);
     text->setColor(Color3B::WHITE);
     text->setAnchorPoint(Vec2(0, 0.5f));

@@ -5,6 +5,7 @@
 
 #include "engine/label/Utf8.h"
 #include "game/state/GameTables.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/HugeNumber.h"
 #include "game/support/LocalizedString.h"
 
@@ -26,7 +27,7 @@ void addCharacters(std::set<char32_t>& characters, const std::string& text)
 
 } // namespace
 
-std::vector<std::string> gameTableTexts()
+std::vector<std::string> compiledInTexts()
 {
     std::vector<std::string> texts;
     addAll(texts, towerNames);
@@ -50,6 +51,8 @@ std::vector<std::string> gameTableTexts()
     addAll(texts, itemNames);
     addAll(texts, itemDescriptions);
     addAll(texts, hugeNumberUnits);
+    const std::vector<std::string> formedInCode = shownTexts();
+    texts.insert(texts.end(), formedInCode.begin(), formedInCode.end());
     return texts;
 }
 
@@ -58,7 +61,7 @@ std::u32string gameCharacters()
     std::set<char32_t> characters;
     for (char32_t ascii = 0x20; ascii < 0x7F; ++ascii)
         characters.insert(ascii);
-    for (const std::string& text : gameTableTexts())
+    for (const std::string& text : compiledInTexts())
         addCharacters(characters, text);
     for (const char* file : {"Localized_en", "Localized_ja"}) {
         std::map<std::string, std::string> strings;

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
-/** The texts of the game's tables and the units of huge numbers. */
-std::vector<std::string> gameTableTexts();
+/**
+ * The texts compiled into the program: the tables, the units of huge numbers
+ * and the texts the screens form in code.
+ */
+std::vector<std::string> compiledInTexts();
 
 /**
- * The distinct characters of the table texts, of both localisation files and
+ * The distinct characters of those texts, of both localisation files and
  * of printable ASCII (numbers and the texts formatted around them), in code-point order.
  */
 std::u32string gameCharacters();

@@ -2,6 +2,7 @@
 
 #include "game/app/AppDelegate.h"
 #include "game/state/GameData.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/AudioManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/support/ShownValue.h"
@@ -57,10 +58,9 @@ void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallb
     const PanelRowImages images{jobPicture(index, level > 0), "UI/shop/btn_party_off.png", "UI/shop/btn_party_on.png"};
     row.build(this, images, recruit, CC_CALLBACK_1(PartyContent::onLockedButton, this));
 
-    const char* captions[] = {"HP", "攻击力", "移动速度"};
     Label* values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        Label* caption = addPanelLabel(row.rowNode, captions[i], 20, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
+        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], 20, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
                                        zOrderObject);
         values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", 20, Vec2(0, 0),
                                   caption->getPosition() + Vec2(10, 0), zOrderObject);
@@ -79,7 +79,7 @@ void PartyContent::showRowTexts(PanelRow& row, StatLabels& stats, const std::str
     if (changes(stats.shownAttack, attack))
         stats.attack->setString(attack.toStringWithUnits(2));
     if (changes(stats.shownSpeed, speed))
-        stats.speed->setString(StringUtils::format("%.2f秒", speed));
+        stats.speed->setString(StringUtils::format(secondsFormat, speed));
     row.showPrice(price);
 }
 

@@ -4,6 +4,7 @@
 #include "game/app/FirstScene.h"
 #include "game/state/Effects.h"
 #include "game/state/GameData.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/AudioManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/support/ShownValue.h"
@@ -169,7 +170,7 @@ void ShopContent::updateMagicRow(int magic)
         row.showName(magicNames[magic], magic == resetMagic ? -1 : level);
     showRow(row, shown, magic != resetMagic, !magicBuyable[magic]);
     if (magic == Magic::SavePoint && changes(shownSavePointLevel, level))
-        row.requirementLabel->setString(StringUtils::format("＊最上层%d以上", savePointUnlockFloor(level)));
+        row.requirementLabel->setString(StringUtils::format(savePointRequirementFormat, savePointUnlockFloor(level)));
     row.showPrice(gameData->magicPrice[magic]);
     row.showButtons(gameData->currCoin >= gameData->magicPrice[magic] && shown && magicBuyable[magic], level);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/cocos2d.h"
 #include "game/state/Effects.h"
+#include "game/state/ShownTexts.h"
 
 USING_NS_CC;
 
@@ -28,7 +29,7 @@ std::string magicText(int magic, int n)
     case MagicForm::Count:
         return StringUtils::format("%d", static_cast<int>(value));
     case MagicForm::Floor:
-        return StringUtils::format("%d层", static_cast<int>(value));
+        return StringUtils::format(floorCountFormat, static_cast<int>(value));
     case MagicForm::PlusPercent:
         return StringUtils::format("%d%s", static_cast<int>(value), "%");
     case MagicForm::Percent:
@@ -70,7 +71,7 @@ std::string summonText(int summon, int n, float factor)
     for (int i = 0; i < shown.values && n > 0; ++i)
         value[i] = factor * shown.value[i] * shown.scale;
     if (summon == Summon::HeroSwarm) // two plain numbers: heroes and heroes a second
-        return StringUtils::format("%.0f\n%.0f/秒", value[0], value[1]);
+        return StringUtils::format(heroesPerSecondFormat, value[0], value[1]);
     if (shown.values == 2)
         return StringUtils::format("%.0f%s\n%.0f%s", value[0], "%", value[1], "%");
     return StringUtils::format("%.0f%s", value[0], "%");

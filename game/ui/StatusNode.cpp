@@ -2,6 +2,7 @@
 
 #include "game/app/AppDelegate.h"
 #include "game/state/GameData.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/PlayTimeText.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/support/ShownValue.h"
@@ -59,19 +60,19 @@ bool StatusNode::setup()
     const Vec2 towerBoard = screenCenter + Vec2(0, 70);
     const Vec2 totalBoard = screenCenter + Vec2(0, -130);
     addBoard(this, "Game/bg_status_00.png", towerBoard, statusTowerName(gameData->currTower), 40);
-    addBoard(this, "Game/bg_status_01.png", totalBoard, "总计", 80);
+    addBoard(this, "Game/bg_status_01.png", totalBoard, statusTotalsTitle, 80);
 
     const StatusLine towerLines[] = {
-        {"获得G", &StatusNode::towerCoinLabel, true},
-        {"游戏时间", &StatusNode::towerTimeLabel, false},
-        {"攻略层", &StatusNode::floorLabel, false},
+        {statusTowerCaptions[0], &StatusNode::towerCoinLabel, true},
+        {statusTowerCaptions[1], &StatusNode::towerTimeLabel, false},
+        {statusTowerCaptions[2], &StatusNode::floorLabel, false},
     };
     const StatusLine totalLines[] = {
-        {"总获得G", &StatusNode::totalCoinLabel, true},
-        {"总游戏时间", &StatusNode::totalTimeLabel, false},
-        {"勇者召唤数", &StatusNode::heroCountLabel, false},
-        {"最上层", &StatusNode::bestFloorLabel, false},
-        {"通关的塔", &StatusNode::clearedTowersLabel, false},
+        {statusTotalCaptions[0], &StatusNode::totalCoinLabel, true},
+        {statusTotalCaptions[1], &StatusNode::totalTimeLabel, false},
+        {statusTotalCaptions[2], &StatusNode::heroCountLabel, false},
+        {statusTotalCaptions[3], &StatusNode::bestFloorLabel, false},
+        {statusTotalCaptions[4], &StatusNode::clearedTowersLabel, false},
     };
     auto addLines = [this](const StatusLine* lines, int count, Vec2 caption) {
         for (int i = 0; i < count; ++i, caption.y -= captionPitch) {
@@ -90,7 +91,7 @@ void StatusNode::refresh()
 {
     const GameData& game = *gameData;
     if (changes(shown.floor, game.currTopFloor))
-        floorLabel->setString(StringUtils::format("%d层", game.currTopFloor));
+        floorLabel->setString(StringUtils::format(floorCountFormat, game.currTopFloor));
     if (changes(shown.towerCoin, game.towerTotalCoin))
         towerCoinLabel->setString(coinText(game.towerTotalCoin));
     if (changes(shown.towerTime, game.towerTotalPlayTime))
@@ -102,8 +103,8 @@ void StatusNode::refresh()
     if (changes(shown.heroCount, game.totalSummonHero))
         heroCountLabel->setString(StringUtils::format("%lld", static_cast<long long>(game.totalSummonHero)));
     if (changes(shown.bestFloor, std::make_pair(game.allRdTopTower, game.allRdTopTowerFloor)))
-        bestFloorLabel->setString(StringUtils::format("%s %d层", statusTowerName(game.allRdTopTower).c_str(),
-                                                      game.allRdTopTowerFloor));
+        bestFloorLabel->setString(statusTowerName(game.allRdTopTower) + " "
+                                  + StringUtils::format(floorCountFormat, game.allRdTopTowerFloor));
     if (changes(shown.clearedTowers, game.totalClearTower))
         clearedTowersLabel->setString(StringUtils::format("%d", game.totalClearTower));
 }

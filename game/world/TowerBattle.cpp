@@ -3,6 +3,7 @@
 #include "game/state/Effects.h"
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
+#include "game/state/ShownTexts.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/InfoBar.h"
 #include "game/world/Army.h"
@@ -40,7 +41,7 @@ void Tower::updateArmies(const std::vector<Army*>& units, float dt)
         }
         if (floor->hasTreasure && isTouchingTreasure(unit, floor->treasure)) {
             const int item = floor->treasure->open();
-            infoBar->showMessage(StringUtils::format("发现宝箱了！\n获得了[%s]！", itemNames[item].c_str()));
+            infoBar->showMessage(StringUtils::format(treasureFoundFormat, itemNames[item].c_str()));
         }
         unit->update(dt);
     }

@@ -21,7 +21,7 @@ using cocos2d::text::encodeUtf8;
 
 std::vector<std::string> gameTexts()
 {
-    std::vector<std::string> texts = gameTableTexts();
+    std::vector<std::string> texts = compiledInTexts();
     for (const char* file : {"Localized_en", "Localized_ja"}) {
         std::ifstream in(std::string(ZG_SOURCE_DIR) + "/resources/" + file);
         std::stringstream content;
