@@ -29,7 +29,10 @@ struct BenchView {
 class BenchGame
 {
 public:
-    explicit BenchGame(cocos2d::GLView* view = nullptr) : _view(view), data(&_game.data()) {}
+    explicit BenchGame(cocos2d::GLView* view = nullptr, unsigned seed = HeadlessGame::defaultSeed)
+        : _view(view), _game(seeded(seed)), data(&_game.data())
+    {
+    }
 
     /** Opening and tutorial seen, top floor 30, the hero at level 40 and all nine jobs at level 10. */
     void levelTheParty()
@@ -59,6 +62,13 @@ public:
     BenchGame& operator=(const BenchGame&) = delete;
 
 private:
+    static HeadlessGame::Options seeded(unsigned seed)
+    {
+        HeadlessGame::Options options;
+        options.seed = seed;
+        return options;
+    }
+
     // Declared before data, which points into the game.
     BenchView _view;
     HeadlessGame _game;

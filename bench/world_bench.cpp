@@ -2,14 +2,12 @@
 // open, the hero cap reached and every job recruited and spawning. The engine's
 // action step runs between the timed updates, untimed, as in a real frame.
 // Reports the time of Tower::update alone and the heap allocations it makes.
+#include "bench/BenchGame.h"
 #include "bench/BenchRuns.h"
 #include "engine/base/SeededRandom.h"
-#include "engine/base/UserDefault.h"
 #include "engine/cocos-ext.h"
 #include "engine/cocos2d.h"
-#include "game/app/AppDelegate.h"
 #include "game/state/GameData.h"
-#include "game/support/ScreenMetrics.h"
 #include "game/ui/InfoBar.h"
 #include "game/world/Army.h"
 #include "game/world/Floor.h"
@@ -19,7 +17,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <vector>
 
@@ -59,21 +56,7 @@ public:
     /** steadyWalk: no monsters in reach and no spawn due, so nothing starts during the frame. */
     explicit FullTower(bool steadyWalk)
     {
-        const auto folder = std::filesystem::temp_directory_path() / "zg-world-bench";
-        std::filesystem::create_directories(folder);
-        std::filesystem::remove(folder / "store.sqlite");
-        UserDefault::setFilePath((folder / "store.sqlite").string());
-        Director* director = Director::getInstance();
-        director->reset();
-        if (!director->getOpenGLView())
-            director->setOpenGLView(GLView::createHeadless(designWidth, designHeight));
-        director->getOpenGLView()->setDesignResolutionSize(designWidth, designHeight, ResolutionPolicy::FIXED_WIDTH);
-        FileUtils::getInstance()->setSearchPaths({"hd"});
-        setScreenMetrics(director->getVisibleOrigin(), director->getVisibleSize());
-
-        app = std::make_unique<AppDelegate>();
-        GameData& data = *app->gameData;
-        data.load();
+        GameData& data = *game.data;
         data.currTower = 4;
         data.topTower = 4;
         data.currTopFloor = 170;
@@ -90,8 +73,8 @@ public:
                 level = 1;
         }
         data.recalculate();
-        cocos2d::SeededRandom::seed(7);
 
+        Director* director = Director::getInstance();
         Scene* scene = Scene::create();
         director->runWithScene(scene);
         infoBar = InfoBar::create();
@@ -137,7 +120,7 @@ public:
     double step(bool refill)
     {
         Director::getInstance()->drawScene(frameTime, false);
-        GameData& data = *app->gameData;
+        GameData& data = *game.data;
         if (refill) {
             // A player tapping floor after floor keeps the cap reached.
             while (static_cast<int>(tower->heroes.size()) < data.heroCap) {
@@ -152,7 +135,7 @@ public:
         return std::chrono::duration<double>(end - start).count();
     }
 
-    std::unique_ptr<AppDelegate> app;
+    BenchGame game{nullptr, 7};
     extension::ScrollView* view = nullptr;
     InfoBar* infoBar = nullptr;
     Tower* tower = nullptr;

@@ -135,6 +135,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
 
 std::string FileUtils::getWritablePath() const
 {
+    if (!_writableFolder.empty()) return withSlash(_writableFolder);
     std::string base;
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {

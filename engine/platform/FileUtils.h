@@ -37,6 +37,8 @@ public:
 
     /** $XDG_DATA_HOME/<application name>/ (default ~/.local/share/<application name>/), created on first use. */
     std::string getWritablePath() const;
+    /** Puts the data folder elsewhere, for a run that must leave the player's alone; "" gives the usual one back. */
+    void setWritablePath(const std::string& folder) { _writableFolder = folder; }
 
     const std::string& getResourceRoot() const { return _resourceRoot; }
     /** Points the search at another resource tree (tests, tools). */
@@ -48,6 +50,7 @@ private:
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
+    std::string _writableFolder;
 };
 
 }  // namespace cocos2d

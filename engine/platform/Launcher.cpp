@@ -3,19 +3,16 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/LaunchOptions.h"
 
 namespace cocos2d {
 
-int launchApplication(Application& app, int argc, char** argv)
+bool readLaunchOptions(int argc, char** argv)
 {
     std::string error;
-    if (!parseLaunchOptions(argc, argv, LaunchOptions::current(), error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    return app.run();
+    if (parseLaunchOptions(argc, argv, LaunchOptions::current(), error)) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
 }
 
 }  // namespace cocos2d

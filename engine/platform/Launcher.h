@@ -1,10 +1,8 @@
 #pragma once
-// The whole of a desktop main(): parse the command line, then run the application.
+// The first step of a desktop main(): the command line read into the launch options.
 namespace cocos2d {
 
-class Application;
-
-/** Parses argc/argv into the launch options and runs app; the exit status (2 for a bad command line). */
-int launchApplication(Application& app, int argc, char** argv);
+/** Parses argc/argv into the launch options; false, with the message printed, for a bad command line. */
+bool readLaunchOptions(int argc, char** argv);
 
 }  // namespace cocos2d

@@ -5,6 +5,7 @@
 //             [--set KEY=VALUE]... [runner options]
 //   zephyrgap --list-reminders
 #include "game/app/GameEngineConfig.h"
+#include "game/app/HeadlessGame.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/AppController.h"
 #include "platform/desktop/PlatformConfig.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/SystemLanguage.h"
 
 #include "engine/cocos2d.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Launcher.h"
 
 #include <algorithm>
@@ -48,6 +50,16 @@ std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn,
     return arguments;
 }
 
+// A window, or the player's game played headless by the one runner the tests
+// and benchmarks use too; the exit status.
+int play()
+{
+    if (!cocos2d::LaunchOptions::current().headless)
+        return application.run();
+    HeadlessGame game(application, HeadlessGame::playersGame());
+    return game.run();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -80,8 +92,8 @@ int main(int argc, char** argv)
         runnerArgv.push_back(argument.data());
     runnerArgv.push_back(nullptr);
 
-    const int status =
-        cocos2d::launchApplication(application, static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
+    const bool understood = cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
+    const int status = understood ? play() : 2;
     application.shutdown();
     return status;
 }

@@ -29,19 +29,21 @@ TempGameFolder::TempGameFolder()
 {
 }
 
-AppFixture::AppFixture()
+ClearedPlatformConfig::ClearedPlatformConfig()
 {
     PlatformConfig::getInstance().clear();
-    cocos2d::WallClock::setFixedTime(kStartTime);
-    cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});
-    app = std::make_unique<AppDelegate>();
 }
 
-AppFixture::~AppFixture()
+ClearedPlatformConfig::~ClearedPlatformConfig()
 {
-    cocos2d::Director::getInstance()->reset();
-    app.reset();
     PlatformConfig::getInstance().clear();
+}
+
+HeadlessGame::Options AppFixture::madeOnly()
+{
+    HeadlessGame::Options options;
+    options.start = HeadlessGame::Start::Made;
+    return options;
 }
 
 }  // namespace zgtest

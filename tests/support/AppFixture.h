@@ -1,13 +1,15 @@
 #pragma once
-// Fixture for tests of the game application: a fresh store and writable
-// folder, a headless engine, a recording bridge in place of the platform, a
-// fixed wall clock, and the game application with its game state.
+// Fixture for tests of the game application: a headless engine, a recording
+// bridge in place of the platform, cleared platform settings, and the headless
+// game (a throw-away store and data folder, a fixed wall clock, the seeded random
+// sequence) with its application made and not yet launched: the test drives
+// the launch.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "game/app/AppDelegate.h"
+#include "game/app/HeadlessGame.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/RecordingBridge.h"
 #include "tests/support/TempStore.h"
@@ -45,22 +47,32 @@ private:
     ScopedEnvironment _dataHome;
 };
 
+/** The platform settings empty while it lives, and emptied again when it goes. */
+class ClearedPlatformConfig
+{
+public:
+    ClearedPlatformConfig();
+    ~ClearedPlatformConfig();
+    ClearedPlatformConfig(const ClearedPlatformConfig&) = delete;
+    ClearedPlatformConfig& operator=(const ClearedPlatformConfig&) = delete;
+};
+
 class AppFixture : public ::testing::Test
 {
 protected:
-    // 2026-12-13 11:00:00 UTC, 20:00 in Japan.
-    static constexpr long kStartTime = 1797159600;
+    static constexpr long kStartTime = HeadlessGame::startTime;
 
-    AppFixture();
-    ~AppFixture() override;
+    GameData& game() { return headless.data(); }
 
-    GameData& game() { return *app->gameData; }
-
-    TempGameFolder folder;
     HeadlessEngine engine;
     ScopedRecordingBridge recording;
     RecordingBridge& bridge = recording.bridge;
-    std::unique_ptr<AppDelegate> app;
+    ClearedPlatformConfig settings;
+    HeadlessGame headless{madeOnly()};
+    AppDelegate* const app = &headless.app();
+
+private:
+    static HeadlessGame::Options madeOnly();
 };
 
 }  // namespace zgtest

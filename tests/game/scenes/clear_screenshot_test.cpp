@@ -9,7 +9,6 @@
 #include "game/support/ScreenMetrics.h"
 #include "game/world/Tower.h"
 #include "platform/desktop/PlatformConfig.h"
-#include "tests/support/AppFixture.h"
 #include "tests/support/RecordingBridge.h"
 
 #include <SDL_image.h>
@@ -29,20 +28,6 @@ std::string shareText(int tower)
 class ClearScreenshot : public SceneTest
 {
 protected:
-    ClearScreenshot()
-        : folder(makeFolder())
-        , dataHome("XDG_DATA_HOME", folder)
-    {
-    }
-    ~ClearScreenshot() override { std::filesystem::remove_all(folder); }
-
-    static std::string makeFolder()
-    {
-        char pattern[] = "/tmp/zg-clear-shot-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        return made ? made : "";
-    }
-
     void SetUp() override
     {
         SceneTest::SetUp();
@@ -78,8 +63,6 @@ protected:
         return recorder.bridge.callsNamed({"setShareInfo", "shareTwitter"});
     }
 
-    std::string folder;
-    zgtest::ScopedEnvironment dataHome;
     zgtest::ScopedRecordingBridge recorder;
 };
 
