@@ -188,7 +188,7 @@ void SelectScene::onTowerSelected(Ref*, int tower)
         // tower with the old run's floor, save point or totals.
         DataManager::Transaction run;
         gameData->currTower = tower;
-        DataManager::saveData(CURR_TOWER_KEY, tower);
+        gameData->saveCurrTower();
         buildWalkRoute();
         startRun(tower);
     }
@@ -198,20 +198,20 @@ void SelectScene::onTowerSelected(Ref*, int tower)
 void SelectScene::startRun(int tower)
 {
     gameData->currTopFloor = 1;
-    DataManager::saveData(CURR_TOP_FLOOR_KEY, 1);
+    gameData->saveCurrTopFloor();
     gameData->magicLv[Magic::SavePoint] = 0;
-    DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, Magic::SavePoint), 0);
+    gameData->saveMagicLv(Magic::SavePoint);
     gameData->savePointFloor = 1;
     if (tower > gameData->allRdTopTower) {
         gameData->allRdTopTower = tower;
         DataManager::saveData(ALL_RD_TOP_TOWER_KEY, tower);
         gameData->allRdTopTowerFloor = gameData->currTopFloor;
-        DataManager::saveData(ALL_RD_TOP_TOWER_FLOOR_KEY, gameData->allRdTopTowerFloor);
+        gameData->saveAllRdTopTowerFloor();
     }
     gameData->towerTotalCoin = 0L;
-    DataManager::encryptAndSave(TOWER_TOTAL_COIN_KEY, gameData->towerTotalCoin.toString());
+    gameData->saveTowerTotalCoin();
     gameData->towerTotalPlayTime = 0;
-    DataManager::encryptAndSave(TOWER_TOTAL_PLAY_TIME_KEY, StringUtils::format("%lld", 0LL));
+    gameData->saveTowerTotalPlayTime();
 }
 
 void SelectScene::buildWalkRoute()

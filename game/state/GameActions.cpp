@@ -4,27 +4,23 @@
 #include "game/state/SaveKeys.h"
 #include "game/support/DataManager.h"
 
-namespace {
-
 // Takes the price and raises the level, storing the level and then the coins
 // as one action; the level stops at the limit that loading also keeps.
-bool buyLevel(HugeNumber& coins, const HugeNumber& price, int& level, const std::string& levelKey)
+bool GameData::buyLevel(const HugeNumber& price, int& level, const std::function<void()>& saveLevel)
 {
-    if (coins < price || level >= GameData::levelLimit)
+    if (currCoin < price || level >= levelLimit)
         return false;
     DataManager::Transaction purchase;
     ++level;
-    coins = coins - price;
-    DataManager::saveData(levelKey, level);
-    DataManager::encryptAndSave(CURR_COIN_KEY, coins.toString());
+    currCoin = currCoin - price;
+    saveLevel();
+    saveCurrCoin();
     return true;
 }
 
-} // namespace
-
 bool GameData::buyHeroLevel()
 {
-    if (!buyLevel(currCoin, heroLvUpCost, heroLv, HERO_LV_KEY))
+    if (!buyLevel(heroLvUpCost, heroLv, [this] { saveHeroLv(); }))
         return false;
     updateHeroStats();
     return true;
@@ -32,7 +28,7 @@ bool GameData::buyHeroLevel()
 
 bool GameData::buySoldierLevel(int job)
 {
-    if (!buyLevel(currCoin, soldierCost[job], soldierLv[job], indexedSaveKey(SOLDIER_LV_KEY, job)))
+    if (!buyLevel(soldierCost[job], soldierLv[job], [this, job] { saveSoldierLv(job); }))
         return false;
     updateSoldierStats(job);
     return true;
@@ -40,7 +36,7 @@ bool GameData::buySoldierLevel(int job)
 
 bool GameData::buyMagicLevel(int magic)
 {
-    if (!buyLevel(currCoin, magicPrice[magic], magicLv[magic], indexedSaveKey(MAGIC_LV_KEY, magic)))
+    if (!buyLevel(magicPrice[magic], magicLv[magic], [this, magic] { saveMagicLv(magic); }))
         return false;
     updateMagicPrice(magic);
     // Magic 0 raises the hero cap, magic 1 the save point.
@@ -53,7 +49,7 @@ bool GameData::buyMagicLevel(int magic)
 
 bool GameData::buySummonLevel(int summon)
 {
-    if (!buyLevel(currCoin, summonPrice[summon], summonLv[summon], indexedSaveKey(SUMMON_LV_KEY, summon)))
+    if (!buyLevel(summonPrice[summon], summonLv[summon], [this, summon] { saveSummonLv(summon); }))
         return false;
     updateSummonPrice(summon);
     return true;
@@ -65,13 +61,13 @@ void GameData::recordTowerClear()
     const int cleared = currTower;
     if (cleared == topTower) {
         topTower = cleared + 1;
-        DataManager::saveData(TOP_TOWER_KEY, topTower);
+        saveTopTower();
     }
     recalculate();
     lastTower = cleared;
     DataManager::saveData(LAST_TOWER_KEY, lastTower);
     currTower = -1;
-    DataManager::saveData(CURR_TOWER_KEY, -1);
+    saveCurrTower();
     totalClearTower = saturatingAdd(totalClearTower, 1);
     DataManager::saveData(TOTAL_CLEAR_TOWER_KEY, totalClearTower);
 }

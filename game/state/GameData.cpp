@@ -23,10 +23,6 @@ constexpr float offlineLongestMinutes = 360.0f;
 constexpr int offlineFloorsPerTower = 5;  // floors of a cleared tower that do not count
 constexpr float offlineRateGrowth = 1.08f;
 
-// A time is saved as the plain decimal seconds since the epoch (what "%ld"
-// gives where long has 64 bits, without its cut to 32 bits elsewhere).
-std::string secondsText(int64_t seconds) { return std::to_string(seconds); }
-
 // A saved time is whole seconds after the epoch in plain digits; anything else
 // (garbage, 0, a sign, out of range) cannot be read and counts as now, so it
 // pays nothing.
@@ -47,8 +43,6 @@ int64_t loadCount(const char* key) {
 HugeNumber loadHuge(const char* key) { return HugeNumber(DataManager::loadData(key, "0")); }
 
 int loadIndexed(const char* key, int index) { return DataManager::loadData(indexedSaveKey(key, index), 0); }
-
-void saveHuge(const char* key, const HugeNumber& value) { DataManager::encryptAndSave(key, value.toString()); }
 
 int clampInt(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
@@ -151,21 +145,13 @@ int64_t GameData::latestWallTime() {
     return latestTimeSeen;
 }
 
-void GameData::saveMovieAdsTime(int64_t when) {
-    lastMovieAdsTime = when;
-    DataManager::encryptAndSave(LAST_MOVIE_ADS_TIME_KEY, secondsText(when));
-}
-
 void GameData::save() {
     DataManager::Transaction periodicSave;
-    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(latestWallTime()));
-    saveHuge(CURR_COIN_KEY, currCoin);
-    saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
-    saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
-    saveHuge(TOWER_TOTAL_COIN_KEY, towerTotalCoin);
+    saveLastSaveTime();
+    saveCoinTotals();
     DataManager::encryptAndSave(ALL_RD_TOTAL_PLAY_TIME_KEY, std::to_string(allRdTotalPlayTime));
     DataManager::encryptAndSave(CURR_RD_TOTAL_PLAY_TIME_KEY, std::to_string(currRdTotalPlayTime));
-    DataManager::encryptAndSave(TOWER_TOTAL_PLAY_TIME_KEY, std::to_string(towerTotalPlayTime));
+    saveTowerTotalPlayTime();
     DataManager::encryptAndSave(TOTAL_SUMMON_HERO_KEY, std::to_string(totalSummonHero));
     for (int s = 0; s < summonCount; ++s) {
         DataManager::saveData(indexedSaveKey(SUMMON_COOLDOWN_KEY, s), summonCooldown[s]);
@@ -180,7 +166,7 @@ void GameData::calcOfflineCoins() {
     const int64_t paidUpTo = std::max(latestTimeSeen, lastSaveTime);
     const int64_t elapsed = saturatingSub(static_cast<int64_t>(cocos2d::WallClock::now()), paidUpTo);
     DataManager::Transaction offlineEarnings;
-    DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, secondsText(latestWallTime()));
+    saveLastSaveTime();
     if (elapsed < 0) return;
 
     for (int s = 0; s < summonCount; ++s) {
@@ -198,7 +184,7 @@ void GameData::calcOfflineCoins() {
         elapsed > offlineLongestSeconds ? offlineLongestMinutes : static_cast<float>(elapsed / 60);
     // Added to what is still unpaid, and kept until the player takes it.
     offlineCoin += perMinute * minutes;
-    saveHuge(OFFLINE_COIN_KEY, offlineCoin);
+    saveOfflineCoin();
 }
 
 void GameData::payOfflineCoin() {
@@ -207,10 +193,7 @@ void GameData::payOfflineCoin() {
     currRdTotalCoin += offlineCoin;
     allRdTotalCoin += offlineCoin;
     towerTotalCoin += offlineCoin;
-    saveHuge(CURR_COIN_KEY, currCoin);
-    saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
-    saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
-    saveHuge(TOWER_TOTAL_COIN_KEY, towerTotalCoin);
+    saveCoinTotals();
     offlineCoin = HugeNumber();
-    saveHuge(OFFLINE_COIN_KEY, offlineCoin);
+    saveOfflineCoin();
 }

@@ -5,6 +5,7 @@
 #include "game/support/HugeNumber.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,28 @@ public:
     void save();
     // The rewarded-video offer's time base: set and stored at once.
     void saveMovieAdsTime(int64_t when);
+
+    // The one writer of each value stored from more than one place: it stores
+    // the field's value under its key, in the one format loading reads, inside
+    // the caller's transaction. The callers are the places that change it.
+    void saveLastSaveTime();  // the latest wall time seen
+    void saveCurrTower();
+    void saveTopTower();
+    void saveCurrTopFloor();
+    void saveAllRdTopTowerFloor();
+    void saveTreasureFloor();
+    void saveHeroLv();
+    void saveSoldierLv(int job);
+    void saveMagicLv(int magic);
+    void saveSummonLv(int summon);
+    void saveCurrCoin();
+    void saveAllRdTotalCoin();
+    void saveCurrRdTotalCoin();
+    void saveTowerTotalCoin();
+    // The coins in hand, then the totals of every round, of this round and of this tower.
+    void saveCoinTotals();
+    void saveTowerTotalPlayTime();
+    void saveOfflineCoin();
 
     // Every derived value: army stats, save-point floor, hero cap, prices.
     void recalculate();
@@ -159,6 +182,9 @@ private:
 
     // Brings every loaded value that indexes a table or drives a loop into range.
     void clampLoadedValues();
+
+    // One purchase of a level: the price taken, the level raised, both saved together.
+    bool buyLevel(const HugeNumber& price, int& level, const std::function<void()>& saveLevel);
 
     // The growth chains of every stat and price, kept between recalculations.
     // Made on first use: the one GameData is built before main, when the

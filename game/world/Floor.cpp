@@ -3,8 +3,6 @@
 #include "game/app/AppDelegate.h"
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
-#include "game/state/SaveKeys.h"
-#include "game/support/DataManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/world/Monster.h"
 #include "game/world/Treasure.h"
@@ -86,7 +84,7 @@ void Floor::placeTreasure()
     treasure->setPosition(Vec2(110, 30));
     addChild(treasure, zOrderBackground + 10);
     gameData->treasureFloor = floorNumber;
-    DataManager::saveData(TREASURE_FLOOR_KEY, floorNumber);
+    gameData->saveTreasureFloor();
 }
 
 void Floor::update(float dt)

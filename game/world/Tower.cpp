@@ -4,8 +4,6 @@
 #include "game/state/Effects.h"
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
-#include "game/state/SaveKeys.h"
-#include "game/support/DataManager.h"
 #include "game/support/Random.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/world/Floor.h"
@@ -278,10 +276,10 @@ void Tower::unlockNextFloor()
     const int next = top + 1;
     floors[next - 1]->uncover();
     gameData->currTopFloor = next;
-    DataManager::saveData(CURR_TOP_FLOOR_KEY, next);
+    gameData->saveCurrTopFloor();
     if (gameData->currTower >= gameData->allRdTopTower && next > gameData->allRdTopTowerFloor) {
         gameData->allRdTopTowerFloor = next;
-        DataManager::saveData(ALL_RD_TOP_TOWER_FLOOR_KEY, next);
+        gameData->saveAllRdTopTowerFloor();
     }
     if (!isTreasureFloor(next))
         return;

@@ -63,7 +63,7 @@ int Treasure::open()
     // The box goes and the item rises together, or neither after a kill.
     DataManager::Transaction treasure;
     gameData->treasureFloor = 0;
-    DataManager::saveData(TREASURE_FLOOR_KEY, 0);
+    gameData->saveTreasureFloor();
     opened = true;
     box->runAction(Sequence::create(Animate::create(openAnimation), Hide::create(), nullptr));
     // Item 0 comes up 30 percent of the time; the other 23 share the rest equally.

@@ -7,11 +7,13 @@
 #include "platform/online/ApplicationLogin.h"
 
 #include "tests/support/FixedWallClock.h"
+#include "tests/support/RowName.h"
 #include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,72 @@ TEST_F(GameDataStoreTest, SavedFieldsReadBack) {
     EXPECT_EQ(data.lastMovieAdsTime, 1600000000);
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_MOVIE_ADS_TIME_KEY), "1600000000");  // not rewritten
 }
+
+// Each value stored from several places has one writer: what it stores is what
+// the next launch reads back, with a value no default could give.
+struct WriterCase {
+    const char* name;
+    std::function<void(GameData&)> changeAndSave;
+    std::function<bool(const GameData&)> readBack;
+};
+
+class OneWriterPerValue : public GameDataStoreTest, public ::testing::WithParamInterface<WriterCase> {};
+
+TEST_P(OneWriterPerValue, StoresWhatTheNextLaunchReads) {
+    {
+        GameData data;
+        data.load();
+        GetParam().changeAndSave(data);
+    }
+    GameData next;
+    next.load();
+    EXPECT_TRUE(GetParam().readBack(next));
+}
+
+const HugeNumber writtenCoins(std::string("123456789012345678"));
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, OneWriterPerValue,
+    ::testing::Values(
+        WriterCase{"currTower", [](GameData& d) { d.currTower = 3; d.saveCurrTower(); },
+                   [](const GameData& d) { return d.currTower == 3; }},
+        WriterCase{"topTower", [](GameData& d) { d.topTower = 4; d.saveTopTower(); },
+                   [](const GameData& d) { return d.topTower == 4; }},
+        WriterCase{"currTopFloor", [](GameData& d) { d.currTopFloor = 42; d.saveCurrTopFloor(); },
+                   [](const GameData& d) { return d.currTopFloor == 42; }},
+        WriterCase{"allRdTopTowerFloor", [](GameData& d) { d.allRdTopTowerFloor = 43; d.saveAllRdTopTowerFloor(); },
+                   [](const GameData& d) { return d.allRdTopTowerFloor == 43; }},
+        WriterCase{"treasureFloor", [](GameData& d) { d.treasureFloor = 25; d.saveTreasureFloor(); },
+                   [](const GameData& d) { return d.treasureFloor == 25; }},
+        WriterCase{"heroLv", [](GameData& d) { d.heroLv = 371; d.saveHeroLv(); },
+                   [](const GameData& d) { return d.heroLv == 371; }},
+        WriterCase{"soldierLv", [](GameData& d) { d.soldierLv[8] = 250; d.saveSoldierLv(8); },
+                   [](const GameData& d) { return d.soldierLv[8] == 250; }},
+        WriterCase{"magicLv", [](GameData& d) { d.magicLv[Magic::TowerReset] = 4; d.saveMagicLv(Magic::TowerReset); },
+                   [](const GameData& d) { return d.magicLv[Magic::TowerReset] == 4; }},
+        WriterCase{"summonLv", [](GameData& d) { d.summonLv[Summon::HeroSwarm] = 6; d.saveSummonLv(Summon::HeroSwarm); },
+                   [](const GameData& d) { return d.summonLv[Summon::HeroSwarm] == 6; }},
+        WriterCase{"coinTotals",
+                   [](GameData& d) {
+                       d.currCoin = writtenCoins;
+                       d.allRdTotalCoin = writtenCoins * 4.0f;
+                       d.currRdTotalCoin = writtenCoins * 3.0f;
+                       d.towerTotalCoin = writtenCoins * 2.0f;
+                       d.saveCoinTotals();
+                   },
+                   [](const GameData& d) {
+                       return d.currCoin == writtenCoins && d.allRdTotalCoin == writtenCoins * 4.0f &&
+                              d.currRdTotalCoin == writtenCoins * 3.0f && d.towerTotalCoin == writtenCoins * 2.0f;
+                   }},
+        WriterCase{"towerTotalPlayTime", [](GameData& d) { d.towerTotalPlayTime = 9876543210LL; d.saveTowerTotalPlayTime(); },
+                   [](const GameData& d) { return d.towerTotalPlayTime == 9876543210LL; }},
+        WriterCase{"offlineCoin", [](GameData& d) { d.offlineCoin = writtenCoins; d.saveOfflineCoin(); },
+                   [](const GameData& d) { return d.offlineCoin == writtenCoins; }},
+        WriterCase{"lastSaveTime", [](GameData& d) { d.saveLastSaveTime(); },
+                   [](const GameData&) {
+                       return DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY) == std::to_string(launchTime);
+                   }}),
+    zgtest::RowName());
 
 struct ClampCase {
     const char* key;
