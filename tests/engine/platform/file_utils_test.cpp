@@ -66,4 +66,14 @@ TEST(FileUtils, WritablePathFollowsXdgDataHomeAndIsMade)
     }
 }
 
+TEST(FileUtils, WritablePathCanBePutElsewhereAndGivenBack)
+{
+    FileUtils* files = FileUtils::getInstance();
+    const std::string usual = files->getWritablePath();
+    files->setWritablePath("/tmp/zg-elsewhere");
+    EXPECT_EQ(files->getWritablePath(), "/tmp/zg-elsewhere/");
+    files->setWritablePath("");
+    EXPECT_EQ(files->getWritablePath(), usual);
+}
+
 }  // namespace
