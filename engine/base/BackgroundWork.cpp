@@ -39,6 +39,22 @@ void BackgroundWork::postForLater(std::function<void()> job)
     _wake.notify_one();
 }
 
+void BackgroundWork::holdLaterJobs()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _laterHeld = true;
+}
+
+void BackgroundWork::releaseLaterJobs()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!_laterHeld) return;
+        _laterHeld = false;
+    }
+    _wake.notify_all();
+}
+
 BackgroundWork& BackgroundWork::shared()
 {
     static BackgroundWork work(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4));
@@ -51,7 +67,7 @@ void BackgroundWork::work()
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || !_laterJobs.empty(); });
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || (!_laterJobs.empty() && !_laterHeld); });
             if (_stopping) return;
             std::deque<std::function<void()>>& queue = _jobs.empty() ? _laterJobs : _jobs;
             job = std::move(queue.front());

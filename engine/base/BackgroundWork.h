@@ -23,6 +23,9 @@ public:
 
     void post(std::function<void()> job);
     void postForLater(std::function<void()> job);
+    /** Jobs for later wait, even while threads are idle, until released. */
+    void holdLaterJobs();
+    void releaseLaterJobs();
     /** True once the owner is going away: a long job may stop early. */
     bool stopping() const { return _stopping.load(std::memory_order_relaxed); }
 
@@ -36,6 +39,7 @@ private:
     std::condition_variable _wake;
     std::deque<std::function<void()>> _jobs;
     std::deque<std::function<void()>> _laterJobs;
+    bool _laterHeld = false;
     std::atomic<bool> _stopping{false};
     std::vector<std::thread> _threads;
 };

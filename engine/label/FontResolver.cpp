@@ -1,5 +1,6 @@
 #include "engine/label/FontResolver.h"
 
+#include "engine/label/FacePool.h"
 #include "engine/platform/EngineConfig.h"
 #include "engine/platform/FileUtils.h"
 
@@ -48,23 +49,25 @@ bool ensureTtf()
 }
 
 // Finds the face with the given family and style names inside a font file.
+// The face found stays open for the labels that ask for it next.
 long findFaceIndex(const std::string& path, const std::string& family, const std::string& style)
 {
-    TTF_Font* first = openFontFace(FontFace{path, 0}, 12);
-    if (!first)
-        return -1;
-    const long faces = TTF_FontFaces(first);
-    closeFontFace(first);
+    const int points = 12;
+    long faces = 1;
     for (long i = 0; i < faces; ++i) {
-        TTF_Font* font = openFontFace(FontFace{path, i}, 12);
+        const FontFace candidate{path, i};
+        TTF_Font* font = openFontFace(candidate, points);
         if (!font)
             continue;
+        if (i == 0)
+            faces = TTF_FontFaces(font);
         const char* fam = TTF_FontFaceFamilyName(font);
         const char* sty = TTF_FontFaceStyleName(font);
-        const bool match = fam && sty && fam == family && sty == style;
-        closeFontFace(font);
-        if (match)
+        if (fam && sty && fam == family && sty == style) {
+            returnFace(candidate, SizedFace(font, points));
             return i;
+        }
+        closeFontFace(font);
     }
     return -1;
 }

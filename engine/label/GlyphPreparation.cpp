@@ -1,6 +1,7 @@
 #include "engine/label/GlyphPreparation.h"
 
 #include "engine/base/BackgroundWork.h"
+#include "engine/label/FacePool.h"
 
 namespace cocos2d {
 namespace text {
@@ -83,17 +84,17 @@ std::shared_ptr<GlyphBatch> GlyphBatch::start(const FontFace& face, int points, 
 
 void GlyphBatch::draw(const FontFace& face, int points, const std::u32string& characters)
 {
-    // A face of its own: a face may be used by one thread at a time.
-    TTF_Font* font = openFontFace(face, points);
-    if (font) {
+    // A face no other thread is using: a face may be used by one thread at a time.
+    SizedFace borrowed = borrowFace(face);
+    if (TTF_Font* font = borrowed.at(points)) {
         drawn_.reserve(characters.size());
         for (char32_t codePoint : characters) {
             if (BackgroundWork::shared().stopping())
                 break;
             drawn_.emplace_back(codePoint, drawGlyph(font, codePoint));
         }
-        closeFontFace(font);
     }
+    returnFace(face, borrowed);
     finish();
 }
 

@@ -30,6 +30,18 @@ std::u32string& charactersAhead()
 std::atomic<long> drawnOnDemand{0};
 std::atomic<long> drawnUnprepared{0};
 
+// The main thread's face of each font file, shared by every size: a label
+// sets its size before asking anything. Never destroyed, as the faces lent
+// to the engine's threads are not.
+SizedFace& mainFace(const FontFace& face)
+{
+    static auto* faces = new std::map<std::pair<std::string, long>, SizedFace>();
+    SizedFace& shared = (*faces)[std::make_pair(face.path, face.index)];
+    if (!shared)
+        shared = borrowFace(face);
+    return shared;
+}
+
 } // namespace
 
 TrueTypeFont* TrueTypeFont::get(const std::string& fontName, float size)
@@ -43,13 +55,14 @@ TrueTypeFont* TrueTypeFont::get(const std::string& fontName, float size)
     auto found = fonts.find(key);
     if (found != fonts.end())
         return found->second.get();
-    TTF_Font* font = openFontFace(face, points);
+    SizedFace& shared = mainFace(face);
+    TTF_Font* font = shared.at(points);
     if (!font) {
         std::fprintf(stderr, "font: cannot open %s: %s\n", face.path.c_str(), TTF_GetError());
         fonts[key] = nullptr; // do not try again on every label
         return nullptr;
     }
-    std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(font, face, points));
+    std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(shared, face, points));
     TrueTypeFont* result = made.get();
     fonts[key] = std::move(made);
     result->startPreparing(charactersAhead());
@@ -87,19 +100,19 @@ long TrueTypeFont::unpreparedGlyphsDrawn()
     return drawnUnprepared.load();
 }
 
-TrueTypeFont::TrueTypeFont(TTF_Font* font, const FontFace& face, int pointSize)
+TrueTypeFont::TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize)
     : font_(font)
     , face_(face)
     , pointSize_(pointSize)
-    , lineHeight_(TTF_FontLineSkip(font))
-    , ascent_(TTF_FontAscent(font))
-    , kerning_(TTF_GetFontKerning(font) != 0)
+    , lineHeight_(TTF_FontLineSkip(font.at(pointSize)))
+    , ascent_(TTF_FontAscent(font.at(pointSize)))
+    , kerning_(TTF_GetFontKerning(font.at(pointSize)) != 0)
 {
 }
 
-TrueTypeFont::~TrueTypeFont()
+TTF_Font* TrueTypeFont::sized() const
 {
-    closeFontFace(font_);
+    return font_.at(pointSize_);
 }
 
 void TrueTypeFont::startPreparing(const std::u32string& characters)
@@ -110,14 +123,14 @@ void TrueTypeFont::startPreparing(const std::u32string& characters)
 
 bool TrueTypeFont::provides(char32_t codePoint) const
 {
-    return TTF_GlyphIsProvided32(font_, codePoint) != 0;
+    return TTF_GlyphIsProvided32(sized(), codePoint) != 0;
 }
 
 int TrueTypeFont::kerning(char32_t previous, char32_t codePoint) const
 {
     if (!kerning_ || previous == 0)
         return 0;
-    return TTF_GetFontKerningSizeGlyphs32(font_, previous, codePoint);
+    return TTF_GetFontKerningSizeGlyphs32(sized(), previous, codePoint);
 }
 
 const Glyph& TrueTypeFont::glyph(char32_t codePoint)
@@ -132,7 +145,7 @@ const Glyph& TrueTypeFont::glyph(char32_t codePoint)
             return found->second;
     }
     countDrawnOnDemand(codePoint);
-    DrawnGlyph drawn = drawGlyph(font_, codePoint);
+    DrawnGlyph drawn = drawGlyph(sized(), codePoint);
     return glyphs_.emplace(codePoint, place(drawn)).first->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/label/FacePool.h"
 #include "engine/label/GlyphAtlas.h"
 #include "engine/label/GlyphPreparation.h"
 
@@ -12,7 +13,8 @@
 namespace cocos2d {
 namespace text {
 
-// One face at one size, opened once and shared by every label that uses it.
+// One face at one size, shared by every label that uses it; every size of a
+// face draws with the one face the main thread has open (see FacePool).
 // Glyph pictures are kept in the font's atlas, so changing a label's text costs
 // a layout, not a rendering. The characters given to prepareAhead are drawn on
 // an engine thread as soon as a size is opened; any other character is drawn
@@ -35,7 +37,6 @@ public:
     // frame that first shows them (one log line each): a text nobody listed.
     static long unpreparedGlyphsDrawn();
 
-    ~TrueTypeFont();
     TrueTypeFont(const TrueTypeFont&) = delete;
     TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
@@ -50,7 +51,9 @@ public:
     const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
-    TrueTypeFont(TTF_Font* font, const FontFace& face, int pointSize);
+    TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize);
+    /** The shared face, set to this font's size. */
+    TTF_Font* sized() const;
     void startPreparing(const std::u32string& characters);
     /** Takes in the glyphs drawn ahead once they are all ready. */
     void adoptPrepared();
@@ -58,7 +61,7 @@ private:
     void countDrawnOnDemand(char32_t codePoint) const;
     Glyph place(DrawnGlyph& drawn);
 
-    TTF_Font* font_;
+    SizedFace& font_;
     FontFace face_;
     int pointSize_;
     int lineHeight_;

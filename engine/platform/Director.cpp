@@ -1,6 +1,7 @@
 #include "engine/platform/Director.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -152,6 +153,9 @@ void Director::drawScene(float dt, bool draw)
         if (!_framePending) drawFrame();
         if (_displayStats) showStats(dt);
     }
+    // A headless run draws only the frames a screenshot reads: by the end of
+    // its second step the first frame is over, drawn or not.
+    if (_totalFrames == 1) BackgroundWork::shared().releaseLaterJobs();
     ++_totalFrames;
     PoolManager::getInstance()->clear();
 }
@@ -173,6 +177,7 @@ void Director::drawFrame()
     _framePending = false;
     ++_drawnFrames;
     logFirstFrame();
+    if (_drawnFrames == 1) BackgroundWork::shared().releaseLaterJobs();
 }
 
 bool Director::readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height)

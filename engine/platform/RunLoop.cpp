@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
@@ -206,6 +207,10 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
         log("cannot start the %s system: %s", options.headless ? "event" : "video", SDL_GetError());
         return 1;
     }
+    // The first frame's pictures have the engine's threads to themselves; what
+    // is prepared ahead of need (glyphs, the pictures of units not yet out)
+    // starts once that frame is over.
+    BackgroundWork::shared().holdLaterJobs();
     if (!app.applicationDidFinishLaunching()) return 1;
     if (Director::getInstance()->getOpenGLView() == nullptr) {
         log("the application made no view");

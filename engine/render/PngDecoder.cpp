@@ -34,9 +34,9 @@ void onError(png_structp png, png_const_charp message)
 
 void onWarning(png_structp, png_const_charp) {}
 
-// Every kind of PNG comes out as eight-bit red, green, blue and alpha, as
-// SDL_image's reader followed by a conversion to RGBA gives them.
-void askForRgba(png_structp png, png_infop info)
+// Every kind of PNG comes out as eight-bit blue, green, red and alpha, as
+// SDL_image's reader followed by a conversion to BGRA gives them.
+void askForBgra(png_structp png, png_infop info)
 {
     const int type = png_get_color_type(png, info);
     png_set_strip_16(png);
@@ -45,6 +45,7 @@ void askForRgba(png_structp png, png_infop info)
     if (type == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
     if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
     if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -57,7 +58,7 @@ SDL_Surface* unfilledSurface(int width, int height)
     void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
     if (pixels == nullptr) return nullptr;
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_BGRA32);
     if (surface == nullptr) {
         SDL_free(pixels);
         return nullptr;
@@ -73,7 +74,7 @@ bool readPng(PngRead& read, std::FILE* file, int largestSide)
     png_set_user_limits(read.png, largestSide, largestSide);
     png_init_io(read.png, file);
     png_read_info(read.png, read.info);
-    askForRgba(read.png, read.info);
+    askForBgra(read.png, read.info);
     const int width = static_cast<int>(png_get_image_width(read.png, read.info));
     const int height = static_cast<int>(png_get_image_height(read.png, read.info));
     if (png_get_rowbytes(read.png, read.info) != static_cast<size_t>(width) * 4) {

@@ -14,8 +14,22 @@ const int kBrowserZOrder = -5;
 
 } // namespace
 
-WebView::WebView(std::vector<std::string> insideDomains) : _insideDomains(std::move(insideDomains))
+WebView::WebView(std::vector<std::string> insideDomains) : _insideDomains(std::move(insideDomains)) {}
+
+WebView::~WebView()
 {
+    if (_layer == nullptr)
+        return;
+    _layer->removeFromParent();
+    _layer->release();
+}
+
+// The layer is built when the browser first shows: most runs never open it,
+// and building it at launch held up the first frame.
+WebViewLayer* WebView::shownLayer()
+{
+    if (_layer != nullptr)
+        return _layer;
     WebViewLayer::Actions actions;
     actions.close = [this] { hide(); };
     actions.back = [this] { goBack(); };
@@ -23,14 +37,11 @@ WebView::WebView(std::vector<std::string> insideDomains) : _insideDomains(std::m
     actions.follow = [this](const std::string& address) { follow(address); };
     _layer = WebViewLayer::create(std::move(actions));
     _layer->retain();
-    _layer->setVisible(false);
     OverlayLayer::getInstance()->addChild(_layer, kBrowserZOrder);
-}
-
-WebView::~WebView()
-{
-    _layer->removeFromParent();
-    _layer->release();
+    if (_cache.count(_shownAddress))
+        _layer->showPage(_cache[_shownAddress]);
+    _layer->setBusy(_busy);
+    return _layer;
 }
 
 std::vector<std::string> WebView::configuredDomains()
@@ -50,20 +61,21 @@ void WebView::preloadUrl(const std::string& url)
 
 void WebView::showPreloadedUrl()
 {
-    _layer->setVisible(true);
+    shownLayer()->setVisible(true);
     myIsShowing = true;
 }
 
 void WebView::loadWeb(const std::string& url)
 {
-    _layer->setVisible(true);
+    shownLayer()->setVisible(true);
     navigate(url, true);
     myIsShowing = true;
 }
 
 void WebView::hide()
 {
-    _layer->setVisible(false);
+    if (_layer != nullptr)
+        _layer->setVisible(false);
     myIsShowing = false;
 }
 
@@ -105,7 +117,7 @@ bool WebView::navigate(const std::string& address, bool remember)
         showCurrent();
         return true;
     }
-    _layer->setBusy(true);
+    setBusy(true);
     _loader.load(address, [this, address](bool ok, const WebPage& page, SDL_Surface*) { onLoaded(address, ok, page); });
     return true;
 }
@@ -120,8 +132,17 @@ void WebView::onLoaded(const std::string& address, bool ok, const WebPage& page)
         showCurrent();
 }
 
+void WebView::setBusy(bool busy)
+{
+    _busy = busy;
+    if (_layer != nullptr)
+        _layer->setBusy(busy);
+}
+
 void WebView::showCurrent()
 {
-    _layer->setBusy(false);
-    _layer->showPage(_cache[_address]);
+    setBusy(false);
+    _shownAddress = _address;
+    if (_layer != nullptr)
+        _layer->showPage(_cache[_address]);
 }

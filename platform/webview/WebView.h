@@ -27,6 +27,8 @@ public:
     // Off the screen; the page stays loaded and a load under way goes on.
     void hide();
     bool isShowing() const { return myIsShowing; }
+    // A page is loading and nothing shows for it yet.
+    bool isBusy() const { return _busy; }
 
     void goBack();
     void goForward();
@@ -35,6 +37,7 @@ public:
 
     // The address the browser holds; empty before any load.
     const std::string& address() const { return _address; }
+    // Null until the browser first shows.
     WebViewLayer* layer() const { return _layer; }
 
     // The maker's site (the `web-domain` setting), the maker's server's host
@@ -45,6 +48,8 @@ private:
     // False when the address left for the system browser instead.
     bool navigate(const std::string& address, bool remember);
     void showCurrent();
+    void setBusy(bool busy);
+    WebViewLayer* shownLayer();
     void onLoaded(const std::string& address, bool ok, const WebPage& page);
 
     bool myIsShowing = false;
@@ -53,6 +58,8 @@ private:
     std::vector<std::string> _history;
     std::size_t _historyIndex = 0;
     std::map<std::string, WebPage> _cache;
+    bool _busy = false;
+    std::string _shownAddress;
     PageLoader _loader{false};
     WebViewLayer* _layer = nullptr;
 };

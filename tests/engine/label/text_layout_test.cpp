@@ -1,4 +1,5 @@
 // Line layout, letter indexes and the font behind the game's font name.
+#include "engine/label/FacePool.h"
 #include "engine/label/FontResolver.h"
 #include "engine/label/TextLayout.h"
 #include "engine/label/TrueTypeFont.h"
@@ -57,6 +58,39 @@ TEST(FontResolution, GameFontNameOpensNotoSansCjkJpBold)
     EXPECT_STREQ(TTF_FontFaceFamilyName(font), "Noto Sans CJK JP");
     EXPECT_STREQ(TTF_FontFaceStyleName(font), "Bold");
     TTF_CloseFont(font);
+}
+
+// Every size of a face draws with one open face whose size is set per use: a
+// glyph and the metrics must come out as a face opened at that size gives them.
+TEST(FontResolution, AFaceSetToAnotherSizeDrawsAsOneOpenedAtIt)
+{
+    const FontFace face = resolveFontFile(kGameFont);
+    ASSERT_TRUE(face.valid());
+    SizedFace shared = borrowFace(face);
+    ASSERT_NE(shared.at(20), nullptr);
+    for (int points : {34, 20, 27}) {
+        TTF_Font* resized = shared.at(points);
+        TTF_Font* opened = TTF_OpenFontIndex(face.path.c_str(), points, face.index);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(TTF_FontLineSkip(resized), TTF_FontLineSkip(opened)) << points << " pt";
+        EXPECT_EQ(TTF_FontAscent(resized), TTF_FontAscent(opened)) << points << " pt";
+        for (char32_t codePoint : {U'A', U'\u52C7', U'\u5104'}) {
+            SDL_Surface* ours = TTF_RenderGlyph32_Blended(resized, codePoint, SDL_Color{255, 255, 255, 255});
+            SDL_Surface* theirs = TTF_RenderGlyph32_Blended(opened, codePoint, SDL_Color{255, 255, 255, 255});
+            ASSERT_TRUE(ours && theirs);
+            ASSERT_EQ(ours->w, theirs->w) << points << " pt";
+            ASSERT_EQ(ours->h, theirs->h) << points << " pt";
+            for (int y = 0; y < ours->h; ++y) {
+                const auto* a = static_cast<const Uint8*>(ours->pixels) + y * ours->pitch;
+                const auto* b = static_cast<const Uint8*>(theirs->pixels) + y * theirs->pitch;
+                ASSERT_TRUE(std::equal(a, a + ours->w * 4, b)) << points << " pt, row " << y;
+            }
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(theirs);
+        }
+        TTF_CloseFont(opened);
+    }
+    returnFace(face, shared);
 }
 
 TEST(FontResolution, UnknownFontFileIsInvalidNotFatal)

@@ -1,6 +1,7 @@
 // The PNG decoder gives the same pixels as SDL_image followed by a conversion
-// to RGBA (what pictures were decoded with before), for every kind of PNG a
-// picture can be saved as; a damaged file gives a reason, never a crash.
+// to BGRA (what pictures were decoded with before), for every kind of PNG a
+// picture can be saved as, already in the layout textures keep so that no
+// copy follows; a damaged file gives a reason, never a crash.
 #include <png.h>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/PngDecoder.h"
+#include "engine/render/Texture2D.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -86,11 +88,14 @@ TEST_P(PngDecoding, GivesWhatSdlImageGives)
     ASSERT_NE(ours, nullptr) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);
-    SDL_Surface* theirs = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    EXPECT_EQ(ours->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    SDL_Surface* theirs = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_BGRA32, 0);
+    EXPECT_EQ(ours->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_BGRA32));
     EXPECT_EQ(ours->w, 37);
     EXPECT_EQ(ours->h, 23);
     EXPECT_EQ(rows(ours), rows(theirs));
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        EXPECT_EQ(cocos2d::Texture2D::intoDrawingFormat(ours), ours) << "a decoded picture is converted again";
+    }
     SDL_FreeSurface(theirs);
     SDL_FreeSurface(loaded);
     SDL_FreeSurface(ours);

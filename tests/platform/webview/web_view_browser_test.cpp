@@ -41,7 +41,7 @@ protected:
 
     void stepUntilIdle()
     {
-        for (int i = 0; i < 2000 && browser->layer()->isBusy(); ++i) {
+        for (int i = 0; i < 2000 && browser->isBusy(); ++i) {
             engine.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -61,6 +61,7 @@ TEST_F(WebViewBrowserTest, PreloadHoldsThePageWithoutShowingItUntilAsked)
     EXPECT_TRUE(browser->isUrlPreloaded());
     EXPECT_FALSE(browser->isShowing());
     stepUntilIdle();
+    EXPECT_EQ(browser->layer(), nullptr) << "the browser's layer is built before it first shows";
     browser->showPreloadedUrl();
     EXPECT_TRUE(browser->isShowing());
     EXPECT_EQ(browser->layer()->titleText(), "More apps");
