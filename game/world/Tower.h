@@ -89,7 +89,7 @@ private:
      * finishing tap, and nothing there can kill them: an untouched game would gather
      * them without end, each one drawn, updated and attacking every second (heroes
      * stop at the hero cap). The boss keeps the first soldiersAtDownedBoss of them in
-     * the order spawned; the others leave the tower on arrival, unseen in that crowd.
+     * the order spawned; the others leave the tower as they reach its floor.
      */
     void sendAwaySoldiersBeyondDownedBoss();
     static constexpr int soldiersAtDownedBoss = 50;
