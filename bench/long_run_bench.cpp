@@ -1,11 +1,15 @@
-// An hour of simulated play: the play scene with the hero and all nine jobs
-// levelled and the party panel open, a tap on the top floor every quarter
-// second, the hero's level-up button held for a second of every two and a job
-// level bought through the panel every ten seconds, every frame updated (the
-// autosave included) and drawn headless once a second. Prints the resident
-// memory and the heap in use every ten simulated minutes; flat memory after
-// the first ten minutes means nothing grows with purchases, taps, saves or
-// frames (the heap in use tells a leak from pages the allocator keeps).
+// Simulated play on the play scene, an hour unless a number of simulated
+// minutes is given: the hero and all nine jobs levelled and the party panel
+// open, a tap on the top floor every quarter second, the hero's level-up button
+// held for a second of every two and a job level bought through the panel every
+// ten seconds, every frame updated (the autosave included) and drawn headless
+// once a second. The climb reaches the last floor within the first ten minutes
+// and its boss then lies down waiting for a finishing tap that never comes, as
+// in a game left running. Prints, every ten simulated minutes, the resident
+// memory, the heap in use, the soldiers on the tower and the pictures loaded;
+// flat memory after the first twenty minutes means nothing grows with
+// purchases, taps, saves, spawns or frames (the heap in use tells a leak from
+// pages the allocator keeps).
 #include "bench/BenchGame.h"
 #include "engine/cocos2d.h"
 #include "engine/events/TouchInput.h"
@@ -13,8 +17,10 @@
 #include "game/scenes/GameScene.h"
 #include "game/state/GameData.h"
 #include "game/ui/PartyContent.h"
+#include "game/world/Tower.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <fstream>
 #include <string>
@@ -26,7 +32,7 @@ USING_NS_CC;
 namespace {
 
 constexpr int framesPerSecond = 60;
-constexpr int simulatedSeconds = 3600;
+constexpr int defaultMinutes = 60;
 constexpr double tapEvery = 0.25;
 
 long residentKilobytes()
@@ -57,10 +63,33 @@ long heapInUseKilobytes()
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
+int jobLevels(const GameData& data)
+{
+    int levels = 0;
+    for (int job = 0; job < jobCount; ++job)
+        levels += data.soldierLv[job];
+    return levels;
+}
+
+void printMark(int second, const GameScene* scene)
+{
+    const GameData& data = *scene->gameData;
+    std::printf("%d\t%ld\t%ld\t%d\t%d\t%zu\t%zu\n", second / 60, residentKilobytes(), heapInUseKilobytes(),
+                data.heroLv, jobLevels(data), scene->tower->soldiers.size(),
+                Director::getInstance()->getTextureCache()->loadedFileCount());
+    std::fflush(stdout);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const int minutes = argc > 1 ? std::atoi(argv[1]) : defaultMinutes;
+    if (minutes <= 0) {
+        std::fprintf(stderr, "usage: long_run_bench [simulated minutes, default %d]\n", defaultMinutes);
+        return 2;
+    }
+    const int simulatedSeconds = minutes * 60;
     BenchGame game;
     GameData* data = game.data;
     game.levelTheParty();
@@ -74,17 +103,11 @@ int main()
     parseEventScript(tapScript(topFloorRoom(scene), simulatedSeconds, tapEvery), events, error);
     ScriptPlayer script(std::move(events), TouchInput::shared());
 
-    std::printf("simulated minute\tresident KiB\theap in use KiB\thero level\tjob levels\n");
+    std::printf("simulated minute\tresident KiB\theap in use KiB\thero level\tjob levels\tsoldiers\tpictures\n");
     long step = 0;
     for (int second = 0; second <= simulatedSeconds; ++second) {
-        if (second % 600 == 0) {
-            int jobLevels = 0;
-            for (int job = 0; job < jobCount; ++job)
-                jobLevels += data->soldierLv[job];
-            std::printf("%d\t%ld\t%ld\t%d\t%d\n", second / 60, residentKilobytes(), heapInUseKilobytes(),
-                        data->heroLv, jobLevels);
-            std::fflush(stdout);
-        }
+        if (second % 600 == 0)
+            printMark(second, scene);
         const bool holding = second % 2 == 0;
         if (holding)
             pressPartyButton(party, party->heroRow().levelUpSprite);

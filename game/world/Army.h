@@ -42,6 +42,8 @@ public:
     void takeDamage(const HugeNumber& damage, bool ignore);
     void onAttackEnd();
     void playAttackSound();
+    /** Hidden at scale 0, so the tower removes the unit at its next unit pass. */
+    void leaveTower();
 
     bool isHero = false;
     bool isSuper = false;
@@ -80,7 +82,5 @@ private:
     int effectSet() const;
     int effectFrames() const;
     std::string deadPicture() const;
-    /** Hidden at scale 0, so the tower removes the unit at its next unit pass. */
-    void leaveTower();
     void playDeath();
 };

@@ -216,6 +216,7 @@ void Tower::update(float dt)
     battleSoldiers.assign(soldiers.begin(), soldiers.end());
     updateArmies(battleSoldiers, dt);
     cullFloors(dt);
+    sendAwaySoldiersBeyondDownedBoss();
     removeFinishedUnits(heroes);
     removeFinishedUnits(soldiers);
 }
@@ -304,6 +305,18 @@ void Tower::cullFloors(float dt)
         floor->update(dt);
         const float shownY = offsetY + floor->getPositionY();
         floor->setVisible(shownY > -floorSpacing && shownY < screenTopRight.y);
+    }
+}
+
+void Tower::sendAwaySoldiersBeyondDownedBoss()
+{
+    const Floor* last = floors[floorCount - 1];
+    if (last->monsters.empty() || !last->monsters.front()->isDown)
+        return;
+    int waiting = 0;
+    for (Army* soldier : soldiers) {
+        if (soldier->floor == floorCount && soldier->getScale() != 0 && ++waiting > soldiersAtDownedBoss)
+            soldier->leaveTower();
     }
 }
 

@@ -84,6 +84,15 @@ private:
     bool isTreasureFloor(int floorNumber) const;
     void cullFloors(float dt);
     void removeFinishedUnits(std::vector<Army*>& units);
+    /**
+     * Soldiers keep coming while the boss of the last floor lies down waiting for its
+     * finishing tap, and nothing there can kill them: an untouched game would gather
+     * them without end, each one drawn, updated and attacking every second (heroes
+     * stop at the hero cap). The boss keeps the first soldiersAtDownedBoss of them in
+     * the order spawned; the others leave the tower as they reach its floor.
+     */
+    void sendAwaySoldiersBeyondDownedBoss();
+    static constexpr int soldiersAtDownedBoss = 50;
     /** Pays a monster that has just died into the coins and the three totals. */
     void payKill(Monster* monster);
     /** Snapshots of the unit lists for the battle pass, reused frame after frame. */

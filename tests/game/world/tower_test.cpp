@@ -428,4 +428,56 @@ TEST_F(WorldTest, ADyingHeroTakesItsHitWithItAndIsRemovedAfterwards)
     hero->release();
 }
 
+// Nine soldiers, one of each job, every frame, all born on the last floor.
+class SoldiersAtTheLastFloor : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        for (int job = 0; job < jobCount; ++job)
+            data().soldierLv[job] = 1;
+        data().currTopFloor = 50;
+        data().recalculate();
+        buildTower();
+        data().savePointFloor = 50;
+        boss = tower->floors[49]->monsters.front();
+    }
+
+    void spawnEveryJob(int frameCount)
+    {
+        for (int frame = 0; frame < frameCount; ++frame) {
+            for (float& timer : tower->soldierTimers)
+                timer = 100;  // due at the next frame
+            frames(1);
+        }
+    }
+
+    ScriptedRandom random{99};
+    Monster* boss = nullptr;
+};
+
+TEST_F(SoldiersAtTheLastFloor, AStandingBossTakesEveryComer)
+{
+    spawnEveryJob(7);
+    EXPECT_EQ(tower->soldiers.size(), 63u);
+}
+
+// A downed boss strikes back no more, so nothing would ever end the soldiers
+// that keep walking in while the finishing tap does not come.
+TEST_F(SoldiersAtTheLastFloor, ADownedBossKeepsTheFirstFiftyAndTheTowerStopsGrowing)
+{
+    kill(boss);
+    ASSERT_TRUE(boss->isDown);
+    spawnEveryJob(6);
+    ASSERT_EQ(tower->soldiers.size(), 50u);
+    const Army* firstComer = tower->soldiers.front();
+    const auto towerNodes = tower->getChildrenCount();
+
+    spawnEveryJob(200);
+    EXPECT_EQ(tower->soldiers.size(), 50u);
+    EXPECT_EQ(tower->soldiers.front(), firstComer) << "the first comers stay";
+    EXPECT_EQ(tower->getChildrenCount(), towerNodes) << "1,800 later soldiers left nothing behind";
+}
+
 } // namespace
