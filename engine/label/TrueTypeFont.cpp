@@ -1,5 +1,7 @@
 #include "engine/label/TrueTypeFont.h"
 
+#include "engine/label/FontTables.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -106,7 +108,7 @@ TrueTypeFont::TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize)
     , pointSize_(pointSize)
     , lineHeight_(TTF_FontLineSkip(font.at(pointSize)))
     , ascent_(TTF_FontAscent(font.at(pointSize)))
-    , kerning_(TTF_GetFontKerning(font.at(pointSize)) != 0)
+    , kerning_(TTF_GetFontKerning(font.at(pointSize)) != 0 && faceHasKerningTable(face))
 {
 }
 
