@@ -9,6 +9,7 @@
 //
 //   headless_run_bench [RUNS] [SECONDS_DRAWN_EVERY_FRAME]
 #include "bench/BenchGame.h"
+#include "bench/BenchRuns.h"
 #include "engine/cocos2d.h"
 #include "engine/events/TouchInput.h"
 #include "engine/platform/EventScript.h"
@@ -64,16 +65,11 @@ double timeBusyRun(bool drawOnDemand, double seconds)
     return took.count();
 }
 
-struct Figures {
-    double min;
-    double median;
-};
-
 /** Minimum and median over the runs, in seconds of wall time per simulated second. */
-Figures figures(std::vector<double> times, double seconds)
+MinAndMedian perSimulatedSecond(const std::vector<double>& times, double seconds)
 {
-    std::sort(times.begin(), times.end());
-    return Figures{times.front() / seconds, times[times.size() / 2] / seconds};
+    const MinAndMedian wall = minAndMedianOf(times);
+    return {wall.min / seconds, wall.median / seconds};
 }
 
 void printLoad(const char* when)
@@ -98,8 +94,8 @@ int main(int argc, char** argv)
         onDemand.push_back(timeBusyRun(true, kSimulatedSeconds));
         everyFrame.push_back(timeBusyRun(false, drawnSeconds));
     }
-    const Figures lazy = figures(onDemand, kSimulatedSeconds);
-    const Figures drawn = figures(everyFrame, drawnSeconds);
+    const MinAndMedian lazy = perSimulatedSecond(onDemand, kSimulatedSeconds);
+    const MinAndMedian drawn = perSimulatedSecond(everyFrame, drawnSeconds);
     std::printf("wall seconds per simulated second, min / median of %d runs:\n", runs);
     std::printf("  drawing every frame: %.4f / %.4f (600 s would take %.0f / %.0f s)\n", drawn.min, drawn.median,
                 drawn.min * kSimulatedSeconds, drawn.median * kSimulatedSeconds);

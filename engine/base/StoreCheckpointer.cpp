@@ -49,11 +49,6 @@ void StoreCheckpointer::committed(int pagesInJournal) {
     _wake.notify_one();
 }
 
-int StoreCheckpointer::finished() const {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _finished;
-}
-
 void StoreCheckpointer::run() {
     sqlite3* db = nullptr;
     std::unique_lock<std::mutex> lock(_mutex);
@@ -69,7 +64,6 @@ void StoreCheckpointer::run() {
         if (code != SQLITE_OK && code != SQLITE_BUSY) log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
         lock.lock();
         _requested = false;
-        ++_finished;
     }
     lock.unlock();
     sqlite3_close(db);

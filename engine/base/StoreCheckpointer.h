@@ -26,8 +26,6 @@ public:
     // Called after a commit: a checkpoint is started when the journal has grown
     // past journalPages and none is waiting.
     void committed(int pagesInJournal);
-    // Checkpoints finished since the start, for tests.
-    int finished() const;
 
 private:
     void run();
@@ -37,7 +35,6 @@ private:
     std::condition_variable _wake;
     bool _requested = false;
     bool _stopping = false;
-    int _finished = 0;
     std::thread _thread;
 };
 

@@ -22,6 +22,14 @@ std::mutex& fontLibrary()
     return mutex;
 }
 
+// Faces are closed under the same lock they are opened under.
+void closeFontFace(TTF_Font* font)
+{
+    std::lock_guard<std::mutex> lock(fontLibrary());
+    if (TTF_WasInit())
+        TTF_CloseFont(font);
+}
+
 bool fileExists(const std::string& path)
 {
     struct stat st;
@@ -109,13 +117,6 @@ TTF_Font* openFontFace(const FontFace& face, int points)
 {
     std::lock_guard<std::mutex> lock(fontLibrary());
     return TTF_OpenFontIndex(face.path.c_str(), points, face.index);
-}
-
-void closeFontFace(TTF_Font* font)
-{
-    std::lock_guard<std::mutex> lock(fontLibrary());
-    if (TTF_WasInit())
-        TTF_CloseFont(font);
 }
 
 FontFace resolveFontFile(const std::string& name)

@@ -23,10 +23,9 @@ struct FontFace {
 // Answers an invalid face when nothing usable is found.
 FontFace resolveFontFile(const std::string& name);
 
-// Opens and closes faces. All faces share one FreeType library, whose faces
-// may be made and freed by one thread at a time; these take turns.
+// Opens a face. All faces share one FreeType library, whose faces may be made
+// and freed by one thread at a time; opening and closing take turns.
 TTF_Font* openFontFace(const FontFace& face, int points);
-void closeFontFace(TTF_Font* font);
 
 } // namespace text
 } // namespace cocos2d

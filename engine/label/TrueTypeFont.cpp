@@ -35,12 +35,19 @@ std::atomic<long> drawnUnprepared{0};
 // The main thread's face of each font file, shared by every size: a label
 // sets its size before asking anything. Never destroyed, as the faces lent
 // to the engine's threads are not.
-SizedFace& mainFace(const FontFace& face)
+struct MainFace {
+    SizedFace sized;
+    bool hasKerningTable = false;
+};
+
+MainFace& mainFace(const FontFace& face)
 {
-    static auto* faces = new std::map<std::pair<std::string, long>, SizedFace>();
-    SizedFace& shared = (*faces)[std::make_pair(face.path, face.index)];
-    if (!shared)
-        shared = borrowFace(face);
+    static auto* faces = new std::map<std::pair<std::string, long>, MainFace>();
+    MainFace& shared = (*faces)[std::make_pair(face.path, face.index)];
+    if (!shared.sized) {
+        shared.sized = borrowFace(face);
+        shared.hasKerningTable = faceHasKerningTable(face);
+    }
     return shared;
 }
 
@@ -57,14 +64,14 @@ TrueTypeFont* TrueTypeFont::get(const std::string& fontName, float size)
     auto found = fonts.find(key);
     if (found != fonts.end())
         return found->second.get();
-    SizedFace& shared = mainFace(face);
-    TTF_Font* font = shared.at(points);
+    MainFace& shared = mainFace(face);
+    TTF_Font* font = shared.sized.at(points);
     if (!font) {
         std::fprintf(stderr, "font: cannot open %s: %s\n", face.path.c_str(), TTF_GetError());
         fonts[key] = nullptr; // do not try again on every label
         return nullptr;
     }
-    std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(shared, face, points));
+    std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(shared.sized, face, points, shared.hasKerningTable));
     TrueTypeFont* result = made.get();
     fonts[key] = std::move(made);
     result->startPreparing(charactersAhead());
@@ -102,13 +109,13 @@ long TrueTypeFont::unpreparedGlyphsDrawn()
     return drawnUnprepared.load();
 }
 
-TrueTypeFont::TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize)
+TrueTypeFont::TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize, bool hasKerningTable)
     : font_(font)
     , face_(face)
     , pointSize_(pointSize)
     , lineHeight_(TTF_FontLineSkip(font.at(pointSize)))
     , ascent_(TTF_FontAscent(font.at(pointSize)))
-    , kerning_(TTF_GetFontKerning(font.at(pointSize)) != 0 && faceHasKerningTable(face))
+    , kerning_(hasKerningTable && TTF_GetFontKerning(font.at(pointSize)) != 0)
 {
 }
 
@@ -165,8 +172,6 @@ void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
 
 void TrueTypeFont::adoptPrepared()
 {
-    if (!prepared_ || !prepared_->ready())
-        return;
     // In the order drawn, so the atlas comes out the same on every run.
     for (auto& entry : prepared_->drawn()) {
         if (glyphs_.find(entry.first) == glyphs_.end())

@@ -51,11 +51,11 @@ public:
     const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
-    TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize);
+    TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize, bool hasKerningTable);
     /** The shared face, set to this font's size. */
     TTF_Font* sized() const;
     void startPreparing(const std::u32string& characters);
-    /** Takes in the glyphs drawn ahead once they are all ready. */
+    /** Takes in the glyphs drawn ahead; called once they are all ready. */
     void adoptPrepared();
     /** Counts a glyph about to be drawn on the calling thread, by whether it was meant to be drawn ahead. */
     void countDrawnOnDemand(char32_t codePoint) const;

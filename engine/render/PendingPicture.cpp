@@ -1,32 +1,25 @@
 #include "engine/render/PendingPicture.h"
 
-#include <atomic>
-
 #include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureDecoding.h"
 #include "engine/render/PngDecoder.h"
 #include "engine/render/Texture2D.h"
 
 namespace cocos2d {
 
-namespace {
-
-std::atomic<long> decoded{0};
-
-}  // namespace
-
-PendingPicture::PendingPicture(std::string path, int largestSide) : _path(std::move(path)), _largestSide(largestSide)
+PendingPicture::PendingPicture(std::string path) : _path(std::move(path))
 {
 }
 
 PendingPicture::~PendingPicture()
 {
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    if (_decoded.pixels != nullptr) SDL_FreeSurface(_decoded.pixels);
 }
 
-std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, int largestSide, bool soon)
+std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, bool soon)
 {
-    std::shared_ptr<PendingPicture> picture(new PendingPicture(path, largestSide));
+    std::shared_ptr<PendingPicture> picture(new PendingPicture(path));
     // The job keeps only a weak hold: a picture dropped before its turn is never decoded.
     std::weak_ptr<PendingPicture> held = picture;
     auto job = [held] {
@@ -39,8 +32,6 @@ std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, i
     return picture;
 }
 
-long PendingPicture::decodedCount() { return decoded.load(); }
-
 bool PendingPicture::decodeIfWaiting()
 {
     {
@@ -50,26 +41,29 @@ bool PendingPicture::decodeIfWaiting()
     }
     std::string error;
     // Converted here, off the main thread, into the layout every texture draws from.
-    SDL_Surface* surface = Texture2D::intoDrawingFormat(decodePngFile(_path, _largestSide, error));
-    ++decoded;
-    if (surface == nullptr) log("cannot read picture '%s': %s", _path.c_str(), error.c_str());
+    Decoded decoded;
+    decoded.pixels = Texture2D::intoDrawingFormat(decodePngFile(_path, static_cast<int>(kLargestPictureSide), error));
+    if (decoded.pixels == nullptr)
+        log("cannot read picture '%s': %s", _path.c_str(), error.c_str());
+    else
+        decoded.opaque = Texture2D::everyPixelOpaque(decoded.pixels, SDL_Rect{0, 0, decoded.pixels->w, decoded.pixels->h});
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _surface = surface;
+        _decoded = decoded;
         _state = State::Done;
     }
     _done.notify_all();
     return true;
 }
 
-SDL_Surface* PendingPicture::take()
+PendingPicture::Decoded PendingPicture::take()
 {
     decodeIfWaiting();
     std::unique_lock<std::mutex> lock(_mutex);
     _done.wait(lock, [this] { return _state == State::Done; });
-    SDL_Surface* surface = _surface;
-    _surface = nullptr;
-    return surface;
+    const Decoded decoded = _decoded;
+    _decoded = Decoded{};
+    return decoded;
 }
 
 }  // namespace cocos2d

@@ -18,28 +18,30 @@ public:
      * Starts decoding a PNG file on the engine's threads; a picture wanted
      * `soon` waits behind every picture wanted now.
      */
-    static std::shared_ptr<PendingPicture> start(const std::string& path, int largestSide, bool soon);
+    static std::shared_ptr<PendingPicture> start(const std::string& path, bool soon);
     ~PendingPicture();
 
-    /** The decoded RGBA surface, now owned by the caller; null when the file did not decode (logged). */
-    SDL_Surface* take();
-
-    /** Pictures decoded in this process so far, on any thread. */
-    static long decodedCount();
+    struct Decoded {
+        /** In the drawing layout, owned by the taker; null when the file did not decode (logged). */
+        SDL_Surface* pixels = nullptr;
+        /** Found on the worker, so the main thread need not look at every pixel. */
+        bool opaque = false;
+    };
+    /** The decoded pixels, now the caller's. */
+    Decoded take();
 
 private:
     enum class State { Waiting, Decoding, Done };
 
-    PendingPicture(std::string path, int largestSide);
+    explicit PendingPicture(std::string path);
     /** Decodes unless someone already has; false when it was not this caller's turn. */
     bool decodeIfWaiting();
 
     const std::string _path;
-    const int _largestSide;
     std::mutex _mutex;
     std::condition_variable _done;
     State _state = State::Waiting;
-    SDL_Surface* _surface = nullptr;
+    Decoded _decoded;
 };
 
 }  // namespace cocos2d

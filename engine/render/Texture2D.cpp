@@ -16,7 +16,9 @@ std::unordered_set<Texture2D*>& livePictures()
     return pictures;
 }
 
-bool everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area)
+}  // namespace
+
+bool Texture2D::everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area)
 {
     const Uint32 alpha = pixels->format->Amask;
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -27,7 +29,6 @@ bool everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area)
     }
     return true;
 }
-}  // namespace
 
 Texture2D::Texture2D() { livePictures().insert(this); }
 
@@ -79,12 +80,17 @@ SDL_Surface* Texture2D::intoDrawingFormat(SDL_Surface* surface)
 
 void Texture2D::setSurface(SDL_Surface* pixels)
 {
+    setSurface(pixels, everyPixelOpaque(pixels, SDL_Rect{0, 0, pixels->w, pixels->h}));
+}
+
+void Texture2D::setSurface(SDL_Surface* pixels, bool opaque)
+{
     destroyTexture();
     if (_surface != nullptr) SDL_FreeSurface(_surface);
     _surface = pixels;
     _pixelsWide = pixels->w;
     _pixelsHigh = pixels->h;
-    _opaque = everyPixelOpaque(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
+    _opaque = opaque;
 }
 
 void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, int pixelsWide, int pixelsHigh)
@@ -100,17 +106,27 @@ void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, 
 void Texture2D::receivePendingPixels()
 {
     if (!_pending) return;
-    SDL_Surface* decoded = _pending->take();
+    const PendingPicture::Decoded decoded = _pending->take();
     _pending.reset();
-    // Nodes were already sized from the header: a picture that does not match it is not shown.
-    if (decoded != nullptr && (decoded->w != _pixelsWide || decoded->h != _pixelsHigh)) {
-        log("Texture2D: a picture decoded to %dx%d instead of the %dx%d its header claims", decoded->w, decoded->h,
-            _pixelsWide, _pixelsHigh);
-        SDL_FreeSurface(decoded);
-        decoded = nullptr;
+    if (decoded.pixels == nullptr) {
+        showPlaceholder();
+        return;
     }
-    if (decoded == nullptr) decoded = intoDrawingFormat(placeholderPixels(_pixelsWide, _pixelsHigh));
-    if (decoded != nullptr) setSurface(decoded);
+    // Nodes were already sized from the header: a picture that does not match it is not shown.
+    if (decoded.pixels->w != _pixelsWide || decoded.pixels->h != _pixelsHigh) {
+        log("Texture2D: a picture decoded to %dx%d instead of the %dx%d its header claims", decoded.pixels->w,
+            decoded.pixels->h, _pixelsWide, _pixelsHigh);
+        SDL_FreeSurface(decoded.pixels);
+        showPlaceholder();
+        return;
+    }
+    setSurface(decoded.pixels, decoded.opaque);
+}
+
+void Texture2D::showPlaceholder()
+{
+    SDL_Surface* squares = intoDrawingFormat(placeholderPixels(_pixelsWide, _pixelsHigh));
+    if (squares != nullptr) setSurface(squares);
 }
 
 SDL_Surface* Texture2D::getSurface()

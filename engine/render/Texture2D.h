@@ -74,11 +74,16 @@ public:
     SDL_Surface* getSurface();
     /** The surface in kDrawingFormat, converted (and the original freed) when it is in another. */
     static SDL_Surface* intoDrawingFormat(SDL_Surface* surface);
+    /** No pixel of the area of a kDrawingFormat surface lets anything through. */
+    static bool everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area);
 
 private:
     void applyScaleMode();
     void destroyTexture();
     void setSurface(SDL_Surface* pixels);
+    void setSurface(SDL_Surface* pixels, bool opaque);
+    /** The placeholder's squares at the size the header gave. */
+    void showPlaceholder();
     /** Brings in the pixels of a pending picture, waiting for them if need be. */
     void receivePendingPixels();
 

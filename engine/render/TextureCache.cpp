@@ -48,7 +48,7 @@ Texture2D* load(const std::string& path, bool soon)
                              header.width <= kLargestPictureSide && header.height <= kLargestPictureSide;
     if (!decodeLater) return decodeNow(path);
     Texture2D* texture = new Texture2D();
-    texture->initWithPendingPicture(PendingPicture::start(path, static_cast<int>(kLargestPictureSide), soon),
+    texture->initWithPendingPicture(PendingPicture::start(path, soon),
                                     static_cast<int>(header.width), static_cast<int>(header.height));
     return texture;
 }

@@ -34,6 +34,12 @@ static_assert(static_cast<float>(itemRates[Item::SuperHeroHitPoints]) == 0.1f, "
 static_assert(static_cast<float>(itemRates[Item::MonsterAttackCut]) == 0.05f, "single-precision rate");
 static_assert(static_cast<float>(itemRates[Item::CoinRushPower]) == 0.1f, "single-precision rate");
 
+// A magic's factor with the item of the same effect added on, from its first level.
+float withItemShare(float factor, int item, int itemLevel)
+{
+    return itemLevel >= 1 ? addTerm(factor, itemRates[item] * itemLevel) : factor;
+}
+
 float floatRate(Item::Index item) { return static_cast<float>(itemRates[item]); }
 
 // A summon's effect at level L (L >= 1): first + perLevel (L - 1).
@@ -90,30 +96,26 @@ float criticalDamage(int level)
 
 float companionFrequencyFactor(int magicLevel, int itemLevel)
 {
-    float h = magicLevel == 0 ? 1.0f : static_cast<float>((magicLevel - 1) * 0.01 + 0.03 + 1.0);
-    if (itemLevel >= 1) h = addTerm(h, itemRates[Item::CompanionFrequency] * itemLevel);
-    return h;
+    const float h = magicLevel == 0 ? 1.0f : static_cast<float>((magicLevel - 1) * 0.01 + 0.03 + 1.0);
+    return withItemShare(h, Item::CompanionFrequency, itemLevel);
 }
 
 float speedFactor(int magicLevel, int itemLevel)
 {
-    float g = magicLevel == 0 ? 1.0f : static_cast<float>((magicLevel - 1) * 0.02 + 0.1 + 1.0);
-    if (itemLevel >= 1) g = addTerm(g, itemRates[Item::Speed] * itemLevel);
-    return g;
+    const float g = magicLevel == 0 ? 1.0f : static_cast<float>((magicLevel - 1) * 0.02 + 0.1 + 1.0);
+    return withItemShare(g, Item::Speed, itemLevel);
 }
 
 float hitPointsFactor(int magicLevel, int itemLevel)
 {
-    float f = magicLevel == 0 ? 1.0f : static_cast<float>(1.1 + 0.05 * (magicLevel - 1));
-    if (itemLevel >= 1) f = addTerm(f, itemRates[Item::HitPoints] * itemLevel);
-    return f;
+    const float f = magicLevel == 0 ? 1.0f : static_cast<float>(1.1 + 0.05 * (magicLevel - 1));
+    return withItemShare(f, Item::HitPoints, itemLevel);
 }
 
 float attackFactor(int magicLevel, int itemLevel)
 {
-    float f = magicLevel == 0 ? baseAttackFactor : static_cast<float>((magicLevel - 1) * 0.5 + 0.1 + 1.02);
-    if (itemLevel >= 1) f = addTerm(f, itemRates[Item::Attack] * itemLevel);
-    return f;
+    const float f = magicLevel == 0 ? baseAttackFactor : static_cast<float>((magicLevel - 1) * 0.5 + 0.1 + 1.02);
+    return withItemShare(f, Item::Attack, itemLevel);
 }
 
 float withRewardedVideoBonus(float factor, int movieAdsHeroLevel)

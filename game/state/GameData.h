@@ -66,8 +66,6 @@ public:
     void saveMagicLv(int magic);
     void saveSummonLv(int summon);
     void saveCurrCoin();
-    void saveAllRdTotalCoin();
-    void saveCurrRdTotalCoin();
     void saveTowerTotalCoin();
     // The coins in hand, then the totals of every round, of this round and of this tower.
     void saveCoinTotals();

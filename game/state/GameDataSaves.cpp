@@ -47,17 +47,13 @@ void GameData::saveSummonLv(int summon)
 
 void GameData::saveCurrCoin() { saveHuge(CURR_COIN_KEY, currCoin); }
 
-void GameData::saveAllRdTotalCoin() { saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin); }
-
-void GameData::saveCurrRdTotalCoin() { saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin); }
-
 void GameData::saveTowerTotalCoin() { saveHuge(TOWER_TOTAL_COIN_KEY, towerTotalCoin); }
 
 void GameData::saveCoinTotals()
 {
     saveCurrCoin();
-    saveAllRdTotalCoin();
-    saveCurrRdTotalCoin();
+    saveHuge(ALL_RD_TOTAL_COIN_KEY, allRdTotalCoin);
+    saveHuge(CURR_RD_TOTAL_COIN_KEY, currRdTotalCoin);
     saveTowerTotalCoin();
 }
 

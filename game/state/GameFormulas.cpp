@@ -4,21 +4,27 @@
 
 #include <algorithm>
 
-// The formulas that turn the saved levels into the numbers of play. Every growth
-// factor is a single-precision float applied with one multiplication per level;
-// where a term is built in double precision it becomes single at the stated step.
+// The formulas that turn the saved levels into the numbers of play. The effect
+// factors come from Effects; every growth factor is a single-precision float
+// applied with one multiplication per level.
 
 namespace {
 
 constexpr int heroTableTop = 10;  // hero levels 1 to 10 come from the tables
-float speedBonus(const int* magicLv, const int* itemLv) { return speedFactor(magicLv[Magic::Speed], itemLv[Item::Speed]); }
+float speedBonus(const int* magicLv, const int* itemLv)
+{
+    return speedFactor(magicLv[Magic::Speed], itemLv[Item::Speed]);
+}
 
 float hpBonus(const int* magicLv, const int* itemLv)
 {
     return hitPointsFactor(magicLv[Magic::HitPoints], itemLv[Item::HitPoints]);
 }
 
-float attackBonus(const int* magicLv, const int* itemLv) { return attackFactor(magicLv[Magic::Attack], itemLv[Item::Attack]); }
+float attackBonus(const int* magicLv, const int* itemLv)
+{
+    return attackFactor(magicLv[Magic::Attack], itemLv[Item::Attack]);
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "game/ui/CustomLabel.h"
 
+#include "engine/label/TrueTypeFont.h"
+
 #include <algorithm>
 
 USING_NS_CC;
@@ -49,7 +51,7 @@ bool CustomLabel::init(const std::string& newText, const std::string& newFontFil
     text.clear();
     // An empty first text makes no line, yet opening the font now starts
     // drawing the game's characters at this size before the first message.
-    Label::createWithTTF("", fontFile, static_cast<float>(fontSize));
+    cocos2d::text::TrueTypeFont::get(fontFile, static_cast<float>(fontSize));
     setString(newText, true);
     return true;
 }

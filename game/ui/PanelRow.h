@@ -10,10 +10,10 @@
 class CustomLabel;
 class ScrollMenu;
 
-// The pictures that differ between the party and shop rows.
 /** Starts loading the pictures rows switch to (pressed, locked, price units). */
 void preparePanelRowPictures();
 
+// The pictures that differ between the party and shop rows.
 struct PanelRowImages {
     std::string picture;
     std::string buyNormal;

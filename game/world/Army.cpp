@@ -17,12 +17,28 @@ namespace {
 constexpr float pointsPerSecond = 350;
 constexpr float leftEndFromCenter = 250;
 
-// The frames of a unit's pictures, by the unit's name (or its effect set) and the frame number.
-constexpr const char* birthFrames = "Game/char/%s_birth_%02d.png";
-constexpr const char* walkFrames = "Game/char/%s_left_%02d.png";
-constexpr const char* attackFrames = "Game/char/%s_attack_%02d.png";
-constexpr const char* glowFrames = "Game/char/%s_%02d.png";
-constexpr const char* hitFrames = "Game/effect/effect_%s_%02d.png";
+// The frames of a unit's pictures, by the unit's name (or its effect set) and
+// the frame number; one range serves both the drawing and the preparing.
+struct Frames {
+    const char* pattern;
+    int first;
+    int last;
+
+    std::string file(const std::string& name, int frame) const
+    {
+        return StringUtils::format(pattern, name.c_str(), frame);
+    }
+};
+constexpr Frames birthFrames{"Game/char/%s_birth_%02d.png", 1, 6};
+constexpr Frames walkFrames{"Game/char/%s_left_%02d.png", 0, 2};
+constexpr Frames attackFrames{"Game/char/%s_attack_%02d.png", 0, 1};
+// The glows around the super hero and job 9, by their own names.
+constexpr Frames superGlowFrames{"Game/char/%s_%02d.png", 0, 1};
+constexpr Frames jobNineGlowFrames{"Game/char/%s_%02d.png", 1, 3};
+constexpr const char* superGlowName = "00super_ef";
+constexpr const char* jobNineGlowName = "09_ef";
+// A job's hit effect has as many frames as its set holds.
+Frames hitFrames(int frameCount) { return Frames{"Game/effect/effect_%s_%02d.png", 0, frameCount - 1}; }
 
 /** What tells one kind of unit's pictures from another's. */
 struct UnitKind {
@@ -37,19 +53,19 @@ struct UnitKind {
     std::string deadPicture() const { return "Game/char/" + name() + "_dead.png"; }
 };
 
-void prepareFrames(const char* pattern, const std::string& name, int first, int last)
+void prepareFrames(const Frames& frames, const std::string& name)
 {
     TextureCache* pictures = Director::getInstance()->getTextureCache();
-    for (int frame = first; frame <= last; ++frame)
-        pictures->prepareImage(StringUtils::format(pattern, name.c_str(), frame));
+    for (int frame = frames.first; frame <= frames.last; ++frame)
+        pictures->prepareImage(frames.file(name, frame));
 }
 
-/** Frames named by a pattern with the unit's name and the frame number, first to last. */
-Animation* framesAnimation(const char* pattern, const std::string& name, int first, int last, float delay)
+/** The frames with the unit's name, first to last. */
+Animation* framesAnimation(const Frames& frames, const std::string& name, float delay)
 {
     auto* animation = Animation::create();
-    for (int frame = first; frame <= last; ++frame)
-        animation->addSpriteFrameWithFile(StringUtils::format(pattern, name.c_str(), frame));
+    for (int frame = frames.first; frame <= frames.last; ++frame)
+        animation->addSpriteFrameWithFile(frames.file(name, frame));
     animation->setDelayPerUnit(delay);
     return animation;
 }
@@ -60,15 +76,15 @@ Animation* framesAnimation(const char* pattern, const std::string& name, int fir
  * are never changed once made, so sharing them is safe; they live as long as
  * the process, like the pictures they show.
  */
-Animation* sharedAnimation(const char* pattern, const std::string& name, int first, int last, float delay)
+Animation* sharedAnimation(const Frames& frames, const std::string& name, float delay)
 {
     using Key = std::tuple<const char*, std::string, int, int, float>;
     static std::map<Key, Animation*> made;
-    const Key key(pattern, name, first, last, delay);
+    const Key key(frames.pattern, name, frames.first, frames.last, delay);
     auto found = made.find(key);
     if (found != made.end())
         return found->second;
-    Animation* animation = framesAnimation(pattern, name, first, last, delay);
+    Animation* animation = framesAnimation(frames, name, delay);
     animation->retain();
     made.emplace(key, animation);
     return animation;
@@ -112,14 +128,14 @@ void Army::preparePictures()
     for (int job = 0; job < jobCount; ++job)
         kinds.push_back({false, false, job});
     for (const UnitKind& kind : kinds) {
-        prepareFrames(birthFrames, kind.name(), 1, 6);
-        prepareFrames(walkFrames, kind.name(), 0, 2);
-        prepareFrames(attackFrames, kind.name(), 0, 1);
-        prepareFrames(hitFrames, kind.effectName(), 0, kind.effectFrames() - 1);
+        prepareFrames(birthFrames, kind.name());
+        prepareFrames(walkFrames, kind.name());
+        prepareFrames(attackFrames, kind.name());
+        prepareFrames(hitFrames(kind.effectFrames()), kind.effectName());
         Director::getInstance()->getTextureCache()->prepareImage(kind.deadPicture());
     }
-    prepareFrames(glowFrames, "00super_ef", 0, 1);
-    prepareFrames(glowFrames, "09_ef", 1, 3);
+    prepareFrames(superGlowFrames, superGlowName);
+    prepareFrames(jobNineGlowFrames, jobNineGlowName);
 }
 
 std::string Army::characterName() const
@@ -127,9 +143,9 @@ std::string Army::characterName() const
     return UnitKind{isHero, isSuper, job}.name();
 }
 
-int Army::effectSet() const
+std::string Army::effectName() const
 {
-    return UnitKind{isHero, isSuper, job}.effectSet();
+    return UnitKind{isHero, isSuper, job}.effectName();
 }
 
 int Army::effectFrames() const
@@ -144,18 +160,18 @@ std::string Army::deadPicture() const
 
 void Army::initSprites()
 {
-    body = Sprite::create("Game/char/" + characterName() + "_attack_00.png");
+    body = Sprite::create(attackFrames.file(characterName(), attackFrames.first));
     body->setAnchorPoint(Vec2(0.5f, 0));
     body->setPosition(Vec2::ZERO);
     addChild(body, zOrderBackground + 5);
 
     Animation* glow = nullptr;
     if (isHero && isSuper) {
-        aura = Sprite::create("Game/char/00super_ef_00.png");
-        glow = sharedAnimation(glowFrames, "00super_ef", 0, 1, 0.1f);
+        aura = Sprite::create(superGlowFrames.file(superGlowName, superGlowFrames.first));
+        glow = sharedAnimation(superGlowFrames, superGlowName, 0.1f);
     } else if (!isHero && job == 8) {
-        aura = Sprite::create("Game/char/09_ef_01.png");
-        glow = sharedAnimation(glowFrames, "09_ef", 1, 3, 0.1f);
+        aura = Sprite::create(jobNineGlowFrames.file(jobNineGlowName, jobNineGlowFrames.first));
+        glow = sharedAnimation(jobNineGlowFrames, jobNineGlowName, 0.1f);
     }
     if (aura) {
         aura->setAnchorPoint(Vec2(0.5f, 0));
@@ -164,7 +180,7 @@ void Army::initSprites()
         aura->runAction(RepeatForever::create(Animate::create(glow)));
     }
 
-    attackEffect = Sprite::create(StringUtils::format("Game/effect/effect_%02d_00.png", effectSet()));
+    attackEffect = Sprite::create(hitFrames(effectFrames()).file(effectName(), 0));
     attackEffect->setAnchorPoint(Vec2(0.5f, 0));
     attackEffect->setPosition(body->getPosition() + Vec2(-70, -50));
     addChild(attackEffect, zOrderObject);
@@ -174,11 +190,10 @@ void Army::initSprites()
 void Army::initAnimations()
 {
     const std::string who = characterName();
-    birthAnimation = kept(sharedAnimation(birthFrames, who, 1, 6, 0.07f));
-    walkAnimation = kept(sharedAnimation(walkFrames, who, 0, 2, 0.2f / speed));
-    attackAnimation = kept(sharedAnimation(attackFrames, who, 0, 1, 0.2f));
-    effectAnimation = kept(sharedAnimation(hitFrames, StringUtils::format("%02d", effectSet()), 0, effectFrames() - 1,
-                                           0.05f));
+    birthAnimation = kept(sharedAnimation(birthFrames, who, 0.07f));
+    walkAnimation = kept(sharedAnimation(walkFrames, who, 0.2f / speed));
+    attackAnimation = kept(sharedAnimation(attackFrames, who, 0.2f));
+    effectAnimation = kept(sharedAnimation(hitFrames(effectFrames()), effectName(), 0.05f));
 }
 
 void Army::moveToFloor(int floorNumber)

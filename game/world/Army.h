@@ -78,8 +78,8 @@ protected:
 private:
     /** The name its character pictures start with: "00", "00super" or the job's two digits. */
     std::string characterName() const;
-    /** Number of the attack-effect picture set: 0 for heroes, job + 1 for soldiers. */
-    int effectSet() const;
+    /** The attack-effect picture set's two digits: "00" for heroes, the job's number + 1 for soldiers. */
+    std::string effectName() const;
     int effectFrames() const;
     std::string deadPicture() const;
     void playDeath();

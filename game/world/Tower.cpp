@@ -165,7 +165,8 @@ void Tower::touchBegan(Touch* touch)
         if (i + 1 < gameData->savePointFloor || i >= gameData->currTopFloor || floor->isCovered()
             || !floor->getBoundingBox().containsPoint(touchPoint))
             continue;
-        for (int k = 0; k < heroesPerTap(gameData->itemLv[Item::HeroesPerTap]) && static_cast<int>(heroes.size()) < gameData->heroCap; ++k)
+        const int summoned = heroesPerTap(gameData->itemLv[Item::HeroesPerTap]);
+        for (int k = 0; k < summoned && static_cast<int>(heroes.size()) < gameData->heroCap; ++k)
             summonHero(i, true);
     }
     touching = true;

@@ -6,8 +6,6 @@
 #include "engine/network/HttpClient.h"
 #include "engine/render/PictureDecoding.h"
 
-#include <SDL_image.h>
-
 #include <mutex>
 #include <thread>
 

@@ -129,11 +129,6 @@ void WebViewLayer::setBusy(bool busy)
     _busy->setVisible(busy);
 }
 
-bool WebViewLayer::isBusy() const
-{
-    return _busy->isVisible();
-}
-
 std::string WebViewLayer::titleText() const
 {
     return _title->getString();

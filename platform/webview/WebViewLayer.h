@@ -24,7 +24,6 @@ public:
 
     void showPage(const WebPage& page);
     void setBusy(bool busy);
-    bool isBusy() const;
 
     // Where the rows and buttons are, for taps (and tests).
     cocos2d::Rect closeButtonRect() const;

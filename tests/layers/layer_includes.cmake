@@ -8,6 +8,7 @@
 #   game/          engine/, game/ and platform/ outside platform/desktop/
 # Run: cmake -DSOURCE_DIR=<project root> -P layer_includes.cmake
 cmake_minimum_required(VERSION 3.20)
+# The program's own files, as platform/CMakeLists.txt builds them into the program.
 set(program_files "platform/desktop/main.cpp" "platform/desktop/AppController.cpp"
   "platform/desktop/AppController.h" "platform/desktop/ShellEvents.cpp")
 

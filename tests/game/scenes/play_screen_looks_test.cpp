@@ -196,8 +196,9 @@ TEST_P(PlayScreenLooks, PartyRowTextsStayInTheirFrames)
     Sprite* frame = spriteShowing(row, "UI/shop/frame_shop.png");
     ASSERT_NE(frame, nullptr);
     for (Node* child : row->getChildren()) {
-        if (dynamic_cast<Label*>(child) || dynamic_cast<CustomLabel*>(child) || dynamic_cast<LabelAtlas*>(child))
+        if (dynamic_cast<Label*>(child) || dynamic_cast<CustomLabel*>(child) || dynamic_cast<LabelAtlas*>(child)) {
             EXPECT_EQ(textOutside(child, frame, px(4)), 0);
+        }
     }
 }
 

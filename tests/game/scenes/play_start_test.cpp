@@ -40,7 +40,7 @@ protected:
         glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
     }
 
-    /** A minute of play: a tap on the lowest floor every second, every summon used, a hero level bought. */
+    /** A minute of play: a tap on the lowest floor every second, a summon every ten, a hero level bought. */
     void playAMinute()
     {
         for (int second = 0; second < 60; ++second) {
@@ -48,7 +48,7 @@ protected:
             if (second == 5)
                 buyAHeroLevel();
             if (second % 10 == 0)
-                useEverySummon();
+                useASummon(second / 10 % summonCount);
             seconds(1);
         }
     }
@@ -62,10 +62,11 @@ protected:
         tap(worldOf(scene->partyButton));
     }
 
-    void useEverySummon()
+    /** Calls the summon in, its cut-in and its units with it. */
+    void useASummon(int summon)
     {
-        for (int summon = 0; summon < summonCount; ++summon)
-            data().summonCooldown[summon] = 0;
+        data().summonCooldown[summon] = 0;
+        scene->onSummonButton(nullptr, summon);
     }
 
     size_t pictureFiles = 0;
@@ -78,6 +79,8 @@ TEST_F(PlayStart, AMinuteOfPlayLoadsNoNewPictureAndDrawsNoGlyph)
     playAMinute();
     EXPECT_NE(data().currCoin.toString(), coinsBefore.toString()) << "coins changed: the header's number was set anew";
     EXPECT_GT(data().heroLv, 30) << "the first purchase happened";
+    for (int summon = 0; summon < summonCount; ++summon)
+        EXPECT_GT(data().summonCooldown[summon], 0) << "summon " << summon << " was called in";
     EXPECT_EQ(Director::getInstance()->getTextureCache()->loadedFileCount(), pictureFiles)
         << "a picture file was first asked for during play";
     EXPECT_EQ(text::TrueTypeFont::preparedGlyphsDrawnOnDemand(), glyphsDrawn)
