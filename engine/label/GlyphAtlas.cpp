@@ -1,5 +1,7 @@
 #include "engine/label/GlyphAtlas.h"
 
+#include "engine/label/ArgbSurface.h"
+
 namespace cocos2d {
 namespace text {
 
@@ -11,9 +13,11 @@ constexpr int kPadding = 1;
 GlyphAtlas::Page& GlyphAtlas::openPage()
 {
     Page page;
-    page.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (page.surface)
-        SDL_FillRect(page.surface.get(), nullptr, 0x00FFFFFFu); // white at zero coverage: no dark fringes
+    // White at zero coverage, so smooth sampling shows no dark fringes; written
+    // once here rather than zeroed by SDL and then filled.
+    page.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0x00FFFFFFu);
+    page.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), kPageSize, kPageSize, 32,
+                                                          kPageSize * 4, SDL_PIXELFORMAT_ARGB8888));
     pages_.push_back(std::move(page));
     return pages_.back();
 }
@@ -46,23 +50,17 @@ bool GlyphAtlas::add(SDL_Surface* source, const SDL_Rect& crop, int& pageIndex, 
     }
     Page& page = pages_.back();
     // Only the coverage is kept; the colour comes from whoever draws the glyph.
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    const ArgbSurface pixels(source);
     if (!pixels)
         return false;
     SDL_Surface* target = page.surface.get();
-    SDL_LockSurface(pixels);
-    SDL_LockSurface(target);
     for (int y = 0; y < crop.h; ++y) {
-        const Uint32* from = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(pixels->pixels) + (crop.y + y) * pixels->pitch) + crop.x;
+        const Uint32* from = pixels.row(crop.y + y) + crop.x;
         Uint32* to = reinterpret_cast<Uint32*>(
             static_cast<Uint8*>(target->pixels) + (placed.y + y) * target->pitch) + placed.x;
         for (int x = 0; x < crop.w; ++x)
             to[x] = (from[x] & 0xFF000000u) | 0x00FFFFFFu;
     }
-    SDL_UnlockSurface(target);
-    SDL_UnlockSurface(pixels);
-    SDL_FreeSurface(pixels);
     ++page.version;
     page.cells.push_back(placed);
     pageIndex = pageCount() - 1;

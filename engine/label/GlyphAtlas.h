@@ -34,6 +34,7 @@ private:
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
     struct Page {
+        std::vector<Uint32> pixels;  // the surface's, kept here so they are filled once
         std::unique_ptr<SDL_Surface, SurfaceFree> surface;
         int shelfY = 0;      // top of the current shelf
         int shelfHeight = 0; // tallest glyph on the current shelf

@@ -1,6 +1,7 @@
 #include "engine/label/GlyphPreparation.h"
 
 #include "engine/base/BackgroundWork.h"
+#include "engine/label/ArgbSurface.h"
 #include "engine/label/FacePool.h"
 
 namespace cocos2d {
@@ -11,14 +12,13 @@ namespace {
 // Finds the smallest rectangle holding every pixel with some coverage.
 bool coveredArea(SDL_Surface* surface, SDL_Rect& area)
 {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const ArgbSurface argb(surface);
     if (!argb)
         return false;
-    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
+    int x0 = argb.width(), y0 = argb.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < argb.height(); ++y) {
+        const Uint32* row = argb.row(y);
+        for (int x = 0; x < argb.width(); ++x) {
             if (row[x] >> 24) {
                 if (x < x0) x0 = x;
                 if (x > x1) x1 = x;
@@ -27,8 +27,6 @@ bool coveredArea(SDL_Surface* surface, SDL_Rect& area)
             }
         }
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
     if (x1 < 0)
         return false;
     area = SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};

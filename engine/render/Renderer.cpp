@@ -70,8 +70,6 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
                            const AffineTransform& transform, const Color4B& color, bool flipX, bool flipY)
 {
     if (texture == nullptr || color.a == 0) return;
-    SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
-    if (sdlTexture == nullptr) return;
     const float w = static_cast<float>(texture->getPixelsWide());
     const float h = static_cast<float>(texture->getPixelsHigh());
     float u0 = texRect.getMinX() / w, u1 = texRect.getMaxX() / w;
@@ -92,6 +90,12 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
         vertices[i].tex_coord.x = us[i];
         vertices[i].tex_coord.y = vs[i];
     }
+    // Checked before the texture is made: a picture that has not yet been on
+    // screen (a panel parked below it, a floor far up the tower) costs no
+    // upload, nor a wait for its decoding, until it first shows.
+    if (liesOutsideVisibleArea(vertices)) return;
+    SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
+    if (sdlTexture == nullptr) return;
     const bool upright = isUpright(vertices);
     if (upright && overhangsVisibleArea(vertices)) {
         SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
@@ -164,11 +168,9 @@ void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform,
     drawQuad(nullptr, vertices);
 }
 
-void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
+bool Renderer::liesOutsideVisibleArea(const SDL_Vertex (&vertices)[4]) const
 {
-    // Most of a tall tower lies outside the view: a quad wholly outside the visible
-    // part of the target is left out before SDL sees it. A pixel of margin keeps
-    // every quad that could touch an edge pixel.
+    // A pixel of margin keeps every quad that could touch an edge pixel.
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
     for (const SDL_Vertex& v : vertices) {
         minX = std::min(minX, v.position.x);
@@ -176,10 +178,15 @@ void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
         minY = std::min(minY, v.position.y);
         maxY = std::max(maxY, v.position.y);
     }
-    if (maxX < _visible.x - 1 || maxY < _visible.y - 1 || minX > _visible.x + _visible.w + 1 ||
-        minY > _visible.y + _visible.h + 1) {
-        return;
-    }
+    return maxX < _visible.x - 1 || maxY < _visible.y - 1 || minX > _visible.x + _visible.w + 1 ||
+           minY > _visible.y + _visible.h + 1;
+}
+
+void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
+{
+    // Most of a tall tower lies outside the view: a quad wholly outside the visible
+    // part of the target is left out before SDL sees it.
+    if (liesOutsideVisibleArea(vertices)) return;
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_sdl, texture, vertices, 4, indices, 6);
 }
