@@ -108,7 +108,24 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
     // a rectangle copy, whose unblended form takes a slower masked path of its own.
     const bool covers = texture->isOpaque() && color.a == 255 && upright && !isMirrored(vertices);
     SDL_SetTextureBlendMode(sdlTexture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A picture at its own size on whole pixels is a plain copy: SDL blits it many
+    // times faster than it rasterises two triangles, and puts each of its pixels
+    // where it belongs, which the rasteriser's sampling misses by one here and there.
+    if (upright && !isMirrored(vertices) && isPixelForPixel(vertices, texRect)) {
+        copyUpright(sdlTexture, texRect, vertices, c);
+        return;
+    }
     drawQuad(sdlTexture, vertices);
+}
+
+bool Renderer::isPixelForPixel(const SDL_Vertex (&v)[4], const Rect& texRect) const
+{
+    // Upright quads only: corners 0 and 2 are opposite, 1 and 3 share their sides.
+    auto whole = [](float f) { return f == std::floor(f); };
+    return whole(v[0].position.x) && whole(v[0].position.y) && whole(v[2].position.x) && whole(v[2].position.y) &&
+           std::fabs(v[1].position.x - v[0].position.x) == texRect.size.width &&
+           std::fabs(v[3].position.y - v[0].position.y) == texRect.size.height && whole(texRect.getMinX()) &&
+           whole(texRect.getMinY());
 }
 
 bool Renderer::overhangsVisibleArea(const SDL_Vertex (&v)[4]) const

@@ -228,6 +228,51 @@ TEST_F(RenderPixels, OpaquePicturesLandAsBlendedOnesWouldPlainMirroredScaledOrFa
     }
 }
 
+/** A 5x4 picture whose every pixel has its own colour: red counts columns, green rows. */
+Texture2D* numberedPicture(Uint8 alpha)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            SDL_Rect texel = {x, y, 1, 1};
+            SDL_FillRect(surface, &texel, SDL_MapRGBA(surface->format, 40 + 50 * x, 30 + 60 * y, 90, alpha));
+        }
+    }
+    Texture2D* texture = new Texture2D();
+    texture->initWithSurface(surface);
+    texture->autorelease();
+    return texture;
+}
+
+// A picture drawn at its own size on whole pixels is the picture: each of its
+// pixels on one frame pixel, in its own colour, and nothing beside it touched.
+TEST_F(RenderPixels, APictureAtItsOwnSizeOnWholePixelsLandsPixelForPixel)
+{
+    const struct {
+        const char* name;
+        Uint8 alpha;
+    } cases[] = {{"opaque", 255}, {"see-through", 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Sprite* sprite = Sprite::createWithTexture(numberedPicture(c.alpha));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(100, 100);
+        scene->addChild(sprite);
+        engine.step();
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const Color4B shown = engine.pixelAt(100.5f + x, 103.5f - y);
+                const int red = 40 + 50 * x, green = 30 + 60 * y;
+                EXPECT_NEAR(shown.r, red * c.alpha / 255, 1) << "at " << x << "," << y;
+                EXPECT_NEAR(shown.g, green * c.alpha / 255, 1) << "at " << x << "," << y;
+            }
+        }
+        for (const Vec2& beside : {Vec2(99.5f, 101.5f), Vec2(105.5f, 101.5f), Vec2(102.5f, 99.5f), Vec2(102.5f, 104.5f)})
+            EXPECT_EQ(engine.pixelAt(beside.x, beside.y), Color4B::BLACK) << "beside at " << beside.x << "," << beside.y;
+    }
+}
+
 TEST_F(RenderPixels, APictureStopsCountingAsOpaqueWhenAClearPatchIsCopiedIn)
 {
     Texture2D* picture = halvesPicture(255);
