@@ -1,17 +1,25 @@
 #pragma once
-// Sound effects and one background music track on SDL2_mixer. File names are
-// resolved through the engine's file utilities. Without an audio device, or
+// Sound effects and one background music track on SDL2_mixer, which is
+// loaded when the device is first opened. File names are resolved through the
+// engine's file utilities. Without an audio device or the mixer library, or
 // for a file that is missing or cannot be decoded, the call is silent and
-// logs one line (once per file); it never fails the caller.
+// logs one line (once per file); it never fails the caller. Every call may
+// come from any thread; the mixer is used by one at a time.
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 namespace CocosDenshion {
+
+struct MixerLibrary;
 
 class SimpleAudioEngine {
 public:
@@ -52,7 +60,14 @@ public:
     using CallObserver = std::function<void(const std::string& call)>;
     void setCallObserver(CallObserver observer) { observer_ = std::move(observer); }
 
-    // True once the audio device is open.
+    // Starts opening the device (loading the mixer, starting SDL's audio) on
+    // a thread of its own, so that the caller does not wait for it. Calls
+    // made meanwhile are reported at once and carried out, in order, when the
+    // device is open: music asked for early starts then, effects asked to be
+    // preloaded are loaded then. Without it, the first call opens the device.
+    void openDeviceAhead();
+
+    // True once the audio device is open (waits for an opening under way).
     bool hasDevice();
 
     ~SimpleAudioEngine();
@@ -61,12 +76,25 @@ private:
     SimpleAudioEngine() = default;
 
     void report(const char* operation, const char* file = nullptr, bool loop = false);
+    // The members below, from openDevice() on, expect mutex_ to be held.
     bool openDevice();
+    void finishOpening(const MixerLibrary* mixer);
+    template <typename Work>
+    void withMixer(bool openIfUntried, Work work);
     Mix_Chunk* effectFor(const std::string& name);
+    Mix_Chunk* loadEffect(const std::string& name, const std::string& fullPath);
+    unsigned int startEffect(const std::string& name, bool loop, float gain);
+    void startMusic(const std::string& name, const std::string& fullPath, bool loop);
     void releaseAll();
 
-    enum class Device { Untried, Open, Missing };
+    mutable std::mutex mutex_;
+    enum class Device { Untried, Opening, Open, Missing };
     Device device_ = Device::Untried;
+    const MixerLibrary* mix_ = nullptr;
+    std::thread opener_;
+    std::condition_variable opened_;
+    // Work asked for while the device was opening, done in order once it is open.
+    std::vector<std::function<void()>> deferred_;
     // Keyed by the names as the game gives them, so that a sound played
     // again needs no file search.
     std::map<std::string, Mix_Chunk*> effects_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/base/OwnedInstance.h"
 #include "engine/platform/FileUtils.h"
@@ -18,6 +19,34 @@ int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME 
 
 float clampVolume(float volume) { return std::min(1.0f, std::max(0.0f, volume)); }
 
+std::string fullPathOf(const std::string& name) {
+    return cocos2d::FileUtils::getInstance()->fullPathForFilename(name);
+}
+
+// The slow part of opening the device, which touches no state of the engine:
+// loading the mixer library, starting SDL's audio and opening the device.
+const MixerLibrary* openMixer() {
+    const MixerLibrary* mix = mixerLibrary();
+    if (mix == nullptr) {
+        cocos2d::log("audio: no mixer library; sounds stay silent");
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        cocos2d::log("audio: no audio device (%s); sounds stay silent", SDL_GetError());
+        return nullptr;
+    }
+    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        cocos2d::log("audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
+        mix->Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    // Effects overlap a lot in battle; the default eight channels drop many.
+    mix->AllocateChannels(32);
+    return mix;
+}
+
 }  // namespace
 
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
@@ -27,19 +56,20 @@ SimpleAudioEngine* SimpleAudioEngine::getInstance() {
 void SimpleAudioEngine::end() { instance.reset(); }
 
 SimpleAudioEngine::~SimpleAudioEngine() {
+    if (opener_.joinable()) opener_.join();
     if (device_ != Device::Open) return;
     releaseAll();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SimpleAudioEngine::releaseAll() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& entry : effects_) Mix_FreeChunk(entry.second);
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
+    for (auto& entry : effects_) mix_->FreeChunk(entry.second);
     effects_.clear();
-    if (music_ != nullptr) Mix_FreeMusic(music_);
+    if (music_ != nullptr) mix_->FreeMusic(music_);
     music_ = nullptr;
     musicName_.clear();
 }
@@ -52,35 +82,66 @@ void SimpleAudioEngine::report(const char* operation, const char* file, bool loo
     observer_(call);
 }
 
-bool SimpleAudioEngine::hasDevice() { return openDevice(); }
+void SimpleAudioEngine::openDeviceAhead() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (device_ != Device::Untried) return;
+    device_ = Device::Opening;
+    // SDL's own shared start-up (clock, system bus) happens here, on the
+    // caller's thread, so that the opening thread starts only the audio part.
+    SDL_InitSubSystem(0);
+    opener_ = std::thread([this] {
+        const MixerLibrary* mixer = openMixer();
+        std::lock_guard<std::mutex> lock(mutex_);
+        finishOpening(mixer);
+        if (device_ == Device::Open) {
+            for (auto& work : deferred_) work();
+        }
+        deferred_.clear();
+        opened_.notify_all();
+    });
+}
+
+bool SimpleAudioEngine::hasDevice() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    opened_.wait(lock, [this] { return device_ != Device::Opening; });
+    return openDevice();
+}
 
 bool SimpleAudioEngine::openDevice() {
-    if (device_ != Device::Untried) return device_ == Device::Open;
-    device_ = Device::Missing;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        cocos2d::log("audio: no audio device (%s); sounds stay silent", SDL_GetError());
-        return false;
+    if (device_ == Device::Untried) finishOpening(openMixer());
+    return device_ == Device::Open;
+}
+
+void SimpleAudioEngine::finishOpening(const MixerLibrary* mixer) {
+    mix_ = mixer;
+    device_ = mixer != nullptr ? Device::Open : Device::Missing;
+    if (mixer != nullptr) mix_->VolumeMusic(mixerVolume(musicVolume_));
+}
+
+// Runs the work on the mixer now, or keeps it for when the opening under way
+// is over. A device never tried is opened first only when asked to: stopping
+// or pausing needs no device.
+template <typename Work>
+void SimpleAudioEngine::withMixer(bool openIfUntried, Work work) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (device_ == Device::Opening) {
+        deferred_.emplace_back(std::move(work));
+    } else if (openIfUntried ? openDevice() : device_ == Device::Open) {
+        work();
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        cocos2d::log("audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    // Effects overlap a lot in battle; the default eight channels drop many.
-    Mix_AllocateChannels(32);
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    device_ = Device::Open;
-    return true;
 }
 
 Mix_Chunk* SimpleAudioEngine::effectFor(const std::string& name) {
+    // A sound already loaded or refused needs no file search.
+    const bool known = effects_.count(name) != 0 || unplayable_.count(name) != 0;
+    return loadEffect(name, known ? std::string() : fullPathOf(name));
+}
+
+Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& name, const std::string& fullPath) {
     const auto cached = effects_.find(name);
     if (cached != effects_.end()) return cached->second;
     if (unplayable_.count(name) != 0) return nullptr;
-    const std::string fullPath = cocos2d::FileUtils::getInstance()->fullPathForFilename(name);
-    Mix_Chunk* chunk = fullPath.empty() ? nullptr : Mix_LoadWAV(fullPath.c_str());
+    Mix_Chunk* chunk = fullPath.empty() ? nullptr : mix_->LoadWAV(fullPath.c_str());
     if (chunk == nullptr) {
         cocos2d::log("audio: cannot play %s", name.c_str());
         unplayable_.insert(name);
@@ -90,94 +151,125 @@ Mix_Chunk* SimpleAudioEngine::effectFor(const std::string& name) {
     return chunk;
 }
 
+unsigned int SimpleAudioEngine::startEffect(const std::string& name, bool loop, float gain) {
+    Mix_Chunk* chunk = effectFor(name);
+    if (chunk == nullptr) return 0;
+    const int channel = mix_->PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;  // every channel busy: this one is skipped
+    mix_->Volume(channel, mixerVolume(effectsVolume_ * clampVolume(gain)));
+    return ++lastEffectId_;
+}
+
+void SimpleAudioEngine::startMusic(const std::string& name, const std::string& fullPath, bool loop) {
+    mix_->HaltMusic();
+    if (name != musicName_) {
+        if (music_ != nullptr) mix_->FreeMusic(music_);
+        music_ = nullptr;
+        musicName_.clear();
+        if (unplayable_.count(name) != 0) return;
+        music_ = fullPath.empty() ? nullptr : mix_->LoadMUS(fullPath.c_str());
+        if (music_ == nullptr) {
+            cocos2d::log("audio: cannot play %s", name.c_str());
+            unplayable_.insert(name);
+            return;
+        }
+        musicName_ = name;
+    }
+    // -1 repeats for ever; 1 plays the track once.
+    mix_->PlayMusic(music_, loop ? -1 : 1);
+}
+
 void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
     if (filePath == nullptr) return;
     report("playBackgroundMusic", filePath, loop);
-    if (!openDevice()) return;
-    Mix_HaltMusic();
-    if (filePath != musicName_) {
-        if (music_ != nullptr) Mix_FreeMusic(music_);
-        music_ = nullptr;
-        musicName_.clear();
-        if (unplayable_.count(filePath) != 0) return;
-        const std::string fullPath = cocos2d::FileUtils::getInstance()->fullPathForFilename(filePath);
-        music_ = fullPath.empty() ? nullptr : Mix_LoadMUS(fullPath.c_str());
-        if (music_ == nullptr) {
-            cocos2d::log("audio: cannot play %s", filePath);
-            unplayable_.insert(filePath);
-            return;
-        }
-        musicName_ = filePath;
+    const std::string name = filePath;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (device_ == Device::Opening) {
+        // Resolved here: the file utilities belong to the caller's thread.
+        deferred_.emplace_back([this, name, path = fullPathOf(name), loop] { startMusic(name, path, loop); });
+    } else if (openDevice()) {
+        startMusic(name, name == musicName_ ? std::string() : fullPathOf(name), loop);
     }
-    // -1 repeats for ever; 1 plays the track once.
-    Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
     report("stopBackgroundMusic");
-    if (device_ != Device::Open) return;
-    Mix_HaltMusic();
-    if (releaseData && music_ != nullptr) {
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-        musicName_.clear();
-    }
+    withMixer(false, [this, releaseData] {
+        mix_->HaltMusic();
+        if (releaseData && music_ != nullptr) {
+            mix_->FreeMusic(music_);
+            music_ = nullptr;
+            musicName_.clear();
+        }
+    });
 }
 
 void SimpleAudioEngine::pauseBackgroundMusic() {
     report("pauseBackgroundMusic");
-    if (device_ == Device::Open) Mix_PauseMusic();
+    withMixer(false, [this] { mix_->PauseMusic(); });
 }
 
 void SimpleAudioEngine::resumeBackgroundMusic() {
     report("resumeBackgroundMusic");
-    if (device_ == Device::Open) Mix_ResumeMusic();
+    withMixer(false, [this] { mix_->ResumeMusic(); });
 }
 
 bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
-    return device_ == Device::Open && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return device_ == Device::Open && mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0;
 }
 
 unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float /*pitch*/,
                                            float /*pan*/, float gain) {
     if (filePath == nullptr) return 0;
     report("playEffect", filePath, loop);
-    if (!openDevice()) return 0;
-    Mix_Chunk* chunk = effectFor(filePath);
-    if (chunk == nullptr) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return 0;  // every channel busy: this one is skipped
-    Mix_Volume(channel, mixerVolume(effectsVolume_ * clampVolume(gain)));
-    return ++lastEffectId_;
+    const std::string name = filePath;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (device_ == Device::Opening) {
+        deferred_.emplace_back([this, name, path = fullPathOf(name), loop, gain] {
+            if (loadEffect(name, path) != nullptr) startEffect(name, loop, gain);
+        });
+        return 0;  // not started yet
+    }
+    return openDevice() ? startEffect(name, loop, gain) : 0;
 }
 
 void SimpleAudioEngine::preloadEffect(const char* filePath) {
-    if (filePath != nullptr && openDevice()) effectFor(filePath);
+    if (filePath == nullptr) return;
+    const std::string name = filePath;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (device_ == Device::Opening) {
+        deferred_.emplace_back([this, name, path = fullPathOf(name)] { loadEffect(name, path); });
+    } else if (openDevice()) {
+        effectFor(name);
+    }
 }
 
 void SimpleAudioEngine::pauseAllEffects() {
     report("pauseAllEffects");
-    if (device_ == Device::Open) Mix_Pause(-1);
+    withMixer(false, [this] { mix_->Pause(-1); });
 }
 
 void SimpleAudioEngine::resumeAllEffects() {
     report("resumeAllEffects");
-    if (device_ == Device::Open) Mix_Resume(-1);
+    withMixer(false, [this] { mix_->Resume(-1); });
 }
 
 void SimpleAudioEngine::stopAllEffects() {
     report("stopAllEffects");
-    if (device_ == Device::Open) Mix_HaltChannel(-1);
+    withMixer(false, [this] { mix_->HaltChannel(-1); });
 }
 
 void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
     musicVolume_ = clampVolume(volume);
-    if (device_ == Device::Open) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (device_ == Device::Open) mix_->VolumeMusic(mixerVolume(musicVolume_));
 }
 
 void SimpleAudioEngine::setEffectsVolume(float volume) {
+    std::lock_guard<std::mutex> lock(mutex_);
     effectsVolume_ = clampVolume(volume);
-    if (device_ == Device::Open) Mix_Volume(-1, mixerVolume(effectsVolume_));
+    if (device_ == Device::Open) mix_->Volume(-1, mixerVolume(effectsVolume_));
 }
 
 }  // namespace CocosDenshion

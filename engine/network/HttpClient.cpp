@@ -1,11 +1,10 @@
 #include "engine/network/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <string>
 
 #include "engine/base/OwnedInstance.h"
 #include "engine/base/Scheduler.h"
+#include "engine/network/CurlLibrary.h"
 #include "engine/platform/Director.h"
 
 namespace cocos2d {
@@ -38,8 +37,9 @@ int abortWhenStopping(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_o
 }
 
 struct HeaderList {
+    const CurlLibrary* curl;
     curl_slist* list = nullptr;
-    ~HeaderList() { curl_slist_free_all(list); }
+    ~HeaderList() { curl->slist_free_all(list); }
 };
 
 }  // namespace
@@ -51,7 +51,7 @@ HttpClient* HttpClient::getInstance() {
 void HttpClient::destroyInstance() { instance.reset(); }
 
 HttpClient::HttpClient() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // curl is loaded (and started) by the worker's first transfer, not here.
     worker_ = std::thread(&HttpClient::workerLoop, this);
 }
 
@@ -117,7 +117,12 @@ void HttpClient::workerLoop() {
 }
 
 void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = curlLibrary();
+    if (lib == nullptr) {
+        response->setErrorBuffer("cannot load the network library");
+        return;
+    }
+    CURL* curl = lib->easy_init();
     if (curl == nullptr) {
         response->setErrorBuffer("cannot start a transfer");
         return;
@@ -125,46 +130,46 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     char error[CURL_ERROR_SIZE] = {0};
     Sink body{response->getResponseData()};
     Sink header{response->getResponseHeader()};
-    HeaderList headers;
-    for (const std::string& line : request->getHeaders()) headers.list = curl_slist_append(headers.list, line.c_str());
+    HeaderList headers{lib};
+    for (const std::string& line : request->getHeaders()) headers.list = lib->slist_append(headers.list, line.c_str());
 
-    curl_easy_setopt(curl, CURLOPT_URL, request->getUrl());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.load()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout_.load()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &header);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
-    if (headers.list != nullptr) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    lib->easy_setopt(curl, CURLOPT_URL, request->getUrl());
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.load()));
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout_.load()));
+    lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    lib->easy_setopt(curl, CURLOPT_HEADERFUNCTION, collect);
+    lib->easy_setopt(curl, CURLOPT_HEADERDATA, &header);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
+    if (headers.list != nullptr) lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
     if (request->getRequestType() == HttpRequest::Type::POST) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->getRequestDataSize()));
-        curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request->getRequestData() ? request->getRequestData() : "");
+        lib->easy_setopt(curl, CURLOPT_POST, 1L);
+        lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->getRequestDataSize()));
+        lib->easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request->getRequestData() ? request->getRequestData() : "");
     }
 
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = lib->easy_perform(curl);
     long code = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_cleanup(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    lib->easy_cleanup(curl);
 
     response->setResponseCode(code);
     if (body.overflowed || header.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
         response->getResponseData()->clear();
         response->setErrorBuffer("response larger than " + std::to_string(kMaxResponseBytes) + " bytes");
     } else if (result != CURLE_OK) {
-        response->setErrorBuffer(error[0] != '\0' ? error : curl_easy_strerror(result));
+        response->setErrorBuffer(error[0] != '\0' ? error : lib->easy_strerror(result));
     } else if (code < 200 || code > 299) {
         response->setErrorBuffer("HTTP status " + std::to_string(code));
     } else {

@@ -45,6 +45,7 @@ bool AppDelegate::applicationDidFinishLaunching()
         director->setOpenGLView(GLView::create("Zephyrgap"));
 
     FileUtils::getInstance()->setSearchPaths({"hd"});
+    AudioManager::prepareSound();
     director->getOpenGLView()->setDesignResolutionSize(
         designWidth, designHeight,
         CommonFunction::getInstance()->isIPad() ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH);

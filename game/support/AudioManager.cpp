@@ -18,6 +18,12 @@ bool soundOn()
 
 } // namespace
 
+void AudioManager::prepareSound()
+{
+    if (soundOn())
+        SimpleAudioEngine::getInstance()->openDeviceAhead();
+}
+
 void AudioManager::playEff(const std::string& path)
 {
     if (soundOn())

@@ -8,6 +8,10 @@
 class AudioManager
 {
 public:
+    // Starts opening the sound device off the caller's thread, so that the
+    // first screen does not wait for it; sounds asked for meanwhile play once
+    // it is open.
+    static void prepareSound();
     static void playEff(const std::string& path);
     // Decodes an effect ahead of its first play.
     static void preloadEff(const std::string& path);

@@ -1,78 +1,82 @@
 #include "platform/share/MailMessage.h"
 
 #include "engine/cocos2d.h"
-
-#include <gmime/gmime.h>
-
-#include <mutex>
+#include "platform/share/GMimeLibrary.h"
 
 namespace {
 
 const char kFromName[] = "Zephyrgap player";
 const char kFromAddress[] = "player@localhost";
 
-void initGMimeOnce()
+// GMime's objects begin with their parent's, as in C; its checked casts
+// would call into the library only to confirm what the types already say.
+template <typename Part>
+GMimeObject* asObject(Part* part)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
+    return reinterpret_cast<GMimeObject*>(part);
 }
 
-GMimeObject* textPart(const std::string& body)
+GMimeObject* textPart(const GMimeLibrary& gmime, const std::string& body)
 {
-    GMimeTextPart* part = g_mime_text_part_new_with_subtype("plain");
-    g_mime_text_part_set_text(part, body.c_str());
-    return GMIME_OBJECT(part);
+    GMimeTextPart* part = gmime.text_part_new_with_subtype("plain");
+    gmime.text_part_set_text(part, body.c_str());
+    return asObject(part);
 }
 
-GMimeObject* picturePart(const SharePicture& picture)
+GMimeObject* picturePart(const GMimeLibrary& gmime, const SharePicture& picture)
 {
-    GMimePart* part = g_mime_part_new_with_type("image", "png");
-    g_mime_part_set_filename(part, "Image");
-    GMimeStream* stream = g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(picture.png().data()),
-                                                            picture.png().size());
-    GMimeDataWrapper* content = g_mime_data_wrapper_new_with_stream(stream, GMIME_CONTENT_ENCODING_DEFAULT);
-    g_mime_part_set_content(part, content);
-    g_mime_part_set_content_encoding(part, GMIME_CONTENT_ENCODING_BASE64);
-    g_object_unref(content);
-    g_object_unref(stream);
-    return GMIME_OBJECT(part);
+    GMimePart* part = gmime.part_new_with_type("image", "png");
+    gmime.part_set_filename(part, "Image");
+    GMimeStream* stream = gmime.stream_mem_new_with_buffer(reinterpret_cast<const char*>(picture.png().data()),
+                                                           picture.png().size());
+    GMimeDataWrapper* content = gmime.data_wrapper_new_with_stream(stream, GMIME_CONTENT_ENCODING_DEFAULT);
+    gmime.part_set_content(part, content);
+    gmime.part_set_content_encoding(part, GMIME_CONTENT_ENCODING_BASE64);
+    gmime.object_unref(content);
+    gmime.object_unref(stream);
+    return asObject(part);
 }
 
-GMimeObject* bodyOf(const MailContent& content)
+GMimeObject* bodyOf(const GMimeLibrary& gmime, const MailContent& content)
 {
-    GMimeObject* text = textPart(content.body);
+    GMimeObject* text = textPart(gmime, content.body);
     if (content.picture.empty())
         return text;
-    GMimeMultipart* mixed = g_mime_multipart_new_with_subtype("mixed");
-    g_mime_multipart_add(mixed, text);
-    g_object_unref(text);
-    GMimeObject* picture = picturePart(content.picture);
-    g_mime_multipart_add(mixed, picture);
-    g_object_unref(picture);
-    return GMIME_OBJECT(mixed);
+    GMimeMultipart* mixed = gmime.multipart_new_with_subtype("mixed");
+    gmime.multipart_add(mixed, text);
+    gmime.object_unref(text);
+    GMimeObject* picture = picturePart(gmime, content.picture);
+    gmime.multipart_add(mixed, picture);
+    gmime.object_unref(picture);
+    return asObject(mixed);
+}
+
+std::string messageText(const GMimeLibrary& gmime, const MailContent& content)
+{
+    GMimeMessage* message = gmime.message_new(TRUE);
+    gmime.message_add_mailbox(message, GMIME_ADDRESS_TYPE_FROM, kFromName, kFromAddress);
+    gmime.message_set_subject(message, content.subject.c_str(), "utf-8");
+    GDateTime* now = gmime.date_time_new_from_unix_utc(static_cast<gint64>(cocos2d::WallClock::now()));
+    gmime.message_set_date(message, now);
+    gmime.date_time_unref(now);
+    GMimeObject* body = bodyOf(gmime, content);
+    gmime.message_set_mime_part(message, body);
+    gmime.object_unref(body);
+
+    GMimeFormatOptions* options = gmime.format_options_new();
+    gmime.format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
+    char* text = gmime.object_to_string(asObject(message), options);
+    std::string result = text ? text : "";
+    gmime.free(text);
+    gmime.format_options_free(options);
+    gmime.object_unref(message);
+    return result;
 }
 
 } // namespace
 
 std::string buildMailMessage(const MailContent& content)
 {
-    initGMimeOnce();
-    GMimeMessage* message = g_mime_message_new(TRUE);
-    g_mime_message_add_mailbox(message, GMIME_ADDRESS_TYPE_FROM, kFromName, kFromAddress);
-    g_mime_message_set_subject(message, content.subject.c_str(), "utf-8");
-    GDateTime* now = g_date_time_new_from_unix_utc(static_cast<gint64>(cocos2d::WallClock::now()));
-    g_mime_message_set_date(message, now);
-    g_date_time_unref(now);
-    GMimeObject* body = bodyOf(content);
-    g_mime_message_set_mime_part(message, body);
-    g_object_unref(body);
-
-    GMimeFormatOptions* options = g_mime_format_options_new();
-    g_mime_format_options_set_newline_format(options, GMIME_NEWLINE_FORMAT_DOS);
-    char* text = g_mime_object_to_string(GMIME_OBJECT(message), options);
-    std::string result = text ? text : "";
-    g_free(text);
-    g_mime_format_options_free(options);
-    g_object_unref(message);
-    return result;
+    const GMimeLibrary* gmime = gmimeLibrary();
+    return gmime ? messageText(*gmime, content) : std::string();
 }

@@ -14,5 +14,5 @@ struct MailContent {
 };
 
 // The whole message (headers and body, CRLF line ends), or empty when GMime
-// could not build it.
+// could not build it (or could not be loaded).
 std::string buildMailMessage(const MailContent& content);

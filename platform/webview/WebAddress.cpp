@@ -1,6 +1,6 @@
 #include "platform/webview/WebAddress.h"
 
-#include <curl/curl.h>
+#include "engine/network/CurlLibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,15 +8,25 @@
 
 namespace {
 
+using cocos2d::network::CurlLibrary;
+using cocos2d::network::curlLibrary;
+
 struct UrlHandleDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+    const CurlLibrary* curl;
+    void operator()(CURLU* handle) const { curl->url_cleanup(handle); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
-std::string takeCurlText(char* text)
+// An empty handle when curl cannot be loaded: every address then reads as unusable.
+UrlHandle newUrl(const CurlLibrary* curl)
+{
+    return UrlHandle(curl ? curl->url() : nullptr, UrlHandleDeleter{curl});
+}
+
+std::string takeCurlText(const CurlLibrary* curl, char* text)
 {
     std::string copy = text ? text : "";
-    curl_free(text);
+    curl->free(text);
     return copy;
 }
 
@@ -38,26 +48,28 @@ namespace WebAddress {
 
 std::string resolve(const std::string& base, const std::string& reference)
 {
-    UrlHandle url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
+    const CurlLibrary* curl = curlLibrary();
+    UrlHandle url = newUrl(curl);
+    if (!url || curl->url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
         return "";
     // Setting a relative reference over a full address resolves it against that address.
-    if (curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK)
+    if (curl->url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK)
         return "";
     char* text = nullptr;
-    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+    if (curl->url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
         return "";
-    return takeCurlText(text);
+    return takeCurlText(curl, text);
 }
 
 std::string hostOf(const std::string& address)
 {
-    UrlHandle url(curl_url());
+    const CurlLibrary* curl = curlLibrary();
+    UrlHandle url = newUrl(curl);
     char* host = nullptr;
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    if (!url || curl->url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl->url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
         return "";
-    return lowerCase(takeCurlText(host));
+    return lowerCase(takeCurlText(curl, host));
 }
 
 bool staysInside(const std::string& address, const std::vector<std::string>& domains)
@@ -75,7 +87,10 @@ bool staysInside(const std::string& address, const std::vector<std::string>& dom
 
 std::string escapeQueryValue(const std::string& value)
 {
-    return takeCurlText(curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())));
+    const CurlLibrary* curl = curlLibrary();
+    if (!curl)
+        return "";
+    return takeCurlText(curl, curl->easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())));
 }
 
 } // namespace WebAddress

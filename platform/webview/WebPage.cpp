@@ -1,21 +1,21 @@
 #include "platform/webview/WebPage.h"
 
 #include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/GumboLibrary.h"
 #include "platform/webview/WebAddress.h"
-
-#include <gumbo.h>
 
 #include <memory>
 
 namespace {
 
 struct GumboDeleter {
-    void operator()(GumboOutput* output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+    const GumboLibrary* gumbo;
+    void operator()(GumboOutput* output) const { gumbo->destroy_output(gumbo->defaultOptions, output); }
 };
 
-const char* attributeOf(const GumboElement& element, const char* name)
+const char* attributeOf(const GumboLibrary& gumbo, const GumboElement& element, const char* name)
 {
-    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
+    const GumboAttribute* attribute = gumbo.get_attribute(&element.attributes, name);
     return attribute ? attribute->value : nullptr;
 }
 
@@ -57,15 +57,15 @@ std::string openableAddress(const std::string& pageAddress, const char* referenc
     return SystemBrowser::isOpenable(address) ? address : "";
 }
 
-void readElement(const GumboNode* node, WebPage& page)
+void readElement(const GumboLibrary& gumbo, const GumboNode* node, WebPage& page)
 {
     const GumboElement& element = node->v.element;
     if (element.tag == GUMBO_TAG_TITLE && page.title.empty()) {
         page.title = textOf(node);
     } else if (element.tag == GUMBO_TAG_IMG && page.pictureAddress.empty()) {
-        page.pictureAddress = openableAddress(page.address, attributeOf(element, "src"));
+        page.pictureAddress = openableAddress(page.address, attributeOf(gumbo, element, "src"));
     } else if (element.tag == GUMBO_TAG_A) {
-        const std::string address = openableAddress(page.address, attributeOf(element, "href"));
+        const std::string address = openableAddress(page.address, attributeOf(gumbo, element, "href"));
         if (!address.empty()) {
             const std::string text = textOf(node);
             page.links.push_back(PageLink{text.empty() ? address : text, address});
@@ -79,8 +79,11 @@ WebPage parseWebPage(const std::string& html, const std::string& pageAddress)
 {
     WebPage page;
     page.address = pageAddress;
-    std::unique_ptr<GumboOutput, GumboDeleter> output(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(),
-                                                                               html.size()));
+    const GumboLibrary* gumbo = gumboLibrary();
+    if (!gumbo)
+        return page;
+    std::unique_ptr<GumboOutput, GumboDeleter> output(
+        gumbo->parse_with_options(gumbo->defaultOptions, html.data(), html.size()), GumboDeleter{gumbo});
     if (!output)
         return page;
     // Document order without recursion, so deeply nested pages cannot exhaust the stack.
@@ -90,7 +93,7 @@ WebPage parseWebPage(const std::string& html, const std::string& pageAddress)
         stack.pop_back();
         if (node->type != GUMBO_NODE_ELEMENT)
             continue;
-        readElement(node, page);
+        readElement(*gumbo, node, page);
         const GumboVector& children = node->v.element.children;
         for (unsigned i = children.length; i > 0; --i)
             stack.push_back(static_cast<const GumboNode*>(children.data[i - 1]));

@@ -1,0 +1,52 @@
+#pragma once
+// A library opened by its soname when first needed instead of being linked:
+// the program then starts without mapping it (and everything it depends on).
+// Functions are looked up by name into typed pointers. A library that is not
+// installed, or lacks a function, is logged once and reported as incomplete;
+// callers then behave as when the service is unavailable.
+#include <string>
+
+namespace cocos2d {
+
+class SharedLibrary {
+public:
+    // Opens the library now; it stays loaded for the life of the process
+    // (libraries such as glib or curl cannot be safely unloaded).
+    explicit SharedLibrary(std::string soname);
+
+    // Looks up a function (or object) by its exported name; a missing one is
+    // logged and leaves the slot empty.
+    template <typename Symbol>
+    void bind(Symbol*& slot, const char* name) {
+        slot = reinterpret_cast<Symbol*>(lookup(name));
+    }
+
+    // True when the library opened and every name asked for was found.
+    bool complete() const { return handle_ != nullptr && missing_ == 0; }
+
+    // Seam for tests: openings of soname from now on open replacement instead
+    // (a library that is not installed, or one lacking the functions).
+    static void substitute(const std::string& soname, const std::string& replacement);
+
+private:
+    void* lookup(const char* name);
+
+    std::string soname_;
+    void* handle_ = nullptr;
+    int missing_ = 0;
+};
+
+// Loads a binding (a struct of function pointers with a bindAll(SharedLibrary&)
+// that fills them) from the named library. Returns it when every function was
+// found, nullptr otherwise; the caller keeps it for the life of the process.
+template <typename Binding>
+const Binding* loadBinding(const std::string& soname) {
+    SharedLibrary library(soname);
+    auto* binding = new Binding();
+    binding->bindAll(library);
+    if (library.complete()) return binding;
+    delete binding;
+    return nullptr;
+}
+
+}  // namespace cocos2d
