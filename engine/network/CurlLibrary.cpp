@@ -1,5 +1,7 @@
 #include "engine/network/CurlLibrary.h"
 
+#include <thread>
+
 #include "engine/base/SharedLibrary.h"
 
 namespace cocos2d {
@@ -36,6 +38,11 @@ const CurlLibrary* curlLibrary() {
     // A function-local static: its start-up runs once, and other threads wait for it.
     static const CurlLibrary* const loaded = loadAndStart();
     return loaded;
+}
+
+void loadCurlAhead() {
+    // Nothing waits for the thread itself: users wait for the loading inside curlLibrary().
+    std::thread([] { curlLibrary(); }).detach();
 }
 
 }  // namespace network

@@ -36,5 +36,9 @@ struct CurlLibrary {
 // library cannot be loaded.
 const CurlLibrary* curlLibrary();
 
+// Starts loading curl on a thread of its own, so that a first use early in
+// start-up finds it loaded, or waits only for what is left of the loading.
+void loadCurlAhead();
+
 }  // namespace network
 }  // namespace cocos2d

@@ -15,6 +15,7 @@
 #include "platform/desktop/SystemLanguage.h"
 
 #include "engine/cocos2d.h"
+#include "engine/network/CurlLibrary.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Launcher.h"
 
@@ -93,6 +94,10 @@ int main(int argc, char** argv)
     runnerArgv.push_back(nullptr);
 
     const bool understood = cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
+    // The ad views read their addresses with curl while the first scene is
+    // made: loaded meanwhile on a thread of its own, it is ready or nearly so.
+    if (understood)
+        cocos2d::network::loadCurlAhead();
     const int status = understood ? play() : 2;
     application.shutdown();
     return status;

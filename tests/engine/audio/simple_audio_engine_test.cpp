@@ -175,6 +175,38 @@ TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound) {
     EXPECT_EQ(calls_, expected);
 }
 
+// Whether the device opens before or after these calls, the outcome is the
+// same: calls made while it opens wait for it and keep their order.
+TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
+    const std::string wav = writeWav("audio_early.wav");
+    audio_->openDeviceAhead();
+    audio_->preloadEffect(wav.c_str());
+    audio_->playBackgroundMusic(wav.c_str(), true);
+    audio_->pauseBackgroundMusic();
+    audio_->resumeBackgroundMusic();
+    audio_->playEffect(wav.c_str(), true);
+    ASSERT_TRUE(audio_->hasDevice());
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    const std::string name = wav;
+    const std::vector<std::string> expected = {
+        "playBackgroundMusic " + name + " loop",
+        "pauseBackgroundMusic",
+        "resumeBackgroundMusic",
+        "playEffect " + name + " loop",
+    };
+    EXPECT_EQ(calls_, expected);
+}
+
+TEST_F(AudioTest, MusicStoppedWhileTheDeviceOpensAheadStaysStopped) {
+    const std::string wav = writeWav("audio_stopped_early.wav");
+    audio_->openDeviceAhead();
+    audio_->playBackgroundMusic(wav.c_str(), true);
+    audio_->stopBackgroundMusic(true);
+    ASSERT_TRUE(audio_->hasDevice());
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
 TEST_F(AudioTest, VolumesAreClampedToTheUnitRange) {
     const struct {
         float given;
