@@ -5,9 +5,11 @@
 // for a file that is missing or cannot be decoded, the call is silent and
 // logs one line (once per file); it never fails the caller. Every call may
 // come from any thread; the mixer is used by one at a time.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace CocosDenshion {
 
 struct MixerLibrary;
+class StartSignal;
 
 class SimpleAudioEngine {
 public:
@@ -60,14 +63,15 @@ public:
     using CallObserver = std::function<void(const std::string& call)>;
     void setCallObserver(CallObserver observer) { observer_ = std::move(observer); }
 
-    // Starts opening the device (loading the mixer, starting SDL's audio) on
-    // a thread of its own, so that the caller does not wait for it. Calls
-    // made meanwhile are reported at once and carried out, in order, when the
-    // device is open: music asked for early starts then, effects asked to be
-    // preloaded are loaded then. Without it, the first call opens the device.
+    // Opens the device (loading the mixer, starting SDL's audio) on a thread
+    // of its own once the engine's first frame is drawn, so that neither the
+    // caller nor that frame waits for it. Calls made meanwhile are reported at
+    // once and carried out, in order, when the device is open: music asked for
+    // early starts then, effects asked to be preloaded are loaded then.
+    // Without it, the first call opens the device.
     void openDeviceAhead();
 
-    // True once the audio device is open (waits for an opening under way).
+    // True once the audio device is open (opens it now if it was waiting to).
     bool hasDevice();
 
     ~SimpleAudioEngine();
@@ -92,6 +96,8 @@ private:
     Device device_ = Device::Untried;
     const MixerLibrary* mix_ = nullptr;
     std::thread opener_;
+    std::shared_ptr<StartSignal> openerMayStart_;
+    std::atomic<bool> ending_{false};
     std::condition_variable opened_;
     // Work asked for while the device was opening, done in order once it is open.
     std::vector<std::function<void()>> deferred_;

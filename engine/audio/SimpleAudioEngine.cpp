@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/base/Log.h"
 #include "engine/base/OwnedInstance.h"
 #include "engine/platform/FileUtils.h"
@@ -49,6 +50,29 @@ const MixerLibrary* openMixer() {
 
 }  // namespace
 
+// Lets the opening thread go: given by the engine's later work once the first
+// frame is drawn, or sooner by whoever cannot wait (hasDevice, the end). Shared,
+// since the later work may outlive the audio engine.
+class StartSignal {
+public:
+    void give() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            given_ = true;
+        }
+        changed_.notify_all();
+    }
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return given_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool given_ = false;
+};
+
 SimpleAudioEngine* SimpleAudioEngine::getInstance() {
     return instance.get([] { return new SimpleAudioEngine(); });
 }
@@ -56,7 +80,12 @@ SimpleAudioEngine* SimpleAudioEngine::getInstance() {
 void SimpleAudioEngine::end() { instance.reset(); }
 
 SimpleAudioEngine::~SimpleAudioEngine() {
-    if (opener_.joinable()) opener_.join();
+    if (opener_.joinable()) {
+        // An opening still waiting for the first frame is given up.
+        ending_ = true;
+        openerMayStart_->give();
+        opener_.join();
+    }
     if (device_ != Device::Open) return;
     releaseAll();
     mix_->CloseAudio();
@@ -89,8 +118,14 @@ void SimpleAudioEngine::openDeviceAhead() {
     // SDL's own shared start-up (clock, system bus) happens here, on the
     // caller's thread, so that the opening thread starts only the audio part.
     SDL_InitSubSystem(0);
-    opener_ = std::thread([this] {
-        const MixerLibrary* mixer = openMixer();
+    // Loading the mixer and its sound libraries maps dozens of files: run
+    // beside the first frame it slowed that frame (on a busy machine, by more
+    // than it saved), so it waits until the engine lets later work go.
+    openerMayStart_ = std::make_shared<StartSignal>();
+    cocos2d::BackgroundWork::shared().postForLater([signal = openerMayStart_] { signal->give(); });
+    opener_ = std::thread([this, signal = openerMayStart_] {
+        signal->wait();
+        const MixerLibrary* mixer = ending_ ? nullptr : openMixer();
         std::lock_guard<std::mutex> lock(mutex_);
         finishOpening(mixer);
         if (device_ == Device::Open) {
@@ -102,6 +137,7 @@ void SimpleAudioEngine::openDeviceAhead() {
 }
 
 bool SimpleAudioEngine::hasDevice() {
+    if (openerMayStart_) openerMayStart_->give();
     std::unique_lock<std::mutex> lock(mutex_);
     opened_.wait(lock, [this] { return device_ != Device::Opening; });
     return openDevice();
