@@ -137,8 +137,8 @@ void SimpleAudioEngine::openDeviceAhead() {
 }
 
 bool SimpleAudioEngine::hasDevice() {
-    if (openerMayStart_) openerMayStart_->give();
     std::unique_lock<std::mutex> lock(mutex_);
+    if (openerMayStart_) openerMayStart_->give();
     opened_.wait(lock, [this] { return device_ != Device::Opening; });
     return openDevice();
 }

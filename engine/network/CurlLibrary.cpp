@@ -1,7 +1,5 @@
 #include "engine/network/CurlLibrary.h"
 
-#include <thread>
-
 #include "engine/base/SharedLibrary.h"
 
 namespace cocos2d {
@@ -40,10 +38,9 @@ const CurlLibrary* curlLibrary() {
     return loaded;
 }
 
-void loadCurlAhead() {
-    // Nothing waits for the thread itself: users wait for the loading inside curlLibrary().
-    std::thread([] { curlLibrary(); }).detach();
-}
+CurlLoadedAhead::CurlLoadedAhead() : loading_([] { curlLibrary(); }) {}
+
+CurlLoadedAhead::~CurlLoadedAhead() { loading_.join(); }
 
 }  // namespace network
 }  // namespace cocos2d

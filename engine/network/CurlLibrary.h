@@ -4,6 +4,8 @@
 // start-up, and no first frame needs it.
 #include <curl/curl.h>
 
+#include <thread>
+
 namespace cocos2d {
 class SharedLibrary;
 
@@ -36,9 +38,20 @@ struct CurlLibrary {
 // library cannot be loaded.
 const CurlLibrary* curlLibrary();
 
-// Starts loading curl on a thread of its own, so that a first use early in
-// start-up finds it loaded, or waits only for what is left of the loading.
-void loadCurlAhead();
+// Loads curl on a thread of its own while it lives, so that a first use
+// early in start-up finds it loaded, or waits only for what is left of the
+// loading. Its end waits for the loading: a process must not exit while
+// curl is starting up on another thread.
+class CurlLoadedAhead {
+public:
+    CurlLoadedAhead();
+    ~CurlLoadedAhead();
+    CurlLoadedAhead(const CurlLoadedAhead&) = delete;
+    CurlLoadedAhead& operator=(const CurlLoadedAhead&) = delete;
+
+private:
+    std::thread loading_;
+};
 
 }  // namespace network
 }  // namespace cocos2d

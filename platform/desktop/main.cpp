@@ -94,11 +94,13 @@ int main(int argc, char** argv)
     runnerArgv.push_back(nullptr);
 
     const bool understood = cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
-    // The ad views read their addresses with curl while the first scene is
-    // made: loaded meanwhile on a thread of its own, it is ready or nearly so.
-    if (understood)
-        cocos2d::network::loadCurlAhead();
-    const int status = understood ? play() : 2;
+    int status = 2;
+    if (understood) {
+        // The ad views read their addresses with curl while the first scene
+        // is made: loaded meanwhile on a thread of its own, it is ready.
+        const cocos2d::network::CurlLoadedAhead curl;
+        status = play();
+    }
     application.shutdown();
     return status;
 }
