@@ -6,6 +6,7 @@
 #include "game/support/AudioManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/InfoBar.h"
+#include "game/ui/InventoryContent.h"
 #include "game/ui/PanelRow.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
@@ -98,6 +99,9 @@ bool GameScene::init()
     Treasure::preparePictures();
     GameData::prepareNumberDisplay(coinDigitPrefix);
     preparePanelRowPictures();
+    PartyContent::preparePictures();
+    ShopContent::preparePictures();
+    InventoryContent::preparePictures();
 
     setInputEnabled(false);
     setKeypadEnabled(true);
@@ -112,8 +116,11 @@ void GameScene::setInputEnabled(bool on)
     towerScrollView->setTouchEnabled(on);
     partyScrollView->setTouchEnabled(on);
     magicScrollView->setTouchEnabled(on);
-    partyContent->setMenusEnabled(on);
-    shopContent->setMenusEnabled(on);
+    listMenusEnabled = on;
+    if (partyContent)
+        partyContent->setMenusEnabled(on);
+    if (shopContent)
+        shopContent->setMenusEnabled(on);
     partyButtonMenu->setEnabled(on);
     magicButtonMenu->setEnabled(on);
     statusButtonMenu->setEnabled(on);
