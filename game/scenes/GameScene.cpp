@@ -10,6 +10,7 @@
 #include "game/ui/PanelRow.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
+#include "game/ui/StatusNode.h"
 #include "game/world/Army.h"
 #include "game/world/Monster.h"
 #include "game/world/Treasure.h"
@@ -102,6 +103,7 @@ bool GameScene::init()
     PartyContent::preparePictures();
     ShopContent::preparePictures();
     InventoryContent::preparePictures();
+    StatusNode::preparePictures();
 
     setInputEnabled(false);
     setKeypadEnabled(true);

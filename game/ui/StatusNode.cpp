@@ -12,6 +12,8 @@ USING_NS_CC;
 
 namespace {
 
+const char* const towerBoardPicture = "Game/bg_status_00.png";
+const char* const totalBoardPicture = "Game/bg_status_01.png";
 const Color3B coinColor(255, 127, 0);
 constexpr float captionPitch = 30.0f;
 constexpr float valueOffset = 380.0f;
@@ -54,13 +56,34 @@ StatusNode* StatusNode::create()
     return nullptr;
 }
 
+void StatusNode::preparePictures()
+{
+    for (const char* picture : {towerBoardPicture, totalBoardPicture})
+        Director::getInstance()->getTextureCache()->prepareImage(picture);
+}
+
 bool StatusNode::setup()
 {
     gameData = AppDelegate::getInstance()->gameData;
+    hide();
+    return true;
+}
+
+void StatusNode::show()
+{
+    buildBoards();
+    setVisible(true);
+}
+
+void StatusNode::buildBoards()
+{
+    if (built)
+        return;
+    built = true;
     const Vec2 towerBoard = screenCenter + Vec2(0, 70);
     const Vec2 totalBoard = screenCenter + Vec2(0, -130);
-    addBoard(this, "Game/bg_status_00.png", towerBoard, statusTowerName(gameData->currTower), 40);
-    addBoard(this, "Game/bg_status_01.png", totalBoard, statusTotalsTitle, 80);
+    addBoard(this, towerBoardPicture, towerBoard, statusTowerName(gameData->currTower), 40);
+    addBoard(this, totalBoardPicture, totalBoard, statusTotalsTitle, 80);
 
     const StatusLine towerLines[] = {
         {statusTowerCaptions[0], &StatusNode::towerCoinLabel, true},
@@ -83,12 +106,11 @@ bool StatusNode::setup()
     };
     addLines(towerLines, 3, towerBoard + Vec2(-190, 10));
     addLines(totalLines, 5, totalBoard + Vec2(-190, 40));
-    hide();
-    return true;
 }
 
 void StatusNode::refresh()
 {
+    buildBoards();
     const GameData& game = *gameData;
     if (changes(shown.floor, game.currTopFloor))
         floorLabel->setString(StringUtils::format(floorCountFormat, game.currTopFloor));
