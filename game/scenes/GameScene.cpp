@@ -8,6 +8,7 @@
 #include "game/ui/InfoBar.h"
 #include "game/ui/InventoryContent.h"
 #include "game/ui/PanelRow.h"
+#include "game/ui/PanelText.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
 #include "game/ui/StatusNode.h"
@@ -104,6 +105,7 @@ bool GameScene::init()
     ShopContent::preparePictures();
     InventoryContent::preparePictures();
     StatusNode::preparePictures();
+    preparePanelFonts();
 
     setInputEnabled(false);
     setKeypadEnabled(true);

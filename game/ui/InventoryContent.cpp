@@ -64,7 +64,7 @@ void InventoryContent::createItemRow(Node*& row, CustomLabel*& name, Label*& eff
     icon = Sprite::create(itemPicture(item));
     icon->setPosition(frameAt + Vec2(-182, 55));
     row->addChild(icon, zOrderObject);
-    effect = addPanelLabel(row, "xxxxxxxxxx", 20, Vec2(0, 0), frameAt + Vec2(-110, 40), zOrderObject);
+    effect = addPanelLabel(row, "xxxxxxxxxx", panelTextSize, Vec2(0, 0), frameAt + Vec2(-110, 40), zOrderObject);
 }
 
 int InventoryContent::ownedCount() const

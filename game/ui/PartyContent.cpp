@@ -76,9 +76,9 @@ void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallb
 
     Label* values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], 20, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
+        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], panelTextSize, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
                                        zOrderObject);
-        values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", 20, Vec2(0, 0),
+        values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", panelTextSize, Vec2(0, 0),
                                   caption->getPosition() + Vec2(10, 0), zOrderObject);
     }
     stats.hp = values[0];

@@ -41,7 +41,7 @@ std::string summonPicture(int summon)
 
 CustomLabel* addEffectLabel(Node* row, const Vec2& position, const Color3B& color)
 {
-    CustomLabel* label = CustomLabel::create("", panelFont, 20, -6);
+    CustomLabel* label = CustomLabel::create("", panelFont, panelTextSize, -6);
     label->setTextAnchor(Vec2(0.5f, 0.5f), true);
     label->setTextColor(color);
     label->setPosition(position);
@@ -104,8 +104,8 @@ void ShopContent::createRow(Row& row, const std::string& picture, const std::str
     const PanelRowImages images{picture, buyOff, buyOn};
     row.build(this, images, buy, CC_CALLBACK_1(ShopContent::onLockedButton, this));
     row.descriptionLabel =
-        addPanelLabel(row.rowNode, description, 20, Vec2(0, 1), PanelRow::at(-140, 95), zOrderObject + 10);
-    row.requirementLabel = addPanelLabel(row.rowNode, requirement, 20, Vec2(1, 1), PanelRow::at(270, -3),
+        addPanelLabel(row.rowNode, description, panelTextSize, Vec2(0, 1), PanelRow::at(-140, 95), zOrderObject + 10);
+    row.requirementLabel = addPanelLabel(row.rowNode, requirement, panelTextSize, Vec2(1, 1), PanelRow::at(270, -3),
                                          zOrderObject + 10, Color3B(255, 0, 0));
     row.arrow = Sprite::create(arrowPicture);
     row.arrow->setPosition(PanelRow::at(-20, 40));

@@ -29,7 +29,7 @@ Sprite* addBoard(Node* parent, const char* picture, const Vec2& position, const 
     Sprite* board = Sprite::create(picture);
     board->setPosition(position);
     parent->addChild(board, zOrderBackground);
-    addPanelLabel(parent, title, 20, Vec2(0.5f, 0.5f), position + Vec2(0, titleY), zOrderUI);
+    addPanelLabel(parent, title, panelTextSize, Vec2(0.5f, 0.5f), position + Vec2(0, titleY), zOrderUI);
     return board;
 }
 
@@ -99,8 +99,8 @@ void StatusNode::buildBoards()
     };
     auto addLines = [this](const StatusLine* lines, int count, Vec2 caption) {
         for (int i = 0; i < count; ++i, caption.y -= captionPitch) {
-            addPanelLabel(this, lines[i].caption, 20, Vec2(0, 0.5f), caption, zOrderUI);
-            this->*lines[i].value = addPanelLabel(this, "", 20, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0),
+            addPanelLabel(this, lines[i].caption, panelTextSize, Vec2(0, 0.5f), caption, zOrderUI);
+            this->*lines[i].value = addPanelLabel(this, "", panelTextSize, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0),
                                                   zOrderUI, lines[i].coins ? coinColor : Color3B::WHITE);
         }
     };

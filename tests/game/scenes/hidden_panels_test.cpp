@@ -3,7 +3,9 @@
 // of the moment they are built.
 #include "tests/game/scenes/SceneFixture.h"
 
+#include "engine/label/TrueTypeFont.h"
 #include "game/scenes/GameScene.h"
+#include "game/state/GameCharacters.h"
 #include "game/state/GameTables.h"
 #include "game/state/ShownTexts.h"
 #include "game/support/DataManager.h"
@@ -103,14 +105,19 @@ TEST_F(HiddenPanels, EachFirstOpenShowsWhatChangedBeforeIt)
     EXPECT_EQ(scene->statusNode->floorLabel->getString(), StringUtils::format(floorCountFormat, 7));
 }
 
-TEST_F(HiddenPanels, FirstOpensAskForNoNewPictureFile)
+// What the panels show was started with the scene, on the engine's threads:
+// no picture file is first asked for and no glyph drawn when they first open.
+TEST_F(HiddenPanels, FirstOpensFindTheirPicturesAndGlyphsStarted)
 {
     skipTutorial();
     for (int& level : data().itemLv)
         level = 1;
+    // As the game's launch does.
+    text::TrueTypeFont::prepareAhead(gameCharacters());
     enter();
-    seconds(0.5);
+    text::TrueTypeFont::finishPreparing();
     const size_t pictureFiles = Director::getInstance()->getTextureCache()->loadedFileCount();
+    const long glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
     openWith(scene->partyButton);
     closePanel();
     openWith(scene->magicButton);
@@ -124,6 +131,8 @@ TEST_F(HiddenPanels, FirstOpensAskForNoNewPictureFile)
     ASSERT_TRUE(scene->statusNode->isVisible());
     EXPECT_EQ(Director::getInstance()->getTextureCache()->loadedFileCount(), pictureFiles)
         << "the pictures were asked for with the scene's";
+    EXPECT_EQ(text::TrueTypeFont::preparedGlyphsDrawnOnDemand(), glyphsDrawn)
+        << "the panels' font sizes were drawn ahead with the scene's";
 }
 
 // The tutorial opens the party panel for the first time and buys the hero's
