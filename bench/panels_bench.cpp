@@ -6,6 +6,12 @@
 // with the window renderer's drawing (SDL's OpenGL renderer on Mesa in software,
 // under an X server of the benchmark's own), side by side. The first hold of
 // the first benchmark is the first press in a fresh process.
+//
+// Then the frame in which each of the play scene's hidden panels first opens
+// and builds its list, in a fresh play scene per run, as a share of the same
+// budget: the update alone and the update with the headless drawing. Only the
+// first run in a process opens the panels' fonts afresh, as a player's first
+// open does: `--benchmark_filter=firstOpen/party_update/` measures that one.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
@@ -13,6 +19,8 @@
 #include "bench/VirtualDisplay.h"
 #include "engine/cocos-ext.h"
 #include "engine/cocos2d.h"
+#include "engine/label/TrueTypeFont.h"
+#include "game/state/GameCharacters.h"
 #include "game/state/GameData.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/PartyContent.h"
@@ -22,6 +30,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 USING_NS_CC;
@@ -32,6 +41,8 @@ constexpr float frameTime = 1.0f / 60;
 constexpr double budgetMs = 1000.0 / 60;
 constexpr int holdFrames = 600;
 constexpr int startLevel = 5000;
+// Half a second at 60 frames a second.
+constexpr int settleFrames = 30;
 
 enum class Drawing { None, Headless, Window };
 
@@ -174,6 +185,68 @@ void BM_HoldHeroLevelsWithWindowDrawing(benchmark::State& state)
 {
     holdHeroLevels(state, Drawing::Window);
 }
+
+// The footer's buttons and the header's item-list button.
+using PanelButton = void (GameScene::*)(Ref*);
+
+// One fresh play scene per run, half a second of real time after its first
+// frame (the earliest a player's finger gets to a button, and time for the
+// pictures and glyphs prepared ahead), then the frame that opens the panel
+// with its button, timed: the button's callback, which builds the list, and
+// the frame's update, with or without its drawing.
+void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
+{
+    // One game at a time: the hold benchmarks build theirs again when they run.
+    currentScene.reset();
+    // As the game's launch does.
+    text::TrueTypeFont::prepareAhead(gameCharacters());
+    Director* director = Director::getInstance();
+    double frameMs = 0;
+    long glyphsDrawn = 0;
+    for (auto _ : state) {
+        BenchGame game;
+        game.levelTheParty();
+        Scene* root = GameScene::createScene();
+        auto* scene = static_cast<GameScene*>(root->getChildren().front());
+        director->runWithScene(root);
+        for (int frame = 0; frame < settleFrames; ++frame) {
+            director->drawScene(frameTime, drawing != Drawing::None);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        const long glyphsBefore = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
+        const auto start = std::chrono::steady_clock::now();
+        (scene->*button)(nullptr);
+        director->drawScene(frameTime, drawing != Drawing::None);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        frameMs = spent.count() * 1000;
+        glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand() - glyphsBefore;
+    }
+    state.counters["frame_share"] = share(frameMs);
+    // Glyphs drawn ahead on the engine's threads but not ready yet, drawn in the frame instead.
+    state.counters["glyphs_not_ready"] = static_cast<double>(glyphsDrawn);
+}
+
+double largestRun(const std::vector<double>& runs)
+{
+    return runs.empty() ? 0.0 : *std::max_element(runs.begin(), runs.end());
+}
+
+void firstOpenRuns(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->Apply(coldMinAndMedian);
+    bench->ComputeStatistics("max", largestRun);
+}
+
+BENCHMARK_CAPTURE(firstOpen, party_update, &GameScene::onPartyButton, Drawing::None)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, party_with_drawing, &GameScene::onPartyButton, Drawing::Headless)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, magic_update, &GameScene::onMagicButton, Drawing::None)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, magic_with_drawing, &GameScene::onMagicButton, Drawing::Headless)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, items_update, &GameScene::onMenuButton, Drawing::None)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, items_with_drawing, &GameScene::onMenuButton, Drawing::Headless)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, status_update, &GameScene::onStatusButton, Drawing::None)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, status_with_drawing, &GameScene::onStatusButton, Drawing::Headless)
+    ->Apply(firstOpenRuns);
 
 } // namespace
 

@@ -6,9 +6,12 @@
 #include "game/support/AudioManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/InfoBar.h"
+#include "game/ui/InventoryContent.h"
 #include "game/ui/PanelRow.h"
+#include "game/ui/PanelText.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
+#include "game/ui/StatusNode.h"
 #include "game/world/Army.h"
 #include "game/world/Monster.h"
 #include "game/world/Treasure.h"
@@ -98,6 +101,11 @@ bool GameScene::init()
     Treasure::preparePictures();
     GameData::prepareNumberDisplay(coinDigitPrefix);
     preparePanelRowPictures();
+    PartyContent::preparePictures();
+    ShopContent::preparePictures();
+    InventoryContent::preparePictures();
+    StatusNode::preparePictures();
+    preparePanelFonts();
 
     setInputEnabled(false);
     setKeypadEnabled(true);
@@ -112,8 +120,11 @@ void GameScene::setInputEnabled(bool on)
     towerScrollView->setTouchEnabled(on);
     partyScrollView->setTouchEnabled(on);
     magicScrollView->setTouchEnabled(on);
-    partyContent->setMenusEnabled(on);
-    shopContent->setMenusEnabled(on);
+    listMenusEnabled = on;
+    if (partyContent)
+        partyContent->setMenusEnabled(on);
+    if (shopContent)
+        shopContent->setMenusEnabled(on);
     partyButtonMenu->setEnabled(on);
     magicButtonMenu->setEnabled(on);
     statusButtonMenu->setEnabled(on);

@@ -52,6 +52,14 @@ public:
     /** The master switch: touch listener, menus and scroll views together. */
     void setInputEnabled(bool on);
 
+    // The contents of the party, magic and item lists are built the first time
+    // they are needed (their panel opens), not with the scene: until then
+    // partyContent, shopContent and inventoryContent are null, in empty scroll
+    // views. These build the content on their first call.
+    PartyContent* partyList();
+    ShopContent* magicList();
+    InventoryContent* itemList();
+
     // Header refresh and the rewarded-video button.
     void updateHeader();
     void showMovieButton();
@@ -161,9 +169,12 @@ protected:
 private:
     void createHeader();
     void createItemPanel();
+    void createItemContent();
     void createFooter();
     void createPartyPanel();
+    void createPartyContent();
     void createMagicPanel();
+    void createMagicContent();
     void createGainDialog();
     void createTower();
 
@@ -180,7 +191,10 @@ private:
     void closeStatusPanel();
     /** Ends every hold and drag of a finished touch (released or cancelled). */
     void finishTouch(cocos2d::Touch* touch);
+    void releaseListHolds(cocos2d::Touch* touch);
 
     // The entry transition has finished: the floor ad may show from now on.
     bool entryFinished = false;
+    // Whether the lists' buttons take taps, for contents built later.
+    bool listMenusEnabled = false;
 };

@@ -65,9 +65,10 @@ bool GameScene::onTouchBegan(Touch* touch, Event*)
     const bool onMagic = magicPanel->getBoundingBox().containsPoint(point);
     if (onParty || onMagic) {
         towerScrollView->setTouchEnabled(false);
-        if (onParty)
+        // A list not built yet has no button to press.
+        if (onParty && partyContent)
             partyContent->touchBegan(touch);
-        if (onMagic)
+        if (onMagic && shopContent)
             shopContent->touchBegan(touch);
         return true;
     }
@@ -87,24 +88,32 @@ void GameScene::onTouchMoved(Touch* touch, Event*)
 {
     if (towerScrollView->isTouchEnabled())
         tower->touchMoved(touch);
-    partyContent->touchMoved(touch);
-    shopContent->touchMoved(touch);
+    if (partyContent)
+        partyContent->touchMoved(touch);
+    if (shopContent)
+        shopContent->touchMoved(touch);
 }
 
 void GameScene::onTouchEnded(Touch* touch, Event*)
 {
     finishTouch(touch);
     tower->touchEnded(touch);
-    partyContent->touchEnded(touch);
-    shopContent->touchEnded(touch);
+    releaseListHolds(touch);
 }
 
 void GameScene::onTouchCancelled(Touch* touch, Event*)
 {
     finishTouch(touch);
     tower->touchCancelled(touch);
-    partyContent->touchEnded(touch);
-    shopContent->touchEnded(touch);
+    releaseListHolds(touch);
+}
+
+void GameScene::releaseListHolds(Touch* touch)
+{
+    if (partyContent)
+        partyContent->touchEnded(touch);
+    if (shopContent)
+        shopContent->touchEnded(touch);
 }
 
 void GameScene::finishTouch(Touch*)
@@ -135,9 +144,10 @@ void GameScene::onPartyButton(Ref*)
     partyButtonMenu->setVisible(false);
     magicButtonMenu->setVisible(false);
     statusButtonMenu->setVisible(false);
+    PartyContent* party = partyList();
     for (int job = 0; job < jobCount; ++job)
-        partyContent->updateSoldierInfo(job);
-    partyContent->updateHeroInfo();
+        party->updateSoldierInfo(job);
+    party->updateHeroInfo();
     partyPanel->stopAllActions();
     partyPanel->setVisible(true);
     scrollToTop(partyScrollView);
@@ -150,6 +160,7 @@ void GameScene::onMagicButton(Ref*)
     partyButtonMenu->setVisible(false);
     magicButtonMenu->setVisible(false);
     statusButtonMenu->setVisible(false);
+    magicList();
     magicPanel->stopAllActions();
     magicPanel->setVisible(true);
     scrollToTop(magicScrollView);
@@ -198,7 +209,7 @@ void GameScene::onMenuButton(Ref*)
     slidePanelsAway(0);
     setInputEnabled(false);
     touchListener->setEnabled(true);
-    inventoryContent->layoutItems();
+    itemList()->layoutItems();
     scrollToTop(itemScrollView);
     itemPanel->setVisible(true);
 }

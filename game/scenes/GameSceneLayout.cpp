@@ -164,10 +164,14 @@ void GameScene::createItemPanel()
               center + Vec2(size.width / 2 - 70, size.height / 2));
 
     itemScrollView = makeVerticalList(Size(size.width, size.height - 100), this);
-    inventoryContent = InventoryContent::create(itemScrollView);
-    itemScrollView->setContainer(inventoryContent);
     itemScrollView->setPosition(center - Vec2(size.width / 2, size.height / 2 - 50));
     itemPanel->addChild(itemScrollView, zOrderObject);
+}
+
+void GameScene::createItemContent()
+{
+    inventoryContent = InventoryContent::create(itemScrollView);
+    itemScrollView->setContainer(inventoryContent);
 }
 
 void GameScene::createFooter()
@@ -238,10 +242,15 @@ void GameScene::createPartyPanel()
     partyPanel = Layer::create();
     dressPanel(partyPanel, footerNode, "UI/btn_party_off.png", screenCenter.x - 210);
     partyScrollView = makePanelList(this);
+    partyPanel->addChild(partyScrollView, zOrderUI);
+}
+
+void GameScene::createPartyContent()
+{
     partyContent = PartyContent::create(partyScrollView);
     partyScrollView->setContainer(partyContent);
-    partyPanel->addChild(partyScrollView, zOrderUI);
     partyContent->layoutRows();
+    partyContent->setMenusEnabled(listMenusEnabled);
 }
 
 void GameScene::createMagicPanel()
@@ -249,12 +258,38 @@ void GameScene::createMagicPanel()
     magicPanel = Node::create();
     dressPanel(magicPanel, footerNode, "UI/btn_magic_off.png", screenCenter.x);
     magicScrollView = makePanelList(this);
+    magicPanel->addChild(magicScrollView, zOrderUI);
+}
+
+void GameScene::createMagicContent()
+{
     shopContent = ShopContent::create();
     magicScrollView->setContainer(shopContent);
     magicScrollView->setContentSize(Size(screenTopRight.x, magicListHeight));
     const Size view = magicScrollView->getViewSize();
     magicScrollView->setContentOffset(Vec2(0, view.height - magicListHeight), false);
-    magicPanel->addChild(magicScrollView, zOrderUI);
+    shopContent->setMenusEnabled(listMenusEnabled);
+}
+
+PartyContent* GameScene::partyList()
+{
+    if (!partyContent)
+        createPartyContent();
+    return partyContent;
+}
+
+ShopContent* GameScene::magicList()
+{
+    if (!shopContent)
+        createMagicContent();
+    return shopContent;
+}
+
+InventoryContent* GameScene::itemList()
+{
+    if (!inventoryContent)
+        createItemContent();
+    return inventoryContent;
 }
 
 void GameScene::createGainDialog()

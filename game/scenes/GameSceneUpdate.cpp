@@ -57,7 +57,7 @@ void GameScene::update(float dt)
     else
         movieAdsDialog->releaseUnclaimedVideo();
     if (itemPanel->isVisible())
-        inventoryContent->refresh();
+        itemList()->refresh();
     placeWebViewAds();
 
     if (!gameData->towerReady || gameData->towerReset)
@@ -156,9 +156,9 @@ void GameScene::updateClearBranch()
 void GameScene::updateOpenPanels(float dt)
 {
     if (magicPanel->isVisible())
-        shopContent->update(dt);
+        magicList()->update(dt);
     if (partyPanel->isVisible())
-        partyContent->update(dt);
+        partyList()->update(dt);
     if (statusNode->isVisible())
         statusNode->refresh();
 }

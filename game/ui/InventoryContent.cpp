@@ -10,6 +10,17 @@
 
 USING_NS_CC;
 
+namespace {
+
+const char* const framePicture = "UI/frame_itemlist.png";
+
+std::string itemPicture(int item)
+{
+    return StringUtils::format("UI/shop/item_%02d.png", item + 1);
+}
+
+} // namespace
+
 InventoryContent* InventoryContent::create(extension::ScrollView* scrollView)
 {
     auto* content = new (std::nothrow) InventoryContent();
@@ -19,6 +30,14 @@ InventoryContent* InventoryContent::create(extension::ScrollView* scrollView)
     }
     delete content;
     return nullptr;
+}
+
+void InventoryContent::preparePictures()
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    pictures->prepareImage(framePicture);
+    for (int item = 0; item < itemCount; ++item)
+        pictures->prepareImage(itemPicture(item));
 }
 
 bool InventoryContent::init(extension::ScrollView* view)
@@ -36,16 +55,16 @@ void InventoryContent::createItemRow(Node*& row, CustomLabel*& name, Label*& eff
     row = Node::create();
     addChild(row, zOrderBackground);
     const Vec2 frameAt(290, 0);
-    Sprite* frame = Sprite::create("UI/frame_itemlist.png");
+    Sprite* frame = Sprite::create(framePicture);
     frame->setAnchorPoint(Vec2(0.5f, 0));
     frame->setPosition(frameAt);
     row->addChild(frame, zOrderBackground);
     // Green names with blue levels, the other way round from the shop's rows.
     name = addRowName(row, frameAt + Vec2(-110, 65), Color3B(157, 255, 0), Color3B(0, 191, 255));
-    icon = Sprite::create(StringUtils::format("UI/shop/item_%02d.png", item + 1));
+    icon = Sprite::create(itemPicture(item));
     icon->setPosition(frameAt + Vec2(-182, 55));
     row->addChild(icon, zOrderObject);
-    effect = addPanelLabel(row, "xxxxxxxxxx", 20, Vec2(0, 0), frameAt + Vec2(-110, 40), zOrderObject);
+    effect = addPanelLabel(row, "xxxxxxxxxx", panelTextSize, Vec2(0, 0), frameAt + Vec2(-110, 40), zOrderObject);
 }
 
 int InventoryContent::ownedCount() const

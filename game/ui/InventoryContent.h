@@ -20,6 +20,8 @@ public:
     static constexpr float contentWidth = 580.0f;
 
     static InventoryContent* create(cocos2d::extension::ScrollView* scrollView);
+    /** Starts loading the pictures of the rows, so that the list is built without waiting for a file. */
+    static void preparePictures();
     bool init(cocos2d::extension::ScrollView* scrollView);
 
     // Shows and stacks the owned items and sizes the content.

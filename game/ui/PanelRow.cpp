@@ -13,6 +13,9 @@ USING_NS_CC;
 
 namespace {
 
+const char* const framePicture = "UI/shop/frame_shop.png";
+const char* const coinMarkPicture = "UI/number/number_shop_g.png";
+const char* const priceDigitAtlas = "UI/number/number_coin_shop.png";
 const char* const priceUnitPrefix = "UI/number/JP/number_shop_digit";
 const char* const levelUpOff = "UI/shop/btn_lvup_off.png";
 const char* const levelUpOn = "UI/shop/btn_lvup_on.png";
@@ -24,7 +27,8 @@ const char* const levelUpLocked = "UI/shop/btn_lvup_on_lock.png";
 void preparePanelRowPictures()
 {
     TextureCache* pictures = Director::getInstance()->getTextureCache();
-    for (const char* picture : {levelUpOff, levelUpOn, buyLocked, levelUpLocked})
+    for (const char* picture : {framePicture, coinMarkPicture, priceDigitAtlas, levelUpOff, levelUpOn, buyLocked,
+                                levelUpLocked})
         pictures->prepareImage(picture);
     GameData::prepareNumberDisplay(priceUnitPrefix);
 }
@@ -64,13 +68,13 @@ void PanelRow::build(Node* panel, const PanelRowImages& images, const ccMenuCall
     rowNode = Node::create();
     panel->addChild(rowNode, zOrderBackground);
 
-    addSprite(rowNode, "UI/shop/frame_shop.png", Vec2(0.5f, 0), at(0, 0), zOrderBackground);
+    addSprite(rowNode, framePicture, Vec2(0.5f, 0), at(0, 0), zOrderBackground);
     nameLabel = addRowName(rowNode, at(-240, 102), Color3B(0, 191, 255), Color3B(157, 255, 0));
     icon = addSprite(rowNode, images.picture, Vec2(0.5f, 0.5f), at(-215, 55), zOrderObject);
 
-    coinMark = addSprite(rowNode, "UI/number/number_shop_g.png", Vec2(1, 0), at(262, 90), zOrderObject + 5);
+    coinMark = addSprite(rowNode, coinMarkPicture, Vec2(1, 0), at(262, 90), zOrderObject + 5);
     for (int i = 0; i < priceParts; ++i) {
-        priceDigits[i] = createDigitLabel("0000", "UI/number/number_coin_shop.png", 16, 20);
+        priceDigits[i] = createDigitLabel("0000", priceDigitAtlas, 16, 20);
         priceDigits[i]->setAnchorPoint(Vec2(1, 0));
         rowNode->addChild(priceDigits[i], zOrderObject);
         priceUnits[i] = addSprite(rowNode, StringUtils::format("%s_00.png", priceUnitPrefix), Vec2(1, 0),

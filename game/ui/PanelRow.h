@@ -10,7 +10,7 @@
 class CustomLabel;
 class ScrollMenu;
 
-/** Starts loading the pictures rows switch to (pressed, locked, price units). */
+/** Starts loading the pictures every row shows or switches to (frame, price, pressed, locked). */
 void preparePanelRowPictures();
 
 // The pictures that differ between the party and shop rows.

@@ -6,8 +6,16 @@
 
 class CustomLabel;
 
-// The one font of every panel text.
+// The one font of every panel text, its size for plain texts and for a list
+// row's name line.
 extern const char* const panelFont;
+constexpr int panelTextSize = 20;
+constexpr int rowNameSize = 23;
+
+// Opens the panels' font sizes, so that the engine's threads draw their
+// characters ahead while the panels are not built yet: a panel's first open
+// then finds its glyphs drawn.
+void preparePanelFonts();
 
 // A plain text of the panels, added to parent.
 cocos2d::Label* addPanelLabel(cocos2d::Node* parent, const std::string& text, int size, const cocos2d::Vec2& anchor,

@@ -14,12 +14,28 @@ USING_NS_CC;
 
 namespace {
 
+const char* const recruitOff = "UI/shop/btn_party_off.png";
+const char* const recruitOn = "UI/shop/btn_party_on.png";
+
 std::string jobPicture(int index, bool recruited)
 {
     return StringUtils::format(recruited ? "UI/shop/job_%02d.png" : "UI/shop/job_%02d_lock.png", index + 1);
 }
 
 } // namespace
+
+void PartyContent::preparePictures()
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    pictures->prepareImage(recruitOff);
+    pictures->prepareImage(recruitOn);
+    // The hero (index -1) is always recruited.
+    pictures->prepareImage(jobPicture(-1, true));
+    for (int job = 0; job < jobCount; ++job) {
+        pictures->prepareImage(jobPicture(job, true));
+        pictures->prepareImage(jobPicture(job, false));
+    }
+}
 
 PartyContent* PartyContent::create(extension::ScrollView* scrollView)
 {
@@ -55,14 +71,14 @@ bool PartyContent::init(extension::ScrollView* view)
 
 void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallback& recruit, int index, int level)
 {
-    const PanelRowImages images{jobPicture(index, level > 0), "UI/shop/btn_party_off.png", "UI/shop/btn_party_on.png"};
+    const PanelRowImages images{jobPicture(index, level > 0), recruitOff, recruitOn};
     row.build(this, images, recruit, CC_CALLBACK_1(PartyContent::onLockedButton, this));
 
     Label* values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], 20, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
+        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], panelTextSize, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
                                        zOrderObject);
-        values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", 20, Vec2(0, 0),
+        values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", panelTextSize, Vec2(0, 0),
                                   caption->getPosition() + Vec2(10, 0), zOrderObject);
     }
     stats.hp = values[0];

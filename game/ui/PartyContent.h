@@ -22,6 +22,8 @@ public:
     static constexpr float rowPitch = 190.0f;
 
     static PartyContent* create(cocos2d::extension::ScrollView* scrollView);
+    /** Starts loading the pictures of the rows, so that the list is built without waiting for a file. */
+    static void preparePictures();
     bool init(cocos2d::extension::ScrollView* scrollView);
 
     void updateHeroInfo();

@@ -24,6 +24,11 @@ const std::string hiddenName = "?????";
 // The hero level each summon needs.
 constexpr int summonHeroLevel[summonCount] = {30, 70, 100, 200, 300};
 
+const char* const buyOff = "UI/shop/btn_buy_off.png";
+const char* const buyOn = "UI/shop/btn_buy_on.png";
+const char* const arrowPicture = "UI/shop/txt_arrow.png";
+const char* const signPicture = "UI/shop/bg_shop_top.png";
+
 std::string magicPicture(int magic)
 {
     return StringUtils::format("UI/shop/magic_%02d.png", magic + 1);
@@ -36,7 +41,7 @@ std::string summonPicture(int summon)
 
 CustomLabel* addEffectLabel(Node* row, const Vec2& position, const Color3B& color)
 {
-    CustomLabel* label = CustomLabel::create("", panelFont, 20, -6);
+    CustomLabel* label = CustomLabel::create("", panelFont, panelTextSize, -6);
     label->setTextAnchor(Vec2(0.5f, 0.5f), true);
     label->setTextColor(color);
     label->setPosition(position);
@@ -55,6 +60,17 @@ ShopContent* ShopContent::create()
     }
     delete content;
     return nullptr;
+}
+
+void ShopContent::preparePictures()
+{
+    TextureCache* pictures = Director::getInstance()->getTextureCache();
+    for (const char* picture : {buyOff, buyOn, arrowPicture, signPicture})
+        pictures->prepareImage(picture);
+    for (int magic = 0; magic < magicCount; ++magic)
+        pictures->prepareImage(magicPicture(magic));
+    for (int summon = 0; summon < summonCount; ++summon)
+        pictures->prepareImage(summonPicture(summon));
 }
 
 bool ShopContent::setup()
@@ -76,7 +92,7 @@ bool ShopContent::setup()
         row.rowNode->setPosition(Vec2(0, 1050.0f - rowPitch * summon));
         updateSummonEffectText(summon);
     }
-    Sprite* sign = Sprite::create("UI/shop/bg_shop_top.png");
+    Sprite* sign = Sprite::create(signPicture);
     sign->setPosition(Vec2(screenCenter.x, headY));
     addChild(sign, zOrderBackground);
     return true;
@@ -85,13 +101,13 @@ bool ShopContent::setup()
 void ShopContent::createRow(Row& row, const std::string& picture, const std::string& description,
                             const std::string& requirement, const ccMenuCallback& buy)
 {
-    const PanelRowImages images{picture, "UI/shop/btn_buy_off.png", "UI/shop/btn_buy_on.png"};
+    const PanelRowImages images{picture, buyOff, buyOn};
     row.build(this, images, buy, CC_CALLBACK_1(ShopContent::onLockedButton, this));
     row.descriptionLabel =
-        addPanelLabel(row.rowNode, description, 20, Vec2(0, 1), PanelRow::at(-140, 95), zOrderObject + 10);
-    row.requirementLabel = addPanelLabel(row.rowNode, requirement, 20, Vec2(1, 1), PanelRow::at(270, -3),
+        addPanelLabel(row.rowNode, description, panelTextSize, Vec2(0, 1), PanelRow::at(-140, 95), zOrderObject + 10);
+    row.requirementLabel = addPanelLabel(row.rowNode, requirement, panelTextSize, Vec2(1, 1), PanelRow::at(270, -3),
                                          zOrderObject + 10, Color3B(255, 0, 0));
-    row.arrow = Sprite::create("UI/shop/txt_arrow.png");
+    row.arrow = Sprite::create(arrowPicture);
     row.arrow->setPosition(PanelRow::at(-20, 40));
     row.rowNode->addChild(row.arrow, zOrderObject + 15);
     row.currentEffectLabel = addEffectLabel(row.rowNode, row.arrow->getPosition() + Vec2(-80, -5), Color3B::WHITE);

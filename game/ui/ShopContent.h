@@ -38,6 +38,8 @@ public:
     static constexpr float headY = topRowY + rowPitch + 75;
 
     static ShopContent* create();
+    /** Starts loading the pictures of the rows, so that the list is built without waiting for a file. */
+    static void preparePictures();
     bool setup();
 
     void updateMagicEffectText(int magic);

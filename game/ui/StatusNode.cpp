@@ -12,6 +12,8 @@ USING_NS_CC;
 
 namespace {
 
+const char* const towerBoardPicture = "Game/bg_status_00.png";
+const char* const totalBoardPicture = "Game/bg_status_01.png";
 const Color3B coinColor(255, 127, 0);
 constexpr float captionPitch = 30.0f;
 constexpr float valueOffset = 380.0f;
@@ -27,7 +29,7 @@ Sprite* addBoard(Node* parent, const char* picture, const Vec2& position, const 
     Sprite* board = Sprite::create(picture);
     board->setPosition(position);
     parent->addChild(board, zOrderBackground);
-    addPanelLabel(parent, title, 20, Vec2(0.5f, 0.5f), position + Vec2(0, titleY), zOrderUI);
+    addPanelLabel(parent, title, panelTextSize, Vec2(0.5f, 0.5f), position + Vec2(0, titleY), zOrderUI);
     return board;
 }
 
@@ -54,13 +56,34 @@ StatusNode* StatusNode::create()
     return nullptr;
 }
 
+void StatusNode::preparePictures()
+{
+    for (const char* picture : {towerBoardPicture, totalBoardPicture})
+        Director::getInstance()->getTextureCache()->prepareImage(picture);
+}
+
 bool StatusNode::setup()
 {
     gameData = AppDelegate::getInstance()->gameData;
+    hide();
+    return true;
+}
+
+void StatusNode::show()
+{
+    buildBoards();
+    setVisible(true);
+}
+
+void StatusNode::buildBoards()
+{
+    if (built)
+        return;
+    built = true;
     const Vec2 towerBoard = screenCenter + Vec2(0, 70);
     const Vec2 totalBoard = screenCenter + Vec2(0, -130);
-    addBoard(this, "Game/bg_status_00.png", towerBoard, statusTowerName(gameData->currTower), 40);
-    addBoard(this, "Game/bg_status_01.png", totalBoard, statusTotalsTitle, 80);
+    addBoard(this, towerBoardPicture, towerBoard, statusTowerName(gameData->currTower), 40);
+    addBoard(this, totalBoardPicture, totalBoard, statusTotalsTitle, 80);
 
     const StatusLine towerLines[] = {
         {statusTowerCaptions[0], &StatusNode::towerCoinLabel, true},
@@ -76,19 +99,18 @@ bool StatusNode::setup()
     };
     auto addLines = [this](const StatusLine* lines, int count, Vec2 caption) {
         for (int i = 0; i < count; ++i, caption.y -= captionPitch) {
-            addPanelLabel(this, lines[i].caption, 20, Vec2(0, 0.5f), caption, zOrderUI);
-            this->*lines[i].value = addPanelLabel(this, "", 20, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0),
+            addPanelLabel(this, lines[i].caption, panelTextSize, Vec2(0, 0.5f), caption, zOrderUI);
+            this->*lines[i].value = addPanelLabel(this, "", panelTextSize, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0),
                                                   zOrderUI, lines[i].coins ? coinColor : Color3B::WHITE);
         }
     };
     addLines(towerLines, 3, towerBoard + Vec2(-190, 10));
     addLines(totalLines, 5, totalBoard + Vec2(-190, 40));
-    hide();
-    return true;
 }
 
 void StatusNode::refresh()
 {
+    buildBoards();
     const GameData& game = *gameData;
     if (changes(shown.floor, game.currTopFloor))
         floorLabel->setString(StringUtils::format(floorCountFormat, game.currTopFloor));

@@ -11,16 +11,19 @@ class GameData;
 
 // The record of play over the play scene: a board for the tower being
 // climbed and one for the whole game, captions on the left and their values
-// right-aligned. Hidden until the footer's status button shows it.
+// right-aligned. Hidden until the footer's status button shows it, and built
+// then: its labels are null until the first show or refresh.
 class StatusNode : public cocos2d::Node
 {
 public:
     static StatusNode* create();
+    /** Starts loading the boards' pictures, so that the first show waits for no file. */
+    static void preparePictures();
     bool setup();
     // Writes the values that changed since they were last written; every
     // frame while the node is shown.
     void refresh();
-    void show() { setVisible(true); }
+    void show();
     void hide() { setVisible(false); }
 
     cocos2d::Label* towerCoinLabel = nullptr;
@@ -37,6 +40,8 @@ protected:
     ~StatusNode() override = default;
 
 private:
+    void buildBoards();
+
     // What the labels show, so that a text is formed only when its value changes.
     struct Shown {
         std::optional<int> floor;
@@ -50,6 +55,7 @@ private:
     };
 
     GameData* gameData = nullptr;
+    bool built = false;
     Shown shown;
 };
 

@@ -63,7 +63,8 @@ TEST_P(PlaySceneLayout, TowerViewHeaderAndFooterStandWhereTheScreenSays)
         EXPECT_FALSE(panel->isVisible());
         EXPECT_EQ(panel->getBoundingBox().size, Size(640, footerHeight));
     }
-    // The magic list shows its top.
+    // The magic list, once built, shows its top.
+    scene->magicList();
     EXPECT_FLOAT_EQ(scene->magicScrollView->getContentOffset().y, 561 - 3710);
     EXPECT_EQ(worldOf(scene->infoBar), Vec2(0, c.height));
 }

@@ -112,6 +112,7 @@ TEST_F(StatusPanel, ValuesAreRightAlignedAndCoinsOrange)
 {
     freshGame();
     StatusNode* status = open();
+    status->show();
     const Label* values[] = {status->towerCoinLabel, status->towerTimeLabel, status->floorLabel,
                              status->totalCoinLabel, status->totalTimeLabel, status->heroCountLabel,
                              status->bestFloorLabel, status->clearedTowersLabel};
