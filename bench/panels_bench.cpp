@@ -9,7 +9,8 @@
 //
 // Then the frame in which each of the play scene's hidden panels first opens
 // and builds its list, in a fresh play scene per run, as a share of the same
-// budget: the update alone and the update with the headless drawing. Only the
+// budget: the update alone, with the headless drawing and with the window
+// renderer's drawing. Only the
 // first run in a process opens the panels' fonts afresh, as a player's first
 // open does: `--benchmark_filter=firstOpen/party_update/` measures that one.
 #include <benchmark/benchmark.h>
@@ -204,7 +205,15 @@ void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
     double frameMs = 0;
     long glyphsDrawn = 0;
     for (auto _ : state) {
-        BenchGame game;
+        GLView* window = nullptr;
+        if (drawing == Drawing::Window) {
+            window = GLView::createWindow("panels_bench", designWidth, designHeight);
+            if (window == nullptr) {
+                state.SkipWithError("no window could be opened on the X server");
+                return;
+            }
+        }
+        BenchGame game(window);
         game.levelTheParty();
         Scene* root = GameScene::createScene();
         auto* scene = static_cast<GameScene*>(root->getChildren().front());
@@ -263,6 +272,16 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3)
             ->Apply(coldMinAndMedian);
+        const std::pair<const char*, PanelButton> panels[] = {{"party", &GameScene::onPartyButton},
+                                                              {"magic", &GameScene::onMagicButton},
+                                                              {"items", &GameScene::onMenuButton},
+                                                              {"status", &GameScene::onStatusButton}};
+        for (const auto& panel : panels) {
+            const PanelButton button = panel.second;
+            benchmark::RegisterBenchmark((std::string("firstOpen/") + panel.first + "_with_window").c_str(),
+                                         [button](benchmark::State& state) { firstOpen(state, button, Drawing::Window); })
+                ->Apply(firstOpenRuns);
+        }
     } else {
         std::printf("BM_HoldHeroLevelsWithWindowDrawing skipped: %s\n", display.problem().c_str());
     }

@@ -22,6 +22,15 @@ GlyphAtlas::Page& GlyphAtlas::openPage()
     return pages_.back();
 }
 
+int GlyphAtlas::takePages(GlyphAtlas& other)
+{
+    const int first = pageCount();
+    for (Page& page : other.pages_)
+        pages_.push_back(std::move(page));
+    other.pages_.clear();
+    return first;
+}
+
 bool GlyphAtlas::place(Page& page, int w, int h, SDL_Rect& placed)
 {
     if (page.cursorX + w + kPadding > kPageSize) {

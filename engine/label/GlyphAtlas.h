@@ -23,6 +23,10 @@ public:
     // region cannot fit an empty page.
     bool add(SDL_Surface* source, const SDL_Rect& crop, int& page, SDL_Rect& placed);
 
+    // Moves every page of `other` after this atlas's own, and answers the index
+    // the first of them has here; `other` is left empty.
+    int takePages(GlyphAtlas& other);
+
     int pageCount() const { return static_cast<int>(pages_.size()); }
     SDL_Surface* page(int index) const { return pages_[index].surface.get(); }
     unsigned version(int index) const { return pages_[index].version; }

@@ -64,12 +64,17 @@ DrawnGlyph drawGlyph(TTF_Font* font, char32_t codePoint)
     return drawn;
 }
 
-GlyphBatch::~GlyphBatch()
+Glyph placeGlyph(GlyphAtlas& atlas, DrawnGlyph& drawn)
 {
-    for (auto& entry : drawn_) {
-        if (entry.second.picture)
-            SDL_FreeSurface(entry.second.picture);
-    }
+    Glyph g = drawn.glyph;
+    if (!drawn.picture)
+        return g;
+    g.hasPicture = atlas.add(drawn.picture, drawn.area, g.page, g.source);
+    if (!g.hasPicture)
+        g.offsetX = g.offsetY = 0;
+    SDL_FreeSurface(drawn.picture);
+    drawn.picture = nullptr;
+    return g;
 }
 
 std::shared_ptr<GlyphBatch> GlyphBatch::start(const FontFace& face, int points, const std::u32string& characters)
@@ -85,11 +90,14 @@ void GlyphBatch::draw(const FontFace& face, int points, const std::u32string& ch
     // A face no other thread is using: a face may be used by one thread at a time.
     SizedFace borrowed = borrowFace(face);
     if (TTF_Font* font = borrowed.at(points)) {
-        drawn_.reserve(characters.size());
+        placed_.reserve(characters.size());
         for (char32_t codePoint : characters) {
             if (BackgroundWork::shared().stopping())
                 break;
-            drawn_.emplace_back(codePoint, drawGlyph(font, codePoint));
+            // Packed here, off the main thread: taking in a whole character set
+            // glyph by glyph cost the frame that did it well over its budget.
+            DrawnGlyph drawn = drawGlyph(font, codePoint);
+            placed_.emplace_back(codePoint, placeGlyph(atlas_, drawn));
         }
     }
     returnFace(face, borrowed);

@@ -1,8 +1,8 @@
 #pragma once
 // Glyphs drawn ahead of need: a font hands the characters it will be asked for
-// to the engine's threads, which draw them with a face of their own; the font takes
-// them into its atlas, on the main thread, the first time it lacks a glyph
-// after they are ready.
+// to the engine's threads, which draw them with a face of their own into pages
+// of their own; the font takes those pages into its atlas, on the main thread,
+// the first time it lacks a glyph after they are ready.
 #include <SDL2/SDL_ttf.h>
 
 #include <atomic>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/label/FontResolver.h"
+#include "engine/label/GlyphAtlas.h"
 
 namespace cocos2d {
 namespace text {
@@ -37,19 +38,22 @@ struct DrawnGlyph {
 
 /** Draws one character; any thread may call it with a face no other thread is using. */
 DrawnGlyph drawGlyph(TTF_Font* font, char32_t codePoint);
+/** Puts a drawn character's picture in the atlas (and frees it): the glyph as labels place it. */
+Glyph placeGlyph(GlyphAtlas& atlas, DrawnGlyph& drawn);
 
 // The characters of one face and size, drawn on an engine thread.
 class GlyphBatch {
 public:
     GlyphBatch() = default;
-    ~GlyphBatch();
     GlyphBatch(const GlyphBatch&) = delete;
     GlyphBatch& operator=(const GlyphBatch&) = delete;
 
     bool ready() const { return ready_.load(std::memory_order_acquire); }
     void wait();
-    /** The drawn glyphs, once ready; whoever takes a picture sets it to null. */
-    std::vector<std::pair<char32_t, DrawnGlyph>>& drawn() { return drawn_; }
+    /** Once ready: each character with its place on the batch's own atlas pages, in the order drawn. */
+    const std::vector<std::pair<char32_t, Glyph>>& placed() const { return placed_; }
+    /** Once ready: the pages those places refer to, for a font to take in. */
+    GlyphAtlas& atlas() { return atlas_; }
 
     /** Starts drawing `characters` of the face at the size on an engine thread. */
     static std::shared_ptr<GlyphBatch> start(const FontFace& face, int points, const std::u32string& characters);
@@ -58,7 +62,8 @@ private:
     void draw(const FontFace& face, int points, const std::u32string& characters);
     void finish();
 
-    std::vector<std::pair<char32_t, DrawnGlyph>> drawn_;
+    std::vector<std::pair<char32_t, Glyph>> placed_;
+    GlyphAtlas atlas_;
     std::atomic<bool> ready_{false};
     std::mutex mutex_;
     std::condition_variable finished_;

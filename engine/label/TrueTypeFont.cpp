@@ -155,7 +155,7 @@ const Glyph& TrueTypeFont::glyph(char32_t codePoint)
     }
     countDrawnOnDemand(codePoint);
     DrawnGlyph drawn = drawGlyph(sized(), codePoint);
-    return glyphs_.emplace(codePoint, place(drawn)).first->second;
+    return glyphs_.emplace(codePoint, placeGlyph(atlas_, drawn)).first->second;
 }
 
 void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
@@ -172,25 +172,15 @@ void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
 
 void TrueTypeFont::adoptPrepared()
 {
-    // In the order drawn, so the atlas comes out the same on every run.
-    for (auto& entry : prepared_->drawn()) {
-        if (glyphs_.find(entry.first) == glyphs_.end())
-            glyphs_.emplace(entry.first, place(entry.second));
+    // The batch's pages join the atlas whole; only the places are read here.
+    const int firstPage = atlas_.takePages(prepared_->atlas());
+    for (const auto& entry : prepared_->placed()) {
+        Glyph g = entry.second;
+        if (g.hasPicture)
+            g.page += firstPage;
+        glyphs_.emplace(entry.first, g);
     }
     prepared_.reset();
-}
-
-Glyph TrueTypeFont::place(DrawnGlyph& drawn)
-{
-    Glyph g = drawn.glyph;
-    if (!drawn.picture)
-        return g;
-    g.hasPicture = atlas_.add(drawn.picture, drawn.area, g.page, g.source);
-    if (!g.hasPicture)
-        g.offsetX = g.offsetY = 0;
-    SDL_FreeSurface(drawn.picture);
-    drawn.picture = nullptr;
-    return g;
 }
 
 } // namespace text

@@ -59,7 +59,6 @@ private:
     void adoptPrepared();
     /** Counts a glyph about to be drawn on the calling thread, by whether it was meant to be drawn ahead. */
     void countDrawnOnDemand(char32_t codePoint) const;
-    Glyph place(DrawnGlyph& drawn);
 
     SizedFace& font_;
     FontFace face_;
