@@ -1,4 +1,5 @@
 // Line layout, letter indexes and the font behind the game's font name.
+#include "engine/base/BackgroundWork.h"
 #include "engine/label/FacePool.h"
 #include "engine/label/FontResolver.h"
 #include "engine/label/TextLayout.h"
@@ -91,6 +92,61 @@ TEST(FontResolution, AFaceSetToAnotherSizeDrawsAsOneOpenedAtIt)
         TTF_CloseFont(opened);
     }
     returnFace(face, shared);
+}
+
+// Whether a glyph's picture in the font's atlas is the character as drawn on its own.
+::testing::AssertionResult atlasShows(TrueTypeFont& font, TTF_Font* face, char32_t codePoint)
+{
+    const Glyph& g = font.glyph(codePoint);
+    DrawnGlyph drawn = drawGlyph(face, codePoint);
+    if (!g.hasPicture || !drawn.picture)
+        return ::testing::AssertionFailure() << "no picture";
+    if (g.source.w != drawn.area.w || g.source.h != drawn.area.h)
+        return ::testing::AssertionFailure() << "the cell is not the glyph's size";
+    SDL_Surface* page = font.atlas().page(g.page);
+    for (int y = 0; y < drawn.area.h; ++y) {
+        for (int x = 0; x < drawn.area.w; ++x) {
+            const auto pixel = [](SDL_Surface* s, int px, int py) {
+                return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + py * s->pitch)[px];
+            };
+            const Uint32 shown = pixel(page, g.source.x + x, g.source.y + y) >> 24;
+            const Uint32 alone = pixel(drawn.picture, drawn.area.x + x, drawn.area.y + y) >> 24;
+            if (shown != alone) {
+                SDL_FreeSurface(drawn.picture);
+                return ::testing::AssertionFailure() << "coverage differs at " << x << "," << y;
+            }
+        }
+    }
+    SDL_FreeSurface(drawn.picture);
+    return ::testing::AssertionSuccess();
+}
+
+// Characters drawn ahead arrive on pages of their own, taken in after any glyph
+// the font has already drawn for itself: every glyph must still point at its
+// own picture, whichever came first.
+TEST(GlyphsDrawnAhead, ShowTheirOwnPicturesBesideGlyphsDrawnBeforeThem)
+{
+    const std::u32string ahead = U"BCD\u52C7\u8005";
+    TrueTypeFont::prepareAhead(ahead);
+    cocos2d::BackgroundWork::shared().holdLaterJobs();
+    TrueTypeFont& font = gameFont(31.f);  // a size no other test opens: its batch is held
+    const Glyph first = font.glyph(U'A');  // drawn at once, into the font's own first page
+    EXPECT_TRUE(first.hasPicture);
+    cocos2d::BackgroundWork::shared().releaseLaterJobs();
+    TrueTypeFont::finishPreparing();
+    const int pagesBefore = font.atlas().pageCount();
+    const Glyph later = font.glyph(U'Z');  // drawn after the pages were taken in
+    EXPECT_EQ(font.atlas().pageCount(), pagesBefore);
+
+    const FontFace face = resolveFontFile(kGameFont);
+    SizedFace own = borrowFace(face);
+    ASSERT_NE(own.at(31), nullptr);
+    for (char32_t codePoint : U"A" + ahead + U"Z")
+        EXPECT_TRUE(atlasShows(font, own.at(31), codePoint)) << encodeUtf8(codePoint);
+    EXPECT_NE(font.glyph(U'B').page, first.page) << "drawn ahead, so on a page of the batch";
+    EXPECT_EQ(later.page, font.glyph(U'B').page) << "a later glyph fills the last page";
+    returnFace(face, own);
+    TrueTypeFont::prepareAhead(U"");
 }
 
 TEST(FontResolution, UnknownFontFileIsInvalidNotFatal)
