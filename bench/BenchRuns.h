@@ -19,6 +19,11 @@ inline double smallestRun(const std::vector<double>& runs)
     return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
 }
 
+inline double largestRun(const std::vector<double>& runs)
+{
+    return runs.empty() ? 0.0 : *std::max_element(runs.begin(), runs.end());
+}
+
 /** For a benchmark of fixed iterations, which the library gives no warm-up:
  *  its first run is the cold one (for the panels the first press in a fresh
  *  process, on purpose), and the median of the runs is not moved by it. */

@@ -10,9 +10,9 @@
 // Then the frame in which each of the play scene's hidden panels first opens
 // and builds its list, in a fresh play scene per run, as a share of the same
 // budget: the update alone, with the headless drawing and with the window
-// renderer's drawing. Only the
-// first run in a process opens the panels' fonts afresh, as a player's first
-// open does: `--benchmark_filter=firstOpen/party_update/` measures that one.
+// renderer's drawing. Only the first run in a process opens the panels' fonts
+// afresh, as a player's first open does: `--benchmark_filter=firstOpen/party_update/`
+// measures that one.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
@@ -234,11 +234,6 @@ void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
     state.counters["frame_share"] = share(frameMs);
     // Glyphs drawn ahead on the engine's threads but not ready yet, drawn in the frame instead.
     state.counters["glyphs_not_ready"] = static_cast<double>(glyphsDrawn);
-}
-
-double largestRun(const std::vector<double>& runs)
-{
-    return runs.empty() ? 0.0 : *std::max_element(runs.begin(), runs.end());
 }
 
 void firstOpenRuns(benchmark::internal::Benchmark* bench)

@@ -84,7 +84,7 @@ private:
     bool openDevice();
     void finishOpening(const MixerLibrary* mixer);
     template <typename Work>
-    void withMixer(bool openIfUntried, Work work);
+    void withMixer(Work work);
     Mix_Chunk* effectFor(const std::string& name);
     Mix_Chunk* loadEffect(const std::string& name, const std::string& fullPath);
     unsigned int startEffect(const std::string& name, bool loop, float gain);

@@ -1,7 +1,6 @@
 #include "engine/SimpleAudioEngine.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
@@ -126,11 +125,20 @@ void SimpleAudioEngine::openDeviceAhead() {
     opener_ = std::thread([this, signal = openerMayStart_] {
         signal->wait();
         const MixerLibrary* mixer = ending_ ? nullptr : openMixer();
-        std::lock_guard<std::mutex> lock(mutex_);
-        finishOpening(mixer);
-        if (device_ == Device::Open) {
-            for (auto& work : deferred_) work();
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (mixer != nullptr) {
+            // One call at a time under the lock, in order, the device still
+            // "opening" so that later calls queue behind them: a call from the
+            // main thread meanwhile waits for one file's loading at most.
+            mix_ = mixer;
+            for (size_t next = 0; next < deferred_.size(); ++next) {
+                const std::function<void()> work = std::move(deferred_[next]);
+                work();
+                lock.unlock();
+                lock.lock();
+            }
         }
+        finishOpening(mixer);
         deferred_.clear();
         opened_.notify_all();
     });
@@ -155,14 +163,13 @@ void SimpleAudioEngine::finishOpening(const MixerLibrary* mixer) {
 }
 
 // Runs the work on the mixer now, or keeps it for when the opening under way
-// is over. A device never tried is opened first only when asked to: stopping
-// or pausing needs no device.
+// is over. A device never tried stays so: stopping or pausing needs no device.
 template <typename Work>
-void SimpleAudioEngine::withMixer(bool openIfUntried, Work work) {
+void SimpleAudioEngine::withMixer(Work work) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (device_ == Device::Opening) {
         deferred_.emplace_back(std::move(work));
-    } else if (openIfUntried ? openDevice() : device_ == Device::Open) {
+    } else if (device_ == Device::Open) {
         work();
     }
 }
@@ -230,7 +237,7 @@ void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
 
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
     report("stopBackgroundMusic");
-    withMixer(false, [this, releaseData] {
+    withMixer([this, releaseData] {
         mix_->HaltMusic();
         if (releaseData && music_ != nullptr) {
             mix_->FreeMusic(music_);
@@ -242,12 +249,12 @@ void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
 
 void SimpleAudioEngine::pauseBackgroundMusic() {
     report("pauseBackgroundMusic");
-    withMixer(false, [this] { mix_->PauseMusic(); });
+    withMixer([this] { mix_->PauseMusic(); });
 }
 
 void SimpleAudioEngine::resumeBackgroundMusic() {
     report("resumeBackgroundMusic");
-    withMixer(false, [this] { mix_->ResumeMusic(); });
+    withMixer([this] { mix_->ResumeMusic(); });
 }
 
 bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
@@ -283,17 +290,17 @@ void SimpleAudioEngine::preloadEffect(const char* filePath) {
 
 void SimpleAudioEngine::pauseAllEffects() {
     report("pauseAllEffects");
-    withMixer(false, [this] { mix_->Pause(-1); });
+    withMixer([this] { mix_->Pause(-1); });
 }
 
 void SimpleAudioEngine::resumeAllEffects() {
     report("resumeAllEffects");
-    withMixer(false, [this] { mix_->Resume(-1); });
+    withMixer([this] { mix_->Resume(-1); });
 }
 
 void SimpleAudioEngine::stopAllEffects() {
     report("stopAllEffects");
-    withMixer(false, [this] { mix_->HaltChannel(-1); });
+    withMixer([this] { mix_->HaltChannel(-1); });
 }
 
 void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {

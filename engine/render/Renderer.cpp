@@ -26,6 +26,17 @@ bool isMirrored(const SDL_Vertex v[4])
     return acrossX * upY - acrossY * upX >= 0.0f;
 }
 
+/** An upright quad on whole pixels, as large as the part of the texture it shows. */
+bool isPixelForPixel(const SDL_Vertex (&v)[4], const Rect& texRect)
+{
+    // Corners 0 and 2 are opposite; 1 and 3 share their sides.
+    auto whole = [](float f) { return f == std::floor(f); };
+    return whole(v[0].position.x) && whole(v[0].position.y) && whole(v[2].position.x) && whole(v[2].position.y) &&
+           std::fabs(v[1].position.x - v[0].position.x) == texRect.size.width &&
+           std::fabs(v[3].position.y - v[0].position.y) == texRect.size.height && whole(texRect.getMinX()) &&
+           whole(texRect.getMinY());
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
@@ -106,26 +117,17 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
     // SDL rasterises it unblended at a third of the cost. Only for upright quads
     // in the engine's own corner order: SDL turns a mirrored (or turned) one into
     // a rectangle copy, whose unblended form takes a slower masked path of its own.
-    const bool covers = texture->isOpaque() && color.a == 255 && upright && !isMirrored(vertices);
+    const bool straight = upright && !isMirrored(vertices);
+    const bool covers = texture->isOpaque() && color.a == 255 && straight;
     SDL_SetTextureBlendMode(sdlTexture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // A picture at its own size on whole pixels is a plain copy: SDL blits it many
     // times faster than it rasterises two triangles, and puts each of its pixels
     // where it belongs, which the rasteriser's sampling misses by one here and there.
-    if (upright && !isMirrored(vertices) && isPixelForPixel(vertices, texRect)) {
+    if (straight && isPixelForPixel(vertices, texRect)) {
         copyUpright(sdlTexture, texRect, vertices, c);
         return;
     }
-    drawQuad(sdlTexture, vertices);
-}
-
-bool Renderer::isPixelForPixel(const SDL_Vertex (&v)[4], const Rect& texRect) const
-{
-    // Upright quads only: corners 0 and 2 are opposite, 1 and 3 share their sides.
-    auto whole = [](float f) { return f == std::floor(f); };
-    return whole(v[0].position.x) && whole(v[0].position.y) && whole(v[2].position.x) && whole(v[2].position.y) &&
-           std::fabs(v[1].position.x - v[0].position.x) == texRect.size.width &&
-           std::fabs(v[3].position.y - v[0].position.y) == texRect.size.height && whole(texRect.getMinX()) &&
-           whole(texRect.getMinY());
+    submitQuad(sdlTexture, vertices);
 }
 
 bool Renderer::overhangsVisibleArea(const SDL_Vertex (&v)[4]) const
@@ -203,7 +205,11 @@ void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
 {
     // Most of a tall tower lies outside the view: a quad wholly outside the visible
     // part of the target is left out before SDL sees it.
-    if (liesOutsideVisibleArea(vertices)) return;
+    if (!liesOutsideVisibleArea(vertices)) submitQuad(texture, vertices);
+}
+
+void Renderer::submitQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
+{
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_sdl, texture, vertices, 4, indices, 6);
 }

@@ -81,8 +81,9 @@ private:
     void applyClip();
     /** Draws the quad unless it lies wholly outside the target's visible part. */
     void drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
+    /** Hands the quad to SDL as two triangles. */
+    void submitQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
     bool overhangsVisibleArea(const SDL_Vertex (&v)[4]) const;
-    bool isPixelForPixel(const SDL_Vertex (&v)[4], const Rect& texRect) const;
     bool liesOutsideVisibleArea(const SDL_Vertex (&vertices)[4]) const;
 
 

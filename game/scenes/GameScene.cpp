@@ -10,6 +10,7 @@
 #include "game/ui/PanelRow.h"
 #include "game/ui/PanelText.h"
 #include "game/ui/PartyContent.h"
+#include "game/ui/PurchaseSounds.h"
 #include "game/ui/ShopContent.h"
 #include "game/ui/StatusNode.h"
 #include "game/world/Army.h"
@@ -58,6 +59,9 @@ bool GameScene::init()
 
     createHeader();
     createFooter();
+    // Prizes and loaded values can leave the stats behind the levels; the
+    // tower's units read them from the start, not from the party list's first open.
+    gameData->updateArmyStats();
 
     infoBar = InfoBar::create();
     infoBar->setPosition(Vec2(0, screenTopRight.y));
@@ -106,6 +110,9 @@ bool GameScene::init()
     InventoryContent::preparePictures();
     StatusNode::preparePictures();
     preparePanelFonts();
+    // Before the device is open this loads them on its opening thread, not in
+    // the frame of a panel's first open.
+    preloadPurchaseSounds();
 
     setInputEnabled(false);
     setKeypadEnabled(true);

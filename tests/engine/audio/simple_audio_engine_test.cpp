@@ -1,4 +1,5 @@
 #include "engine/SimpleAudioEngine.h"
+#include "engine/base/BackgroundWork.h"
 #include "engine/platform/FileUtils.h"
 
 #include <SDL_mixer.h>
@@ -175,10 +176,20 @@ TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound) {
     EXPECT_EQ(calls_, expected);
 }
 
-// Whether the device opens before or after these calls, the outcome is the
-// same: calls made while it opens wait for it and keep their order.
+// Holds the engine's later work for a test's length.
+struct LaterWorkHeld {
+    LaterWorkHeld() { cocos2d::BackgroundWork::shared().holdLaterJobs(); }
+    ~LaterWorkHeld() { cocos2d::BackgroundWork::shared().releaseLaterJobs(); }
+    LaterWorkHeld(const LaterWorkHeld&) = delete;
+    LaterWorkHeld& operator=(const LaterWorkHeld&) = delete;
+};
+
+// The opening waits for the engine's later work, held here until hasDevice
+// lets it go: every call below is made while the device opens, and must wait
+// for it and keep its order.
 TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
     const std::string wav = writeWav("audio_early.wav");
+    const LaterWorkHeld held;
     audio_->openDeviceAhead();
     audio_->preloadEffect(wav.c_str());
     audio_->playBackgroundMusic(wav.c_str(), true);
@@ -200,6 +211,7 @@ TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
 
 TEST_F(AudioTest, MusicStoppedWhileTheDeviceOpensAheadStaysStopped) {
     const std::string wav = writeWav("audio_stopped_early.wav");
+    const LaterWorkHeld held;
     audio_->openDeviceAhead();
     audio_->playBackgroundMusic(wav.c_str(), true);
     audio_->stopBackgroundMusic(true);

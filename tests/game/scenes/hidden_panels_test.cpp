@@ -54,6 +54,23 @@ TEST_F(HiddenPanels, AFreshPlaySceneHasBuiltNoneOfThem)
     expectNothingBuilt();
 }
 
+// The party list used to bring the army's stats up to its levels as the scene
+// was built; the scene still does, with the list left for later.
+TEST_F(HiddenPanels, TheSceneBringsTheArmysStatsUpToTheirLevelsWithoutTheList)
+{
+    skipTutorial();
+    data().heroLv = 60;
+    data().soldierLv[2] = 9;
+    data().heroHP = 1;
+    data().heroAttack = 1;
+    data().soldierHP[2] = 1;
+    enter();
+    EXPECT_EQ(scene->partyContent, nullptr);
+    EXPECT_EQ(data().heroHP, data().calcHeroHP(60));
+    EXPECT_EQ(data().heroAttack, data().calcHeroAttack(60));
+    EXPECT_EQ(data().soldierHP[2], data().calcSoldierHP(2, 9));
+}
+
 TEST_F(HiddenPanels, EachFirstOpenShowsWhatChangedBeforeIt)
 {
     skipTutorial();
