@@ -50,9 +50,15 @@ public:
     void stopAllEffects();
 
     // Volumes from 0 to 1 (clamped); kept even while there is no device.
-    float getBackgroundMusicVolume() const { return musicVolume_; }
+    float getBackgroundMusicVolume() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return musicVolume_;
+    }
     void setBackgroundMusicVolume(float volume);
-    float getEffectsVolume() const { return effectsVolume_; }
+    float getEffectsVolume() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return effectsVolume_;
+    }
     void setEffectsVolume(float volume);
 
     // Seam for tests: every play, stop, pause and resume call is reported

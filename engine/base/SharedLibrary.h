@@ -37,16 +37,25 @@ private:
 };
 
 // Loads a binding (a struct of function pointers with a bindAll(SharedLibrary&)
-// that fills them) from the named library. Returns it when every function was
-// found, nullptr otherwise; the caller keeps it for the life of the process.
-template <typename Binding>
-const Binding* loadBinding(const std::string& soname) {
+// that fills them) from the named library and hands a complete one to `start`
+// (a library's own global start-up). Returns it when every function was found,
+// nullptr otherwise; the caller keeps it for the life of the process.
+template <typename Binding, typename Start>
+const Binding* loadBinding(const std::string& soname, Start start) {
     SharedLibrary library(soname);
     auto* binding = new Binding();
     binding->bindAll(library);
-    if (library.complete()) return binding;
-    delete binding;
-    return nullptr;
+    if (!library.complete()) {
+        delete binding;
+        return nullptr;
+    }
+    start(*binding);
+    return binding;
+}
+
+template <typename Binding>
+const Binding* loadBinding(const std::string& soname) {
+    return loadBinding<Binding>(soname, [](const Binding&) {});
 }
 
 }  // namespace cocos2d

@@ -4,16 +4,6 @@
 
 namespace cocos2d {
 namespace network {
-namespace {
-
-const CurlLibrary* loadAndStart() {
-    const CurlLibrary* curl = loadBinding<CurlLibrary>(CurlLibrary::kSoname);
-    if (curl != nullptr) curl->global_init(CURL_GLOBAL_DEFAULT);
-    return curl;
-}
-
-}  // namespace
-
 void CurlLibrary::bindAll(SharedLibrary& library) {
     library.bind(global_init, "curl_global_init");
     library.bind(easy_init, "curl_easy_init");
@@ -34,7 +24,8 @@ void CurlLibrary::bindAll(SharedLibrary& library) {
 
 const CurlLibrary* curlLibrary() {
     // A function-local static: its start-up runs once, and other threads wait for it.
-    static const CurlLibrary* const loaded = loadAndStart();
+    static const CurlLibrary* const loaded =
+        loadBinding<CurlLibrary>(CurlLibrary::kSoname, [](const CurlLibrary& curl) { curl.global_init(CURL_GLOBAL_DEFAULT); });
     return loaded;
 }
 

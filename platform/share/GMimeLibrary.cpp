@@ -2,18 +2,6 @@
 
 #include "engine/base/SharedLibrary.h"
 
-namespace {
-
-const GMimeLibrary* loadAndStart()
-{
-    const GMimeLibrary* gmime = cocos2d::loadBinding<GMimeLibrary>(GMimeLibrary::kSoname);
-    if (gmime)
-        gmime->init();
-    return gmime;
-}
-
-} // namespace
-
 void GMimeLibrary::bindAll(cocos2d::SharedLibrary& library)
 {
     library.bind(init, "g_mime_init");
@@ -45,6 +33,7 @@ void GMimeLibrary::bindAll(cocos2d::SharedLibrary& library)
 const GMimeLibrary* gmimeLibrary()
 {
     // A function-local static: GMime is started once, whichever thread comes first.
-    static const GMimeLibrary* const loaded = loadAndStart();
+    static const GMimeLibrary* const loaded =
+        cocos2d::loadBinding<GMimeLibrary>(GMimeLibrary::kSoname, [](const GMimeLibrary& gmime) { gmime.init(); });
     return loaded;
 }
