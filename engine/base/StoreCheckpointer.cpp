@@ -55,6 +55,10 @@ void StoreCheckpointer::run() {
     for (;;) {
         _wake.wait(lock, [this] { return _requested || _stopping; });
         if (_stopping) break;
+        // Cleared before the checkpoint, not after: a commit that lands while it
+        // runs asks for the next one. Cleared after, a burst of commits during a
+        // slow disk sync was left in the journal with nobody to ask again.
+        _requested = false;
         lock.unlock();
         if (db == nullptr) db = openConnection(_path);
         // Passive: the game's commits go on while the pages are copied; pages
@@ -63,7 +67,6 @@ void StoreCheckpointer::run() {
             db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_OK;
         if (code != SQLITE_OK && code != SQLITE_BUSY) log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
         lock.lock();
-        _requested = false;
     }
     lock.unlock();
     sqlite3_close(db);

@@ -2,14 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
 struct FaultState {
     sqlite3_vfs* real = nullptr;
-    bool diskFull = false;
-    int writes = 0;
+    // The store's checkpoint thread writes and syncs beside the test's own thread.
+    std::atomic<bool> diskFull{false};
+    std::atomic<int> writes{0};
+    std::chrono::milliseconds syncDelay{0};
     std::function<void(int)> beforeWrite;
 };
 
@@ -39,6 +43,7 @@ int faultWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
 }
 int faultTruncate(sqlite3_file* f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); }
 int faultSync(sqlite3_file* f, int flags) {
+    std::this_thread::sleep_for(state.syncDelay);
     return passWrite() ? realOf(f)->pMethods->xSync(realOf(f), flags) : SQLITE_FULL;
 }
 int faultFileSize(sqlite3_file* f, sqlite3_int64* size) { return realOf(f)->pMethods->xFileSize(realOf(f), size); }
@@ -87,10 +92,18 @@ int faultGetLastError(sqlite3_vfs*, int n, char* out) { return state.real->xGetL
 
 sqlite3_vfs faultVfs;
 
+void resetState() {
+    state.real = nullptr;
+    state.diskFull = false;
+    state.writes = 0;
+    state.syncDelay = std::chrono::milliseconds(0);
+    state.beforeWrite = nullptr;
+}
+
 }  // namespace
 
 FaultVfs::FaultVfs() {
-    state = FaultState();
+    resetState();
     state.real = sqlite3_vfs_find(nullptr);
     std::memset(&faultVfs, 0, sizeof faultVfs);
     faultVfs.iVersion = 1;
@@ -112,10 +125,12 @@ FaultVfs::FaultVfs() {
 FaultVfs::~FaultVfs() {
     sqlite3_vfs_unregister(&faultVfs);
     sqlite3_vfs_register(state.real, 1);
-    state = FaultState();
+    resetState();
 }
 
 void FaultVfs::setDiskFull(bool full) { state.diskFull = full; }
+
+void FaultVfs::setSyncDelay(std::chrono::milliseconds delay) { state.syncDelay = delay; }
 
 void FaultVfs::setBeforeWrite(std::function<void(int count)> hook) { state.beforeWrite = std::move(hook); }
 

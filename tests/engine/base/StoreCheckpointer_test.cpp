@@ -1,11 +1,13 @@
 #include "engine/base/StoreFile.h"
 
+#include "tests/support/FaultVfs.h"
 #include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -19,33 +21,55 @@ std::uintmax_t sizeOf(const std::string& path) {
     return std::filesystem::file_size(path, ignored);
 }
 
+struct DiskCase {
+    const char* name;
+    std::chrono::milliseconds syncDelay;
+};
+
+void PrintTo(const DiskCase& disk, std::ostream* out) { *out << disk.name; }
+
+class StoreCheckpointer : public ::testing::TestWithParam<DiskCase> {};
+
 // Commits never copy the journal back themselves: the checkpoint thread does,
 // so the store file grows while the writer only appends to the journal. Without
-// the thread the file would keep its first size until the store is closed.
-TEST(StoreCheckpointer, AJournalThatGrowsIsCopiedIntoTheFileByTheThread) {
+// the thread the file would keep its first size until the store is closed. On a
+// disk slow to sync, every commit lands while the first checkpoint still runs:
+// they must still be copied in, by a checkpoint of their own.
+TEST_P(StoreCheckpointer, AJournalThatGrowsIsCopiedIntoTheFileByTheThread) {
+    FaultVfs disk;
+    disk.setSyncDelay(GetParam().syncDelay);
     TempStore folder;
     const std::string path = folder.folder() + "/checkpointed.sqlite";
     StoreFile store(path);
     ASSERT_EQ(store.open(), StoreAccess::Writable);
     const std::uintmax_t firstSize = sizeOf(path);
     const std::string value(2000, 'x');
-    for (int i = 0; i < 200; ++i) ASSERT_TRUE(store.write({{"key" + std::to_string(i), value}}));
+    const int values = 200;
+    for (int i = 0; i < values; ++i) ASSERT_TRUE(store.write({{"key" + std::to_string(i), value}}));
 
-    // A checkpoint that meets a commit under way may leave the last frames in the
-    // journal, under the size that starts the next one: half the values is the
-    // least the file must have taken in, whatever the timing.
-    const std::uintmax_t grown = firstSize + 50 * value.size();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Commits after the journal last started over stay in it until it grows past
+    // the size that asks for a checkpoint, a few dozen values at most: half of
+    // them is the least the file must have taken in, whatever the timing.
+    const std::uintmax_t grown = firstSize + values / 2 * value.size();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (sizeOf(path) < grown && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(sizeOf(path), grown);
     std::string read;
-    ASSERT_TRUE(store.read("key199", read));
+    ASSERT_TRUE(store.read(("key" + std::to_string(values - 1)).c_str(), read));
     EXPECT_EQ(read, value);
 }
 
+const DiskCase kDisks[] = {
+    {"QuickDisk", std::chrono::milliseconds(0)},
+    {"DiskSlowToSync", std::chrono::milliseconds(150)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StoreCheckpointer, ::testing::ValuesIn(kDisks),
+                         [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
+
 // Writes go on while checkpoints run, and everything is there after a reopen.
-TEST(StoreCheckpointer, EveryCommitSurvivesCheckpointsUnderWayAndAReopen) {
+TEST(StoreCheckpoints, EveryCommitSurvivesCheckpointsUnderWayAndAReopen) {
     TempStore folder;
     const std::string path = folder.folder() + "/reopened.sqlite";
     {
