@@ -12,7 +12,10 @@
 // budget: the update alone, with the headless drawing and with the window
 // renderer's drawing. Only the first run in a process opens the panels' fonts
 // afresh, as a player's first open does: `--benchmark_filter=firstOpen/party_update/`
-// measures that one.
+// measures that one. Between the frames before the open, the time is used as
+// the window's loop uses it (textures made ahead); the window benchmarks also
+// run without that, side by side (`_no_idle_time`). textures_made counts the
+// textures the measured frame had to make itself.
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchGame.h"
@@ -195,7 +198,7 @@ using PanelButton = void (GameScene::*)(Ref*);
 // pictures and glyphs prepared ahead), then the frame that opens the panel
 // with its button, timed: the button's callback, which builds the list, and
 // the frame's update, with or without its drawing.
-void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
+void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing, bool idleTimeUsed = true)
 {
     // One game at a time: the hold benchmarks build theirs again when they run.
     currentScene.reset();
@@ -204,6 +207,7 @@ void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
     Director* director = Director::getInstance();
     double frameMs = 0;
     long glyphsDrawn = 0;
+    long texturesMade = 0;
     for (auto _ : state) {
         GLView* window = nullptr;
         if (drawing == Drawing::Window) {
@@ -219,10 +223,15 @@ void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
         auto* scene = static_cast<GameScene*>(root->getChildren().front());
         director->runWithScene(root);
         for (int frame = 0; frame < settleFrames; ++frame) {
+            const auto frameStart = std::chrono::steady_clock::now();
             director->drawScene(frameTime, drawing != Drawing::None);
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+            // As the window's loop does between frames.
+            if (idleTimeUsed)
+                director->useIdleTime(frameStart + std::chrono::milliseconds(8));
+            std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
         }
         const long glyphsBefore = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
+        const long texturesBefore = Texture2D::texturesMade();
         const auto start = std::chrono::steady_clock::now();
         (scene->*button)(nullptr);
         director->drawScene(frameTime, drawing != Drawing::None);
@@ -230,10 +239,13 @@ void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing)
         state.SetIterationTime(spent.count());
         frameMs = spent.count() * 1000;
         glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand() - glyphsBefore;
+        texturesMade = Texture2D::texturesMade() - texturesBefore;
     }
     state.counters["frame_share"] = share(frameMs);
     // Glyphs drawn ahead on the engine's threads but not ready yet, drawn in the frame instead.
     state.counters["glyphs_not_ready"] = static_cast<double>(glyphsDrawn);
+    // Textures the frame had to make itself, of pictures or glyph pages.
+    state.counters["textures_made"] = static_cast<double>(texturesMade);
 }
 
 void firstOpenRuns(benchmark::internal::Benchmark* bench)
@@ -273,9 +285,13 @@ int main(int argc, char** argv)
                                                               {"status", &GameScene::onStatusButton}};
         for (const auto& panel : panels) {
             const PanelButton button = panel.second;
-            benchmark::RegisterBenchmark((std::string("firstOpen/") + panel.first + "_with_window").c_str(),
-                                         [button](benchmark::State& state) { firstOpen(state, button, Drawing::Window); })
-                ->Apply(firstOpenRuns);
+            for (const bool idleTimeUsed : {true, false}) {
+                const std::string name =
+                    std::string("firstOpen/") + panel.first + (idleTimeUsed ? "_with_window" : "_with_window_no_idle_time");
+                benchmark::RegisterBenchmark(name.c_str(), [button, idleTimeUsed](benchmark::State& state) {
+                    firstOpen(state, button, Drawing::Window, idleTimeUsed);
+                })->Apply(firstOpenRuns);
+            }
         }
     } else {
         std::printf("BM_HoldHeroLevelsWithWindowDrawing skipped: %s\n", display.problem().c_str());

@@ -38,9 +38,20 @@ Texture2D* glyphPageTexture(TrueTypeFont& font, int page)
         texture->release();
         return entry.texture;
     }
+    // Glyphs drawn ahead are wanted soon, or they would not have been drawn.
+    texture->markWantedSoon();
     entry.texture = texture;
     entry.version = version;
     return texture;
+}
+
+void makeGlyphPageTexturesAhead()
+{
+    TrueTypeFont::forEachOpen([](TrueTypeFont& font) {
+        font.adoptPreparedIfReady();
+        for (int page = 0; page < font.atlas().pageCount(); ++page)
+            glyphPageTexture(font, page);
+    });
 }
 
 }  // namespace text

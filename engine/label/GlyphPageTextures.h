@@ -13,5 +13,9 @@ namespace text {
 // glyphs never move, so what is drawn from it already stays right.
 Texture2D* glyphPageTexture(TrueTypeFont& font, int page);
 
+// Takes in every font's glyphs drawn ahead that are ready and brings every
+// page's texture up to date, so that the frame first showing them need not.
+void makeGlyphPageTexturesAhead();
+
 }  // namespace text
 }  // namespace cocos2d

@@ -99,6 +99,14 @@ void TrueTypeFont::finishPreparing()
     }
 }
 
+void TrueTypeFont::forEachOpen(const std::function<void(TrueTypeFont&)>& visit)
+{
+    for (auto& entry : openFonts()) {
+        if (entry.second)
+            visit(*entry.second);
+    }
+}
+
 long TrueTypeFont::preparedGlyphsDrawnOnDemand()
 {
     return drawnOnDemand.load();
@@ -147,8 +155,7 @@ const Glyph& TrueTypeFont::glyph(char32_t codePoint)
     auto found = glyphs_.find(codePoint);
     if (found != glyphs_.end())
         return found->second;
-    if (prepared_ && prepared_->ready()) {
-        adoptPrepared();
+    if (adoptPreparedIfReady()) {
         found = glyphs_.find(codePoint);
         if (found != glyphs_.end())
             return found->second;
@@ -168,6 +175,14 @@ void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
         std::fprintf(stderr, "font: U+%04X drawn in the frame at %d pt: not among the characters drawn ahead\n",
                      static_cast<unsigned>(codePoint), pointSize_);
     }
+}
+
+bool TrueTypeFont::adoptPreparedIfReady()
+{
+    if (!prepared_ || !prepared_->ready())
+        return false;
+    adoptPrepared();
+    return true;
 }
 
 void TrueTypeFont::adoptPrepared()

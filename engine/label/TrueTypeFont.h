@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,8 @@ public:
     static void prepareAhead(const std::u32string& characters);
     // Waits until every open font has its characters drawn, and takes them in.
     static void finishPreparing();
+    // Calls visit with every open font, in no promised order.
+    static void forEachOpen(const std::function<void(TrueTypeFont&)>& visit);
     // Glyphs of those characters drawn on the calling thread all the same,
     // because their font's batch was not ready when they were first needed.
     static long preparedGlyphsDrawnOnDemand();
@@ -49,6 +52,10 @@ public:
     const Glyph& glyph(char32_t codePoint);
 
     const GlyphAtlas& atlas() const { return atlas_; }
+
+    // Takes in the glyphs drawn ahead when they are all ready, without waiting;
+    // false when there were none to take.
+    bool adoptPreparedIfReady();
 
 private:
     TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize, bool hasKerningTable);

@@ -103,6 +103,9 @@ void Sprite::setTexture(Texture2D* texture)
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(_texture);
     _texture = texture;
+    // Hidden or parked off the screen for now, a sprite shows its picture as
+    // soon as it moves or turns visible: its texture is made between frames.
+    if (texture != nullptr) texture->markWantedSoon();
 }
 
 void Sprite::setTextureRect(const Rect& rect)

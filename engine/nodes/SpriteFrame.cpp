@@ -11,6 +11,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     SpriteFrame* frame = new SpriteFrame();
     frame->_texture = texture;
     CC_SAFE_RETAIN(texture);
+    // An animation's frames show one after another.
+    if (texture != nullptr) texture->markWantedSoon();
     frame->_rect = rect;
     frame->autorelease();
     return frame;

@@ -5,9 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/label/GlyphPageTextures.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/transitions/TransitionScene.h"
 
@@ -178,6 +180,15 @@ void Director::drawFrame()
     ++_drawnFrames;
     logFirstFrame();
     if (_drawnFrames == 1) BackgroundWork::shared().releaseLaterJobs();
+}
+
+void Director::useIdleTime(std::chrono::steady_clock::time_point until)
+{
+    Renderer* renderer = getRenderer();
+    if (renderer == nullptr || _drawnFrames == 0 || std::chrono::steady_clock::now() >= until) return;
+    text::makeGlyphPageTexturesAhead();
+    while (std::chrono::steady_clock::now() < until && Texture2D::makeOneTextureAhead(renderer->getSDLRenderer())) {
+    }
 }
 
 bool Director::readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height)

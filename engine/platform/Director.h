@@ -4,6 +4,7 @@
 // applied; then the scene is drawn; then the autorelease pool is drained.
 // Drawing on demand (headless runs), a frame is drawn only once its pixels are
 // read or a queued save needs it; nothing else depends on a frame being drawn.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -85,6 +86,13 @@ public:
     bool isDrawOnDemand() const { return _drawOnDemand; }
     /** Frames drawn so far (a frame read twice is drawn once). */
     unsigned int getDrawnFrames() const { return _drawnFrames; }
+    /**
+     * Spends the time between frames, until the deadline, on work the frame
+     * that first shows something would otherwise do: the textures of glyph
+     * pages and of pictures wanted soon. Does nothing until the first frame is
+     * drawn: that frame has the machine to itself.
+     */
+    void useIdleTime(std::chrono::steady_clock::time_point until);
     /** The last frame's pixels as RGBA rows, top row first, drawing it first if it is pending. */
     bool readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height);
 

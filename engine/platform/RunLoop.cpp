@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -188,6 +190,15 @@ int runWindow(Application& app, ScriptPlayer& script)
             script.beforeStep(gameTime);
             if (!director->isAnimationStopped()) director->drawScene(static_cast<float>(interval), i == steps - 1);
             script.afterStep(gameTime);
+        }
+        // Up to halfway to the next step: one texture made meanwhile may run
+        // long, and the step must still start on time.
+        if (steps > 0 && !director->isAnimationStopped()) {
+            const double drawing = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(frequency);
+            const double untilHalfway = std::max(0.0, interval - behind - drawing) / 2.0;
+            director->useIdleTime(std::chrono::steady_clock::now() +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(untilHalfway)));
         }
     }
     return 0;

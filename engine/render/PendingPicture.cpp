@@ -56,6 +56,12 @@ bool PendingPicture::decodeIfWaiting()
     return true;
 }
 
+bool PendingPicture::isDone()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _state == State::Done;
+}
+
 PendingPicture::Decoded PendingPicture::take()
 {
     decodeIfWaiting();

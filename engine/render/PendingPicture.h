@@ -29,6 +29,8 @@ public:
     };
     /** The decoded pixels, now the caller's. */
     Decoded take();
+    /** Whether the pixels are decoded, so that take() will not wait. */
+    bool isDone();
 
 private:
     enum class State { Waiting, Decoding, Done };

@@ -16,6 +16,8 @@ std::unordered_set<Texture2D*>& livePictures()
     return pictures;
 }
 
+long madeTextures = 0;
+
 }  // namespace
 
 bool Texture2D::everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area)
@@ -91,6 +93,7 @@ void Texture2D::setSurface(SDL_Surface* pixels, bool opaque)
     _pixelsWide = pixels->w;
     _pixelsHigh = pixels->h;
     _opaque = opaque;
+    _textureFailed = false;
 }
 
 void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, int pixelsWide, int pixelsHigh)
@@ -202,12 +205,40 @@ SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer)
     _texture = SDL_CreateTextureFromSurface(renderer, _surface);
     if (_texture == nullptr) {
         log("Texture2D: cannot upload a %dx%d picture: %s", _pixelsWide, _pixelsHigh, SDL_GetError());
+        _textureFailed = true;
         return nullptr;
     }
+    ++madeTextures;
     _textureOwner = renderer;
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     applyScaleMode();
     return _texture;
 }
+
+bool Texture2D::stillWantedBy(SDL_Renderer* renderer) const
+{
+    return _wantedSoon && _textureOwner != renderer && !_textureFailed && (_pending || _surface != nullptr);
+}
+
+bool Texture2D::makeOneTextureAhead(SDL_Renderer* renderer)
+{
+    for (Texture2D* picture : livePictures()) {
+        // A picture still decoding is left to its worker: waiting for it here
+        // would cost the time this is meant to save.
+        if (!picture->stillWantedBy(renderer) || (picture->_pending && !picture->_pending->isDone())) continue;
+        picture->getSDLTexture(renderer);
+        return true;
+    }
+    return false;
+}
+
+int Texture2D::texturesStillWanted(SDL_Renderer* renderer)
+{
+    int wanted = 0;
+    for (const Texture2D* picture : livePictures()) wanted += picture->stillWantedBy(renderer) ? 1 : 0;
+    return wanted;
+}
+
+long Texture2D::texturesMade() { return madeTextures; }
 
 }  // namespace cocos2d

@@ -70,6 +70,23 @@ public:
 
     /** The renderer's texture, made on first use for that renderer; null when it cannot be made. */
     SDL_Texture* getSDLTexture(SDL_Renderer* renderer);
+    /**
+     * The picture will be drawn soon: its texture may be made between frames,
+     * ahead of its first draw (see makeOneTextureAhead).
+     */
+    void markWantedSoon() { _wantedSoon = true; }
+    /**
+     * Makes the renderer's texture for one picture wanted soon that has none
+     * yet and whose pixels are decoded, so that the frame first drawing it need
+     * not: a large picture costs a frame milliseconds on a software OpenGL.
+     * False when no such picture is left. Pictures nobody said are wanted soon
+     * (a floor far up the tower) keep no texture until they show.
+     */
+    static bool makeOneTextureAhead(SDL_Renderer* renderer);
+    /** How many pictures wanted soon have no texture of the renderer yet, decoded or not. */
+    static int texturesStillWanted(SDL_Renderer* renderer);
+    /** How many renderer textures pictures have made so far, ahead or in a frame. */
+    static long texturesMade();
     /** The decoded pixels in kDrawingFormat; null for a render target. */
     SDL_Surface* getSurface();
     /** The surface in kDrawingFormat, converted (and the original freed) when it is in another. */
@@ -86,6 +103,8 @@ private:
     void showPlaceholder();
     /** Brings in the pixels of a pending picture, waiting for them if need be. */
     void receivePendingPixels();
+    /** Wanted soon, with pixels (or pixels to come), and no texture of the renderer yet. */
+    bool stillWantedBy(SDL_Renderer* renderer) const;
 
     SDL_Surface* _surface = nullptr;
     std::shared_ptr<PendingPicture> _pending;
@@ -95,6 +114,9 @@ private:
     int _pixelsHigh = 0;
     bool _aliased = false;
     bool _opaque = false;
+    bool _wantedSoon = false;
+    // Its pixels could not be made into a texture: not tried again ahead of a draw.
+    bool _textureFailed = false;
 };
 
 }  // namespace cocos2d

@@ -91,7 +91,7 @@ Texture2D* TextureCache::addImage(const std::string& filename)
 
 void TextureCache::prepareImage(const std::string& filename)
 {
-    add(filename, true);
+    add(filename, true)->markWantedSoon();
 }
 
 Texture2D* TextureCache::add(const std::string& filename, bool soon)

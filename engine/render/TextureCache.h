@@ -20,7 +20,8 @@ public:
     Texture2D* addImage(const std::string& filename);
     /**
      * Starts loading a picture that will be drawn soon but not yet: it is
-     * decoded after every picture asked for through addImage.
+     * decoded after every picture asked for through addImage, and its texture
+     * may be made between frames.
      */
     void prepareImage(const std::string& filename);
     /** How many picture files have been loaded, or started loading. */

@@ -4,6 +4,8 @@
 #include "tests/game/scenes/SceneFixture.h"
 
 #include "engine/label/TrueTypeFont.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/scenes/GameScene.h"
 #include "game/state/GameCharacters.h"
 #include "game/state/GameTables.h"
@@ -16,6 +18,11 @@
 #include "game/ui/ScrollMenu.h"
 #include "game/ui/ShopContent.h"
 #include "game/ui/StatusNode.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
 
 USING_NS_CC;
 
@@ -37,6 +44,27 @@ protected:
     {
         tap(worldOf(button));
         seconds(0.5);
+    }
+
+    // Past the tutorial, every item in the list, the font sizes drawn ahead.
+    void enterWithEveryItemOwned()
+    {
+        skipTutorial();
+        for (int& level : data().itemLv)
+            level = 1;
+        // As the game's launch does.
+        text::TrueTypeFont::prepareAhead(gameCharacters());
+        enter();
+    }
+
+    // These tests step without drawing; this one draws the frame as it stands.
+    static void drawFrame()
+    {
+        Director::getInstance()->drawScene(0.0f, true);
+        std::vector<uint8_t> pixels;
+        int width = 0;
+        int height = 0;
+        Director::getInstance()->readFramePixels(pixels, width, height);
     }
 
     void closePanel()
@@ -126,12 +154,7 @@ TEST_F(HiddenPanels, EachFirstOpenShowsWhatChangedBeforeIt)
 // no picture file is first asked for and no glyph drawn when they first open.
 TEST_F(HiddenPanels, FirstOpensFindTheirPicturesAndGlyphsStarted)
 {
-    skipTutorial();
-    for (int& level : data().itemLv)
-        level = 1;
-    // As the game's launch does.
-    text::TrueTypeFont::prepareAhead(gameCharacters());
-    enter();
+    enterWithEveryItemOwned();
     text::TrueTypeFont::finishPreparing();
     const size_t pictureFiles = Director::getInstance()->getTextureCache()->loadedFileCount();
     const long glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
@@ -150,6 +173,40 @@ TEST_F(HiddenPanels, FirstOpensFindTheirPicturesAndGlyphsStarted)
         << "the pictures were asked for with the scene's";
     EXPECT_EQ(text::TrueTypeFont::preparedGlyphsDrawnOnDemand(), glyphsDrawn)
         << "the panels' font sizes were drawn ahead with the scene's";
+}
+
+// Between frames the engine makes the textures the scene said it would want
+// soon, its panels' pictures and glyph pages among them: the frame that first
+// shows a panel makes none of them itself.
+TEST_F(HiddenPanels, FirstOpensDrawWithTexturesMadeBetweenFrames)
+{
+    enterWithEveryItemOwned();
+    drawFrame();
+    text::TrueTypeFont::finishPreparing();
+    Director* director = Director::getInstance();
+    SDL_Renderer* renderer = director->getRenderer()->getSDLRenderer();
+    // The scene's pictures wanted soon are decoding on the engine's threads meanwhile.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Texture2D::texturesStillWanted(renderer) > 0 && std::chrono::steady_clock::now() < deadline) {
+        director->useIdleTime(std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(Texture2D::texturesStillWanted(renderer), 0);
+
+    const std::pair<const char*, const Node*> buttons[] = {{"party", scene->partyButton},
+                                                           {"magic", scene->magicButton},
+                                                           {"items", scene->menuButton},
+                                                           {"status", scene->statusButton}};
+    for (const auto& button : buttons) {
+        const long texturesBefore = Texture2D::texturesMade();
+        tap(worldOf(button.second));
+        drawFrame();
+        EXPECT_EQ(Texture2D::texturesMade(), texturesBefore) << button.first;
+        if (scene->inventoryContent != nullptr && scene->inventoryContent->isVisible())
+            scene->onItemListClose(nullptr);
+        else
+            closePanel();
+    }
 }
 
 // The tutorial opens the party panel for the first time and buys the hero's
