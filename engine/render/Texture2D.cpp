@@ -16,6 +16,15 @@ std::unordered_set<Texture2D*>& livePictures()
     return pictures;
 }
 
+// Pictures wanted soon that may still lack a texture, so the time between
+// frames looks at these only, not at every picture alive. An entry that has
+// its texture, or cannot have one, leaves when next looked at.
+std::unordered_set<Texture2D*>& awaitingTextures()
+{
+    static std::unordered_set<Texture2D*> pictures;
+    return pictures;
+}
+
 long madeTextures = 0;
 
 }  // namespace
@@ -40,15 +49,23 @@ void Texture2D::forgetRenderer(SDL_Renderer* renderer)
         if (picture->_textureOwner == renderer) {
             picture->_texture = nullptr;
             picture->_textureOwner = nullptr;
+            if (picture->_wantedSoon) awaitingTextures().insert(picture);
         }
     }
 }
 
 Texture2D::~Texture2D()
 {
-    livePictures().erase(this);
     destroyTexture();
+    awaitingTextures().erase(this);
+    livePictures().erase(this);
     if (_surface != nullptr) SDL_FreeSurface(_surface);
+}
+
+void Texture2D::markWantedSoon()
+{
+    _wantedSoon = true;
+    if (_texture == nullptr) awaitingTextures().insert(this);
 }
 
 void Texture2D::destroyTexture()
@@ -56,6 +73,7 @@ void Texture2D::destroyTexture()
     if (_texture != nullptr) SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _textureOwner = nullptr;
+    if (_wantedSoon) awaitingTextures().insert(this);
 }
 
 bool Texture2D::initWithSurface(SDL_Surface* surface)
@@ -222,11 +240,21 @@ bool Texture2D::stillWantedBy(SDL_Renderer* renderer) const
 
 bool Texture2D::makeOneTextureAhead(SDL_Renderer* renderer)
 {
-    for (Texture2D* picture : livePictures()) {
+    std::unordered_set<Texture2D*>& awaiting = awaitingTextures();
+    for (auto entry = awaiting.begin(); entry != awaiting.end();) {
+        Texture2D* picture = *entry;
+        if (!picture->stillWantedBy(renderer)) {
+            entry = awaiting.erase(entry);
+            continue;
+        }
         // A picture still decoding is left to its worker: waiting for it here
         // would cost the time this is meant to save.
-        if (!picture->stillWantedBy(renderer) || (picture->_pending && !picture->_pending->isDone())) continue;
+        if (picture->_pending && !picture->_pending->isDone()) {
+            ++entry;
+            continue;
+        }
         picture->getSDLTexture(renderer);
+        awaiting.erase(picture);
         return true;
     }
     return false;
@@ -235,7 +263,7 @@ bool Texture2D::makeOneTextureAhead(SDL_Renderer* renderer)
 int Texture2D::texturesStillWanted(SDL_Renderer* renderer)
 {
     int wanted = 0;
-    for (const Texture2D* picture : livePictures()) wanted += picture->stillWantedBy(renderer) ? 1 : 0;
+    for (const Texture2D* picture : awaitingTextures()) wanted += picture->stillWantedBy(renderer) ? 1 : 0;
     return wanted;
 }
 

@@ -74,7 +74,7 @@ public:
      * The picture will be drawn soon: its texture may be made between frames,
      * ahead of its first draw (see makeOneTextureAhead).
      */
-    void markWantedSoon() { _wantedSoon = true; }
+    void markWantedSoon();
     /**
      * Makes the renderer's texture for one picture wanted soon that has none
      * yet and whose pixels are decoded, so that the frame first drawing it need

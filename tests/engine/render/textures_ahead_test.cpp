@@ -50,6 +50,8 @@ class PictureLoadedAs : public TexturesAhead, public ::testing::WithParamInterfa
 TEST_P(PictureLoadedAs, HasItsTextureMadeBetweenFramesOnlyWhenWantedSoon)
 {
     drawAFrame();
+    // Pictures that earlier tests in the same process left wanted get theirs first.
+    useIdleTime();
     Texture2D* picture = nullptr;
     if (GetParam().wantedSoon) {
         pictures()->prepareImage("red.png");
@@ -85,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLoadedAs, ::testing::ValuesIn(kLoads),
 TEST_F(TexturesAhead, NothingIsMadeBeforeTheFirstFramePastTheDeadlineOrBeforeDecoding)
 {
     files.addPicture("blue.png", 40, 40, Color4B::BLUE);
+    // Pictures that earlier tests in the same process left wanted, made along with these.
+    const int leftOver = Texture2D::texturesStillWanted(renderer());
     pictures()->prepareImage("red.png");
     const long before = Texture2D::texturesMade();
     useIdleTime();
@@ -97,15 +101,15 @@ TEST_F(TexturesAhead, NothingIsMadeBeforeTheFirstFramePastTheDeadlineOrBeforeDec
     pictures()->prepareImage("blue.png");
     Director::getInstance()->useIdleTime(Clock::now() - std::chrono::milliseconds(1));
     EXPECT_EQ(Texture2D::texturesMade(), before) << "past the deadline";
-    EXPECT_EQ(Texture2D::texturesStillWanted(renderer()), 2);
+    EXPECT_EQ(Texture2D::texturesStillWanted(renderer()), leftOver + 2);
     useIdleTime();
-    EXPECT_EQ(Texture2D::texturesMade(), before + 1) << "the decoded one only";
+    EXPECT_EQ(Texture2D::texturesMade(), before + leftOver + 1) << "the decoded one only";
     EXPECT_EQ(Texture2D::texturesStillWanted(renderer()), 1);
 
     BackgroundWork::shared().releaseLaterJobs();
     EXPECT_NE(pictures()->getTextureForKey("blue.png")->getSurface(), nullptr);
     useIdleTime();
-    EXPECT_EQ(Texture2D::texturesMade(), before + 2);
+    EXPECT_EQ(Texture2D::texturesMade(), before + leftOver + 2);
     EXPECT_EQ(Texture2D::texturesStillWanted(renderer()), 0);
 }
 
