@@ -45,6 +45,9 @@ bool AppDelegate::applicationDidFinishLaunching()
         director->setOpenGLView(GLView::create("Zephyrgap"));
 
     FileUtils::getInstance()->setSearchPaths({"hd"});
+    // No video plays at launch: a setting left off by one that was cut short
+    // (a crash, a kill, a power loss) must not keep the game silent.
+    AudioManager::turnSoundBackOn();
     AudioManager::prepareSound();
     director->getOpenGLView()->setDesignResolutionSize(
         designWidth, designHeight,

@@ -196,12 +196,15 @@ void MovieAdsDialog::onWatchButton(Ref*)
 void MovieAdsDialog::checkReward()
 {
     CommonFunction* bridge = CommonFunction::getInstance();
-    if (!bridge->isMovieShown() || !gameData->moviePlaying)
+    const bool closed = bridge->isMovieShown() && gameData->moviePlaying;
+    // A play that failed pays nothing: the offer stays, for a video ready later.
+    if (!closed && !playFailed())
         return;
-    showRoulette();
-    bridge->resetMovieShown();
-    gameData->moviePlaying = false;
-    AudioManager::saveSoundSettings(true);
+    if (closed) {
+        showRoulette();
+        bridge->resetMovieShown();
+    }
+    endVideo();
     AudioManager::playBGM("sounds/378-14.mp3");
 }
 
@@ -210,9 +213,21 @@ void MovieAdsDialog::releaseUnclaimedVideo()
     if (!gameData->moviePlaying)
         return;
     CommonFunction* bridge = CommonFunction::getInstance();
-    if (!bridge->isMovieShown())
+    if (bridge->isMovieShown())
+        bridge->resetMovieShown();
+    else if (!playFailed())
         return;
-    bridge->resetMovieShown();
+    endVideo();
+}
+
+bool MovieAdsDialog::playFailed() const
+{
+    CommonFunction* bridge = CommonFunction::getInstance();
+    return gameData->moviePlaying && !bridge->isMovieShown() && !bridge->isMoviePlaying();
+}
+
+void MovieAdsDialog::endVideo()
+{
     gameData->moviePlaying = false;
     AudioManager::saveSoundSettings(true);
 }

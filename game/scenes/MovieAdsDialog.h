@@ -23,12 +23,16 @@ public:
     ~MovieAdsDialog() override;
 
     void open();
-    /** Polled every frame while visible: a closed video turns the offer into the roulette. */
+    /**
+     * Polled every frame while visible: a closed video turns the offer into
+     * the roulette; a video that failed to play gives the sound back and
+     * leaves the offer open.
+     */
     void checkReward();
     /**
-     * Polled every frame while hidden: a video that ends after the offer was
-     * closed (a tower clear closes it) pays nothing, but gives the sound back
-     * and clears the flags, or the game would stay silent and blocked.
+     * Polled every frame while hidden: a video that ends or fails after the
+     * offer was closed (a tower clear closes it) pays nothing, but gives the
+     * sound back and clears the flags, or the game would stay silent and blocked.
      */
     void releaseUnclaimedVideo();
     void close();
@@ -63,4 +67,8 @@ private:
     void updateCoinPrize(bool onRoulette);
     void calcCoinPrize();
     void payPrize();
+    // The video started from the offer ended without closing: it never played.
+    bool playFailed() const;
+    // Clears the video in progress and turns the sound it silenced back on.
+    void endVideo();
 };

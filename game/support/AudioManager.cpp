@@ -71,3 +71,9 @@ void AudioManager::saveSoundSettings(bool on)
     cocos2d::UserDefault::getInstance()->setBoolForKey(kSoundKey, on);
     cocos2d::UserDefault::getInstance()->flush();
 }
+
+void AudioManager::turnSoundBackOn()
+{
+    if (!soundOn())
+        saveSoundSettings(true);
+}

@@ -2,9 +2,9 @@
 
 #include <string>
 
-// Effects and looping background music. Every operation but
-// saveSoundSettings does nothing at all while the player's sound setting
-// "KEY_SOUND" (default on) is off.
+// Effects and looping background music. Every operation but the two that
+// write it does nothing at all while the sound setting "KEY_SOUND" (default
+// on) is off. Only a rewarded video turns it off, for as long as it plays.
 class AudioManager
 {
 public:
@@ -21,4 +21,6 @@ public:
     static void resumeSound();
     // Stores the setting (plain, not enciphered) and flushes the store.
     static void saveSoundSettings(bool on);
+    // Stores the setting on again when it is off; writes nothing when it is on.
+    static void turnSoundBackOn();
 };

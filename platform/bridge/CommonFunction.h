@@ -176,6 +176,8 @@ public:
     virtual bool isMovieShown();
     virtual bool isMovieLoaded();
     virtual void resetMovieShown();
+    // A video asked for is still playing: it has neither closed nor failed.
+    virtual bool isMoviePlaying();
 
     // The link of the last dialog ad shown.
     std::string dialogAdsLink;

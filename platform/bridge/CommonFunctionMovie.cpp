@@ -32,3 +32,9 @@ void CommonFunction::resetMovieShown()
     if (MyMovieReward* reward = MyMovieReward::getInstance())
         reward->resetIsShown();
 }
+
+bool CommonFunction::isMoviePlaying()
+{
+    MyMovieReward* reward = MyMovieReward::getInstance();
+    return reward && reward->isPlaying();
+}

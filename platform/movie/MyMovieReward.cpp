@@ -67,6 +67,8 @@ void MyMovieReward::PlayMovie()
 {
     if (myIsShown)
         return;
+    myIsPlaying = true;
+    myPlayStarted = false;
     if (myWindow)
         myWindow->makeKeyAndVisible();
     if (_movieReward)
@@ -90,6 +92,7 @@ void MyMovieReward::CloseAds()
 {
     systemLog("movie", "Movie Ads Close");
     myIsShown = true;
+    myIsPlaying = false;
     hideWindow();
     ReloadMovie();
 }
@@ -120,6 +123,7 @@ void MyMovieReward::onFetchFailed()
 void MyMovieReward::onPlaybackStarted()
 {
     systemLog("movie", "動画広告閲覧開始");
+    myPlayStarted = true;
 }
 
 void MyMovieReward::onPlaybackCompleted()
@@ -137,6 +141,10 @@ void MyMovieReward::onVideoHidden()
 void MyMovieReward::onPlaybackFailed()
 {
     systemLog("movie", "動画広告再生エラー");
+    // A video that has started ends with its close, which earns the reward
+    // however it ended; one that never started is over with nothing to pay.
+    if (!myPlayStarted)
+        myIsPlaying = false;
     ReloadMovie();
     // A window left up would cover the game and take every touch.
     hideWindow();

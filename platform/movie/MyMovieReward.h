@@ -34,6 +34,9 @@ public:
     bool isMovieLoaded();
     bool isShown() const { return myIsShown; }
     void resetIsShown() { myIsShown = false; }
+    // A play was asked for and has neither closed (the reward flag) nor
+    // failed before anything of it was shown.
+    bool isPlaying() const { return myIsPlaying; }
     // A network's video closed: the reward flag, the window hidden, a reload.
     virtual void CloseAds();
 
@@ -60,5 +63,7 @@ private:
     MovieWindow* myWindow = nullptr;
     bool myIsShown = false;
     bool myIsPrePared = false;
+    bool myIsPlaying = false;
+    bool myPlayStarted = false;
     std::unique_ptr<MovieMediation> _movieReward;
 };

@@ -437,6 +437,12 @@ void RecordingBridge::resetMovieShown()
     record("resetMovieShown", "");
 }
 
+bool RecordingBridge::isMoviePlaying()
+{
+    record("isMoviePlaying", "");
+    return answerFlag("isMoviePlaying");
+}
+
 void RecordingBridge::record(const char* name, const std::string& arguments)
 {
     if (onCall)

@@ -92,6 +92,7 @@ public:
     bool isMovieShown() override;
     bool isMovieLoaded() override;
     void resetMovieShown() override;
+    bool isMoviePlaying() override;
 
     // The calls so far, "name(arg, arg)", oldest first.
     std::vector<std::string> calls;

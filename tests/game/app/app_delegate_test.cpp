@@ -5,12 +5,14 @@
 
 #include "game/state/GameData.h"
 #include "game/state/SaveKeys.h"
+#include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
 #include "game/support/Random.h"
 #include "platform/ads/AdvertisementManager.h"
 #include "tests/support/RowName.h"
 
 #include "engine/SimpleAudioEngine.h"
+#include "engine/base/UserDefault.h"
 #include "engine/cocos2d.h"
 
 #include <gtest/gtest.h>
@@ -164,5 +166,26 @@ INSTANTIATE_TEST_SUITE_P(Flags, ForegroundOfflineEarnings,
                                            ForegroundOfflineCase{"bothDone", true, true, false, true},
                                            ForegroundOfflineCase{"bothDoneVideoPending", true, true, true, false}),
                          zgtest::RowName());
+
+using LaunchSound = zgtest::AppFixture;
+
+// Only a rewarded video turns the sound off, and none plays at launch: one cut
+// short by a kill or a crash must not leave every later launch silent.
+TEST_F(LaunchSound, ASettingLeftOffByAVideoComesBackOn)
+{
+    DataManager::saveData(OP_FINISHED_KEY, true);
+    AudioManager::saveSoundSettings(false);
+    std::vector<std::string> audio;
+    CocosDenshion::SimpleAudioEngine::getInstance()->setCallObserver(
+        [&audio](const std::string& call) { audio.push_back(call); });
+
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    engine.step();
+    CocosDenshion::SimpleAudioEngine::getInstance()->setCallObserver(nullptr);
+
+    EXPECT_TRUE(cocos2d::UserDefault::getInstance()->getBoolForKey("KEY_SOUND", false));
+    EXPECT_NE(std::find(audio.begin(), audio.end(), "playBackgroundMusic sounds/378-14.mp3 loop"), audio.end())
+        << "the play scene's music";
+}
 
 } // namespace

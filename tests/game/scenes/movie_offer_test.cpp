@@ -3,8 +3,12 @@
 // prize, and the sound.
 #include "tests/game/scenes/SceneFixture.h"
 
+#include "engine/SimpleAudioEngine.h"
+#include "game/app/AppDelegate.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/MovieAdsDialog.h"
+#include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/movie/MovieWindow.h"
@@ -12,6 +16,10 @@
 #include "platform/movie/VideoPlayer.h"
 
 #include "engine/base/UserDefault.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 USING_NS_CC;
 
@@ -156,5 +164,95 @@ TEST_F(MovieOffer, ATowerClearDuringTheVideoClosesTheOfferAndTheVideosEndStillGi
     EXPECT_FALSE(CommonFunction::getInstance()->isMovieShown()) << "the next video can play";
     EXPECT_FALSE(dialog->roulettePanel->isVisible());
 }
+
+// Every play of the only network fails: nothing shows, nothing is paid, and
+// the game gets back what the video took from it.
+class FailedVideo : public MovieOffer, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        MovieOffer::SetUp();
+        PlatformConfig::getInstance().set("movie-networks", GetParam());
+        PlatformConfig::getInstance().set("movie-play-failures", std::string(GetParam()) + ":1");
+        CocosDenshion::SimpleAudioEngine::getInstance()->setCallObserver(
+            [this](const std::string& call) { audioCalls.push_back(call); });
+        makeService();
+        ASSERT_TRUE(CommonFunction::getInstance()->isMovieLoaded());
+    }
+    void TearDown() override
+    {
+        CocosDenshion::SimpleAudioEngine::getInstance()->setCallObserver(nullptr);
+        MovieOffer::TearDown();
+    }
+    // The failure comes on a later frame, as a network's answer would; the offer sees it on the next.
+    void watchAndFail()
+    {
+        openAndWatch();
+        frames(1);
+    }
+    bool musicStarted() const
+    {
+        return std::count(audioCalls.begin(), audioCalls.end(), "playBackgroundMusic sounds/378-14.mp3 loop") > 0;
+    }
+
+    std::vector<std::string> audioCalls;
+};
+
+TEST_P(FailedVideo, GivesTheSoundBackAndLeavesTheOfferOpen)
+{
+    watchAndFail();
+    EXPECT_FALSE(videoShown());
+    EXPECT_FALSE(data().moviePlaying);
+    EXPECT_TRUE(soundOn());
+    EXPECT_TRUE(musicStarted()) << "the play scene's music again";
+    EXPECT_TRUE(dialog->offerPanel->isVisible());
+    EXPECT_FALSE(dialog->roulettePanel->isVisible()) << "nothing was shown, nothing is paid";
+    EXPECT_FALSE(CommonFunction::getInstance()->isMovieShown());
+
+    dialog->onCloseButton(nullptr);
+    frames(1);
+    EXPECT_FALSE(dialog->isVisible()) << "the offer closes as usual";
+}
+
+TEST_P(FailedVideo, ThenAVideoReadyLaterPlaysAndEarnsTheRoulette)
+{
+    watchAndFail();
+    ASSERT_FALSE(data().moviePlaying);
+    dialog->onWatchButton(nullptr);
+    frames(2);
+    ASSERT_NE(player(), nullptr) << "the second play succeeds";
+    EXPECT_TRUE(data().moviePlaying);
+    EXPECT_FALSE(soundOn());
+    seconds(player()->clip().length + 0.2);
+    EXPECT_TRUE(dialog->roulettePanel->isVisible());
+    EXPECT_TRUE(soundOn());
+}
+
+TEST_P(FailedVideo, LeavesOfflinePayAsItWas)
+{
+    DataManager::saveData(OP_FINISHED_KEY, true);
+    DataManager::saveData(TU_FINISHED_KEY, true);
+    watchAndFail();
+    AppDelegate* app = AppDelegate::getInstance();
+    app->applicationDidEnterBackground();
+    WallClock::setFixedTime(WallClock::now() + 3600);
+    app->applicationWillEnterForeground();
+    EXPECT_TRUE(data().offlineCoin > 0L) << "an hour away pays";
+}
+
+TEST_P(FailedVideo, WithTheOfferClosedByATowerClearStillGivesTheSoundBack)
+{
+    dialog->open();
+    dialog->onWatchButton(nullptr);
+    data().towerCleared = true;
+    frames(3);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(data().moviePlaying);
+    EXPECT_TRUE(soundOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, FailedVideo, ::testing::Values("6000", "6001", "6002", "6004"),
+                         [](const auto& info) { return std::string("network") + info.param; });
 
 } // namespace
