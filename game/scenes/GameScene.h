@@ -191,7 +191,6 @@ private:
     void closeStatusPanel();
     /** Ends every hold and drag of a finished touch (released or cancelled). */
     void finishTouch(cocos2d::Touch* touch);
-    void releaseListHolds(cocos2d::Touch* touch);
 
     // The entry transition has finished: the floor ad may show from now on.
     bool entryFinished = false;

@@ -98,22 +98,21 @@ void GameScene::onTouchEnded(Touch* touch, Event*)
 {
     finishTouch(touch);
     tower->touchEnded(touch);
-    releaseListHolds(touch);
+    if (partyContent)
+        partyContent->touchEnded(touch);
+    if (shopContent)
+        shopContent->touchEnded(touch);
 }
 
 void GameScene::onTouchCancelled(Touch* touch, Event*)
 {
     finishTouch(touch);
     tower->touchCancelled(touch);
-    releaseListHolds(touch);
-}
-
-void GameScene::releaseListHolds(Touch* touch)
-{
+    // A cancelled touch buys nothing, however short it was.
     if (partyContent)
-        partyContent->touchEnded(touch);
+        partyContent->cancelHold();
     if (shopContent)
-        shopContent->touchEnded(touch);
+        shopContent->cancelHold();
 }
 
 void GameScene::finishTouch(Touch*)

@@ -18,6 +18,7 @@ bool HoldRepeat::advance(float dt)
 void HoldRepeat::stepTaken()
 {
     repeatTimer = 0.0f;
+    firstStepDue = false;
     if (repeatInterval <= 0.0f) {
         repeatInterval = firstInterval;
         return;
@@ -32,6 +33,7 @@ void HoldRepeat::reset()
 {
     repeatTimer = 0.0f;
     repeatInterval = 0.0f;
+    firstStepDue = false;
 }
 
 bool HoldRepeat::isScrolling(const cocos2d::Touch* touch)

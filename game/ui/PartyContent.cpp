@@ -136,16 +136,20 @@ void PartyContent::layoutRows()
 
 void PartyContent::update(float dt)
 {
-    if (hold.advance(dt)) {
-        if (heroHeld)
-            heroLevelUp();
-        for (int job = 0; job < jobCount; ++job) {
-            if (jobHeld[job])
-                soldierLevelUp(job);
-        }
-        hold.stepTaken();
-    }
+    if (hold.advance(dt))
+        buyHeld();
     updateButtons();
+}
+
+void PartyContent::buyHeld()
+{
+    if (heroHeld)
+        heroLevelUp();
+    for (int job = 0; job < jobCount; ++job) {
+        if (jobHeld[job])
+            soldierLevelUp(job);
+    }
+    hold.stepTaken();
 }
 
 void PartyContent::updateButtons()
@@ -227,6 +231,9 @@ void PartyContent::touchMoved(Touch* touch)
 
 void PartyContent::touchEnded(Touch*)
 {
+    // A click whose press and release came in one frame buys its level, as a tap does.
+    if (hold.owesFirstStep())
+        buyHeld();
     cancelHold();
 }
 

@@ -70,6 +70,8 @@ private:
     // One row: the shared row widgets and the three stat lines. index -1 is the hero.
     void createRow(PanelRow& row, StatLabels& stats, const cocos2d::ccMenuCallback& recruit, int index, int level);
     void updateButtons();
+    // One repeat step: a level for every button held.
+    void buyHeld();
     void showRowTexts(PanelRow& row, StatLabels& stats, const std::string& name, int level, const HugeNumber& hp,
                       const HugeNumber& attack, float speed, const HugeNumber& price);
     void releaseHero();

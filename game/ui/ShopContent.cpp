@@ -133,22 +133,26 @@ void ShopContent::updateSummonEffectText(int summon)
 
 void ShopContent::update(float dt)
 {
-    if (hold.advance(dt)) {
-        for (int magic = 0; magic < magicCount; ++magic) {
-            if (magicHeld[magic])
-                buyMagic(magic);
-        }
-        for (int summon = 0; summon < summonCount; ++summon) {
-            if (summonHeld[summon])
-                buySummon(summon);
-        }
-        hold.stepTaken();
-    }
+    if (hold.advance(dt))
+        buyHeld();
     updateAvailability();
     for (int magic = 0; magic < magicCount; ++magic)
         updateMagicRow(magic);
     for (int summon = 0; summon < summonCount; ++summon)
         updateSummonRow(summon);
+}
+
+void ShopContent::buyHeld()
+{
+    for (int magic = 0; magic < magicCount; ++magic) {
+        if (magicHeld[magic])
+            buyMagic(magic);
+    }
+    for (int summon = 0; summon < summonCount; ++summon) {
+        if (summonHeld[summon])
+            buySummon(summon);
+    }
+    hold.stepTaken();
 }
 
 void ShopContent::updateAvailability()
@@ -290,6 +294,9 @@ void ShopContent::touchMoved(Touch* touch)
 
 void ShopContent::touchEnded(Touch*)
 {
+    // A click whose press and release came in one frame buys its level, as a tap does.
+    if (hold.owesFirstStep())
+        buyHeld();
     cancelHold();
 }
 
