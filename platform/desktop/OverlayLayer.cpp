@@ -1,5 +1,7 @@
 #include "platform/desktop/OverlayLayer.h"
 
+#include "engine/label/Utf8.h"
+
 #include <algorithm>
 
 USING_NS_CC;
@@ -14,8 +16,38 @@ const float kButtonGap = 12;
 const float kTextHeight = 200;
 const float kTextMargin = 28;
 const float kTextGap = 18;
+// The least room kept between the panel and the screen's top and bottom edges.
+const float kScreenMargin = 40;
+const char kCutMark[] = "\u2026";
 // Touches go to the overlay before anything in the scenes.
 const int kTouchPriority = -1000;
+
+// Cuts a label's text to the longest beginning that, with the cut mark after
+// it, wraps into no more than the given height; a text that fits stays whole.
+void cutToHeight(Label* label, const std::string& text, float maxHeight)
+{
+    if (label->getContentSize().height <= maxHeight)
+        return;
+    const std::u32string characters = text::decodeUtf8(text);
+    auto beginning = [&characters](std::size_t count) {
+        std::string kept;
+        for (std::size_t i = 0; i < count; ++i)
+            kept += text::encodeUtf8(characters[i]);
+        return kept + kCutMark;
+    };
+    // The longest beginning that fits lies in [fits, tooLong).
+    std::size_t fits = 0;
+    std::size_t tooLong = characters.size();
+    while (tooLong - fits > 1) {
+        const std::size_t middle = fits + (tooLong - fits) / 2;
+        label->setString(beginning(middle));
+        if (label->getContentSize().height <= maxHeight)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    label->setString(beginning(fits));
+}
 
 } // namespace
 
@@ -82,18 +114,31 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     const Size visible = Director::getInstance()->getVisibleSize();
     _alert = addShade(this);
 
-    // The panel grows with its texts, which wrap inside it.
+    // The panel grows with its texts, which wrap inside it, up to the screen's
+    // height less the margins: texts too long for that are cut, so the buttons
+    // always stay on the screen.
+    const float buttonsHeight = buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
+    const float textRoom =
+        std::max(0.0f, visible.height - 2 * kScreenMargin - buttonsHeight - 2 * kTextMargin);
     auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
     titleLabel->setColor(Color3B(40, 40, 40));
     auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
     messageLabel->setColor(Color3B(70, 70, 70));
+    if (message.empty()) {
+        cutToHeight(titleLabel, title, textRoom);
+    } else {
+        // The title keeps at least half the room when both are long.
+        const float messageNeeds = kTextGap + messageLabel->getContentSize().height;
+        cutToHeight(titleLabel, title, std::max(textRoom / 2, textRoom - messageNeeds));
+        cutToHeight(messageLabel, message, textRoom - kTextGap - titleLabel->getContentSize().height);
+    }
     const float titleHeight = titleLabel->getContentSize().height;
     const float messageHeight = messageLabel->getContentSize().height;
     // The texts stand in the middle of the room above the buttons (an alert
     // with no message has a title alone).
     const float textsHeight = titleHeight + (message.empty() ? 0 : kTextGap + messageHeight);
     const float textHeight = std::max(kTextHeight, kTextMargin * 2 + textsHeight);
-    const float panelHeight = textHeight + buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
+    const float panelHeight = textHeight + buttonsHeight;
     auto* panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, panelHeight);
     panel->setPosition(Vec2((visible.width - kPanelWidth) / 2, (visible.height - panelHeight) / 2));
     _alert->addChild(panel);
