@@ -42,6 +42,8 @@ struct AdmobCase {
     const char* logged;
 };
 
+void PrintTo(const AdmobCase& c, std::ostream* os) { *os << c.name; }
+
 const AdmobCase kAdmobCases[] = {
     {"NoSettingReceives", nullptr, 0, "Ads request received success!", "Received ad"},
     {"NetworkErrorIsCode5", "2", 5, "Request Error: Network error.", "Failed to receive ad with error: Network error"},
@@ -96,6 +98,8 @@ struct MraidTapCase {
     cocos2d::Vec2 at;
     bool leaves;
 };
+
+void PrintTo(const MraidTapCase& c, std::ostream* os) { *os << c.name; }
 
 const MraidTapCase kMraidTaps[] = {
     {"OnTheBanner", true, {320, 250}, true},

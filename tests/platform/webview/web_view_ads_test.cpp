@@ -156,6 +156,8 @@ struct LinkTapCase {
     const char* opens;  // "" for nothing
 };
 
+void PrintTo(const LinkTapCase& c, std::ostream* os) { *os << c.name; }
+
 const LinkTapCase kLinkTaps[] = {
     {"PictureOpensTheLinkItLiesIn", "/two-links.php", {320 + 150, 480 + 70}, "https://maker.example/apps"},
     {"BesideThePictureOpensNothing", "/two-links.php", {320 + 200, 480}, ""},
