@@ -4,11 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace cocos2d {
 
 namespace {
+
+const double kDefaultWaitLimit = 30.0;
+// A wait runs on the wall clock: an hour is already far past any screen's loading.
+const double kLongestWaitLimit = 3600.0;
+
+std::map<std::string, std::function<bool()>>& conditions()
+{
+    static std::map<std::string, std::function<bool()>> named;
+    return named;
+}
 
 bool toNumber(const std::string& text, double& out)
 {
@@ -26,6 +37,16 @@ bool toCoordinate(const std::string& text, double& out)
 }
 
 }  // namespace
+
+void addScriptCondition(const std::string& name, std::function<bool()> holds) { conditions()[name] = std::move(holds); }
+
+bool isScriptCondition(const std::string& name) { return conditions().count(name) != 0; }
+
+bool scriptConditionHolds(const std::string& name)
+{
+    const auto found = conditions().find(name);
+    return found != conditions().end() && found->second();
+}
 
 bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error)
 {
@@ -98,6 +119,16 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
             event.seconds = seconds >= static_cast<double>(std::numeric_limits<long>::max())
                                 ? std::numeric_limits<long>::max()
                                 : std::lround(seconds);
+        } else if (verb == "wait-until") {
+            event.kind = ScriptEvent::Kind::WAIT_UNTIL;
+            event.limit = kDefaultWaitLimit;
+            if (w.size() < 3 || w.size() > 4) return fail("wait-until wants a condition and at most a limit in seconds");
+            if (!isScriptCondition(w[2])) return fail("no condition named '" + w[2] + "' to wait for");
+            if (w.size() == 4 && (!toNumber(w[3], event.limit) || event.limit < 0 || event.limit > kLongestWaitLimit)) {
+                return fail("the limit of a wait must be 0 to " + std::to_string(static_cast<int>(kLongestWaitLimit)) +
+                            " seconds");
+            }
+            event.condition = w[2];
         } else {
             return fail("unknown event '" + verb + "'");
         }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/base/BackgroundWork.h"
@@ -132,7 +133,12 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
     long frames = options.frames;
     if (frames == 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
     bool ok = true;
-    for (long step = 0; step < frames && !director->isEndRequested(); ++step) {
+    const auto stepLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(interval));
+    auto stepDue = std::chrono::steady_clock::now();
+    // A script's waits lengthen the run by as long as they last.
+    for (long step = 0; step < frames + std::lround(script.waited() / interval) && !director->isEndRequested();
+         ++step) {
         handleQueuedEvents(app);
         if (Application::isQuitRequested()) {
             quit(app);
@@ -142,6 +148,14 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
         script.beforeStep(gameTime);
         director->mainLoop();
         ok = script.afterStep(gameTime) && ok;
+        // What a script waits for (pages loading, pictures decoding) runs on
+        // the wall clock: while it waits, the steps keep a player's pace.
+        if (script.isWaiting()) {
+            stepDue += stepLength;
+            std::this_thread::sleep_until(stepDue);
+        } else {
+            stepDue = std::chrono::steady_clock::now();
+        }
     }
     if (!script.done()) log("the run ended before the script did (%ld steps)", frames);
     if (!options.screenshotFile.empty()) ok = saveScreenshot(options.screenshotFile) && ok;

@@ -6,7 +6,8 @@
 //    stopped or minimised, it only waits for events.
 //  - Headless: runs --frames N (or --seconds S) steps back to back, drawing
 //    only the frames a screenshot reads, then writes --screenshot; sound goes
-//    to SDL's dummy audio driver.
+//    to SDL's dummy audio driver. While the script waits for a condition the
+//    steps follow the wall clock, and the run lasts as much longer.
 namespace cocos2d {
 
 class Application;

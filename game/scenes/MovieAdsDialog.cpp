@@ -177,6 +177,16 @@ void MovieAdsDialog::close()
     roulettePanel->setVisible(false);
 }
 
+bool MovieAdsDialog::isRouletteSpinning() const
+{
+    return isVisible() && roulettePanel->isVisible() && !stopped;
+}
+
+bool MovieAdsDialog::isRouletteStopped() const
+{
+    return isVisible() && roulettePanel->isVisible() && stopped;
+}
+
 void MovieAdsDialog::onCloseButton(Ref*)
 {
     close();

@@ -36,6 +36,10 @@ public:
      */
     void releaseUnclaimedVideo();
     void close();
+    /** The roulette is up and its light runs until the player stops it. */
+    bool isRouletteSpinning() const;
+    /** The roulette is up, stopped on the prize it paid. */
+    bool isRouletteStopped() const;
 
     void onWatchButton(cocos2d::Ref* sender);
     void onCloseButton(cocos2d::Ref* sender);

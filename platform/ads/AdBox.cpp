@@ -1,5 +1,6 @@
 #include "platform/ads/AdBox.h"
 
+#include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/ScreenPoints.h"
 
 namespace {
@@ -47,4 +48,32 @@ void AdBox::placeAtPoints(const cocos2d::Rect& drawnRect)
     _label->setScale(std::min({1.0f, fit, bandHeight / std::max(1.0f, _label->getContentSize().height)}));
     const float bandCentre = design.size.height < design.size.width / 3 ? 0.26f : 0.14f;
     _label->setPosition(cocos2d::Vec2(design.size.width / 2, design.size.height * bandCentre));
+}
+
+void AdBox::takeTaps(std::function<void()> onTap)
+{
+    _onTap = std::move(onTap);
+    if (isRunning() && !_listener)
+        listen();
+}
+
+void AdBox::listen()
+{
+    _listener = OverlayLayer::listenForTaps(this, [this](cocos2d::Touch*) { _onTap(); });
+}
+
+void AdBox::onEnter()
+{
+    Node::onEnter();
+    if (_onTap)
+        listen();
+}
+
+void AdBox::onExit()
+{
+    if (_listener) {
+        cocos2d::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        _listener = nullptr;
+    }
+    Node::onExit();
 }

@@ -4,6 +4,7 @@
 // points (as the network's view is) and drawn above the game.
 #include "engine/cocos2d.h"
 
+#include <functional>
 #include <string>
 
 class AdBox : public cocos2d::Node
@@ -19,12 +20,22 @@ public:
     const std::string& getCaption() const { return _caption; }
     // Covers the rectangle in points (top-left origin) on the design canvas.
     void placeAtPoints(const cocos2d::Rect& drawnRect);
+    // From now on the box takes the touches that begin on it while it shows,
+    // and a tap on it calls onTap, as the network's view does.
+    void takeTaps(std::function<void()> onTap);
+
+    void onEnter() override;
+    void onExit() override;
 
 private:
+    void listen();
+
     bool init(const std::string& picture, const std::string& caption, const cocos2d::Size& size, float scale);
 
     cocos2d::Sprite* _picture = nullptr;
     cocos2d::Label* _label = nullptr;
     cocos2d::Size _drawnPoints;
     std::string _caption;
+    std::function<void()> _onTap;
+    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/ads/AdsAdmob.h"
 
 #include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/ScreenPoints.h"
 
 #include "engine/cocos2d.h"
@@ -14,7 +15,34 @@ const char* pictureFor(const cocos2d::Size& size)
     return size.width >= 700 ? "Ads/banner_admob_leaderboard.png" : "Ads/banner_admob.png";
 }
 
+// AdMob's error code for a request that could not reach the network.
+const int kAdmobNetworkError = 2;
+
+// The reason AdMob gives for an error code.
+std::string failureReason(int errorCode)
+{
+    switch (errorCode) {
+    case 0: return "Invalid request";
+    case 1: return "No ad to show";
+    case kAdmobNetworkError: return "Network error";
+    case 3: return "Server error";
+    case 4: return "OS version too low";
+    case 5: return "Request timed out";
+    default: return "Error " + std::to_string(errorCode);
+    }
+}
+
 } // namespace
+
+std::optional<int> AdsAdmob::configuredError()
+{
+    const std::string text = PlatformConfig::getInstance().text("admob-error");
+    char* end = nullptr;
+    const long code = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || code < 0 || code > 1000)
+        return std::nullopt;
+    return static_cast<int>(code);
+}
 
 cocos2d::Size AdsAdmob::bannerSize(int sizeCode, const cocos2d::Size& screen, bool isPad)
 {
@@ -52,11 +80,24 @@ void AdsAdmob::showBanner(int sizeCode, cocos2d::plugin::AdsPos pos)
         made = AdBox::create(pictureFor(size), strPublishID, size);
     }
     putUp(made, pos);
-    if (made) {
-        // The desktop has no network to wait for: the ad is there at once.
+    if (made)
+        answerRequest();
+}
+
+void AdsAdmob::answerRequest()
+{
+    // The desktop has no network to wait for: the answer is there at once.
+    const std::optional<int> error = configuredError();
+    if (!error) {
         cocos2d::log("Received ad");
         reportAdsResult(cocos2d::plugin::kAdsReceived, "Ads request received success!");
+        return;
     }
+    const std::string reason = failureReason(*error);
+    cocos2d::log("Failed to receive ad with error: %s", reason.c_str());
+    const std::string description = "Request Error: " + reason + ".";
+    reportAdsResult(*error == kAdmobNetworkError ? cocos2d::plugin::kNetworkError : cocos2d::plugin::kUnknownError,
+                    description.c_str());
 }
 
 void AdsAdmob::addTestDevice(const char* deviceId)

@@ -77,6 +77,10 @@ void MraidBanner::showAds(const std::string& mediaId, const std::string& frameNo
     const std::string caption = mediaId + " / spot " + std::to_string(std::atoi(frameNo.c_str()));
     AdBox* view = AdBox::create("Ads/mraid_rectangle.png", caption, place.frame.size, place.scale);
     view->placeAtPoints(place.drawn());
+    // A tap on the network's banner leaves the application for the
+    // advertiser, which the network reports; the stand-in network has no
+    // advertiser's page to open, and the report is answered with a log line.
+    view->takeTaps([] { cocos2d::log("MraidBanner: a tap on the banner leaves the application"); });
     OverlayLayer::getInstance()->addChild(view, kBannerZOrder);
     if (MyUIView)
         MyUIView->release();

@@ -169,6 +169,8 @@ public:
     virtual void setWebViewAdsUrl(int index, const char* url);
     virtual void setWebViewAdsSize(int index, float width, float height);
     virtual void setWebViewAdsPosition(int index, float x, float y);
+    // Some web-page ad frame is still loading its page.
+    bool isLoadingWebViewAds();
 
     // Rewarded video.
     virtual void createMovieReward(const char* applicationId);

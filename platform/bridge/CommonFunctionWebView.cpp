@@ -83,6 +83,14 @@ void CommonFunction::setWebViewAdsPosition(int index, float x, float y)
         frame->setPosition(x, y);
 }
 
+bool CommonFunction::isLoadingWebViewAds()
+{
+    for (const auto& frame : webViewAdsList())
+        if (frame->isLoadingUrl())
+            return true;
+    return false;
+}
+
 void CommonFunction::createWebViewIcon()
 {
     webViewIcon() = std::make_unique<WebViewIcon>();

@@ -1,7 +1,10 @@
 #include "platform/desktop/AppController.h"
 
+#include "game/scenes/GameScene.h"
+#include "game/scenes/MovieAdsDialog.h"
 #include "game/state/GameData.h"
 #include "game/support/GameLanguage.h"
+#include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/ConversionTracker.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/PlatformConfig.h"
@@ -13,6 +16,7 @@
 #include "engine/SimpleAudioEngine.h"
 #include "engine/base/UserDefault.h"
 #include "engine/cocos2d.h"
+#include "engine/platform/EventScript.h"
 
 USING_NS_CC;
 
@@ -57,9 +61,27 @@ void tellProgressCannotBeSaved(const std::string& reason)
     });
 }
 
+// The movie offer's dialog of the running play scene, if any.
+const MovieAdsDialog* movieDialog()
+{
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return nullptr;
+    for (Node* child : scene->getChildren())
+        if (auto* play = dynamic_cast<GameScene*>(child))
+            return play->movieAdsDialog;
+    return nullptr;
+}
+
 } // namespace
 
-AppController::AppController() = default;
+AppController::AppController()
+{
+    // What a replay script can wait for before it taps or takes a screenshot.
+    addScriptCondition("web-frames-loaded", [] { return !CommonFunction::getInstance()->isLoadingWebViewAds(); });
+    addScriptCondition("roulette-spinning", [] { return movieDialog() && movieDialog()->isRouletteSpinning(); });
+    addScriptCondition("roulette-stopped", [] { return movieDialog() && movieDialog()->isRouletteStopped(); });
+}
 
 AppController::~AppController()
 {

@@ -12,6 +12,7 @@ const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kPanelWidth = 520;
 const float kButtonHeight = 72;
 const float kButtonGap = 12;
+const float kIconMargin = 8;
 // The least room above the buttons, and the margins and gap of the texts in it.
 const float kTextHeight = 200;
 const float kTextMargin = 28;
@@ -21,6 +22,21 @@ const float kScreenMargin = 40;
 const char kCutMark[] = "\u2026";
 // Touches go to the overlay before anything in the scenes.
 const int kTouchPriority = -1000;
+// The views on the overlay come after its alerts, still before the scenes.
+const int kViewTouchPriority = -900;
+
+// An icon at the left end of a button, inside its height.
+void addButtonIcon(Node* button, const std::string& picture)
+{
+    auto* icon = Sprite::create(picture);
+    if (!icon)
+        return;
+    const float side = kButtonHeight - 2 * kIconMargin;
+    const Size size = icon->getContentSize();
+    icon->setScale(side / std::max(size.width, size.height));
+    icon->setPosition(Vec2(kIconMargin + side / 2, kButtonHeight / 2));
+    button->addChild(icon);
+}
 
 // Cuts a label's text to the longest beginning that, with the cut mark after
 // it, wraps into no more than the given height; a text that fits stays whole.
@@ -107,8 +123,30 @@ LayerColor* OverlayLayer::addShade(Node* parent)
     return shade;
 }
 
+bool OverlayLayer::isShown(const Node* node)
+{
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+EventListenerTouchOneByOne* OverlayLayer::listenForTaps(Node* view, std::function<void(Touch*)> onTap)
+{
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [view](Touch* touch, Event*) { return isShown(view) && touchHits(view, touch); };
+    listener->onTouchEnded = [view, onTap = std::move(onTap)](Touch* touch, Event*) {
+        if (touchHits(view, touch))
+            onTap(touch);
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, kViewTouchPriority);
+    return listener;
+}
+
 void OverlayLayer::showAlert(const std::string& title, const std::string& message,
-                             const std::vector<std::string>& buttons, std::function<void(int)> answer)
+                             const std::vector<std::string>& buttons, std::function<void(int)> answer,
+                             const std::vector<std::string>& buttonIcons)
 {
     closeAlert();
     const Size visible = Director::getInstance()->getVisibleSize();
@@ -156,6 +194,8 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
         auto* label = Label::createWithTTF(buttons[i], kFont, 26);
         label->setPosition(Vec2((kPanelWidth - 2 * kButtonGap) / 2, kButtonHeight / 2));
         button->addChild(label);
+        if (i < buttonIcons.size() && !buttonIcons[i].empty())
+            addButtonIcon(button, buttonIcons[i]);
         panel->addChild(button);
         _buttons.push_back(button);
     }

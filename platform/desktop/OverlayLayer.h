@@ -16,15 +16,23 @@ public:
     static OverlayLayer* getInstance();
 
     // Shows an alert; `answer` gets the index of the button tapped, and the
-    // alert closes. A new alert replaces one that is up.
+    // alert closes. A new alert replaces one that is up. buttonIcons, when
+    // given, names a picture for the left end of each button ("" for none).
     void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                   std::function<void(int)> answer);
+                   std::function<void(int)> answer, const std::vector<std::string>& buttonIcons = {});
     bool isShowingAlert() const { return _alert != nullptr; }
 
     // Whether a touch falls inside a node's box.
     static bool touchHits(cocos2d::Node* node, cocos2d::Touch* touch);
     // Darkens the visible area beneath a sheet or alert: a shade added to the parent.
     static cocos2d::LayerColor* addShade(cocos2d::Node* parent);
+    // The node and every parent of it are visible.
+    static bool isShown(const cocos2d::Node* node);
+    // A touch listener for a view on the overlay, after the alerts and before
+    // the scenes: it takes every touch that begins on the view while the view
+    // is shown, and calls onTap with each that ends on it. The caller removes it.
+    static cocos2d::EventListenerTouchOneByOne* listenForTaps(cocos2d::Node* view,
+                                                              std::function<void(cocos2d::Touch*)> onTap);
 
     void onEnter() override;
     void onExit() override;

@@ -23,6 +23,16 @@ std::string titleOf(const std::string& activityType)
     return activityType;
 }
 
+// The custom entries show their own pictures; the desktop's own have none.
+std::string iconOf(const std::string& activityType)
+{
+    if (activityType == ShareActivityType::kTwitter)
+        return ServiceActivity::twitter().activityImage();
+    if (activityType == ShareActivityType::kFacebook)
+        return ServiceActivity::facebook().activityImage();
+    return "";
+}
+
 bool customCanPerform(const std::string& activityType, const std::vector<ActivityItem>& items)
 {
     if (activityType == ShareActivityType::kTwitter)
@@ -74,8 +84,11 @@ void GameShare::showShareMenu()
     _shared = false;
     const std::vector<std::string> entries = shareMenuActivities();
     std::vector<std::string> buttons;
-    for (const std::string& entry : entries)
+    std::vector<std::string> icons;
+    for (const std::string& entry : entries) {
         buttons.push_back(titleOf(entry));
+        icons.push_back(iconOf(entry));
+    }
     buttons.push_back("Cancel");
     OverlayLayer::getInstance()->showAlert("Share", "", buttons, [entries](int chosen) {
         GameShare* share = getInstance();
@@ -90,7 +103,7 @@ void GameShare::showShareMenu()
             if (GameShare* current = getInstance())
                 current->menuFinished(type, completed);
         });
-    });
+    }, icons);
 }
 
 void GameShare::performMenuEntry(const std::string& activityType, std::function<void(bool)> finished)

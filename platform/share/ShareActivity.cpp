@@ -1,7 +1,10 @@
 #include "platform/share/ShareActivity.h"
 
+#include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/SystemBrowser.h"
 #include "platform/share/ServicePost.h"
+
+#include <cstdlib>
 
 ServiceActivity::ServiceActivity(std::string type, std::string title)
     : _type(std::move(type))
@@ -17,6 +20,17 @@ ServiceActivity ServiceActivity::twitter()
 ServiceActivity ServiceActivity::facebook()
 {
     return ServiceActivity("FacebookActivity", "Facebook");
+}
+
+std::string ServiceActivity::activityImage() const
+{
+    return activityImage(CommonFunction::getInstance()->getSystemVersion());
+}
+
+std::string ServiceActivity::activityImage(const std::string& systemVersion) const
+{
+    const bool newer = std::atoi(systemVersion.c_str()) > 6;
+    return _title + (newer ? "ActivityIcon7.png" : "ActivityIcon6.png");
 }
 
 bool ServiceActivity::canPerformWithActivityItems(const std::vector<ActivityItem>& items) const

@@ -27,6 +27,10 @@ public:
 
     const std::string& activityType() const { return _type; }
     const std::string& activityTitle() const { return _title; }
+    // The entry's picture: the flat one ("...Icon7.png") on a system whose
+    // major version is above 6, else the glossy one ("...Icon6.png").
+    std::string activityImage() const;
+    std::string activityImage(const std::string& systemVersion) const;
 
     // True when one of the items is a link the system can open.
     bool canPerformWithActivityItems(const std::vector<ActivityItem>& items) const;

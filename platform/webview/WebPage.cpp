@@ -57,6 +57,16 @@ std::string openableAddress(const std::string& pageAddress, const char* referenc
     return SystemBrowser::isOpenable(address) ? address : "";
 }
 
+// The openable address of the nearest link around a node, or empty.
+std::string enclosingLink(const GumboLibrary& gumbo, const GumboNode* node, const std::string& pageAddress)
+{
+    for (const GumboNode* around = node->parent; around; around = around->parent) {
+        if (around->type == GUMBO_NODE_ELEMENT && around->v.element.tag == GUMBO_TAG_A)
+            return openableAddress(pageAddress, attributeOf(gumbo, around->v.element, "href"));
+    }
+    return "";
+}
+
 void readElement(const GumboLibrary& gumbo, const GumboNode* node, WebPage& page)
 {
     const GumboElement& element = node->v.element;
@@ -64,6 +74,8 @@ void readElement(const GumboLibrary& gumbo, const GumboNode* node, WebPage& page
         page.title = textOf(node);
     } else if (element.tag == GUMBO_TAG_IMG && page.pictureAddress.empty()) {
         page.pictureAddress = openableAddress(page.address, attributeOf(gumbo, element, "src"));
+        if (!page.pictureAddress.empty())
+            page.pictureLink = enclosingLink(gumbo, node, page.address);
     } else if (element.tag == GUMBO_TAG_A) {
         const std::string address = openableAddress(page.address, attributeOf(gumbo, element, "href"));
         if (!address.empty()) {

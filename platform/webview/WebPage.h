@@ -14,6 +14,8 @@ struct WebPage {
     std::string address;
     std::string title;
     std::string pictureAddress;
+    // The link the first picture lies in; empty when it lies in none.
+    std::string pictureLink;
     std::vector<PageLink> links;
 };
 

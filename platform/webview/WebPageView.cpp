@@ -1,5 +1,6 @@
 #include "platform/webview/WebPageView.h"
 
+#include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/SystemBrowser.h"
 
 USING_NS_CC;
@@ -8,8 +9,6 @@ namespace {
 
 const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kTitleSize = 26;
-// Before the scenes' listeners, after the overlay's alerts.
-const int kTouchPriority = -900;
 
 } // namespace
 
@@ -35,7 +34,7 @@ bool WebPageView::initView(bool debugMode)
 
 void WebPageView::setPage(const WebPage& page, SDL_Surface* picture)
 {
-    _link = page.links.empty() ? "" : page.links.front().address;
+    _pictureLink = page.pictureLink;
     if (_picture) {
         _picture->removeFromParent();
         _picture = nullptr;
@@ -94,14 +93,11 @@ void WebPageView::layoutContent()
 void WebPageView::onEnter()
 {
     Node::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* touch, Event*) { return isOnScreen() && contains(touch); };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
-        if (contains(touch) && !_link.empty())
-            SystemBrowser::open(_link);
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    _listener = OverlayLayer::listenForTaps(this, [this](Touch* touch) {
+        const std::string link = linkAt(convertToNodeSpace(touch->getLocation()));
+        if (!link.empty())
+            SystemBrowser::open(link);
+    });
 }
 
 void WebPageView::onExit()
@@ -113,15 +109,10 @@ void WebPageView::onExit()
     Node::onExit();
 }
 
-bool WebPageView::isOnScreen() const
+std::string WebPageView::linkAt(const Vec2& local) const
 {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
-
-bool WebPageView::contains(Touch* touch) const
-{
-    return _rect.containsPoint(touch->getLocation());
+    // The title is the page's name, not a link: only the picture leads anywhere.
+    if (_picture && _picture->getBoundingBox().containsPoint(local))
+        return _pictureLink;
+    return "";
 }

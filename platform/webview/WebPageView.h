@@ -8,8 +8,9 @@
 
 // A small rendering of a page inside a rectangle of the canvas: the page's
 // first picture scaled in, or else its title, on a transparent background
-// (red in debug mode). A tap inside opens the page's first link in the
-// system browser; the game beneath never sees it.
+// (red in debug mode). A tap on the picture opens the link it lies in, as
+// the page lays them out, in the system browser; the game beneath never
+// sees a tap inside the frame.
 class WebPageView : public cocos2d::Node
 {
 public:
@@ -21,7 +22,9 @@ public:
     // the size changes, so moving every frame stays cheap.
     void setFrameRect(const cocos2d::Rect& rect);
     const cocos2d::Rect& frameRect() const { return _rect; }
-    const std::string& link() const { return _link; }
+    // The address a tap at the point (in the view's own units) opens; empty
+    // where no link lies.
+    std::string linkAt(const cocos2d::Vec2& local) const;
     bool showsPicture() const { return _picture != nullptr; }
     const std::string& shownTitle() const;
 
@@ -31,11 +34,9 @@ public:
 private:
     bool initView(bool debugMode);
     void layoutContent();
-    bool isOnScreen() const;
-    bool contains(cocos2d::Touch* touch) const;
 
     cocos2d::Rect _rect;
-    std::string _link;
+    std::string _pictureLink;
     cocos2d::LayerColor* _background = nullptr;
     cocos2d::Sprite* _picture = nullptr;
     cocos2d::Label* _title = nullptr;

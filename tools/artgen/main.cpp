@@ -46,6 +46,7 @@ art::PictureList allPictures() {
     art::addNumberPictures(list);
     art::addScenePictures(list);
     art::addAdPictures(list);
+    art::addSharePictures(list);
     return list;
 }
 

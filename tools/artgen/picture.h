@@ -32,6 +32,7 @@ void addInterfacePictures(PictureList& out); // UI/
 void addShopPictures(PictureList& out);      // UI/shop/
 void addNumberPictures(PictureList& out);    // digit strips, signs, unit pictures
 void addScenePictures(PictureList& out);
-void addAdPictures(PictureList& out);        // Ads/ banners, rectangles and the interstitial     // Clear/, Opening/, Select/, MovieAds/, Tutorial/, Ads/
+void addAdPictures(PictureList& out);        // Ads/ banners, rectangles and the interstitial
+void addSharePictures(PictureList& out);     // the share sheet's Twitter and Facebook entries
 
 }  // namespace art

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/EventScript.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/RunLoop.h"
 #include "tests/support/HeadlessEngine.h"
@@ -85,6 +86,23 @@ TEST_F(HeadlessRun, ScriptDrivesTheApplicationAndWritesScreenshots)
         EXPECT_EQ(picture->h, 1136);
         SDL_FreeSurface(picture);
     }
+}
+
+TEST_F(HeadlessRun, AWaitLengthensTheRunAndHoldsTheScreenshotAfterIt)
+{
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = 30;
+    const std::string shot = scratch.root() + "after-wait.png";
+    options.scriptFile = write("wait.txt", "0.1 wait-until frame-40 5\n0.2 screenshot " + shot + "\n");
+    LaunchOptions::current() = options;
+
+    RecordingApp app;
+    addScriptCondition("frame-40", [&app] { return app.frames >= 40; });
+    EXPECT_EQ(runApplicationLoop(app, options), 0);
+    // Waited from 0.1 s until frame 40: the 30 steps asked for plus the 34 or so of the wait.
+    EXPECT_NEAR(app.frames, 64, 3);
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(HeadlessRun, BadScriptStopsBeforeLaunch)

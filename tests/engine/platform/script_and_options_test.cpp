@@ -46,7 +46,15 @@ const BadScriptCase kBadScripts[] = {
     {"ScreenshotWithoutFile", "0 screenshot\n", "line 1"},
     {"TimeAlone", "2\n", "line 1"},
     {"TimeGoesBack", "0 tap 1 2\n2 background\n# later\n1.5 foreground\n", "line 4"},
+    {"WaitForAnUnknownCondition", "0 tap 1 2\n1 wait-until pigs-fly\n", "no condition named 'pigs-fly'"},
+    {"WaitWithoutACondition", "1 wait-until\n", "line 1"},
+    {"WaitLimitNotANumber", "1 wait-until test-flag soon\n", "line 1"},
+    {"WaitLimitNegative", "1 wait-until test-flag -2\n", "line 1"},
 };
+
+// The condition the scripts below wait for; the tests raise and lower it.
+bool testFlag = false;
+const bool kTestFlagAdded = (addScriptCondition("test-flag", [] { return testFlag; }), true);
 
 INSTANTIATE_TEST_SUITE_P(Table, BadScript, ::testing::ValuesIn(kBadScripts),
                          [](const ::testing::TestParamInfo<BadScriptCase>& info) { return std::string(info.param.name); });
@@ -101,6 +109,59 @@ TEST(EventScript, PlaysTouchesAndClockOnTheirFrames)
     EXPECT_GE(WallClock::now() - before, 86400);
     EXPECT_LT(WallClock::now() - before, 86400 + 60);
 }
+
+// A wait holds the events after it until its condition holds, and they then
+// come as much later as it lasted; one that runs out lets the script go on.
+struct WaitCase
+{
+    const char* name;
+    int flagRaisedAtFrame;  // -1: never
+    unsigned int tapFrame;  // the frame the tap after the wait lands on
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptWait : public ::testing::TestWithParam<WaitCase>
+{
+};
+
+TEST_P(ScriptWait, HoldsTheEventsAfterIt)
+{
+    const WaitCase& c = GetParam();
+    zgtest::HeadlessEngine engine;
+    Scene* scene = Scene::create();
+    engine.runScene(scene);
+    const unsigned int start = Director::getInstance()->getTotalFrames();
+    testFlag = false;
+    scene->schedule(
+        [&](float) {
+            if (c.flagRaisedAtFrame >= 0 && Director::getInstance()->getTotalFrames() - start >= unsigned(c.flagRaisedAtFrame))
+                testFlag = true;
+        },
+        0.0f, "raise");
+    unsigned int frameOfTap = 0;
+    auto listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        frameOfTap = Director::getInstance()->getTotalFrames() - start;
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    engine.playScript("0.5 wait-until test-flag 1\n0.75 tap 10 10\n");
+    EXPECT_EQ(frameOfTap, c.tapFrame);
+    testFlag = false;
+}
+
+const WaitCase kWaits[] = {
+    // Already holding at 0.5 s: the tap comes at 0.75 s, frame 45.
+    {"HoldingAlready", 0, 45},
+    // Raised in the frame counted 60, seen before the next: the wait, begun at frame 30, lasts 31 frames.
+    {"RaisedLater", 60, 45 + 31},
+    // Never raised: the wait gives up after 1 s, 60 frames.
+    {"RunsOut", -1, 45 + 60},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptWait, ::testing::ValuesIn(kWaits),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
 struct OptionCase
 {

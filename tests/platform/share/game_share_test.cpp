@@ -5,6 +5,7 @@
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/share/ShareAddress.h"
+#include "tests/support/PictureManifest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -231,6 +232,60 @@ TEST_F(ShareTest, SheetTakesTouchesFromTheGame)
     ComposeSheet::current()->cancel();
     engine.tap(320, 900);
     EXPECT_EQ(sceneTouches, 1);
+}
+
+// ---- the custom entries' pictures ----
+
+struct ActivityImageCase {
+    const char* name;
+    bool twitter;
+    const char* systemVersion;
+    const char* image;
+};
+
+class ActivityImage : public ::testing::TestWithParam<ActivityImageCase> {};
+
+TEST_P(ActivityImage, NewerSystemsGetTheFlatPicture)
+{
+    const ActivityImageCase& c = GetParam();
+    const ServiceActivity activity = c.twitter ? ServiceActivity::twitter() : ServiceActivity::facebook();
+    EXPECT_EQ(activity.activityImage(c.systemVersion), c.image);
+    EXPECT_TRUE(PictureManifest::game().find(c.image)) << "the build draws " << c.image;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, ActivityImage,
+    ::testing::Values(ActivityImageCase{"TwitterOnSix", true, "6.1.0-13-amd64", "TwitterActivityIcon6.png"},
+                      ActivityImageCase{"TwitterOnSeven", true, "7.0", "TwitterActivityIcon7.png"},
+                      ActivityImageCase{"FacebookOnFive", false, "5.10", "FacebookActivityIcon6.png"},
+                      ActivityImageCase{"FacebookOnTwelve", false, "12", "FacebookActivityIcon7.png"}),
+    [](const ::testing::TestParamInfo<ActivityImageCase>& info) { return std::string(info.param.name); });
+
+// The pictures the overlay shows, by texture.
+std::vector<cocos2d::Texture2D*> overlayPictures(cocos2d::Node* node)
+{
+    std::vector<cocos2d::Texture2D*> found;
+    for (cocos2d::Node* child : node->getChildren()) {
+        if (auto* sprite = dynamic_cast<cocos2d::Sprite*>(child))
+            found.push_back(sprite->getTexture());
+        for (cocos2d::Texture2D* texture : overlayPictures(child))
+            found.push_back(texture);
+    }
+    return found;
+}
+
+TEST_F(ShareTest, CustomEntriesShowTheirPicturesInTheShareSheet)
+{
+    share->setInfo(kText, "http://maker.example/", "Title", SharePicture());
+    share->showShareMenu();
+    ASSERT_EQ(share->shareMenuActivities(), (std::vector<std::string>{kTwitter, kFacebook}));
+    cocos2d::TextureCache* cache = cocos2d::Director::getInstance()->getTextureCache();
+    const std::vector<cocos2d::Texture2D*> expected = {
+        cache->getTextureForKey(ServiceActivity::twitter().activityImage()),
+        cache->getTextureForKey(ServiceActivity::facebook().activityImage())};
+    ASSERT_NE(expected[0], nullptr);
+    ASSERT_NE(expected[1], nullptr);
+    EXPECT_EQ(overlayPictures(OverlayLayer::getInstance()), expected);
 }
 
 TEST_F(ShareTest, CustomActivityPostsOnlyWithASheetAndAPresenter)

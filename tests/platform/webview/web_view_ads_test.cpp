@@ -22,6 +22,10 @@ namespace {
 
 const char kPicturePage[] = "<html><head><title>Tower ad</title></head><body>"
                             "<a href='https://maker.example/apps'><img src='/pic.bmp'></a></body></html>";
+// A text link first, then the picture inside a link of its own.
+const char kTwoLinkPage[] = "<html><head><title>Two links</title></head><body>"
+                            "<a href='https://maker.example/first'>first</a>"
+                            "<a href='https://maker.example/apps'><img src='/pic.bmp'></a></body></html>";
 const char kTitlePage[] = "<html><head><title>Just words</title></head><body>"
                           "<a href='https://maker.example/words'>go</a></body></html>";
 
@@ -36,6 +40,7 @@ protected:
         server.page("/picture.php", kPicturePage);
         server.page("/pic.bmp", PageServer::picture(20, 200, 40), "image/bmp");
         server.page("/title.php", kTitlePage);
+        server.page("/two-links.php", kTwoLinkPage);
         server.page("/plain.txt", "<title>not read</title>", "text/plain");
         server.page("/huge.php", std::string(cocos2d::network::HttpClient::kMaxResponseBytes + 10, 'x'));
         server.slowPage("/slow.php", kTitlePage);
@@ -141,6 +146,42 @@ TEST_F(WebViewAdsTest, PictureIsDrawnScaledIntoTheFrameAndATapOpensTheLink)
     ASSERT_EQ(SystemBrowser::recordedAddresses().size(), 1u);
     EXPECT_EQ(SystemBrowser::recordedAddresses()[0], "https://maker.example/apps");
 }
+
+// The frame is 560 x 160 around (320, 480); its 40 x 20 picture is drawn
+// 320 x 160 around the same middle.
+struct LinkTapCase {
+    const char* name;
+    const char* page;
+    cocos2d::Vec2 at;
+    const char* opens;  // "" for nothing
+};
+
+void PrintTo(const LinkTapCase& c, std::ostream* os) { *os << c.name; }
+
+const LinkTapCase kLinkTaps[] = {
+    {"PictureOpensTheLinkItLiesIn", "/two-links.php", {320 + 150, 480 + 70}, "https://maker.example/apps"},
+    {"BesideThePictureOpensNothing", "/two-links.php", {320 + 200, 480}, ""},
+    {"TitleOfAPageWithoutPictureOpensNothing", "/title.php", {320, 480}, ""},
+};
+
+class WebViewAdsLinkTapTest : public WebViewAdsTest, public ::testing::WithParamInterface<LinkTapCase> {};
+
+TEST_P(WebViewAdsLinkTapTest, OpensTheLinkUnderTheTap)
+{
+    const LinkTapCase& row = GetParam();
+    makeFrame();
+    frame->setUrl(server.url(row.page));
+    frame->show();
+    stepUntilLoaded();
+    engine.step();
+    engine.tap(row.at.x, row.at.y);
+    const std::vector<std::string> expected =
+        *row.opens ? std::vector<std::string>{row.opens} : std::vector<std::string>{};
+    EXPECT_EQ(SystemBrowser::recordedAddresses(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, WebViewAdsLinkTapTest, ::testing::ValuesIn(kLinkTaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebViewAdsTest, TapOnAHiddenFrameOpensNothing)
 {

@@ -95,11 +95,19 @@ TEST(WebPage, ReadsTitleFirstPictureAndOpenableLinksResolvedAgainstThePage)
         "http://maker.example/ad/page.php");
     EXPECT_EQ(page.title, "Our apps");
     EXPECT_EQ(page.pictureAddress, "http://maker.example/ad/pics/a.png");
+    EXPECT_EQ(page.pictureLink, "http://maker.example/one");
     ASSERT_EQ(page.links.size(), 2u);
     EXPECT_EQ(page.links[0].address, "http://maker.example/one");
     EXPECT_EQ(page.links[0].text, "http://maker.example/one");  // no text: the address stands for it
     EXPECT_EQ(page.links[1].address, "https://other.test/two");
     EXPECT_EQ(page.links[1].text, "Two apps");
+}
+
+TEST(WebPage, APictureOutsideEveryLinkLeadsNowhere)
+{
+    const WebPage page = parseWebPage("<a href='/one'>one</a><p><img src='a.png'></p>", "http://maker.example/");
+    EXPECT_EQ(page.pictureAddress, "http://maker.example/a.png");
+    EXPECT_TRUE(page.pictureLink.empty());
 }
 
 TEST(WebPage, BrokenAndDeeplyNestedHtmlIsReadWithoutFault)
