@@ -83,6 +83,13 @@ void CommonFunction::setWebViewAdsPosition(int index, float x, float y)
         frame->setPosition(x, y);
 }
 
+void CommonFunction::releaseWebViews()
+{
+    webViewAdsList().clear();
+    webViewIcon().reset();
+    webView().reset();
+}
+
 void CommonFunction::createWebViewIcon()
 {
     webViewIcon() = std::make_unique<WebViewIcon>();

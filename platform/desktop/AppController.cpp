@@ -2,6 +2,7 @@
 
 #include "game/state/GameData.h"
 #include "game/support/GameLanguage.h"
+#include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/ConversionTracker.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/PlatformConfig.h"
@@ -10,9 +11,9 @@
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/SystemReminders.h"
 
-#include "engine/SimpleAudioEngine.h"
 #include "engine/base/UserDefault.h"
 #include "engine/cocos2d.h"
+#include "engine/platform/EngineShutdown.h"
 
 USING_NS_CC;
 
@@ -117,8 +118,9 @@ void AppController::applicationWillQuit()
 
 void AppController::shutdown()
 {
+    // The game's objects hold the platform's (banner plug-ins, ad layers).
     delete gameData;
     gameData = nullptr;
-    CocosDenshion::SimpleAudioEngine::end();
-    UserDefault::destroyInstance();
+    CommonFunction::releaseServices();
+    shutDownEngine();
 }
