@@ -19,10 +19,10 @@ public:
 
     // Destroys every view and service made through the bridge (the web views
     // and ad frames, the MRAID banner, the movie window, purchases, Game
-    // Center, the social session) while the engine
-    // they hold nodes, textures and callbacks of is still whole: the
-    // program's exit calls it before the engine's own end. What they stored
-    // stays; operations afterwards do nothing until they are made again.
+    // Center, the social session) while the engine they hold nodes, textures
+    // and callbacks of is still whole: the program's exit calls it before the
+    // engine's own end. What they stored stays; operations afterwards do
+    // nothing until they are made again.
     static void releaseServices();
 
     // Device and application facts.
