@@ -9,7 +9,9 @@ BackgroundWork::BackgroundWork(int threads)
     for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] { work(); });
 }
 
-BackgroundWork::~BackgroundWork()
+BackgroundWork::~BackgroundWork() { stop(); }
+
+void BackgroundWork::stop()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -19,12 +21,14 @@ BackgroundWork::~BackgroundWork()
     }
     _wake.notify_all();
     for (std::thread& thread : _threads) thread.join();
+    _threads.clear();
 }
 
 void BackgroundWork::post(std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        if (_stopping) return;
         _jobs.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -34,6 +38,7 @@ void BackgroundWork::postForLater(std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        if (_stopping) return;
         _laterJobs.push_back(std::move(job));
     }
     _wake.notify_one();

@@ -16,7 +16,7 @@ class BackgroundWork
 {
 public:
     explicit BackgroundWork(int threads);
-    /** Lets the running jobs finish, drops the waiting ones and joins the threads. */
+    /** As stop(). */
     ~BackgroundWork();
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
@@ -28,6 +28,12 @@ public:
     void releaseLaterJobs();
     /** True once the owner is going away: a long job may stop early. */
     bool stopping() const { return _stopping.load(std::memory_order_relaxed); }
+    /**
+     * Lets the running jobs finish, drops the waiting ones and joins the threads;
+     * a job posted afterwards is dropped. The program's exit calls it on the
+     * shared one while what the jobs use is still whole.
+     */
+    void stop();
 
     /** The engine's threads, as many as the machine can spare beside the main thread (at most four). */
     static BackgroundWork& shared();

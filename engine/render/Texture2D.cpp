@@ -9,11 +9,14 @@
 namespace cocos2d {
 
 namespace {
+// Both sets are never destroyed: a picture may go in another object's
+// destructor at exit, after a set of this file would have gone.
+
 // Every picture alive, so a renderer that goes can take its textures along.
 std::unordered_set<Texture2D*>& livePictures()
 {
-    static std::unordered_set<Texture2D*> pictures;
-    return pictures;
+    static auto* pictures = new std::unordered_set<Texture2D*>();
+    return *pictures;
 }
 
 // Pictures wanted soon that may still lack a texture, so the time between
@@ -21,8 +24,8 @@ std::unordered_set<Texture2D*>& livePictures()
 // its texture, or cannot have one, leaves when next looked at.
 std::unordered_set<Texture2D*>& awaitingTextures()
 {
-    static std::unordered_set<Texture2D*> pictures;
-    return pictures;
+    static auto* pictures = new std::unordered_set<Texture2D*>();
+    return *pictures;
 }
 
 long madeTextures = 0;

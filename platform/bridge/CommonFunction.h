@@ -17,6 +17,14 @@ public:
     // next getInstance() makes a fresh desktop bridge.
     static CommonFunction* replaceInstance(CommonFunction* bridge);
 
+    // Destroys every view and service made through the bridge (the web views
+    // and ad frames, the MRAID banner, the movie window, purchases, Game
+    // Center, the social session) while the engine they hold nodes, textures
+    // and callbacks of is still whole: the program's exit calls it before the
+    // engine's own end. What they stored stays; operations afterwards do
+    // nothing until they are made again.
+    static void releaseServices();
+
     // Device and application facts.
     virtual std::string getBundleIdentifier();
     virtual std::string getAppVersion();
@@ -186,6 +194,7 @@ public:
 
 protected:
     CommonFunction() = default;
+    static void releaseWebViews();
     // Never destroyed through the bridge type; replaceInstance hands ownership back.
     ~CommonFunction() = default;
 };

@@ -91,6 +91,13 @@ bool CommonFunction::isLoadingWebViewAds()
     return false;
 }
 
+void CommonFunction::releaseWebViews()
+{
+    webViewAdsList().clear();
+    webViewIcon().reset();
+    webView().reset();
+}
+
 void CommonFunction::createWebViewIcon()
 {
     webViewIcon() = std::make_unique<WebViewIcon>();

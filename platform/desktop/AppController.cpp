@@ -13,10 +13,10 @@
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/SystemReminders.h"
 
-#include "engine/SimpleAudioEngine.h"
 #include "engine/base/UserDefault.h"
 #include "engine/cocos2d.h"
 #include "engine/platform/EventScript.h"
+#include "engine/platform/EngineShutdown.h"
 
 USING_NS_CC;
 
@@ -139,8 +139,9 @@ void AppController::applicationWillQuit()
 
 void AppController::shutdown()
 {
+    // The game's objects hold the platform's (banner plug-ins, ad layers).
     delete gameData;
     gameData = nullptr;
-    CocosDenshion::SimpleAudioEngine::end();
-    UserDefault::destroyInstance();
+    CommonFunction::releaseServices();
+    shutDownEngine();
 }

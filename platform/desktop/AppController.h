@@ -22,6 +22,9 @@ public:
     // reminder), unless the game is there already.
     void applicationWillQuit() override;
 
-    // Everything the game holds goes, in order, while the engine still exists.
+    // The program's one way out, on every path main takes (window, headless,
+    // quit signal, refused start): the game's state, then the platform's
+    // views and services, then the engine with its threads, in that order,
+    // so that nothing is left for static destruction.
     void shutdown();
 };

@@ -30,17 +30,17 @@ int watchEvent(void*, SDL_Event* event)
 }
 
 // The signals arrive on a thread of their own, which hands them to the main
-// loop as the window events a minimise or a restore would make; SIGTERM and
-// SIGINT end the run as closing the window does, saving first, in a window or
-// headless.
+// loop as the window events a minimise or a restore would make; SIGTERM,
+// SIGINT and SIGHUP (a closed terminal, a logout) end the run as closing the
+// window does, saving first, in a window or headless.
 void waitForSignals(sigset_t signals)
 {
     for (;;) {
         int received = 0;
         if (sigwait(&signals, &received) != 0)
             continue;
-        if (received == SIGTERM || received == SIGINT) {
-            systemLog("shell", "%s: ending the run", received == SIGTERM ? "SIGTERM" : "SIGINT");
+        if (received == SIGTERM || received == SIGINT || received == SIGHUP) {
+            systemLog("shell", "SIG%s: ending the run", sigabbrev_np(received));
             cocos2d::Application::requestQuit();
             continue;
         }
@@ -65,6 +65,7 @@ void installShellEvents()
     sigaddset(&signals, SIGUSR2);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGHUP);
     // Blocked here before other threads start, so only the waiting thread takes them.
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::thread(waitForSignals, signals).detach();

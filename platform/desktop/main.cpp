@@ -61,9 +61,8 @@ int play()
     return game.run();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Everything the program does before its shutdown; the exit status.
+int runProgram(int argc, char** argv)
 {
     cocos2d::configureEngine(gameEngineConfig());
     PlatformConfig& config = PlatformConfig::getInstance();
@@ -94,13 +93,19 @@ int main(int argc, char** argv)
     runnerArgv.push_back(nullptr);
 
     const bool understood = cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
-    int status = 2;
-    if (understood) {
-        // The ad views read their addresses with curl while the first scene
-        // is made: loaded meanwhile on a thread of its own, it is ready.
-        const cocos2d::network::CurlLoadedAhead curl;
-        status = play();
-    }
+    if (!understood)
+        return 2;
+    // The ad views read their addresses with curl while the first scene is
+    // made: loaded meanwhile on a thread of its own, it is ready.
+    const cocos2d::network::CurlLoadedAhead curl;
+    return play();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int status = runProgram(argc, argv);
     application.shutdown();
     return status;
 }

@@ -2,12 +2,12 @@
 
 #include "platform/desktop/PlatformConfig.h"
 
+#include "engine/base/BackgroundWork.h"
 #include "engine/cocos2d.h"
 #include "engine/network/HttpClient.h"
 #include "engine/render/PictureDecoding.h"
 
 #include <mutex>
-#include <thread>
 
 using cocos2d::network::HttpClient;
 using cocos2d::network::HttpRequest;
@@ -47,9 +47,10 @@ struct PageLoader::State {
     bool loading = false;
     Done done;
     WebPage page;
-    // Work on a worker thread; its result is what the main thread does next.
-    // The thread is detached and leaves its result in a shared slot, so a
-    // replaced load or a loader that goes never waits for a slow parse.
+    // Work on one of the engine's threads; its result is what the main thread
+    // does next. The job leaves its result in a shared slot, so a replaced
+    // load or a loader that goes never waits for a slow parse, and the
+    // program's end waits for a parse under way with the engine's threads.
     struct WorkSlot {
         std::mutex mutex;
         std::function<void()> next;
@@ -73,12 +74,12 @@ struct PageLoader::State {
     {
         auto slot = std::make_shared<WorkSlot>();
         work = slot;
-        std::thread([slot, job = std::move(job)] {
+        cocos2d::BackgroundWork::shared().post([slot, job = std::move(job)] {
             std::function<void()> next = job();
             std::lock_guard<std::mutex> lock(slot->mutex);
             slot->next = std::move(next);
             slot->ready = true;
-        }).detach();
+        });
         cocos2d::Director::getInstance()->getScheduler()->schedule([this](float) { poll(); }, this, 0, false,
                                                                    kPollKey);
     }

@@ -8,8 +8,8 @@
 #include <thread>
 
 #include "tests/engine/network/LocalHttpServer.h"
-#include "tests/engine/network/TlsTestServer.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/TlsTestServer.h"
 
 namespace {
 

@@ -10,6 +10,8 @@ public:
     ~TlsTestServer();
 
     bool available() const { return pid_ > 0; }
+    // "127.0.0.1:PORT".
+    std::string host() const;
     std::string url(const std::string& path) const;
 
 private:

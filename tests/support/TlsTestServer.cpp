@@ -1,4 +1,4 @@
-#include "tests/engine/network/TlsTestServer.h"
+#include "tests/support/TlsTestServer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -67,7 +67,7 @@ bool accepts(int port) {
 }  // namespace
 
 TlsTestServer::TlsTestServer() {
-    const std::string dir = std::string(ZG_BINARY_DIR) + "/tls_test_";
+    const std::string dir = std::string(ZG_SUPPORT_BINARY_DIR) + "/tls_test_";
     const std::string key = dir + std::to_string(getpid()) + "_key.pem";
     const std::string cert = dir + std::to_string(getpid()) + "_cert.pem";
     if (!runQuietly({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
@@ -91,6 +91,6 @@ TlsTestServer::~TlsTestServer() {
     waitpid(pid_, nullptr, 0);
 }
 
-std::string TlsTestServer::url(const std::string& path) const {
-    return "https://127.0.0.1:" + std::to_string(port_) + path;
-}
+std::string TlsTestServer::host() const { return "127.0.0.1:" + std::to_string(port_); }
+
+std::string TlsTestServer::url(const std::string& path) const { return "https://" + host() + path; }

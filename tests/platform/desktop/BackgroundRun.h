@@ -1,0 +1,53 @@
+#pragma once
+// The program itself started in the background on a fresh data folder, as a
+// player's shell would: its standard error kept in a file, signals sent to
+// it, its end waited for.
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zgtest {
+
+class BackgroundRun : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program's whole environment: the folder as its data, config and home folder, no display.
+    std::vector<std::string> environment() const;
+
+    // Starts the program with the arguments and the environment with more
+    // added; its stderr goes to the file.
+    pid_t start(const std::vector<std::string>& arguments, const std::string& errorFile,
+                const std::vector<std::string>& moreEnvironment = {}) const;
+
+    // The exit status (128 + the signal for a program a signal ended), or -1
+    // when the program did not end within the time; it is then killed.
+    static int waitFor(pid_t child, std::chrono::seconds limit);
+
+    // Until the program has made its store and is into its frames.
+    void waitForStore() const;
+
+    // The program's listing of its reminders.
+    std::string reminders() const;
+
+    // Writes a value into the store with the save tool, as earlier play would have.
+    void store(const std::string& key, const std::string& value) const;
+
+    // Whether the test holds within the time, asked every 50 ms.
+    static bool eventually(const std::function<bool()>& test, std::chrono::seconds limit = std::chrono::seconds(20));
+
+    static std::string contentOf(const std::filesystem::path& file);
+
+    std::string program;
+    std::filesystem::path folder;
+};
+
+} // namespace zgtest
