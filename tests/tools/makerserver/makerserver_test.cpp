@@ -126,7 +126,9 @@ TEST_F(MakerServerTest, LinksLeavingTheFolderAreNotFollowed)
 TEST_F(MakerServerTest, ABodyOverTheLimitIsRefusedUnread)
 {
     server.putFile(kLogin, "{}");
-    EXPECT_EQ(fetch(server.url(kLogin), {kGoodHeader}, std::string(4 * 1024 * 1024, 'x')).status, 413);
+    // Not a form: httplib already holds forms to 8 KB.
+    const std::vector<std::string> headers{kGoodHeader, "Content-Type: application/octet-stream"};
+    EXPECT_EQ(fetch(server.url(kLogin), headers, std::string(4 * 1024 * 1024, 'x')).status, 413);
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(fetch(server.url(kLogin), {kGoodHeader}, "pn=x").status, 200);
 }
