@@ -135,7 +135,11 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
 
     lib->easy_setopt(curl, CURLOPT_URL, request->getUrl());
     lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // A redirect may point anywhere: a request carrying a body or headers of
+    // its own (the login's password) follows none, so they reach no other host.
+    const bool carriesData =
+        request->getRequestType() == HttpRequest::Type::POST || !request->getHeaders().empty();
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, carriesData ? 0L : 1L);
     lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -3,7 +3,9 @@
 // their responses wait until the main thread hands them out with
 // dispatchResponses(), which the Director's scheduler calls every frame once
 // a request has been sent, so every callback runs on the main thread between
-// frames. Certificates and host names are always verified.
+// frames. Certificates and host names are always verified. A request with a
+// body or headers of its own follows no redirect: the redirect's reply is its
+// failure.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>

@@ -52,7 +52,8 @@ public:
 
     // The place a draw r (0 <= r < the sum of the weights) chooses among the
     // places with a plug-in; -1 when none. Negative weights count as 0.
-    static int chooseBanner(const std::array<int, kPlaces>& weights, const std::array<bool, kPlaces>& configured, int r);
+    static int chooseBanner(const std::array<int, kPlaces>& weights, const std::array<bool, kPlaces>& configured,
+                            long long r);
     // The address asked for a picture: as given when it holds ".png" anywhere,
     // else with "-hd.png" appended.
     static std::string pictureAddress(const std::string& imageUrl);
@@ -76,7 +77,7 @@ private:
     void addBanner(int place, const char* pluginName, const cocos2d::plugin::TAdsDeveloperInfo& developerInfo,
                    const cocos2d::plugin::TAdsInfo& adsInfo, int weight);
     bool hasBannerPlace() const;
-    int sumOfBannerWeights() const;
+    long long sumOfBannerWeights() const;
     void showBanner(int place);
     void hideBanner(int place);
 

@@ -16,6 +16,7 @@ using cocos2d::plugin::TAdsInfo;
 namespace {
 
 const float kBannerPeriod = 30;
+const long long kOneDrawSpan = 1LL << 31;
 enum BannerPlace { kAdmobPlace = 0, kAdmobMediationPlace = 1, kMraidPlace = 2 };
 
 // "2" picks each network's tablet banner, "1" the phone one.
@@ -86,7 +87,7 @@ void AdvertisementManager::setBannerAdsEnabled(bool enabled)
 }
 
 int AdvertisementManager::chooseBanner(const std::array<int, kPlaces>& weights,
-                                       const std::array<bool, kPlaces>& configured, int r)
+                                       const std::array<bool, kPlaces>& configured, long long r)
 {
     for (int place = 0; place < kPlaces; ++place) {
         if (!configured[place])
@@ -106,9 +107,10 @@ bool AdvertisementManager::hasBannerPlace() const
     return false;
 }
 
-int AdvertisementManager::sumOfBannerWeights() const
+// Ten weights from the server, each up to 2^31 - 1: their sum needs more than an int.
+long long AdvertisementManager::sumOfBannerWeights() const
 {
-    int sum = 0;
+    long long sum = 0;
     for (int place = 0; place < kPlaces; ++place)
         if (bannerPlugins[place])
             sum += shareOf(bannerWeights[place]);
@@ -125,13 +127,17 @@ void AdvertisementManager::updateBannerAds(float dt)
     if (bannerTimer > 0)
         return;
     bannerTimer += kBannerPeriod;
-    const int sum = sumOfBannerWeights();
+    const long long sum = sumOfBannerWeights();
     if (sum <= 0)
         return;
+    // One draw spans 2^31 values; a larger sum takes a second so every share can be drawn.
+    long long draw = cocos2d::SeededRandom::next();
+    if (sum > kOneDrawSpan)
+        draw = draw << 31 | cocos2d::SeededRandom::next();
     std::array<bool, kPlaces> configured{};
     for (int place = 0; place < kPlaces; ++place)
         configured[place] = bannerPlugins[place] != nullptr;
-    const int chosen = chooseBanner(bannerWeights, configured, cocos2d::SeededRandom::next() % sum);
+    const int chosen = chooseBanner(bannerWeights, configured, draw % sum);
     cocos2d::log("Banner Ads Show: %d->%d", currentBanner, chosen);
     if (currentBanner >= 0)
         hideBanner(currentBanner);

@@ -1,11 +1,15 @@
 // The house ad: a full-screen picture of one of the maker's apps. Its picture
-// is kept in the data folder and fetched again only when the reply names
-// another picture or link. Nothing in the game switches its display on.
+// is kept in the data folder and fetched again when the reply names another
+// picture or link, or when the kept one is gone or no longer reads as a
+// picture. Nothing in the game switches its display on.
 #include "platform/ads/AdvertisementManager.h"
 
 #include "platform/ads/PictureDownload.h"
 
 #include "engine/base/UserDefault.h"
+#include "engine/render/PictureDecoding.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -21,6 +25,15 @@ const float kCloseGap = 5;
 cocos2d::UserDefault* store()
 {
     return cocos2d::UserDefault::getInstance();
+}
+
+bool keptPictureReads()
+{
+    SDL_Surface* picture = cocos2d::decodePictureFile(PictureDownload::pathOf(kPictureFile));
+    if (!picture)
+        return false;
+    SDL_FreeSurface(picture);
+    return true;
 }
 
 } // namespace
@@ -54,7 +67,7 @@ void AdvertisementManager::setHouseAds(const char* imageUrl, const char* link, i
 bool AdvertisementManager::isHouseAdsCached(const std::string& imageUrl, const std::string& link) const
 {
     return store()->getBoolForKey(kDownloadFlagKey, false) && store()->getStringForKey(kLinkKey, "") == link
-        && store()->getStringForKey(kImageLinkKey, "") == imageUrl;
+        && store()->getStringForKey(kImageLinkKey, "") == imageUrl && keptPictureReads();
 }
 
 void AdvertisementManager::onHouseAdsDownloaded(cocos2d::network::HttpClient*, cocos2d::network::HttpResponse* response)

@@ -5,7 +5,6 @@
 void GumboLibrary::bindAll(cocos2d::SharedLibrary& library)
 {
     library.bind(parse_with_options, "gumbo_parse_with_options");
-    library.bind(destroy_output, "gumbo_destroy_output");
     library.bind(get_attribute, "gumbo_get_attribute");
     library.bind(defaultOptions, "kGumboDefaultOptions");
 }

@@ -9,7 +9,6 @@ class SharedLibrary;
 
 struct GumboLibrary {
     decltype(&gumbo_parse_with_options) parse_with_options = nullptr;
-    decltype(&gumbo_destroy_output) destroy_output = nullptr;
     decltype(&gumbo_get_attribute) get_attribute = nullptr;
     const GumboOptions* defaultOptions = nullptr;  // kGumboDefaultOptions
 

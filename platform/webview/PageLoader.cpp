@@ -140,12 +140,16 @@ void onPicture(const StateRef& ref, unsigned generation, HttpResponse* response)
     });
 }
 
-void onParsed(const StateRef& ref, unsigned generation, WebPage page)
+void onParsed(const StateRef& ref, unsigned generation, std::optional<WebPage> page)
 {
     auto state = current(ref, generation);
     if (!state)
         return;
-    state->page = std::move(page);
+    if (!page) {
+        state->finish(false, nullptr);
+        return;
+    }
+    state->page = std::move(*page);
     if (!state->wantsPicture || state->page.pictureAddress.empty()) {
         state->finish(true, nullptr);
         return;
@@ -166,7 +170,7 @@ void onPage(const StateRef& ref, unsigned generation, const std::string& address
     const bool html = isHtml(*response->getResponseHeader());
     std::string body(response->getResponseData()->begin(), response->getResponseData()->end());
     state->runOnWorker([ref, generation, address, html, body = std::move(body)]() -> std::function<void()> {
-        WebPage page = html ? parseWebPage(body, address) : WebPage{address, "", "", {}};
+        std::optional<WebPage> page = html ? parseWebPage(body, address) : WebPage{address, "", "", {}};
         return [ref, generation, page = std::move(page)] { onParsed(ref, generation, page); };
     });
 }

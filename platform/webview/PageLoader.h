@@ -18,7 +18,8 @@ class PageLoader
 {
 public:
     // ok is false when the page could not be fetched (no answer, an error
-    // status, a body over the client's limit). The picture is null when the
+    // status, a body over the client's limit) or costs more to read than a
+    // page may. The picture is null when the
     // page has none or it could not be read; the receiver owns it.
     using Done = std::function<void(bool ok, const WebPage& page, SDL_Surface* picture)>;
 

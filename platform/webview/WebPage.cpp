@@ -4,14 +4,12 @@
 #include "platform/webview/GumboLibrary.h"
 #include "platform/webview/WebAddress.h"
 
-#include <memory>
+#include "engine/base/Log.h"
 
 namespace {
 
-struct GumboDeleter {
-    const GumboLibrary* gumbo;
-    void operator()(GumboOutput* output) const { gumbo->destroy_output(gumbo->defaultOptions, output); }
-};
+// More than a frame or the browser's list shows; resolving each one costs, so a page of links stops here.
+const std::size_t kMostLinks = 100;
 
 const char* attributeOf(const GumboLibrary& gumbo, const GumboElement& element, const char* name)
 {
@@ -76,7 +74,7 @@ void readElement(const GumboLibrary& gumbo, const GumboNode* node, WebPage& page
         page.pictureAddress = openableAddress(page.address, attributeOf(gumbo, element, "src"));
         if (!page.pictureAddress.empty())
             page.pictureLink = enclosingLink(gumbo, node, page.address);
-    } else if (element.tag == GUMBO_TAG_A) {
+    } else if (element.tag == GUMBO_TAG_A && page.links.size() < kMostLinks) {
         const std::string address = openableAddress(page.address, attributeOf(gumbo, element, "href"));
         if (!address.empty()) {
             const std::string text = textOf(node);
@@ -87,19 +85,22 @@ void readElement(const GumboLibrary& gumbo, const GumboNode* node, WebPage& page
 
 } // namespace
 
-WebPage parseWebPage(const std::string& html, const std::string& pageAddress)
+std::optional<WebPage> parseWebPage(const std::string& html, const std::string& pageAddress,
+                                    const PageBudget& budget)
 {
     WebPage page;
     page.address = pageAddress;
     const GumboLibrary* gumbo = gumboLibrary();
     if (!gumbo)
         return page;
-    std::unique_ptr<GumboOutput, GumboDeleter> output(
-        gumbo->parse_with_options(gumbo->defaultOptions, html.data(), html.size()), GumboDeleter{gumbo});
-    if (!output)
-        return page;
+    std::string refusal;
+    const std::unique_ptr<BoundedParse> parse = BoundedParse::run(*gumbo, html, budget, refusal);
+    if (!parse) {
+        cocos2d::log("web page %s refused: it %s", pageAddress.c_str(), refusal.c_str());
+        return std::nullopt;
+    }
     // Document order without recursion, so deeply nested pages cannot exhaust the stack.
-    std::vector<const GumboNode*> stack{output->root};
+    std::vector<const GumboNode*> stack{parse->output().root};
     while (!stack.empty()) {
         const GumboNode* node = stack.back();
         stack.pop_back();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/webview/BoundedParse.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +12,7 @@ struct PageLink {
 };
 
 // What the web views draw of a page: its title, its first picture and its
-// links, every address made absolute against the page's own.
+// first 100 links, every address made absolute against the page's own.
 struct WebPage {
     std::string address;
     std::string title;
@@ -21,4 +24,7 @@ struct WebPage {
 
 // Reads an HTML document with gumbo. Links that are not plain http or https
 // addresses (scripts, mail, addresses with control characters) are left out.
-WebPage parseWebPage(const std::string& html, const std::string& pageAddress);
+// A page that would cost more than the budget is refused with one log line:
+// nothing then. Without gumbo a page has only its address.
+std::optional<WebPage> parseWebPage(const std::string& html, const std::string& pageAddress,
+                                    const PageBudget& budget = PageBudget{});

@@ -4,6 +4,34 @@
 
 #include <chrono>
 
+namespace {
+
+bool isControl(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
+}
+
+// Each run of control bytes as one short mark: escaped one by one in JSON, a
+// body of zero bytes would take six times its size in the log.
+std::string withControlRunsMarked(const std::string& text)
+{
+    std::string marked;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && isControl(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > at) {
+            marked += "[" + std::to_string(end - at) + " control bytes]";
+            at = end;
+        } else {
+            marked += text[at++];
+        }
+    }
+    return marked;
+}
+
+} // namespace
+
 RequestLog::RequestLog(const std::string& path)
 {
     if (path.empty()) {
@@ -28,13 +56,13 @@ void RequestLog::write(const LoggedRequest& request)
                        .count();
     line["method"] = request.method;
     line["path"] = request.path;
-    line["query"] = request.query;
+    line["query"] = withControlRunsMarked(request.query);
     nlohmann::ordered_json headers = nlohmann::ordered_json::object();
     for (const auto& [name, value] : request.headers)
         headers[name] = value;
     line["headers"] = headers;
     // Bodies that are not UTF-8 are kept readable rather than refused.
-    line["body"] = request.body;
+    line["body"] = withControlRunsMarked(request.body);
     line["status"] = request.status;
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::lock_guard<std::mutex> lock(mutex_);

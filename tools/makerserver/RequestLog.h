@@ -1,7 +1,8 @@
 #pragma once
 // Every request the stand-in gets, as one JSON line: time, method, path,
-// query, headers and body. Lines go to a file (appended, flushed at once) or
-// to standard output.
+// query, headers and body, each run of control bytes in the query or body
+// written as "[N control bytes]". Lines go to a file (appended, flushed at
+// once) or to standard output.
 #include <cstdio>
 #include <map>
 #include <mutex>

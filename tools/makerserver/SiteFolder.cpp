@@ -20,13 +20,6 @@ bool readFile(const std::string& path, std::string& out)
     return true;
 }
 
-int numberInFile(const std::string& path, int fallback)
-{
-    std::string text;
-    if (!readFile(path, text))
-        return fallback;
-    return std::atoi(text.c_str());
-}
 
 bool endsWith(const std::string& text, const char* suffix)
 {
@@ -78,7 +71,21 @@ bool isSafePath(const std::string& path)
 
 } // namespace
 
-SiteFolder::SiteFolder(std::string root) : root_(std::move(root)) {}
+SiteFolder::SiteFolder(std::string root) : root_(std::move(root))
+{
+    std::error_code error;
+    resolvedRoot_ = fs::weakly_canonical(root_, error).string();
+}
+
+std::string SiteFolder::insideFolder(const std::string& file) const
+{
+    std::error_code error;
+    const std::string resolved = fs::canonical(file, error).string();
+    if (error || resolved.compare(0, resolvedRoot_.size() + 1, resolvedRoot_ + "/") != 0
+        || !fs::is_regular_file(resolved, error))
+        return "";
+    return resolved;
+}
 
 std::string SiteFolder::fileFor(const std::string& requestPath) const
 {
@@ -94,14 +101,19 @@ SiteReply SiteFolder::reply(const std::string& requestPath, const std::string& h
 {
     SiteReply reply;
     const std::string file = fileFor(requestPath);
-    std::error_code error;
-    if (file.empty() || !fs::is_regular_file(file, error) || !readFile(file, reply.body)) {
+    const std::string resolved = file.empty() ? "" : insideFolder(file);
+    if (resolved.empty() || !readFile(resolved, reply.body)) {
         reply.body = "not found\n";
         return reply;
     }
+    const auto numberBeside = [this, &file](const char* suffix, int fallback) {
+        std::string text;
+        const std::string beside = insideFolder(file + suffix);
+        return !beside.empty() && readFile(beside, text) ? std::atoi(text.c_str()) : fallback;
+    };
     reply.found = true;
-    reply.status = numberInFile(file + ".status", 200);
-    reply.delayMilliseconds = numberInFile(file + ".delay", 0);
+    reply.status = numberBeside(".status", 200);
+    reply.delayMilliseconds = numberBeside(".delay", 0);
     reply.contentType = contentTypeFor(file, reply.body);
     if (isText(file))
         replaceAll(reply.body, "{{host}}", host);

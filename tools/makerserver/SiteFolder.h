@@ -4,7 +4,8 @@
 // beside it shape the answer: "<file>.status" (an HTTP status, default 200)
 // and "<file>.delay" (milliseconds to wait before answering). In text files
 // (.php, .html, .json, .txt) every "{{host}}" becomes the host the request was
-// sent to, so replies can point back at the server whatever its port.
+// sent to, so replies can point back at the server whatever its port. A file
+// is served only when it lies inside the folder once links are resolved.
 #include <string>
 
 struct SiteReply {
@@ -26,5 +27,9 @@ public:
     std::string fileFor(const std::string& requestPath) const;
 
 private:
+    // The file with its links resolved, or "" when that leaves the folder or is no regular file.
+    std::string insideFolder(const std::string& file) const;
+
     std::string root_;
+    std::string resolvedRoot_;
 };

@@ -4,7 +4,7 @@
 //   makerserver --root DIR [--port N] [--log FILE] [--user NAME] [--password TEXT]
 //
 // Serves the files of DIR (GET and POST alike; see SiteFolder.h for the
-// ".status" and ".delay" files), asks the login address for the Basic header
+// ".status" and ".delay" files), refuses request bodies over 64 KB, asks the login address for the Basic header
 // of the user and password (the game's defaults unless given), binds to
 // 127.0.0.1 only, and writes every request as one JSON line to FILE (standard
 // output without --log). Port 0, the default, takes a free port; the first
@@ -13,6 +13,9 @@
 #include "RequestLog.h"
 #include "SiteFolder.h"
 
+// Room for a crowd of connections to wait for accept(), rather than retrying
+// their handshake a second later.
+#define CPPHTTPLIB_LISTEN_BACKLOG 256
 #include <httplib.h>
 
 #include <atomic>
@@ -31,6 +34,13 @@
 namespace {
 
 const char kLoginPath[] = "/vexlo/post/post_ios.php";
+// The login's body is a few hundred bytes; nothing the game sends comes near this.
+const std::size_t kMaxRequestBytes = 64 * 1024;
+// Enough workers that a crowd of connections sending nothing holds up no real
+// request, and each of them is let go after a second of silence.
+const std::size_t kWorkers = 256;
+const time_t kIdleSeconds = 1;
+const time_t kTransferSeconds = 5;
 
 struct Options {
     std::string root;
@@ -122,6 +132,11 @@ int main(int argc, char** argv)
     const std::string expectedAuthorization = basicHeaderFor(options);
     std::atomic<bool> stopping{false};
     httplib::Server server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.set_payload_max_length(kMaxRequestBytes);
+    server.set_keep_alive_timeout(kIdleSeconds);
+    server.set_read_timeout(kTransferSeconds, 0);
+    server.set_write_timeout(kTransferSeconds, 0);
 
     auto answer = [&](const httplib::Request& request, httplib::Response& response) {
         if (request.path == kLoginPath && request.get_header_value("Authorization") != expectedAuthorization) {

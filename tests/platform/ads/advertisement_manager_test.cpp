@@ -14,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -109,6 +113,32 @@ TEST_F(ManagerWithServer, HousePictureIsKeptAcrossLaunchesUntilTheLinkChanges)
     EXPECT_EQ(server.requestsTo("/house.png").size(), 2u);
     EXPECT_EQ(cocos2d::UserDefault::getInstance()->getStringForKey("HOUSE_ADS_LINK"), "h/sky-new");
     third->release();
+}
+
+TEST_F(ManagerWithServer, AKeptPictureGoneOrDamagedIsFetchedAgain)
+{
+    const std::string image = server.url("/house.png");
+    const std::string kept = cocos2d::FileUtils::getInstance()->getWritablePath() + "houseads.png";
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"deleted", [&] { std::remove(kept.c_str()); }},
+        {"damaged", [&] { std::ofstream(kept, std::ios::binary | std::ios::trunc) << "\x89PNG\r\n\x1a\n cut short"; }},
+    };
+    auto* first = new AdvertisementManager();
+    first->setHouseAds(image.c_str(), "h/sky", 60);
+    ASSERT_TRUE(waitFor([] { return downloadFlag(); }));
+    first->release();
+    size_t fetched = 1;
+    for (const auto& [harm, doHarm] : harms) {
+        SCOPED_TRACE(harm);
+        doHarm();
+        auto* next = new AdvertisementManager();
+        next->setHouseAds(image.c_str(), "h/sky", 60);
+        EXPECT_TRUE(waitFor([&] { return server.requestsTo("/house.png").size() == fetched + 1; }));
+        ASSERT_TRUE(waitFor([] { return downloadFlag(); }));
+        EXPECT_NE(next->getHouseAdsLayer(), nullptr);
+        fetched = server.requestsTo("/house.png").size();
+        next->release();
+    }
 }
 
 TEST_F(ManagerWithServer, PictureThatDoesNotDecodeIsNotKeptAndFetchedNextLaunch)

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <set>
+
 namespace {
 
 using Weights = std::array<int, AdvertisementManager::kPlaces>;
@@ -20,7 +23,7 @@ struct ChoiceCase {
     const char* name;
     Weights weights;
     Configured configured;
-    int draw;
+    long long draw;
     int expected;
 };
 
@@ -37,6 +40,8 @@ const ChoiceCase kChoiceCases[] = {
     {"PlaceWithoutPluginIsSkipped", {30, 70, 20}, {true, false, true}, 40, 2},
     {"DrawBeyondTheSumChoosesNothing", {30, 70, 20}, kFirstThree, 120, -1},
     {"NothingConfigured", {30, 70}, {}, 0, -1},
+    // Two shares of 2^31 - 1: a draw past the first lies in the second.
+    {"DrawPastTwoToTheThirtyOne", {INT_MAX, INT_MAX}, kFirstTwo, 3000000000LL, 1},
 };
 
 class WeightedChoice : public ::testing::TestWithParam<ChoiceCase>
@@ -137,6 +142,19 @@ TEST_F(BannerRotation, AllWeightsZeroShowAndLogNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr().find("Banner Ads Show"), std::string::npos);
     EXPECT_EQ(manager->getCurrentBanner(), -1);
     EXPECT_EQ(admob()->getBannerView(), nullptr);
+}
+
+TEST_F(BannerRotation, WeightsSummingPastAnIntStillShowBothPlaces)
+{
+    manager->addAdmobBanner("pub", 1 << 30);
+    manager->addMraidBanner("MEDIA-1", "1", INT_MAX);
+    manager->setBannerAdsEnabled(true);
+    std::set<int> shown;
+    for (int round = 0; round < 40; ++round) {
+        tick(30);
+        shown.insert(manager->getCurrentBanner());
+    }
+    EXPECT_EQ(shown, (std::set<int>{0, 2})) << "about a third of the draws fall on place 0";
 }
 
 TEST_F(BannerRotation, PlaceIsConfiguredOnce)

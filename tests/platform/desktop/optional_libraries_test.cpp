@@ -146,8 +146,8 @@ bool mailIsNotWritten()
 
 bool webPageKeepsOnlyItsAddress()
 {
-    const WebPage page = parseWebPage("<title>Title</title><a href='/x'>x</a>", "http://zephyrgap.example/");
-    return page.address == "http://zephyrgap.example/" && page.title.empty() && page.links.empty();
+    const std::optional<WebPage> page = parseWebPage("<title>Title</title><a href='/x'>x</a>", "http://zephyrgap.example/");
+    return page && page->address == "http://zephyrgap.example/" && page->title.empty() && page->links.empty();
 }
 
 struct ServiceCase {

@@ -13,6 +13,7 @@
 #include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -280,6 +281,45 @@ TEST_F(LoginAgainstServer, ValuesGoUnencodedSoAnAmpersandSplitsAField)
     loginAndWait();
     const std::string body = server.requestsTo(kLoginPath).at(0)["body"];
     EXPECT_EQ(body.rfind("pn=a&b=c&pv=1.0&", 0), 0u) << body;
+}
+
+// A server on another port (another origin) that sends every login on to the stand-in.
+class RedirectingServer
+{
+public:
+    explicit RedirectingServer(const std::string& to)
+    {
+        _server.Post(kLoginPath, [to](const httplib::Request&, httplib::Response& response) {
+            response.status = 307;
+            response.set_header("Location", to);
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~RedirectingServer()
+    {
+        _server.stop();
+        _thread.join();
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(_port); }
+
+private:
+    httplib::Server _server;
+    int _port = 0;
+    std::thread _thread;
+};
+
+TEST_F(LoginAgainstServer, ARedirectToAnotherHostIsNotFollowed)
+{
+    server.putFile(kLoginPath, R"({"USERID": 77})");
+    RedirectingServer redirecting(server.url(kLoginPath));
+    PlatformConfig::getInstance().set("server", redirecting.host());
+    loginAndWait();
+    EXPECT_TRUE(server.requestsTo(kLoginPath).empty()) << "neither the body nor the password went to the other host";
+    EXPECT_FALSE(login->isLoaded());
+    EXPECT_EQ(cocos2d::UserDefault::getInstance()->getIntegerForKey("device_id", -1), -1);
 }
 
 TEST_F(LoginAgainstServer, NoServerConfiguredSendsNothing)

@@ -1,22 +1,25 @@
 // The ad frames against pages served on loopback: hidden while loading, the
 // wanted visibility applied when the load ends, failed loads hidden, and no
-// page (none at all, not HTML, huge, slow) holding up a frame.
+// page (none at all, not HTML, huge, hostile, slow) holding up a frame.
 #include "tests/platform/webview/PageServer.h"
 
 #include "engine/network/HttpClient.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/PageLoader.h"
 #include "platform/webview/WebPageView.h"
 #include "platform/webview/WebViewAds.h"
 #include "tests/support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -219,6 +222,38 @@ TEST_F(WebViewAdsTest, AHugePageFailsAndStaysHidden)
     stepWithTime(300);
     EXPECT_TRUE(frame->isLoadingUrl());
     EXPECT_FALSE(frame->isShown());
+}
+
+TEST_F(WebViewAdsTest, FourHostilePagesAtOnceFailInBoundedMemoryWhileTheGamePlays)
+{
+    // A megabyte of nested tags, the most the client takes: gumbo alone took
+    // gigabytes for it and aborted.
+    std::string hostile;
+    for (int i = 0; i < 174000; ++i)
+        hostile += "<span>";
+    ASSERT_LE(hostile.size(), cocos2d::network::HttpClient::kMaxResponseBytes);
+    server.page("/hostile.php", hostile);
+    // Three frames and the icon strip read their pages at the same time.
+    std::vector<std::unique_ptr<PageLoader>> loaders;
+    std::vector<bool> loaded;
+    for (int i = 0; i < 4; ++i) {
+        loaders.push_back(std::make_unique<PageLoader>(true));
+        loaders.back()->load(server.url("/hostile.php"), [&loaded](bool ok, const WebPage&, SDL_Surface* picture) {
+            loaded.push_back(ok);
+            if (picture)
+                SDL_FreeSurface(picture);
+        });
+    }
+    makeFrame();
+    frame->setUrl(server.url("/title.php"));
+    frame->show();
+    stepWithTime(3000, [&] { return loaded.size() == 4 && !frame->isLoadingUrl(); });
+
+    EXPECT_EQ(loaded, std::vector<bool>(4, false)) << "each hostile page is a failed load";
+    EXPECT_TRUE(frame->isShown()) << "the other frame went on";
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "peak resident memory in KiB";
 }
 
 TEST_F(WebViewAdsTest, FramesGoOnWhileASlowPageIsHeldBack)

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, StaysInsideTest, ::testing::ValuesIn(kHosts),
 
 TEST(WebPage, ReadsTitleFirstPictureAndOpenableLinksResolvedAgainstThePage)
 {
-    const WebPage page = parseWebPage(
+    const WebPage page = *parseWebPage(
         "<html><head><title> Our\n apps </title></head><body>"
         "<a href='/one'><img src='pics/a.png'></a><img src='b.png'>"
         "<a href='javascript:alert(1)'>script</a><a href='mailto:x@y.test'>mail</a>"
@@ -116,9 +116,78 @@ TEST(WebPage, BrokenAndDeeplyNestedHtmlIsReadWithoutFault)
     for (int i = 0; i < 1500; ++i)
         deep += "<div>";
     deep += "<a href='http://maker.example/end'>end</a>";
-    const WebPage page = parseWebPage(deep, "http://maker.example/");
+    const WebPage page = *parseWebPage(deep, "http://maker.example/");
     EXPECT_EQ(page.title, "deep");
     EXPECT_TRUE(page.pictureAddress.empty());
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+struct CostlyPageCase {
+    const char* name;
+    std::string html;
+    PageBudget budget;
+};
+
+class CostlyPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
+
+TEST_P(CostlyPageTest, IsRefusedWithOneLogLine)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(parseWebPage(GetParam().html, "http://maker.example/ad.php", GetParam().budget));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("web page http://maker.example/ad.php refused: it ", 0),
+              0u);
+}
+
+PageBudget withTime(std::chrono::milliseconds time)
+{
+    PageBudget budget;
+    budget.parserTime = time;
+    return budget;
+}
+
+PageBudget withBytes(std::size_t bytes)
+{
+    PageBudget budget;
+    budget.parserBytes = bytes;
+    return budget;
+}
+
+// Open formatting tags that a closed paragraph leaves behind, then paragraphs:
+// gumbo opens all of them again in each one, so few tags make many elements.
+std::string reopenedFormatting()
+{
+    std::string html = "<p>";
+    for (int i = 0; i < 250; ++i)
+        html += "<b id=" + std::to_string(i) + ">";
+    return html + "</p>" + repeated("<p>x</p>", 40000);
+}
+
+const CostlyPageCase kCostlyPages[] = {
+    // A megabyte of nested tags: without a limit gumbo took gigabytes and aborted.
+    {"NestedTagsFillingAMegabyte", repeated("<span>", 174000), PageBudget{}},
+    {"NestedPastItsProcessorTime", repeated("<div>", 20000), withTime(std::chrono::milliseconds(20))},
+    {"FlatPastItsMemory", repeated("<a href='http://maker.example/'>x</a>", 20000), withBytes(1024 * 1024)},
+    {"FormattingReopenedInEveryParagraph", reopenedFormatting(), PageBudget{}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, CostlyPageTest, ::testing::ValuesIn(kCostlyPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WebPage, APageOfManyLinksWithinItsBudgetIsReadUpToItsFirstHundredLinks)
+{
+    const std::optional<WebPage> page =
+        parseWebPage("<title>many</title>" + repeated("<a href='http://maker.example/'>x</a>", 20000),
+                     "http://maker.example/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title, "many");
+    EXPECT_EQ(page->links.size(), 100u);
 }
 
 } // namespace

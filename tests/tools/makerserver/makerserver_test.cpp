@@ -5,6 +5,14 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +30,10 @@ size_t collect(char* data, size_t size, size_t count, void* out)
     return size * count;
 }
 
-// One request; a POST when a body is given.
-Answer fetch(const std::string& url, const std::vector<std::string>& headers = {}, const char* body = nullptr)
+// One request; a POST when a body is given. A server that has not answered
+// within the time-out gives status 0.
+Answer fetch(const std::string& url, const std::vector<std::string>& headers = {},
+             const std::optional<std::string>& body = std::nullopt)
 {
     Answer answer;
     CURL* curl = curl_easy_init();
@@ -36,8 +46,11 @@ Answer fetch(const std::string& url, const std::vector<std::string>& headers = {
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer.body);
-    if (body)
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+    if (body) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->data());
+    }
     if (curl_easy_perform(curl) == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.status);
         char* type = nullptr;
@@ -92,6 +105,61 @@ TEST_F(MakerServerTest, NothingOutsideTheFolderIsServed)
     EXPECT_EQ(fetch(server.url("/../../../../etc/passwd")).status, 404);
     EXPECT_EQ(fetch(server.url("/%2e%2e/%2e%2e/etc/passwd")).status, 404);
     EXPECT_EQ(fetch(server.url("/missing.png")).status, 404);
+}
+
+TEST_F(MakerServerTest, LinksLeavingTheFolderAreNotFollowed)
+{
+    namespace fs = std::filesystem;
+    const fs::path outside = fs::path(server.siteFolder()).parent_path() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "secret";
+    server.putFile("/inside.txt", "in");
+    fs::create_symlink(outside / "secret.txt", fs::path(server.siteFolder()) / "secret.txt");
+    fs::create_directory_symlink(outside, fs::path(server.siteFolder()) / "elsewhere");
+    fs::create_symlink(fs::path(server.siteFolder()) / "inside.txt", fs::path(server.siteFolder()) / "alias.txt");
+
+    EXPECT_EQ(fetch(server.url("/secret.txt")).status, 404);
+    EXPECT_EQ(fetch(server.url("/elsewhere/secret.txt")).status, 404);
+    EXPECT_EQ(fetch(server.url("/alias.txt")).body, "in") << "a link that stays inside is served";
+}
+
+TEST_F(MakerServerTest, ABodyOverTheLimitIsRefusedUnread)
+{
+    server.putFile(kLogin, "{}");
+    // Not a form: httplib already holds forms to 8 KB.
+    const std::vector<std::string> headers{kGoodHeader, "Content-Type: application/octet-stream"};
+    EXPECT_EQ(fetch(server.url(kLogin), headers, std::string(4 * 1024 * 1024, 'x')).status, 413);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(fetch(server.url(kLogin), {kGoodHeader}, "pn=x").status, 200);
+}
+
+TEST_F(MakerServerTest, ControlBytesAreLoggedAsOneMarkARun)
+{
+    server.putFile(kLogin, "{}");
+    fetch(server.url(kLogin), {kGoodHeader}, "pn=" + std::string(1000, '\0') + "&x=\x01\n");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]["body"], "pn=[1000 control bytes]&x=[1 control bytes]\n");
+}
+
+TEST_F(MakerServerTest, IdleConnectionsHoldUpNoRequest)
+{
+    server.putFile("/page.html", "page");
+    const std::string host = server.host();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(std::stoi(host.substr(host.find(':') + 1))));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<int> idle;
+    for (int i = 0; i < 200; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        idle.push_back(socket);
+    }
+    // Before, the answer came after the idle ones had each held a worker for five seconds.
+    EXPECT_EQ(fetch(server.url("/page.html")).body, "page");
+    for (int socket : idle)
+        close(socket);
 }
 
 TEST_F(MakerServerTest, EveryRequestIsRecordedAsAJsonLine)
