@@ -1,7 +1,6 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/events/Touch.h"
 #include "engine/nodes/Node.h"
@@ -11,21 +10,6 @@
 namespace cocos2d {
 
 namespace {
-
-/** Numbers the nodes of a tree in drawing order: children below 0, the node, the rest. */
-void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next)
-{
-    node->sortAllChildren();
-    const std::vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], order, next);
-    }
-    order[node] = next++;
-    for (; i < children.size(); ++i) {
-        numberInDrawOrder(children[i], order, next);
-    }
-}
 
 bool isInside(const Node* node, const Node* ancestor)
 {
@@ -126,10 +110,12 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::flushPending()
 {
-    ++_listenerChanges;
-    std::vector<EventListener*> removed;
     auto keep = std::partition(_listeners.begin(), _listeners.end(),
                                [](EventListener* l) { return l->_isRegistered; });
+    // Nothing removed or waiting: the listeners and their order stand.
+    if (keep == _listeners.end() && _toAdd.empty()) return;
+    ++_listenerChanges;
+    std::vector<EventListener*> removed;
     removed.assign(keep, _listeners.end());
     _listeners.erase(keep, _listeners.end());
     for (EventListener* l : _toAdd) {
@@ -148,45 +134,8 @@ void EventDispatcher::flushPending()
 
 const std::vector<EventListener*>& EventDispatcher::orderedListeners(EventListener::Type type)
 {
-    Order& order = type == EventListener::Type::KEYBOARD ? _keyOrder : _touchOrder;
-    const Node* scene = Director::getInstance()->getRunningScene();
-    if (order.made && order.treeChanges == Node::treeChanges() && order.listenerChanges == _listenerChanges &&
-        order.scene == scene) {
-        return order.listeners;
-    }
-    std::unordered_map<const Node*, int> drawOrder;
-    int next = 0;
-    if (scene != nullptr) {
-        numberInDrawOrder(const_cast<Node*>(scene), drawOrder, next);
-    }
-    auto rank = [&drawOrder](const EventListener* l) {
-        auto it = drawOrder.find(l->_node);
-        return it == drawOrder.end() ? -1 : it->second;
-    };
-    std::vector<EventListener*>& ordered = order.listeners;
-    ordered.clear();
-    for (EventListener* l : _listeners) {
-        if (l->_type == type) ordered.push_back(l);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(), [&](const EventListener* a, const EventListener* b) {
-        // Groups: fixed < 0, scene graph (0), fixed > 0.
-        const int ga = a->_node != nullptr ? 0 : (a->_fixedPriority < 0 ? -1 : 1);
-        const int gb = b->_node != nullptr ? 0 : (b->_fixedPriority < 0 ? -1 : 1);
-        if (ga != gb) return ga < gb;
-        if (ga != 0) {
-            if (a->_fixedPriority != b->_fixedPriority) return a->_fixedPriority < b->_fixedPriority;
-            return a->_orderOfAddition < b->_orderOfAddition;
-        }
-        const int ra = rank(a), rb = rank(b);
-        if (ra != rb) return ra > rb;  // drawn later, asked first
-        return a->_orderOfAddition > b->_orderOfAddition;
-    });
-    // Sorting children does not count as a change: the order it gives is the one numbered.
-    order.treeChanges = Node::treeChanges();
-    order.listenerChanges = _listenerChanges;
-    order.scene = scene;
-    order.made = true;
-    return ordered;
+    ListenerOrder& order = type == EventListener::Type::KEYBOARD ? _keyOrder : _touchOrder;
+    return order.of(_listeners, type, _listenerChanges, Director::getInstance()->getRunningScene());
 }
 
 void EventDispatcher::dispatchEvent(Event* event)

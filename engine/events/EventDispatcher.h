@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventListener.h"
+#include "engine/events/ListenerOrder.h"
 
 namespace cocos2d {
 
@@ -46,18 +47,8 @@ private:
     void flushPending();
 
     std::vector<EventListener*> _listeners;
-    // The order of the touch and the key listeners, made again only when the
-    // listeners, the node tree or the running scene have changed since.
-    struct Order
-    {
-        std::vector<EventListener*> listeners;
-        unsigned long treeChanges = 0;
-        unsigned long listenerChanges = 0;
-        const Node* scene = nullptr;
-        bool made = false;
-    };
-    Order _touchOrder;
-    Order _keyOrder;
+    ListenerOrder _touchOrder;
+    ListenerOrder _keyOrder;
     unsigned long _listenerChanges = 0;
     std::vector<EventListener*> _toAdd;
     int _inDispatch = 0;

@@ -29,6 +29,7 @@ protected:
 
 private:
     friend class EventDispatcher;
+    friend class ListenerOrder;
 
     Type _type;
     bool _isEnabled = true;

@@ -62,6 +62,17 @@ int64_t limbOfWord(Word word, int position) {
     }
 }
 
+// One word of a sum, with the carry held as -1 (none) or 0 (one), the sign of
+// the sum less the base, so that passing it on takes an addition and a shift:
+// returns sum plus the carry coming in, below the base, and leaves the carry
+// going out. The sum is below twice the base less one.
+Word settleCarry(Word sum, int64_t& noCarry) {
+    constexpr int64_t base = static_cast<int64_t>(wordBase);
+    const int64_t excess = static_cast<int64_t>(sum) - base + 1 + noCarry;
+    noCarry = excess >> 63;
+    return static_cast<Word>(excess + (base & noCarry));
+}
+
 // dst := a + b over words, dst may be a or b; returns the length of the sum,
 // whose top word is never zero.
 int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed) {
@@ -69,21 +80,13 @@ int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed) {
         std::swap(a, b);
         std::swap(aUsed, bUsed);
     }
-    Word carry = 0;
+    int64_t noCarry = -1;
     int i = 0;
-    for (; i < bUsed; ++i) {
-        const Word sum = a[i] + b[i] + carry;
-        carry = sum >= wordBase ? 1 : 0;
-        dst[i] = sum - (wordBase & (0 - carry));
-    }
-    for (; carry != 0 && i < aUsed; ++i) {
-        const Word sum = a[i] + 1;
-        carry = sum == wordBase ? 1 : 0;
-        dst[i] = carry != 0 ? 0 : sum;
-    }
+    for (; i < bUsed; ++i) dst[i] = settleCarry(a[i] + b[i], noCarry);
+    for (; noCarry == 0 && i < aUsed; ++i) dst[i] = settleCarry(a[i], noCarry);
     if (dst != a) std::copy(a + i, a + aUsed, dst + i);
     // The top word holds one limb, so a sum of two values never carries out of it.
-    if (carry != 0) dst[aUsed++] = carry;
+    if (noCarry == 0) dst[aUsed++] = 1;
     return aUsed;
 }
 
@@ -116,22 +119,19 @@ int scaleWords(Word* words, int length, Word multiplier, int shift, int capacity
     const Word mask = (Word{1} << shift) - 1;
     Word rest = 0;
     for (int k = length - 1; k >= 0; --k) {
-        const Word product = words[k] * multiplier;  // the low bits, all that the remainder needs
         const Wide part = static_cast<Wide>(rest) * wordBase + static_cast<Wide>(words[k]) * multiplier;
         const Wide quotient = part >> shift;
         highs[k] = static_cast<Word>(quotient >> 16) / fiveToSixteen;
         lows[k] = static_cast<Word>(quotient) - highs[k] * wordBase;
-        rest = (rest * wordBase + product) & mask;
+        rest = static_cast<Word>(part) & mask;
     }
-    Word carry = 0;
+    int64_t noCarry = -1;
     Word high = 0;
     for (int k = 0; k < length; ++k) {
-        const Word value = lows[k] + high + carry;  // below 2 * 10^16
-        carry = value >= wordBase ? 1 : 0;
-        words[k] = value - (carry != 0 ? wordBase : 0);
+        words[k] = settleCarry(lows[k] + high, noCarry);
         high = highs[k];
     }
-    carry += high;
+    const Word carry = static_cast<Word>(noCarry + 1) + high;
     if (carry != 0) {
         if (length == capacity) return -1;
         words[length++] = carry;  // below 2^25: one word

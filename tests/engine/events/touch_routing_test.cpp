@@ -137,6 +137,67 @@ const RoutingCase kRouting[] = {
          tapAt(e, s);
      },
      {"front:began", "a:began", "a:began", "front:began"}},
+    {"AncestorReorderedBetweenTouches",
+     [](Stage& s) {
+         Node* back = s.node("back", s.scene, 0);
+         s.node("front", s.scene, 1);
+         s.node("a", back, 0);
+         s.listen("a", false, false);
+         s.listen("front", false, false);
+     },
+     [](zgtest::HeadlessEngine& e, Stage& s) {
+         tapAt(e, s);
+         s.nodes["back"]->setLocalZOrder(2);
+         tapAt(e, s);
+     },
+     {"front:began", "a:began", "a:began", "front:began"}},
+    {"ChildMovedBelowItsParentBetweenTouches",
+     [](Stage& s) {
+         Node* parent = s.node("parent", s.scene, 0);
+         s.node("child", parent, 0);
+         s.listen("parent", false, false);
+         s.listen("child", false, false);
+     },
+     [](zgtest::HeadlessEngine& e, Stage& s) {
+         tapAt(e, s);
+         s.nodes["child"]->setLocalZOrder(-1);
+         tapAt(e, s);
+     },
+     {"child:began", "parent:began", "parent:began", "child:began"}},
+    // Back on the same parent, it arrives again: the last of equal z, drawn on top.
+    {"RemovedAndAddedBackBetweenTouches",
+     [](Stage& s) {
+         s.node("a", s.scene, 0);
+         s.node("b", s.scene, 0);
+         s.listen("a", false, false);
+         s.listen("b", false, false);
+     },
+     [](zgtest::HeadlessEngine& e, Stage& s) {
+         tapAt(e, s);
+         s.nodes["a"]->removeFromParentAndCleanup(false);
+         s.scene->addChild(s.nodes["a"], 0);
+         tapAt(e, s);
+     },
+     {"b:began", "a:began", "a:began", "b:began"}},
+    // Nodes with no listener joining, leaving and moving in front change nobody's turn.
+    {"NodesWithoutListenersComeAndGoBetweenTouches",
+     [](Stage& s) {
+         Node* layer = s.node("layer", s.scene, 0);
+         s.node("a", layer, 0);
+         s.node("quiet", layer, 0);
+         s.node("b", layer, 0);
+         s.listen("a", false, false);
+         s.listen("b", false, false);
+     },
+     [](zgtest::HeadlessEngine& e, Stage& s) {
+         tapAt(e, s);
+         s.nodes["quiet"]->setLocalZOrder(3);
+         s.node("joined", s.nodes["layer"], 1);
+         tapAt(e, s);
+         s.nodes["quiet"]->removeFromParentAndCleanup(true);
+         tapAt(e, s);
+     },
+     {"b:began", "a:began", "b:began", "a:began", "b:began", "a:began"}},
     {"SwallowedClaimHidesTheTouchFromLaterListeners",
      [](Stage& s) {
          s.node("back", s.scene, 0);

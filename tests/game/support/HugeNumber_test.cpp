@@ -149,6 +149,11 @@ TEST(HugeNumberArithmetic, CarriesAndBorrows) {
         {"1000000000000", "999999999999", "1999999999999", "1"},
         {"123456789", "123456789", "246913578", "0"},
         {"0", "5", "5", "0"},
+        // Carries through whole words of nines, and through a word whose sum is all nines.
+        {std::string(48, '9'), "1", "1" + std::string(48, '0'), std::string(47, '9') + "8"},
+        {"1", std::string(48, '9'), "1" + std::string(48, '0'), "0"},
+        {"5" + std::string(15, '0') + "5" + std::string(15, '0'), "4" + std::string(15, '9') + "5" + std::string(15, '0'),
+         "1" + std::string(32, '0'), "1" + std::string(16, '0')},
         // A sum past the largest value stays at it.
         {max228, "1", max228, std::string(227, '9') + "8"},
         {"1", max228, max228, "0"},
