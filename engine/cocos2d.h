@@ -12,6 +12,7 @@
 #include "engine/base/UserDefault.h"
 #include "engine/base/Vector.h"
 #include "engine/base/WallClock.h"
+#include "engine/base/WeakRef.h"
 #include "engine/base/base64.h"
 #include "engine/base/ccMacros.h"
 

@@ -24,7 +24,11 @@ public:
     ActionInstant* reverse() const override;
 };
 
-/** Calls a function (a lambda, or a member bound with CC_CALLBACK_0 and any extra arguments). */
+/**
+ * Calls a function (a lambda, or a member bound with CC_CALLBACK_0 and any extra arguments).
+ * The node it runs on and that node's ancestors are safe to name: the call stops when they
+ * leave. Any other node it names may be gone by the time it runs: hold it as a WeakRef.
+ */
 class CallFunc : public ActionInstant
 {
 public:

@@ -6,7 +6,7 @@ namespace cocos2d {
 
 Ref::Ref() : _referenceCount(1) {}
 
-Ref::~Ref() = default;
+Ref::~Ref() { dropWeakReferences(); }
 
 void Ref::retain() { ++_referenceCount; }
 
@@ -15,6 +15,21 @@ void Ref::release()
     if (--_referenceCount == 0) {
         delete this;
     }
+}
+
+RefLink* Ref::weakLink()
+{
+    if (_weakLink == nullptr) _weakLink = new RefLink{this, 0};
+    return _weakLink;
+}
+
+void Ref::dropWeakReferences()
+{
+    if (_weakLink == nullptr) return;
+    // The last weak reference to let go frees the link; with none left it goes now.
+    _weakLink->object = nullptr;
+    if (_weakLink->holders == 0) delete _weakLink;
+    _weakLink = nullptr;
 }
 
 Ref* Ref::autorelease()

@@ -7,6 +7,15 @@
 
 namespace cocos2d {
 
+class Ref;
+
+/** What the weak references to one object share: the object while it lasts (see WeakRef.h). */
+struct RefLink
+{
+    Ref* object;
+    unsigned int holders;
+};
+
 class Ref
 {
 public:
@@ -17,14 +26,19 @@ public:
     /** Releases the object once when the pool is drained (after the frame). */
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
+    /** The link the weak references to this object share, made on the first one. */
+    RefLink* weakLink();
 
 protected:
     Ref();
     Ref(const Ref&) : _referenceCount(1) {}
     Ref& operator=(const Ref&) { return *this; }
+    /** Empties every weak reference made so far; later ones see the object again. */
+    void dropWeakReferences();
 
 private:
     unsigned int _referenceCount;
+    RefLink* _weakLink = nullptr;
 };
 
 /** The one pool of the engine: the Director drains it after every frame. */

@@ -357,6 +357,8 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
+    // Callbacks elsewhere that hold this node weakly stop with its own actions.
+    dropWeakReferences();
     for (Node* child : _children) child->cleanup();
 }
 

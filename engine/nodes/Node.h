@@ -128,7 +128,7 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    /** Stops the actions and schedules of this node and its whole subtree. */
+    /** Stops the actions and schedules of this node and its whole subtree, and empties their weak references. */
     virtual void cleanup();
     virtual bool isRunning() const { return _running; }
     /** Resumes/pauses this node's actions, schedules and touch listeners. */

@@ -93,6 +93,7 @@ bool ClearNode::init(Tower* clearedTower, extension::ScrollView* view, float top
 {
     gameData = AppDelegate::getInstance()->gameData;
     tower = clearedTower;
+    clearedTowerIndex = clearedTower->towerIndex;
     scrollView = view;
     buildTalk(topY);
     buildResult(topY);

@@ -50,6 +50,8 @@ public:
     int finalLineIndex = 0;
     GameData* gameData = nullptr;
     Tower* tower = nullptr;
+    /** The cleared tower's index, kept for a screenshot saved after the scene, and its tower, have gone. */
+    int clearedTowerIndex = 0;
     cocos2d::extension::ScrollView* scrollView = nullptr;
     cocos2d::Sprite* heroSprite = nullptr;
     cocos2d::Animation* walkAnimation = nullptr;

@@ -73,7 +73,7 @@ void ClearNode::onScreenshotSaved(RenderTexture*, const std::string&)
     const std::string imagePath =
         StringUtils::format("%scaptureScene%d.png", FileUtils::getInstance()->getWritablePath().c_str(),
                             screenshotCount);
-    const int cleared = tower->towerIndex;
+    const int cleared = clearedTowerIndex;
     const std::string text = StringUtils::format(clearShareFormat,
                                                  towerNames[cleared].c_str(), heroNames[cleared + 1].c_str());
     const std::string title = getLocalizedString("APP_NAME", "");

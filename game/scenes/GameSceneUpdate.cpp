@@ -144,8 +144,11 @@ void GameScene::updateClearBranch()
     clearNode = ClearNode::create(tower, towerScrollView, topY);
     clearNode->setPosition(Vec2::ZERO);
     addChild(clearNode, zOrderUI + 1000);
-    ClearNode* node = clearNode;
-    runAction(Sequence::create(DelayTime::create(clearStartDelay), CallFunc::create([node] { node->start(); }),
+    const WeakRef<ClearNode> node(clearNode);
+    runAction(Sequence::create(DelayTime::create(clearStartDelay), CallFunc::create([node] {
+                                   if (ClearNode* clear = node.get())
+                                       clear->start();
+                               }),
                                nullptr));
 
     setInputEnabled(false);

@@ -93,6 +93,8 @@ private:
      */
     void sendAwaySoldiersBeyondDownedBoss();
     static constexpr int soldiersAtDownedBoss = 50;
+    /** The delayed hit, when both its unit and its monster are still on the tower. */
+    void landHit(const cocos2d::WeakRef<Army>& attacker, const cocos2d::WeakRef<Monster>& target);
     /** Pays a monster that has just died into the coins and the three totals. */
     void payKill(Monster* monster);
     /** Snapshots of the unit lists for the battle pass, reused frame after frame. */

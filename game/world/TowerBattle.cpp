@@ -34,8 +34,11 @@ void Tower::updateArmies(const std::vector<Army*>& units, float dt)
             unit->fighting = true;
             if (unit->attackTimer < 0) {
                 unit->startAttack();
+                // The unit may leave the tower (sent away, fallen) before its hit lands: its hit goes with it.
+                const WeakRef<Army> attacker(unit);
+                const WeakRef<Monster> target(monster);
                 runAction(Sequence::create(DelayTime::create(unit->getAttackTime() * 0.5f),
-                                           CallFunc::create([this, unit, monster] { onAttackHit(unit, monster); }),
+                                           CallFunc::create([this, attacker, target] { landHit(attacker, target); }),
                                            nullptr));
             }
         }
@@ -66,6 +69,14 @@ bool Tower::isTouchingTreasure(Army* unit, Treasure* box) const
     const float right = box->getPositionX() + floorOffsetX();
     const float x = unit->getPositionX();
     return right - box->getContentSize().width <= x && x <= right;
+}
+
+void Tower::landHit(const WeakRef<Army>& attacker, const WeakRef<Monster>& target)
+{
+    Army* unit = attacker.get();
+    Monster* monster = target.get();
+    if (unit != nullptr && monster != nullptr)
+        onAttackHit(unit, monster);
 }
 
 void Tower::onAttackHit(Army* unit, Monster* monster)

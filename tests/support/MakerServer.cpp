@@ -102,6 +102,11 @@ void MakerServer::copyFile(const std::string& path, const std::string& from)
     fs::copy_file(from, file, fs::copy_options::overwrite_existing);
 }
 
+void MakerServer::copyFolder(const std::string& from)
+{
+    fs::copy(from, _site, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 std::vector<nlohmann::json> MakerServer::requests() const
 {
     std::vector<nlohmann::json> all;

@@ -31,6 +31,8 @@ public:
     void putDelay(const std::string& path, int milliseconds);
     // Copies a file of the disk to a request path.
     void copyFile(const std::string& path, const std::string& from);
+    // Serves every file of a folder of the disk (the built maker's site) at its path in it.
+    void copyFolder(const std::string& from);
 
     // Every request so far, oldest first, as the server recorded it.
     std::vector<nlohmann::json> requests() const;

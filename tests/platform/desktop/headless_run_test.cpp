@@ -1,53 +1,20 @@
 // The program itself, run headless in a fresh folder: a script moves it to the
 // background and back; the store and the reminder listing show what happened.
 #include "game/support/HugeNumber.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class HeadlessRun : public ::testing::Test
+class HeadlessRun : public zgtest::ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        program = std::string(ZG_BINARY_DIR) + "/game/zephyrgap";
-        savetool = std::string(ZG_BINARY_DIR) + "/tools/savetool/savetool";
-        if (!fs::exists(program) || !fs::exists(savetool))
-            GTEST_SKIP() << "the program or the save tool is not built";
-        folder = fs::temp_directory_path() / ("zg_headless_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "zephyrgap");
-        storeFile = (folder / "zephyrgap" / "UserDefault.sqlite").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    // Runs a command with the folder as its data and config home; its output (with the log when asked).
-    std::string run(const std::string& command, const std::string& arguments, int& status, bool withLog = false)
-    {
-        const std::string line = "env XDG_DATA_HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string()
-            + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + command + " " + arguments
-            + (withLog ? " 2>&1" : " 2>/dev/null");
-        std::string output;
-        FILE* pipe = popen(line.c_str(), "r");
-        std::array<char, 4096> buffer;
-        std::size_t got = 0;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            output.append(buffer.data(), got);
-        status = pclose(pipe);
-        return output;
-    }
-
     // Every script here is over by 0.4 s.
     std::string runScript(const std::string& script)
     {
@@ -58,28 +25,6 @@ protected:
         EXPECT_EQ(status, 0) << output;
         return output;
     }
-
-    // A value of the store as the save tool reads it, without the line end.
-    std::string stored(const std::string& key)
-    {
-        int status = 0;
-        std::string value = run(savetool, "--store " + storeFile + " get " + key, status);
-        if (!value.empty() && value.back() == '\n')
-            value.pop_back();
-        return value;
-    }
-
-    void store(const std::string& key, const std::string& value)
-    {
-        int status = 0;
-        run(savetool, "--store " + storeFile + " set " + key + " " + value, status);
-        ASSERT_EQ(status, 0);
-    }
-
-    std::string program;
-    std::string savetool;
-    fs::path folder;
-    std::string storeFile;
 };
 
 TEST_F(HeadlessRun, BackgroundSavesAndSchedulesTheDailyReminder)
