@@ -215,18 +215,40 @@ void Label::setDimensions(float width, float height)
     relayout();
 }
 
+void Label::enableOutline(const Color4B& outlineColor, int outlineSize)
+{
+    _outlineColor = outlineColor;
+    _outlineSize = outlineSize > 0 ? outlineSize : 0;
+}
+
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t /*flags*/)
 {
     if (!_font)
         return;
-    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    if (_outlineSize > 0) {
+        // The letters drawn in the outline's colour all round, eight ways, under the letters themselves.
+        const Color4B ring(_outlineColor.r, _outlineColor.g, _outlineColor.b,
+                           static_cast<GLubyte>(_outlineColor.a * getDisplayedOpacity() / 255));
+        const float d = static_cast<float>(_outlineSize);
+        const float diagonal = d * 0.7071f;
+        const Vec2 offsets[8] = {{d, 0},         {-d, 0},        {0, d},         {0, -d},
+                                 {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}};
+        for (const Vec2& offset : offsets)
+            drawGlyphs(renderer, transform, ring, offset.x, offset.y);
+    }
+    drawGlyphs(renderer, transform, Color4B(getDisplayedColor(), getDisplayedOpacity()), 0.0f, 0.0f);
+}
+
+void Label::drawGlyphs(Renderer* renderer, const AffineTransform& transform, const Color4B& color, float dx, float dy)
+{
     for (const text::PlacedGlyph& glyph : _layout.glyphs) {
         if (_letters[glyph.letter])
             continue; // drawn by its own sprite
         Texture2D* page = text::glyphPageTexture(*_font, glyph.page);
         if (!page)
             continue;
-        const AffineTransform at = AffineTransformConcat(AffineTransformMake(1.0f, 0.0f, 0.0f, 1.0f, glyph.x, glyph.y), transform);
+        const AffineTransform at =
+            AffineTransformConcat(AffineTransformMake(1.0f, 0.0f, 0.0f, 1.0f, glyph.x + dx, glyph.y + dy), transform);
         renderer->drawTexture(page,
                               Rect(static_cast<float>(glyph.source.x), static_cast<float>(glyph.source.y),
                                    glyph.width, glyph.height),

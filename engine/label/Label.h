@@ -54,6 +54,12 @@ public:
     /** Height of one line of this label's font. */
     float getLineHeight() const;
 
+    /**
+     * Rings every letter with the colour, size points wide, so that the text
+     * reads on any background; a size of 0 or less takes the outline away.
+     */
+    void enableOutline(const Color4B& outlineColor, int outlineSize);
+
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
@@ -75,6 +81,11 @@ protected:
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     std::vector<Sprite*> _letters; // per character; drawn by the sprite instead of the label
+    Color4B _outlineColor;
+    int _outlineSize = 0;
+
+private:
+    void drawGlyphs(Renderer* renderer, const AffineTransform& transform, const Color4B& color, float dx, float dy);
 };
 
 }  // namespace cocos2d

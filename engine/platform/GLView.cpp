@@ -13,14 +13,21 @@ namespace cocos2d {
 GLView* GLView::create(const std::string& viewName)
 {
     const LaunchOptions& options = LaunchOptions::current();
-    if (options.headless) return createHeadless(options.profile.width, options.profile.height);
-    return createWindow(viewName, options.profile.width, options.profile.height);
+    if (options.headless)
+        return createHeadless(options.profile.width, options.profile.height, options.windowWidth,
+                              options.windowHeight);
+    return createWindow(viewName, options.profile.width, options.profile.height, options.windowWidth,
+                        options.windowHeight);
 }
 
-GLView* GLView::createHeadless(int frameWidth, int frameHeight)
+GLView* GLView::createHeadless(int frameWidth, int frameHeight, int outputWidth, int outputHeight)
 {
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        outputWidth = frameWidth;
+        outputHeight = frameHeight;
+    }
     GLView* view = new GLView();
-    view->_surface = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, Texture2D::kDrawingFormat);
+    view->_surface = SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, Texture2D::kDrawingFormat);
     SDL_Renderer* renderer = view->_surface != nullptr ? SDL_CreateSoftwareRenderer(view->_surface) : nullptr;
     if (!view->initRenderer(renderer, frameWidth, frameHeight)) {
         log("GLView: cannot make a headless %dx%d view: %s", frameWidth, frameHeight, SDL_GetError());
@@ -30,7 +37,8 @@ GLView* GLView::createHeadless(int frameWidth, int frameHeight)
     return view;
 }
 
-GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int frameHeight)
+GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int frameHeight, int windowWidth,
+                             int windowHeight)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         log("GLView: no video: %s", SDL_GetError());
@@ -39,7 +47,10 @@ GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int fr
     // Shrink the window (not the frame) to fit the desktop, keeping the profile's shape.
     int windowW = frameWidth, windowH = frameHeight;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (windowWidth > 0 && windowHeight > 0) {
+        windowW = windowWidth;
+        windowH = windowHeight;
+    } else if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const float fit = std::min({1.0f, 0.9f * usable.w / frameWidth, 0.9f * usable.h / frameHeight});
         windowW = static_cast<int>(frameWidth * fit);
         windowH = static_cast<int>(frameHeight * fit);
@@ -101,20 +112,41 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     }
 }
 
-void GLView::updateScreenMapping()
+GLView::Mapping GLView::currentMapping() const
 {
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(_sdlRenderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) {
         outW = static_cast<int>(_frameSize.width);
         outH = static_cast<int>(_frameSize.height);
     }
-    _fit = std::min(outW / _frameSize.width, outH / _frameSize.height);
-    // The design area is centred in the frame, and the frame in the output.
+    Mapping m;
+    m.fit = std::min(outW / _frameSize.width, outH / _frameSize.height);
+    // The frame is centred in the output on whole pixels, so that its edges are
+    // the clipping's; the design area is centred in the frame.
+    const int frameW = std::max(1, static_cast<int>(std::lround(_frameSize.width * m.fit)));
+    const int frameH = std::max(1, static_cast<int>(std::lround(_frameSize.height * m.fit)));
+    m.screen = SDL_Rect{(outW - frameW) / 2, (outH - frameH) / 2, frameW, frameH};
     const float viewportX = (_frameSize.width - _designResolutionSize.width * _scaleX) / 2.0f;
     const float viewportY = (_frameSize.height - _designResolutionSize.height * _scaleY) / 2.0f;
-    _offsetX = (outW - _frameSize.width * _fit) / 2.0f + viewportX * _fit;
-    _offsetY = (outH - _frameSize.height * _fit) / 2.0f + viewportY * _fit;
-    _renderer->setScreenMapping(_scaleX * _fit, _scaleY * _fit, _offsetX, _offsetY, _designResolutionSize.height);
+    m.offsetX = static_cast<float>(m.screen.x) + viewportX * m.fit;
+    m.offsetY = static_cast<float>(m.screen.y) + viewportY * m.fit;
+    return m;
+}
+
+void GLView::updateScreenMapping()
+{
+    const Mapping m = currentMapping();
+    _renderer->setScreenMapping(_scaleX * m.fit, _scaleY * m.fit, m.offsetX, m.offsetY,
+                                _designResolutionSize.height, m.screen);
+}
+
+void GLView::toggleFullscreen()
+{
+    if (_window == nullptr) return;
+    const Uint32 desktop = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = (SDL_GetWindowFlags(_window) & desktop) == desktop;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : desktop) != 0)
+        log("GLView: cannot %s fullscreen: %s", full ? "leave" : "enter", SDL_GetError());
 }
 
 void GLView::swapBuffers()
@@ -135,7 +167,8 @@ Vec2 GLView::windowToView(int x, int y) const
             py = py * outH / winH;
         }
     }
-    return Vec2((px - _offsetX) / (_scaleX * _fit), (py - _offsetY) / (_scaleY * _fit));
+    const Mapping m = currentMapping();
+    return Vec2((px - m.offsetX) / (_scaleX * m.fit), (py - m.offsetY) / (_scaleY * m.fit));
 }
 
 void GLView::setWindowTitle(const std::string& title)

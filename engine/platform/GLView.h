@@ -1,8 +1,10 @@
 #pragma once
 // The view the game draws into: a window (accelerated, vsync, HiDPI-aware,
-// letterboxed when its shape differs from the device profile) or headless (a
-// software renderer into memory; no display needed). The frame size is the
-// device profile in pixels; the design resolution maps game points onto it.
+// resizable, F11 or Alt+Enter for fullscreen) or headless (a software renderer
+// into memory; no display needed). The frame size is the device profile in
+// pixels; the design resolution maps game points onto it. A window or headless
+// output of another shape shows the frame letterboxed between black bars, and
+// nothing is drawn outside it: the player sees what the device's screen would.
 #include <SDL.h>
 
 #include <memory>
@@ -27,10 +29,14 @@ class GLView : public Ref
 public:
     /** A window, or headless when the launch options say so; sized to the launch profile. */
     static GLView* create(const std::string& viewName);
-    /** A view drawing into memory, frameWidth x frameHeight pixels. */
-    static GLView* createHeadless(int frameWidth, int frameHeight);
-    /** A window showing a frameWidth x frameHeight frame (shrunk to fit the desktop). */
-    static GLView* createWindow(const std::string& viewName, int frameWidth, int frameHeight);
+    /** A view drawing a frameWidth x frameHeight frame into memory of the output's size (0: the frame's). */
+    static GLView* createHeadless(int frameWidth, int frameHeight, int outputWidth = 0, int outputHeight = 0);
+    /**
+     * A window showing a frameWidth x frameHeight frame, windowWidth x windowHeight
+     * large, or when those are 0 the frame's size shrunk to fit the desktop.
+     */
+    static GLView* createWindow(const std::string& viewName, int frameWidth, int frameHeight, int windowWidth = 0,
+                                int windowHeight = 0);
     ~GLView() override;
 
     bool isHeadless() const { return _window == nullptr; }
@@ -49,6 +55,10 @@ public:
 
     /** Fits the frame into the current output (letterbox) and tells the renderer. */
     void updateScreenMapping();
+    /** Where the frame lies in the output's pixels now: the whole output but for the letterbox bars. */
+    SDL_Rect getScreenRect() const { return currentMapping().screen; }
+    /** Between a window and the whole desktop (no change of the display's mode); headless, nothing. */
+    void toggleFullscreen();
     /** Shows the drawn frame (window only). */
     void swapBuffers();
     /** Converts a window position (SDL window coordinates) to view coordinates (design units, y down). */
@@ -56,7 +66,16 @@ public:
     void setWindowTitle(const std::string& title);
 
 private:
+    /** How the frame fits the output as it is now. */
+    struct Mapping
+    {
+        float fit;  // output pixels per frame pixel
+        float offsetX, offsetY;  // output pixel of the design area's top-left corner
+        SDL_Rect screen;  // the frame's output pixels
+    };
+
     GLView() = default;
+    Mapping currentMapping() const;
     /** Takes the renderer, sizes the frame, and hands the view to the autorelease pool. */
     bool initRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight);
 
@@ -68,10 +87,6 @@ private:
     Size _designResolutionSize;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
-    // Output pixels per frame pixel, and the letterbox offset, from the last mapping.
-    float _fit = 1.0f;
-    float _offsetX = 0.0f;
-    float _offsetY = 0.0f;
 };
 
 }  // namespace cocos2d

@@ -35,7 +35,7 @@ std::string usage()
     const std::string name = engineConfig().applicationName;
     const std::string indent(name.size() + 8, ' ');
     return "usage: " + name + " [--profile phone|tall|tablet] [--headless (--frames N | --seconds S)]\n" + indent +
-           "[--screenshot FILE.png] [--script FILE]";
+           "[--window-size WxH] [--screenshot FILE.png] [--script FILE]";
 }
 
 bool parseLong(const std::string& text, long& out)
@@ -55,6 +55,18 @@ bool parseSeconds(const std::string& text, double& out)
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return false;
     out = value;
+    return true;
+}
+
+/** "900x600": two whole numbers of pixels, each from 1 to 16384. */
+bool parseWindowSize(const std::string& text, int& width, int& height)
+{
+    const size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 
@@ -92,6 +104,12 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
             if (!value(options.screenshotFile)) return false;
         } else if (arg == "--script") {
             if (!value(options.scriptFile)) return false;
+        } else if (arg == "--window-size") {
+            if (!value(v)) return false;
+            if (!parseWindowSize(v, options.windowWidth, options.windowHeight)) {
+                error = "--window-size wants WIDTHxHEIGHT in pixels, such as 900x600, not '" + v + "'";
+                return false;
+            }
         } else if (arg == "--profile") {
             if (!value(v)) return false;
             if (!DeviceProfile::byName(v, options.profile)) {

@@ -28,6 +28,9 @@ struct LaunchOptions
     double seconds = 0.0;
     std::string screenshotFile;
     std::string scriptFile;
+    /** The window's size in pixels (headless: the drawn output's), the profile letterboxed in it; 0 for the profile's own. */
+    int windowWidth = 0;
+    int windowHeight = 0;
 
     /** The options in force for this process (GLView::create reads them). */
     static LaunchOptions& current();

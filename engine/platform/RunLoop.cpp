@@ -76,6 +76,13 @@ Vec2 pointerLocation(int x, int y)
     return director->convertToGL(view != nullptr ? view->windowToView(x, y) : Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
+/** F11, or Alt with Enter, as players of desktop games expect; the game never sees these keys. */
+bool isFullscreenKey(const SDL_Keysym& key)
+{
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 // Closing the window and a quit asked for by a signal end the loop alike.
 void quit(Application& app)
 {
@@ -98,9 +105,16 @@ void handleEvent(const SDL_Event& e, Application& app)
             if (e.button.button == SDL_BUTTON_LEFT) touch.ended(pointerLocation(e.button.x, e.button.y));
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0) sendKey(e.key.keysym.sym, true);
+            if (isFullscreenKey(e.key.keysym)) {
+                GLView* view = Director::getInstance()->getOpenGLView();
+                if (e.key.repeat == 0 && view != nullptr) view->toggleFullscreen();
+            } else if (e.key.repeat == 0) {
+                sendKey(e.key.keysym.sym, true);
+            }
             break;
-        case SDL_KEYUP: sendKey(e.key.keysym.sym, false); break;
+        case SDL_KEYUP:
+            if (!isFullscreenKey(e.key.keysym)) sendKey(e.key.keysym.sym, false);
+            break;
         case SDL_APP_WILLENTERBACKGROUND: app.enterBackground(); break;
         case SDL_APP_DIDENTERFOREGROUND: app.enterForeground(); break;
         case SDL_WINDOWEVENT:

@@ -46,7 +46,8 @@ Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
     applyClip();
 }
 
-void Renderer::setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight)
+void Renderer::setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight,
+                                const SDL_Rect& screen)
 {
     Mapping m;
     m.scaleX = scaleX;
@@ -54,8 +55,10 @@ void Renderer::setScreenMapping(float scaleX, float scaleY, float offsetX, float
     m.offsetX = offsetX;
     m.offsetY = offsetY;
     m.height = designHeight;
+    m.limit = screen;
     if (_targets.empty()) {
         _mapping = m;
+        applyClip();
     } else {
         _targets.front().mapping = m;
     }
@@ -247,18 +250,20 @@ void Renderer::applyClip()
     } else {
         SDL_GetRendererOutputSize(_sdl, &_visible.w, &_visible.h);
     }
-    if (!_clips.empty()) {
-        SDL_Rect inside;
+    const SDL_Rect whole = _visible;
+    SDL_Rect inside;
+    if (_mapping.limit.w > 0 && _mapping.limit.h > 0)
+        _visible = SDL_IntersectRect(&_visible, &_mapping.limit, &inside) ? inside : SDL_Rect{0, 0, 0, 0};
+    if (!_clips.empty())
         _visible = SDL_IntersectRect(&_visible, &_clips.back(), &inside) ? inside : SDL_Rect{0, 0, 0, 0};
-    }
-    if (_clips.empty()) {
+    if (SDL_RectEquals(&_visible, &whole)) {
         SDL_RenderSetClipRect(_sdl, nullptr);
-    } else if (_clips.back().w == 0 || _clips.back().h == 0) {
+    } else if (SDL_RectEmpty(&_visible)) {
         // SDL treats an empty clip rectangle as "no clipping"; clip to an off-target pixel instead.
         SDL_Rect nowhere = {-2, -2, 1, 1};
         SDL_RenderSetClipRect(_sdl, &nowhere);
     } else {
-        SDL_RenderSetClipRect(_sdl, &_clips.back());
+        SDL_RenderSetClipRect(_sdl, &_visible);
     }
 }
 

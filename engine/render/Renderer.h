@@ -25,9 +25,11 @@ public:
 
     /**
      * Sets how world design points map to the screen: x_px = offsetX + x * scaleX,
-     * y_px = offsetY + (designHeight - y) * scaleY.
+     * y_px = offsetY + (designHeight - y) * scaleY. Nothing is drawn on the
+     * screen outside the screen rectangle (pixels): the letterbox bars stay bare.
      */
-    void setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight);
+    void setScreenMapping(float scaleX, float scaleY, float offsetX, float offsetY, float designHeight,
+                          const SDL_Rect& screen);
 
     /** Fills the whole current target (ignores clipping). */
     void clear(const Color4B& color);
@@ -69,6 +71,8 @@ private:
     struct Mapping
     {
         float scaleX = 1.0f, scaleY = 1.0f, offsetX = 0.0f, offsetY = 0.0f, height = 0.0f;
+        // Where drawing may reach, in pixels; empty for the whole target.
+        SDL_Rect limit = {0, 0, 0, 0};
     };
     struct Target
     {

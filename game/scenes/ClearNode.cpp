@@ -352,6 +352,8 @@ void ClearNode::startFinalTalk()
     finalStoryLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
     finalStoryLabel->setPosition(heroBubble->getPosition() + Vec2(0, 270));
     finalStoryLabel->setColor(Color3B::WHITE);
+    // White on the light sky reads only with a dark ring round the letters.
+    finalStoryLabel->enableOutline(Color4B(32, 24, 72, 255), 3);
     finalStoryLabel->setVisible(false);
     addChild(finalStoryLabel, zOrderObject + 10);
 }

@@ -1,6 +1,8 @@
 // Building the play scene's header, footer, panels, dialog and tower view.
 #include "game/scenes/GameScene.h"
 
+#include <algorithm>
+
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
 #include "game/support/DigitLabel.h"
@@ -10,6 +12,7 @@
 #include "game/ui/ShopContent.h"
 #include "game/ui/StatusNode.h"
 #include "game/world/Tower.h"
+
 
 USING_NS_CC;
 
@@ -72,6 +75,12 @@ extension::ScrollView* makeVerticalList(const Size& viewSize, extension::ScrollV
 
 } // namespace
 
+// The summon row ends 320 right of the header's middle, but at least 6 short
+// of the screen's right edge, so that the last button's rim and its timer stay
+// on a screen no wider than the row (the phone's).
+constexpr float summonRowRight = 320;
+constexpr float summonRowEdgeGap = 6;
+
 void GameScene::createHeader()
 {
     const Vec2 center = screenCenter;
@@ -121,13 +130,14 @@ void GameScene::createHeader()
                                leftOf(heroSlashSprite), zOrderObject);
 
     headerMenu = addMenu(headerNode, zOrderUI);
+    const float rowRight = std::min(summonRowRight, top.x - summonRowEdgeGap - barPos.x);
     menuButton = addButton(headerMenu, "UI/btn_menu_off.png", "UI/btn_menu_on.png",
                            CC_CALLBACK_1(GameScene::onMenuButton, this), barPos + Vec2(280, -25));
     for (int i = 0; i < summonCount; ++i) {
         MenuItemImage* button = addButton(
             headerMenu, StringUtils::format("UI/btn_summon_%02d_off.png", i),
             StringUtils::format("UI/btn_summon_%02d_on.png", i),
-            [this, i](Ref* sender) { onSummonButton(sender, i); }, barPos + Vec2(320 - 72 * i, -50));
+            [this, i](Ref* sender) { onSummonButton(sender, i); }, barPos + Vec2(rowRight - 72 * i, -50));
         button->setAnchorPoint(Vec2(1, 1));
         button->setVisible(false);
         summonButtons[i] = button;

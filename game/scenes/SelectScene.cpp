@@ -8,8 +8,10 @@
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/ScrollMenu.h"
 #include "platform/ads/AdvertisementManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 USING_NS_CC;
@@ -79,7 +81,9 @@ void SelectScene::createMap()
     Node* mapContainer = Node::create();
     Sprite* background = towerMap::createBackground(screenCenter.x);
     mapContainer->addChild(background, zOrderBackground);
-    towerMenu = Menu::create();
+    // A drag that starts on a tower scrolls the map like any other: on a tall
+    // screen the highest tower stands where a finger starts to pull the map down.
+    towerMenu = ScrollMenu::create(nullptr);
     towerMenu->setPosition(Vec2::ZERO);
     mapContainer->addChild(towerMenu, zOrderUI);
     for (int tower = 0; tower < towerCount; ++tower)
@@ -96,6 +100,7 @@ void SelectScene::createMap()
     addChild(scrollView, zOrderBackground);
 
     createHero(mapContainer);
+    scrollToHero();
     buildRoutes();
 }
 
@@ -115,13 +120,16 @@ void SelectScene::addTower(Node* mapContainer, int tower)
     plate->setPosition(button->getPosition() +
                        Vec2(-5, button->getContentSize().height + plateHeight * 0.5f - 5));
     mapContainer->addChild(plate, zOrderUI + 20);
+    namePlateTops[tower] = plate->getBoundingBox().getMaxY();
     Label* name = Label::createWithTTF("", gameFont, 23);
     name->setPosition(plate->getPosition() + Vec2(0, -4));
     name->setColor(Color3B::WHITE);
     mapContainer->addChild(name, zOrderUI + 30);
     name->setString(tower > cleared ? "?????" : towerNames[tower]);
-    if (tower < cleared)
-        addSprite(mapContainer, "Select/txt_clear.png", plate->getPosition() + Vec2(40, 25), zOrderUI + 40);
+    if (tower < cleared) {
+        Sprite* mark = addSprite(mapContainer, "Select/txt_clear.png", plate->getPosition() + Vec2(40, 25), zOrderUI + 40);
+        namePlateTops[tower] = std::max(namePlateTops[tower], mark->getBoundingBox().getMaxY());
+    }
 }
 
 int SelectScene::heroTower() const
@@ -139,6 +147,20 @@ void SelectScene::createHero(Node* mapContainer)
     walkLeftAnimation = towerMap::createHeroWalk("Game/char/00_left_%02d.png", 1, 0.2f);
     walkRightAnimation = towerMap::createHeroWalk("Game/char/00_right_%02d.png", 1, 0.2f);
     walkBackAnimation = towerMap::createHeroWalk("Game/char/00_back_%02d.png", 1, 0.2f);
+}
+
+void SelectScene::scrollToHero()
+{
+    // The map opens at its bottom, where the lower towers stand; when the
+    // hero's tower stands higher than that shows (at the last tower, back from
+    // the ending) the map opens far enough up to show it whole, its name plate
+    // and clear mark included, as far as the map goes.
+    const float viewHeight = scrollView->getViewSize().height;
+    const float margin = 10;
+    if (namePlateTops[heroTower()] + margin <= viewHeight)
+        return;
+    const float lowest = scrollView->minContainerOffset().y;
+    scrollView->setContentOffset(Vec2(0, std::max(lowest, viewHeight - namePlateTops[heroTower()] - margin)), false);
 }
 
 void SelectScene::buildRoutes()

@@ -54,6 +54,7 @@ private:
     void createMap();
     void addTower(cocos2d::Node* mapContainer, int tower);
     void createHero(cocos2d::Node* mapContainer);
+    void scrollToHero();
     void buildRoutes();
     /** Resets and saves the run data of the chosen tower. */
     void startRun(int tower);
@@ -61,4 +62,7 @@ private:
     int heroTower() const;
     /** The step towards the next waypoint, walked with the animation of its main direction. */
     void stepTowards(const cocos2d::Vec2& target);
+
+    // The top of each tower's name plate on the map.
+    float namePlateTops[towerCount] = {};
 };

@@ -16,7 +16,7 @@ namespace zgtest {
 USING_NS_CC;
 
 HeadlessEngine::HeadlessEngine(const std::string& profile, ResolutionPolicy policy, float designWidth,
-                               float designHeight, double interval)
+                               float designHeight, double interval, const Size& windowSize)
     : _dt(static_cast<float>(interval))
 {
     Director* director = Director::getInstance();
@@ -27,7 +27,8 @@ HeadlessEngine::HeadlessEngine(const std::string& profile, ResolutionPolicy poli
         ADD_FAILURE() << "unknown profile " << profile;
         device = DeviceProfile::phone();
     }
-    GLView* view = GLView::createHeadless(device.width, device.height);
+    GLView* view = GLView::createHeadless(device.width, device.height, static_cast<int>(windowSize.width),
+                                          static_cast<int>(windowSize.height));
     if (view == nullptr) {
         ADD_FAILURE() << "no headless view: " << SDL_GetError();
         return;

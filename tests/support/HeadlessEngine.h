@@ -15,14 +15,17 @@ namespace zgtest {
 /**
  * Sets up the Director with a headless view for the given profile and design
  * resolution, and tears everything down (scenes, actions, schedules,
- * listeners, textures, wall clock) when it goes.
+ * listeners, textures, wall clock) when it goes. A window size draws the
+ * profile's frame letterboxed into an output of that size, as a resized
+ * window shows it; by default the output is the frame.
  */
 class HeadlessEngine
 {
 public:
     explicit HeadlessEngine(const std::string& profile = "phone",
                             cocos2d::ResolutionPolicy policy = cocos2d::ResolutionPolicy::FIXED_WIDTH,
-                            float designWidth = 640, float designHeight = 960, double interval = 1.0 / 60);
+                            float designWidth = 640, float designHeight = 960, double interval = 1.0 / 60,
+                            const cocos2d::Size& windowSize = cocos2d::Size::ZERO);
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;

@@ -315,7 +315,8 @@ void addTowerPictures(PictureList& out) {
         out.push_back({numbered("Game/box_%02d.png", f), 80, 84, [=](cairo_t* cr) { drawChest(cr, f); }});
     out.push_back({"Game/gauge_monster_hp.png", 104, 16, drawGaugeFrame});
     out.push_back({"Game/gauge_monster_red.png", 100, 12, drawGaugeBar});
-    out.push_back({"Game/bg_status_00.png", 440, 140, [](cairo_t* cr) { drawPanel(cr, 0, 0, 440, 140); }});
+    // Tall enough that the third row's text, 50 below the board's middle, clears the bottom border.
+    out.push_back({"Game/bg_status_00.png", 440, 160, [](cairo_t* cr) { drawPanel(cr, 0, 0, 440, 160); }});
     out.push_back({"Game/bg_status_01.png", 440, 230, [](cairo_t* cr) { drawPanel(cr, 0, 0, 440, 230); }});
 }
 

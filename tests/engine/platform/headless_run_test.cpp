@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,7 +29,17 @@ public:
         view->setDesignResolutionSize(640, 960, ResolutionPolicy::FIXED_WIDTH);
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(0, 128, 255, 255)));
-        scene->schedule([this](float) { ++frames; }, 0.0f, "count");
+        scene->schedule(
+            [this](float) {
+                if (++frames == 5 && whileRunning) whileRunning();
+            },
+            0.0f, "count");
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](Touch* touch, Event*) {
+            touches.push_back(touch->getLocation());
+            return true;
+        };
+        scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
         Director::getInstance()->runWithScene(scene);
         return true;
     }
@@ -44,7 +55,20 @@ public:
     }
     std::vector<std::string> calls;
     int frames = 0;
+    // Runs on the fifth frame, the scene entered.
+    std::function<void()> whileRunning;
+    std::vector<Vec2> touches;
 };
+
+void pushMouseButton(Uint32 type, int x, int y)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
 
 class HeadlessRun : public ::testing::Test
 {
@@ -103,6 +127,26 @@ TEST_F(HeadlessRun, AWaitLengthensTheRunAndHoldsTheScreenshotAfterIt)
     // Waited from 0.1 s until frame 40: the 30 steps asked for plus the 34 or so of the wait.
     EXPECT_NEAR(app.frames, 64, 3);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(HeadlessRun, MouseInALetterboxedWindowTouchesTheDesignPointUnderIt)
+{
+    LaunchOptions options;
+    options.headless = true;
+    options.frames = 20;
+    options.windowWidth = 900;
+    options.windowHeight = 600;
+    LaunchOptions::current() = options;
+    RecordingApp app;
+    // The phone's 640x960 frame is 400x600 pixels in the middle of the window.
+    app.whileRunning = [] {
+        pushMouseButton(SDL_MOUSEBUTTONDOWN, 250 + 100, 150);
+        pushMouseButton(SDL_MOUSEBUTTONUP, 250 + 100, 150);
+    };
+    EXPECT_EQ(runApplicationLoop(app, options), 0);
+    ASSERT_EQ(app.touches.size(), 1u);
+    EXPECT_NEAR(app.touches[0].x, 160, 0.01);
+    EXPECT_NEAR(app.touches[0].y, 720, 0.01);
 }
 
 TEST_F(HeadlessRun, BadScriptStopsBeforeLaunch)

@@ -208,10 +208,25 @@ const OptionCase kOptions[] = {
     {"NegativeSeconds", {"--headless", "--seconds", "-2"}, false, false, 0, ""},
     {"MissingValue", {"--script"}, false, false, 0, ""},
     {"UnknownArgument", {"--fullscreen"}, false, false, 0, ""},
+    {"WindowSize", {"--headless", "--frames", "1", "--window-size", "900x600"}, true, true, 1, "phone"},
+    {"WindowSizeWithoutHeight", {"--window-size", "900"}, false, false, 0, ""},
+    {"WindowSizeOfNothing", {"--window-size", "0x600"}, false, false, 0, ""},
+    {"WindowSizeNotNumbers", {"--window-size", "wide x tall"}, false, false, 0, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::ValuesIn(kOptions),
                          [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, WindowSizeIsWidthByHeightInPixels)
+{
+    const char* argv[] = {"zephyrgap", "--window-size", "900x600"};
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(parseLaunchOptions(3, argv, options, error)) << error;
+    EXPECT_EQ(options.windowWidth, 900);
+    EXPECT_EQ(options.windowHeight, 600);
+    EXPECT_EQ(options.profile.name, "phone");
+}
 
 TEST(Profiles, SizesOfTheThreeDevices)
 {

@@ -21,7 +21,7 @@ void SceneTest::SetUp()
     // As the game sets it up: the height fixed on a tablet, the width elsewhere.
     const ResolutionPolicy policy = profile() == "tablet" ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH;
     engine = std::make_unique<zgtest::HeadlessEngine>(profile(), policy, designWidth,
-                                                      designHeight, frameStep());
+                                                      designHeight, frameStep(), windowSize());
     _game = std::make_unique<HeadlessGame>();
     data().recalculate();
     data().opFinished = true;

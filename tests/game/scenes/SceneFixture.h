@@ -27,6 +27,8 @@ protected:
     void TearDown() override;
     /** The device profile the engine runs; "phone" unless a test says otherwise. */
     virtual std::string profile() const { return "phone"; }
+    /** The output the frame is drawn into, letterboxed, as a window of that size shows it; zero for the frame's own. */
+    virtual cocos2d::Size windowSize() const { return cocos2d::Size::ZERO; }
     /** The fixed frame step in seconds. */
     virtual double frameStep() const { return 1.0 / 60; }
 

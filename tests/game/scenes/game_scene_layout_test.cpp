@@ -42,10 +42,11 @@ TEST_P(PlaySceneLayout, TowerViewHeaderAndFooterStandWhereTheScreenSays)
     EXPECT_EQ(scene->towerScrollView->getContentOffset(), Vec2::ZERO) << "the tower shows its bottom";
     EXPECT_EQ(scene->towerScrollView->getViewSize(), Size(640, c.height));
 
-    // The summon buttons hang from the header bar's top, right-aligned, 72 apart.
+    // The summon buttons hang from the header bar's top, right-aligned 6 short
+    // of the 640-point screen's edge (the bar's middle + 320 would touch it), 72 apart.
     for (int i = 0; i < GameScene::summonCount; ++i) {
         const Vec2 at = worldOf(scene->summonButtons[i]);
-        EXPECT_FLOAT_EQ(at.x, 320 + 320 - 72 * i) << "summon " << i;
+        EXPECT_FLOAT_EQ(at.x, 640 - 6 - 72 * i) << "summon " << i;
         EXPECT_FLOAT_EQ(at.y, c.height - 50) << "summon " << i;
         EXPECT_EQ(worldOf(scene->summonLockSprites[i]), at);
     }

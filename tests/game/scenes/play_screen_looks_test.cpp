@@ -10,6 +10,7 @@
 #include "game/ui/InventoryContent.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
+#include "game/ui/StatusNode.h"
 #include "tests/support/FrameProbe.h"
 
 #include <algorithm>
@@ -114,9 +115,41 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
         EXPECT_GT(boxes.back().minX, 0) << "cut at the left edge";
         EXPECT_LT(boxes.back().maxX, pixels.width() - 1) << "cut at the right edge: " << timer->getString();
     }
+    // Each summon's picture, the one nearest the right edge included, shows whole inside the screen.
+    for (int i = 0; i < GameScene::summonCount; ++i) {
+        Sprite* icon = scene->summonLockSprites[i]->isVisible() ? scene->summonLockSprites[i] : scene->summonActiveSprites[i];
+        const PixelMask pixels = zgtest::paintedPixelsOf(icon);
+        const PixelMask::Box box = pixels.box();
+        ASSERT_FALSE(box.empty()) << "summon " << i;
+        EXPECT_LT(box.maxX, pixels.width() - 1) << "summon " << i << " is cut by the right edge";
+    }
     std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
     for (size_t i = 1; i < boxes.size(); ++i)
         EXPECT_GE(boxes[i].minX - boxes[i - 1].maxX - 1, px(6)) << "timers " << i - 1 << " and " << i << " run together";
+}
+
+TEST_P(PlayScreenLooks, StatusTextsStayInsideTheBordersOfTheirBoards)
+{
+    skipTutorial();
+    enter();
+    scene->onStatusButton(nullptr);
+    frames(2);
+    ASSERT_TRUE(scene->statusNode->isVisible());
+    int checked = 0;
+    for (const char* picture : {"Game/bg_status_00.png", "Game/bg_status_01.png"}) {
+        Sprite* board = spriteShowing(scene->statusNode, picture);
+        ASSERT_NE(board, nullptr) << picture;
+        const Rect box = board->getBoundingBox();
+        for (Node* child : scene->statusNode->getChildren()) {
+            auto* text = dynamic_cast<Label*>(child);
+            if (!text || !box.containsPoint(text->getPosition()))
+                continue;
+            ++checked;
+            // The border and the drop shadow are 13 pixels of the picture's own size.
+            EXPECT_EQ(textOutside(text, board, px(14)), 0) << "\"" << text->getString() << "\" on " << picture;
+        }
+    }
+    EXPECT_GE(checked, 2 + 2 * 3 + 2 * 5) << "two titles, three and five rows of caption and value";
 }
 
 TEST_P(PlayScreenLooks, ItemListStandsClearOfHeaderAndFooter)

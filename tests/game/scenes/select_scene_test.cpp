@@ -8,6 +8,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/support/DataManager.h"
 #include "game/support/ScreenMetrics.h"
+#include "tests/support/FrameProbe.h"
 #include "tests/support/RecordingBridge.h"
 
 #include <algorithm>
@@ -284,6 +285,29 @@ class MapLayout : public SelectTest, public ::testing::WithParamInterface<const 
 {
 protected:
     std::string profile() const override { return GetParam(); }
+
+    /** The name plate standing highest on the map. */
+    Sprite* highestPlate() const
+    {
+        Sprite* highest = nullptr;
+        for (Node* child : map->scrollView->getContainer()->getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && shows(sprite, "Select/frame_tower_name.png"))
+                if (!highest || sprite->getPositionY() > highest->getPositionY())
+                    highest = sprite;
+        return highest;
+    }
+
+    /** The node's drawn pixels lie inside the frame, none on its edges, and as tall as the node. */
+    static void expectWholeOnScreen(Node* node, const char* what)
+    {
+        const zgtest::PixelMask pixels = zgtest::paintedPixelsOf(node);
+        const zgtest::PixelMask::Box box = pixels.box();
+        ASSERT_FALSE(box.empty()) << what << " does not show";
+        EXPECT_GT(box.minY, 0) << what << " is cut by the top of the screen";
+        EXPECT_LT(box.maxY, pixels.height() - 1) << what << " is cut by the bottom of the screen";
+        const float height = node->getContentSize().height * node->getScaleY() * zgtest::pixelsPerPoint();
+        EXPECT_GE(box.maxY - box.minY + 1, height * 0.8f) << what << " shows only in part";
+    }
 };
 
 // The map fills the screen at every scroll position, and every name plate and
@@ -305,6 +329,50 @@ TEST_P(MapLayout, MapCoversTheScreenAndPlatesStayOnIt)
         EXPECT_LE(box.getMaxX(), screenTopRight.x) << box.getMaxX();
         EXPECT_LE(box.getMaxY(), mapBox.getMaxY());
     }
+}
+
+// Downward drags bring the top of the map down into view, far enough that the
+// highest tower's name plate shows whole below the screen's top edge.
+TEST_P(MapLayout, DragsReachTheTopOfTheMapWithTheHighestPlateWhole)
+{
+    enterMap(5, 0);
+    for (int drag = 0; drag < 3; ++drag) {
+        // From near the screen's top, where on a tall screen the highest tower stands, downwards.
+        const float x = screenCenter.x + 15;
+        const float top = screenTopRight.y - 100;
+        engine->touchBegan(x, top);
+        for (float y = top - 20; y >= top - 600; y -= 20) {
+            engine->touchMoved(x, y);
+            frames(1);
+        }
+        engine->touchEnded(x, top - 600);
+        seconds(1.5);
+    }
+    EXPECT_NEAR(map->scrollView->getContentOffset().y, map->scrollView->minContainerOffset().y, 0.5f)
+        << "the map's top comes down to the screen's top";
+    Sprite* plate = highestPlate();
+    ASSERT_NE(plate, nullptr);
+    expectWholeOnScreen(plate, "the highest tower's name plate");
+}
+
+// On a return from the last tower, the map opens where the hero stands, with
+// his tower's name plate whole: no drag is needed to find him.
+TEST_P(MapLayout, OpensWhereTheHeroStandsAtTheHighestTower)
+{
+    enterMap(5, towerCount - 1);
+    frames(1);
+    expectWholeOnScreen(map->hero, "the hero");
+    Sprite* plate = highestPlate();
+    ASSERT_NE(plate, nullptr);
+    expectWholeOnScreen(plate, "the highest tower's name plate");
+}
+
+// Below the top of the map the hero of a lower tower is found where the map has always opened.
+TEST_P(MapLayout, OpensAtTheBottomForTheFirstTower)
+{
+    enterMap(1, 0);
+    EXPECT_EQ(map->scrollView->getContentOffset().y, 0);
+    expectWholeOnScreen(map->hero, "the hero");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, MapLayout, ::testing::Values("phone", "tall", "tablet"),
