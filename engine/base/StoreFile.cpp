@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StoreCheckpointer.h"
+#include "engine/platform/RegularFile.h"
 
 #include <sqlite3.h>
 
@@ -58,13 +59,24 @@ std::string immutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
-// Makes the file ourselves so that it is the owner's alone from the start;
-// SQLite gives its journal files the same permissions.
-void createPrivately(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    fchmod(fd, 0600);
+void makePrivate(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) fchmod(fd, 0600);
     ::close(fd);
+}
+
+// Makes the file ourselves so that it is the owner's alone from the start;
+// SQLite gives its journal files the same permissions. A store the owner may
+// write again (after a read-only spell) gets writable journals too: SQLite
+// made them read-only like the store, and would open the store read-only for them.
+void createPrivately(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    makePrivate(fd);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const int journal = ::open((path + suffix).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (journal >= 0) makePrivate(journal);
+    }
 }
 
 }  // namespace
@@ -74,6 +86,8 @@ StoreFile::StoreFile(std::string path) : _path(std::move(path)) {}
 StoreFile::~StoreFile() { close(); }
 
 StoreAccess StoreFile::open() {
+    _problem = whyNotRegularDatabase(_path);
+    if (!_problem.empty()) return _access = StoreAccess::Unavailable;
     int code = SQLITE_OK;
     for (int attempt = 0; attempt < openAttempts; ++attempt) {
         if (attempt > 0) usleep(retryPauseMicroseconds);
@@ -212,8 +226,30 @@ bool StoreFile::read(const char* key, std::string& text) {
     return found;
 }
 
+bool StoreFile::reopen() {
+    const bool couldRead = _access == StoreAccess::ReadOnly;
+    const std::string refusal = whyNotRegularDatabase(_path);
+    int code = refusal.empty() ? openWritable() : SQLITE_CANTOPEN;
+    // Values made without the store's own would overwrite progress this run never saw.
+    if (code == SQLITE_OK && !couldRead && !keys().empty()) {
+        close();
+        _reopenable = false;
+        _problem = "it holds progress this run could not read";
+        return false;
+    }
+    if (code == SQLITE_OK) {
+        _access = StoreAccess::Writable;
+        return true;
+    }
+    if (refusal.empty()) noteFailure(code);
+    else _problem = refusal;
+    // Read on as before.
+    if (couldRead && openReadOnly() != SQLITE_OK) _access = StoreAccess::Unavailable;
+    return false;
+}
+
 bool StoreFile::write(const Entries& entries) {
-    if (_access != StoreAccess::Writable) return false;
+    if (_access != StoreAccess::Writable && (!_reopenable || !reopen())) return false;
     int code = writeAll(entries);
     if (isDamage(code)) {
         setAside();

@@ -26,6 +26,8 @@ enum class StoreAccess {
 // not a database or corrupt is moved aside for a fresh one; a healthy file that
 // cannot be opened for writing right now (disk full, locked, read-only,
 // permissions) is retried, then read as far as it can be, and never renamed.
+// A link, a FIFO or a device at the store's path is neither read nor written
+// nor moved.
 class StoreFile {
 public:
     using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -44,13 +46,18 @@ public:
     // True when the key holds a value.
     bool read(const char* key, std::string& text);
     // Writes every entry in order in one transaction: all of them or none reach
-    // the file. False (and the problem set) when they could not be written.
+    // the file. False (and the problem set) when they could not be written. A
+    // store that could not be opened for writing is tried again first, as a
+    // failed write is at the next one: a lock, a full disk or a read-only mount
+    // at launch may have passed.
     bool write(const Entries& entries);
     // Every key that holds a value, sorted; rows without a key are skipped.
     std::vector<std::string> keys();
 
 private:
     int openWritable();
+    // True when the store now takes writes.
+    bool reopen();
     int openReadOnly();
     int configure();
     // Checkpoints from now on run on their own thread, never in a commit.
@@ -67,6 +74,8 @@ private:
     sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     StoreAccess _access = StoreAccess::Unavailable;
+    // False once the store is known to hold progress this run could not read.
+    bool _reopenable = true;
     std::string _problem;
     // Present while the store is open for writing.
     std::unique_ptr<StoreCheckpointer> _checkpointer;

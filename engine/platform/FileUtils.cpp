@@ -5,15 +5,18 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/platform/EngineConfig.h"
+#include "engine/platform/RegularFile.h"
 
 namespace cocos2d {
 
 namespace {
+
+// Far above any resource the game reads whole (the largest are pictures and sounds of a few megabytes).
+const size_t kLargestReadFile = 256 * 1024 * 1024;
 
 std::string withSlash(std::string path)
 {
@@ -102,12 +105,10 @@ bool FileUtils::readAll(const std::string& filename, std::string& out) const
 {
     const std::string path = fullPathForFilename(filename);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return !in.bad();
+    std::string problem;
+    if (readRegularFile(path, LinkRule::Follow, kLargestReadFile, out, problem)) return true;
+    if (!problem.empty()) log("FileUtils: '%s' is not read: %s", path.c_str(), problem.c_str());
+    return false;
 }
 
 unsigned char* FileUtils::getFileData(const std::string& filename, const char*, ssize_t* size) const

@@ -1,12 +1,12 @@
 #include "engine/platform/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "engine/render/PictureEncoding.h"
 
 namespace cocos2d {
 
@@ -20,8 +20,9 @@ bool saveScreenshot(const std::string& file)
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface != nullptr && IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!saved) log("screenshot: cannot write '%s': %s", file.c_str(), SDL_GetError());
+    std::string problem = surface == nullptr ? SDL_GetError() : "";
+    const bool saved = surface != nullptr && savePngFile(surface, file, problem);
+    if (!saved) log("screenshot: cannot write '%s': %s", file.c_str(), problem.c_str());
     if (surface != nullptr) SDL_FreeSurface(surface);
     return saved;
 }

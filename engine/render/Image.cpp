@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/base/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/PictureDecoding.h"
+#include "engine/render/PictureEncoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,9 +68,11 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB)
     SDL_Surface* output = rgb ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;
     bool ok = false;
     if (output) {
-        ok = (png ? IMG_SavePNG(output, filename.c_str()) : IMG_SaveJPG(output, filename.c_str(), 100)) == 0;
+        const std::vector<unsigned char> bytes = png ? encodePng(output) : encodeJpeg(output, 100);
+        std::string problem = bytes.empty() ? IMG_GetError() : "";
+        ok = !bytes.empty() && replaceFile(filename, bytes.data(), bytes.size(), problem);
         if (!ok)
-            std::fprintf(stderr, "image: cannot write %s: %s\n", filename.c_str(), IMG_GetError());
+            log("image: cannot write %s: %s", filename.c_str(), problem.c_str());
     }
     if (output && output != surface)
         SDL_FreeSurface(output);

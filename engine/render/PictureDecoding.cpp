@@ -4,16 +4,17 @@
 #include <SDL_image.h>
 
 #include <climits>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/PictureHeader.h"
 
 namespace cocos2d {
 
 namespace {
+
+// A compressed picture of the largest side decoded is far smaller.
+const size_t kLargestPictureFile = 64 * 1024 * 1024;
 
 SDL_Surface* decodeAs(PictureFormat format, SDL_RWops* stream)
 {
@@ -50,14 +51,13 @@ SDL_Surface* decodePicture(const unsigned char* data, size_t size, const std::st
 
 SDL_Surface* decodePictureFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> bytes;
-    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string bytes, problem;
+    readRegularFile(path, LinkRule::Follow, kLargestPictureFile, bytes, problem);
     if (bytes.empty()) {
-        log("cannot read picture '%s'", path.c_str());
+        log("cannot read picture '%s'%s%s", path.c_str(), problem.empty() ? "" : ": ", problem.c_str());
         return nullptr;
     }
-    return decodePicture(bytes.data(), bytes.size(), path);
+    return decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path);
 }
 
 }  // namespace cocos2d

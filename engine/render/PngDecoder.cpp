@@ -1,5 +1,7 @@
 #include "engine/render/PngDecoder.h"
 
+#include "engine/platform/RegularFile.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -98,9 +100,11 @@ bool readPng(PngRead& read, std::FILE* file, int largestSide)
 
 SDL_Surface* decodePngFile(const std::string& path, int largestSide, std::string& error)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegularStream(path, LinkRule::Follow, error),
+                                                         std::fclose);
     if (!file) {
-        error = "cannot open the file";
+        if (error.empty())
+            error = "cannot open the file";
         return nullptr;
     }
     PngRead read;

@@ -125,10 +125,9 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format /*form
 void RenderTexture::onSaveToFile(const std::string& fullPath, bool isRGB)
 {
     Image* image = newImage(true);
-    if (image)
-        image->saveToFile(fullPath, isRGB);
+    const bool saved = image && image->saveToFile(fullPath, isRGB);
     if (saveDoneCallback)
-        saveDoneCallback(this, fullPath);
+        saveDoneCallback(this, saved ? fullPath : std::string());
     if (image)
         image->release();
 }

@@ -34,7 +34,8 @@ public:
     bool saveToFile(const std::string& fileName, bool isRGB = true);
     /**
      * As above, then calls the callback once with this texture and the full path,
-     * also when no picture could be made. The format plays no part: the name decides.
+     * or an empty path when no picture could be made or written (the file then
+     * holds what it held before). The format plays no part: the name decides.
      * The texture stays alive until its save has run. Always answers true.
      */
     bool saveToFile(const std::string& fileName, Image::Format format, const SaveDoneCallback& callback);

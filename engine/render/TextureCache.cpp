@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/PendingPicture.h"
 #include "engine/render/PictureDecoding.h"
 #include "engine/render/PictureHeader.h"
@@ -22,7 +23,9 @@ const size_t kHeaderBytes = 64;
 
 PictureHeader readFileHeader(const std::string& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::string problem;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegularStream(path, LinkRule::Follow, problem),
+                                                         std::fclose);
     unsigned char bytes[kHeaderBytes];
     const size_t got = file ? std::fread(bytes, 1, sizeof bytes, file.get()) : 0;
     return readPictureHeader(bytes, got);

@@ -65,14 +65,16 @@ void ClearNode::captureScreen(const std::string& fileName)
     });
 }
 
-void ClearNode::onScreenshotSaved(RenderTexture*, const std::string&)
+void ClearNode::onScreenshotSaved(RenderTexture*, const std::string& savedPath)
 {
     // The path follows the count at completion, so two presses in one frame
-    // both share the later picture. The text names the tower this screen
-    // cleared: after Next the game state's current tower is already -1.
+    // both share the later picture; a picture that could not be written is
+    // not shared (the file may hold an older one). The text names the tower
+    // this screen cleared: after Next the game state's current tower is already -1.
     const std::string imagePath =
-        StringUtils::format("%scaptureScene%d.png", FileUtils::getInstance()->getWritablePath().c_str(),
-                            screenshotCount);
+        savedPath.empty() ? std::string()
+                          : StringUtils::format("%scaptureScene%d.png",
+                                                FileUtils::getInstance()->getWritablePath().c_str(), screenshotCount);
     const int cleared = clearedTowerIndex;
     const std::string text = StringUtils::format(clearShareFormat,
                                                  towerNames[cleared].c_str(), heroNames[cleared + 1].c_str());

@@ -1,9 +1,8 @@
 #include "platform/ads/PictureDownload.h"
 
 #include "engine/cocos2d.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/Image.h"
-
-#include <fstream>
 
 std::string PictureDownload::pathOf(const std::string& fileName)
 {
@@ -28,11 +27,9 @@ bool PictureDownload::save(cocos2d::network::HttpResponse* response, const std::
         return false;
     }
     const std::string path = pathOf(fileName);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(body.data(), static_cast<std::streamsize>(body.size()));
-    file.close();
-    if (!file) {
-        cocos2d::log("cannot write %s", path.c_str());
+    std::string problem;
+    if (!cocos2d::replaceFile(path, body.data(), body.size(), problem)) {
+        cocos2d::log("cannot write %s: %s", path.c_str(), problem.c_str());
         return false;
     }
     return true;

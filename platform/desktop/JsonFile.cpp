@@ -2,12 +2,17 @@
 
 #include "platform/desktop/SystemLog.h"
 
+#include "engine/platform/RegularFile.h"
+
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+
+namespace {
+
+// The schedules and counters are a few kilobytes; a larger file is not one of ours.
+const std::size_t kLargestJsonFile = 1024 * 1024;
+
+} // namespace
 
 void setDamagedFileAside(const std::string& path, const char* logTag)
 {
@@ -18,34 +23,36 @@ void setDamagedFileAside(const std::string& path, const char* logTag)
 
 nlohmann::json readJsonFile(const std::string& path, const char* logTag)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string text, problem;
+    if (!cocos2d::readRegularFile(path, cocos2d::LinkRule::Refuse, kLargestJsonFile, text, problem)) {
+        if (!problem.empty())
+            systemLog(logTag, "%s is not read (%s)", path.c_str(), problem.c_str());
         return nullptr;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
+    }
     try {
-        return nlohmann::json::parse(buffer.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception&) {
         setDamagedFileAside(path, logTag);
         return nullptr;
     }
 }
 
+nlohmann::json readNamedJsonFile(const std::string& path, const char* logTag)
+{
+    std::string text, problem;
+    if (!cocos2d::readRegularFile(path, cocos2d::LinkRule::Follow, kLargestJsonFile, text, problem)) {
+        systemLog(logTag, "%s is not read (%s)", path.c_str(), problem.empty() ? "it is missing" : problem.c_str());
+        return nlohmann::json::value_t::discarded;
+    }
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
 bool writeJsonFile(const std::string& path, const nlohmann::json& document, const char* logTag)
 {
     const std::string text = document.dump(1) + "\n";
-    const std::string temporary = path + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        systemLog(logTag, "could not write %s", path.c_str());
-        return false;
-    }
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        systemLog(logTag, "could not write %s", path.c_str());
-        return false;
-    }
-    return true;
+    std::string problem;
+    if (cocos2d::replaceFile(path, text.data(), text.size(), problem))
+        return true;
+    systemLog(logTag, "could not write %s: %s", path.c_str(), problem.c_str());
+    return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/desktop/SystemLog.h"
 
 #include "engine/cocos2d.h"
+#include "engine/platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -12,13 +13,15 @@
 LocalDatabase::LocalDatabase(const std::string& fileName, const char* schema, const char* logTag) : _logTag(logTag)
 {
     const std::string path = cocos2d::FileUtils::getInstance()->getWritablePath() + fileName;
+    const std::string refusal = cocos2d::whyNotRegularDatabase(path);
     // Made by us first, so that the file (and SQLite's journal after it) is the owner's alone.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = refusal.empty() ? ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600) : -1;
     if (fd >= 0)
         ::close(fd);
-    if (open(path, schema))
+    if (refusal.empty() && open(path, schema))
         return;
-    systemLog(_logTag, "%s cannot be opened; kept in memory until exit", fileName.c_str());
+    systemLog(_logTag, "%s cannot be opened%s%s; kept in memory until exit", fileName.c_str(),
+              refusal.empty() ? "" : ": ", refusal.c_str());
     open(":memory:", schema);
 }
 

@@ -1,8 +1,11 @@
 #include "platform/desktop/PlatformConfig.h"
 
+#include "platform/desktop/SystemLog.h"
+
+#include "engine/platform/RegularFile.h"
+
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -16,6 +19,9 @@ const DeviceFacts kDevices[] = {
 };
 
 const char kEnvironmentPrefix[] = "ZEPHYRGAP_";
+
+// A settings file is a few lines; anything much larger is not one.
+const std::size_t kLargestSettingsFile = 64 * 1024;
 
 std::string trim(const std::string& s)
 {
@@ -72,13 +78,11 @@ std::string PlatformConfig::defaultFilePath()
 
 std::vector<std::string> PlatformConfig::load(int argc, char** argv)
 {
-    std::string fileText;
-    std::ifstream file(defaultFilePath());
-    if (file) {
-        std::ostringstream buffer;
-        buffer << file.rdbuf();
-        fileText = buffer.str();
-    }
+    const std::string path = defaultFilePath();
+    std::string fileText, problem;
+    if (!cocos2d::readRegularFile(path, cocos2d::LinkRule::Refuse, kLargestSettingsFile, fileText, problem) &&
+        !problem.empty())
+        systemLog("settings", "%s is not read (%s); the defaults hold", path.c_str(), problem.c_str());
     std::map<std::string, std::string> environment;
     for (char** entry = environ; entry && *entry; ++entry) {
         std::string name, value;

@@ -74,11 +74,13 @@ int runProgram(int argc, char** argv)
     }
 
     const std::string dataFolder = cocos2d::FileUtils::getInstance()->getWritablePath();
-    if (!claimDataFolder(dataFolder)) {
+    const std::string store = cocos2d::UserDefault::getFilePath();
+    const bool folderHeld = !claimDataFolder(dataFolder);
+    if (folderHeld || !claimStoreFile(store)) {
         std::fprintf(stderr,
-                     "zephyrgap: another copy of the game is running with the data folder %s; "
+                     "zephyrgap: another copy of the game is running with the %s %s; "
                      "this copy exits without touching the saved game\n",
-                     dataFolder.c_str());
+                     folderHeld ? "data folder" : "saved game", folderHeld ? dataFolder.c_str() : store.c_str());
         return 3;
     }
 

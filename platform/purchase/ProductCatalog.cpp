@@ -1,11 +1,11 @@
 #include "platform/purchase/ProductCatalog.h"
 
+#include "platform/desktop/JsonFile.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemLog.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
 namespace ProductCatalog {
 
@@ -25,8 +25,7 @@ std::vector<Product> products()
     const std::string path = PlatformConfig::getInstance().text("products-file");
     if (path.empty())
         return list;
-    std::ifstream file(path);
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    const nlohmann::json document = readNamedJsonFile(path, "InGamePurchase");
     if (!document.is_array()) {
         systemLog("InGamePurchase", "the products file cannot be read as a list; no products");
         return list;

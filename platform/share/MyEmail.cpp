@@ -20,6 +20,8 @@ void composeMail(const std::string& subject, const std::string& body, const Shar
             result = kept.empty() ? MailComposeResultFailed : MailComposeResultSent;
             if (!kept.empty())
                 systemLog("share", "mail kept in %s", kept.c_str());
+            else
+                tellPostNotKept();
         }
         if (finished)
             finished(result);

@@ -1,5 +1,6 @@
 #include "platform/share/ServicePost.h"
 
+#include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemLog.h"
 #include "platform/share/ComposeSheet.h"
@@ -24,10 +25,12 @@ void composePost(const std::string& service, const std::string& text, const std:
         if (post) {
             const std::string kept = ShareOutbox::keepPost(service, text, link, picture);
             posted = !kept.empty();
-            if (posted)
+            if (posted) {
                 systemLog("share", "%s posted (kept in %s)", service.c_str(), kept.c_str());
-            else
+            } else {
                 systemLog("share", "%s post could not be kept in the outbox", service.c_str());
+                tellPostNotKept();
+            }
         } else {
             systemLog("share", "%s cancelled", service.c_str());
         }
@@ -36,6 +39,11 @@ void composePost(const std::string& service, const std::string& text, const std:
             finished(posted);
     });
     systemLog("share", "%s presented", service.c_str());
+}
+
+void tellPostNotKept()
+{
+    OverlayLayer::getInstance()->showAlert("Failure", "Your post could not be saved on this device", {"OK"}, nullptr);
 }
 
 bool openLineAddress(const std::string& address)

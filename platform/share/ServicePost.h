@@ -17,6 +17,10 @@ bool serviceHasSheet(const std::string& service);
 void composePost(const std::string& service, const std::string& text, const std::string& link,
                  const SharePicture& picture, std::function<void(bool posted)> finished);
 
+// Tells the player, with an alert, that what they posted could not be kept
+// in the outbox (a full disk, a folder that cannot be written).
+void tellPostNotKept();
+
 // Hands an address to the LINE application. The desktop has none, so the
 // address is only named in the log; answers whether it was opened (never).
 bool openLineAddress(const std::string& address);

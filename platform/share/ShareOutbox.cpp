@@ -4,11 +4,11 @@
 #include "platform/desktop/SystemLog.h"
 
 #include "engine/cocos2d.h"
+#include "engine/platform/RegularFile.h"
 
 #include <cctype>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -58,8 +58,10 @@ std::string keepPost(const std::string& service, const std::string& text, const 
     const std::string entry = newEntry(service);
     std::string pictureName;
     if (!picture.empty()) {
-        if (!picture.writeTo(entry + ".png")) {
-            systemLog("share", "%s: the picture could not be kept in the outbox", service.c_str());
+        std::string problem;
+        if (!picture.writeTo(entry + ".png", problem)) {
+            systemLog("share", "%s: the picture could not be kept in the outbox: %s", service.c_str(),
+                      problem.c_str());
             return "";
         }
         pictureName = std::filesystem::path(entry + ".png").filename().string();
@@ -78,11 +80,9 @@ std::string keepPost(const std::string& service, const std::string& text, const 
 std::string keepMail(const std::string& message)
 {
     const std::string path = newEntry("mail") + ".eml";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << message;
-    out.close();
-    if (!out) {
-        systemLog("share", "mail: the message could not be kept in the outbox");
+    std::string problem;
+    if (!cocos2d::replaceFile(path, message.data(), message.size(), problem)) {
+        systemLog("share", "mail: the message could not be kept in the outbox: %s", problem.c_str());
         return "";
     }
     return path;

@@ -1,15 +1,18 @@
 #include "platform/share/SharePicture.h"
 
 #include "engine/cocos2d.h"
+#include "engine/platform/RegularFile.h"
 #include "engine/render/PictureDecoding.h"
+#include "engine/render/PictureEncoding.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
-#include <cstdio>
-#include <fstream>
 #include <iterator>
 
 namespace {
+
+// Far above any picture drawn at the largest side decoded.
+const std::size_t kLargestPictureFile = 64 * 1024 * 1024;
 
 const unsigned char kPngMagic[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -18,12 +21,15 @@ bool isPng(const std::vector<unsigned char>& bytes)
     return bytes.size() > sizeof kPngMagic && std::equal(std::begin(kPngMagic), std::end(kPngMagic), bytes.begin());
 }
 
-std::vector<unsigned char> readFile(const std::string& path)
+std::vector<unsigned char> readFile(const std::string& path, cocos2d::LinkRule links)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes, problem;
+    if (!cocos2d::readRegularFile(path, links, kLargestPictureFile, bytes, problem)) {
+        if (!problem.empty())
+            cocos2d::log("share: picture %s is not read (%s)", path.c_str(), problem.c_str());
         return {};
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 SDL_Surface* decode(const std::vector<unsigned char>& bytes)
@@ -33,39 +39,24 @@ SDL_Surface* decode(const std::vector<unsigned char>& bytes)
     return cocos2d::decodePicture(bytes.data(), bytes.size(), "shared picture");
 }
 
-// PNG data of a decoded picture, through a temporary file: SDL writes PNG only to a stream.
-std::vector<unsigned char> encodePng(SDL_Surface* surface)
-{
-    std::FILE* file = std::tmpfile();
-    if (!file)
-        return {};
-    std::vector<unsigned char> png;
-    if (IMG_SavePNG_RW(surface, SDL_RWFromFP(file, SDL_FALSE), 1) == 0) {
-        std::fflush(file);
-        const long size = std::ftell(file);
-        std::rewind(file);
-        png.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        if (std::fread(png.data(), 1, png.size(), file) != png.size())
-            png.clear();
-    }
-    std::fclose(file);
-    return png;
-}
-
 } // namespace
 
-SharePicture SharePicture::fromFile(const std::string& path)
+SharePicture SharePicture::fromBytes(std::vector<unsigned char> bytes)
 {
     SharePicture picture;
-    std::vector<unsigned char> bytes = readFile(path);
     SDL_Surface* surface = decode(bytes);
     if (!surface)
         return picture;
     picture._width = surface->w;
     picture._height = surface->h;
-    picture._png = isPng(bytes) ? std::move(bytes) : encodePng(surface);
+    picture._png = isPng(bytes) ? std::move(bytes) : cocos2d::encodePng(surface);
     SDL_FreeSurface(surface);
     return picture;
+}
+
+SharePicture SharePicture::fromFile(const std::string& path)
+{
+    return fromBytes(readFile(path, cocos2d::LinkRule::Refuse));
 }
 
 SharePicture SharePicture::load(const std::string& pathOrResourceName)
@@ -73,8 +64,10 @@ SharePicture SharePicture::load(const std::string& pathOrResourceName)
     if (pathOrResourceName.empty())
         return SharePicture();
     SharePicture picture = fromFile(pathOrResourceName);
-    if (picture.empty())
-        picture = fromFile(cocos2d::FileUtils::getInstance()->fullPathForFilename(pathOrResourceName));
+    if (picture.empty()) {
+        const std::string resource = cocos2d::FileUtils::getInstance()->fullPathForFilename(pathOrResourceName);
+        picture = fromBytes(readFile(resource, cocos2d::LinkRule::Follow));
+    }
     return picture;
 }
 
@@ -91,9 +84,7 @@ cocos2d::Texture2D* SharePicture::newTexture() const
     return texture;
 }
 
-bool SharePicture::writeTo(const std::string& path) const
+bool SharePicture::writeTo(const std::string& path, std::string& problem) const
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(_png.data()), static_cast<std::streamsize>(_png.size()));
-    return static_cast<bool>(out);
+    return cocos2d::replaceFile(path, _png.data(), _png.size(), problem);
 }

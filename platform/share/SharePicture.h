@@ -28,10 +28,12 @@ public:
 
     // A new texture of the picture (the caller releases it); null when empty.
     cocos2d::Texture2D* newTexture() const;
-    // Writes the PNG data to the path; false when it could not.
-    bool writeTo(const std::string& path) const;
+    // Writes the PNG data as the whole file at path; false with the reason when it could not.
+    bool writeTo(const std::string& path, std::string& problem) const;
 
 private:
+    static SharePicture fromBytes(std::vector<unsigned char> bytes);
+
     std::vector<unsigned char> _png;
     int _width = 0;
     int _height = 0;

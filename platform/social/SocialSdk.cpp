@@ -1,11 +1,11 @@
 #include "platform/social/SocialSdk.h"
 
+#include "platform/desktop/JsonFile.h"
 #include "platform/desktop/LaterFrame.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/ServiceSheet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 
 namespace {
@@ -28,8 +28,7 @@ nlohmann::json loadFixture()
     const std::string path = PlatformConfig::getInstance().text("social-fixture");
     if (path.empty())
         return builtInFixture();
-    std::ifstream file(path);
-    nlohmann::json fixture = nlohmann::json::parse(file, nullptr, false);
+    nlohmann::json fixture = readNamedJsonFile(path, "social");
     return fixture.is_object() ? fixture : builtInFixture();
 }
 

@@ -1,7 +1,8 @@
 // What the store keeps, sets aside and tells when its file cannot be opened or
 // written as it should. Each row runs in a child process (as an ordinary user
 // when the tests run as root, so that permissions hold), through open, a read,
-// a write, the fault's end and one more write; the parent then reads the file.
+// a write, the fault's end and one more write; the parent then reads the file
+// and looks at what the fault left.
 #include "engine/base/UserDefault.h"
 
 #include "tests/support/FaultVfs.h"
@@ -53,6 +54,8 @@ struct FaultRow {
     // Expected on disk afterwards:
     const char* progressKept;
     bool setAside;
+    // Looked at in the parent afterwards: what the store had no business changing.
+    void (*leftAlone)(const std::string& folder) = nullptr;
 };
 
 std::shared_ptr<FaultVfs> faultVfs() { return std::make_shared<FaultVfs>(); }
@@ -103,6 +106,13 @@ Fault readOnlyFile() {
     return fault;
 }
 
+Fault unreadableFile() {
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) { chmod(file.c_str(), 0); };
+    fault.end = [](auto&, const std::string& file) { chmod(file.c_str(), 0600); };
+    return fault;
+}
+
 Fault truncatedFile() {
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) { fs::resize_file(file, fs::file_size(file) / 2); };
@@ -125,6 +135,59 @@ Fault directoryInItsPlace() {
     };
     return fault;
 }
+
+// Something else at the store's path, owned by the player: the store neither
+// reads nor writes it, nor changes its permissions, nor moves it.
+Fault linkToTheirFile() {
+    Fault fault;
+    fault.beforeOpen = [](const std::string& folder, const std::string& file) {
+        const std::string theirs = folder + "/their-notes.txt";
+        std::ofstream(theirs) << "their own words";
+        chmod(theirs.c_str(), 0664);
+        fs::remove(file);
+        fs::create_symlink(theirs, file);
+    };
+    return fault;
+}
+
+void theirFileAsItWas(const std::string& folder) {
+    const std::string theirs = folder + "/their-notes.txt";
+    struct stat status {};
+    ASSERT_EQ(stat(theirs.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0664u);
+    std::string text;
+    std::getline(std::ifstream(theirs), text);
+    EXPECT_EQ(text, "their own words");
+}
+
+void linkStillThere(const std::string& folder) {
+    theirFileAsItWas(folder);
+    EXPECT_TRUE(fs::is_symlink(folder + "/UserDefault.sqlite"));
+}
+
+// A FIFO would hold the open (and the launch) for good.
+Fault fifoInItsPlace() {
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) {
+        fs::remove(file);
+        mkfifo(file.c_str(), 0600);
+    };
+    return fault;
+}
+
+// The journal's path taken by a link: SQLite would write the journal through it.
+Fault linkAtTheJournal() {
+    Fault fault;
+    fault.beforeOpen = [](const std::string& folder, const std::string& file) {
+        std::ofstream(folder + "/their-notes.txt") << "their own words";
+        chmod((folder + "/their-notes.txt").c_str(), 0664);
+        fs::remove(file + "-wal");
+        fs::create_symlink(folder + "/their-notes.txt", file + "-wal");
+    };
+    return fault;
+}
+
+void fifoStillThere(const std::string& folder) { EXPECT_TRUE(fs::is_fifo(folder + "/UserDefault.sqlite")); }
 
 void copyText(char* to, size_t size, const std::string& text) { std::snprintf(to, size, "%s", text.c_str()); }
 
@@ -155,6 +218,8 @@ Seen runInChild(const FaultRow& row, const TempStore& store) {
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
+        // A session stuck in an open reports nothing, and the row fails.
+        alarm(60);
         if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
         const Seen seen = runSession(row, store);
         _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
@@ -201,6 +266,7 @@ TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCanno
     EXPECT_EQ(seen.savedAfterFault, row.savesAfterFault);
     EXPECT_EQ(anySetAside(store.folder()), row.setAside);
 
+    if (row.leftAlone != nullptr) row.leftAlone(store.folder());
     if (fs::is_directory(store.file())) return;  // nothing was ever written over it
     UserDefault::setFilePath(store.file());
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("PROGRESS", "(none)"), row.progressKept);
@@ -211,11 +277,18 @@ const FaultRow faultRows[] = {
     // A full disk passes: what waited in memory is written once there is room.
     {"DiskFullAtLaunch", diskFullAtLaunch, "kept", true, true, "new", false},
     {"DiskFullDuringPlay", diskFullDuringPlay, "kept", true, true, "new", false},
-    // Read as it stands on disk, and never written over in this session.
-    {"ExclusiveLockLongerThanTheRetry", exclusiveLock, "kept", true, false, "kept", false},
-    {"ReadOnlyFolder", readOnlyFolder, "kept", true, false, "kept", false},
-    {"ReadOnlyFile", readOnlyFile, "kept", true, false, "kept", false},
+    // Read as it stands on disk while the store cannot take writes; the session's
+    // values are written once it can, as after a full disk.
+    {"ExclusiveLockLongerThanTheRetry", exclusiveLock, "kept", true, true, "new", false},
+    {"ReadOnlyFolder", readOnlyFolder, "kept", true, true, "new", false},
+    {"ReadOnlyFile", readOnlyFile, "kept", true, true, "new", false},
+    // A session that read nothing of the store never writes over what it holds.
+    {"UnreadableFile", unreadableFile, "(none)", true, false, "kept", false},
+    // Not a store at all: neither read, nor written, nor moved.
     {"DirectoryInItsPlace", directoryInItsPlace, "(none)", true, false, "", false},
+    {"LinkToAnotherFile", linkToTheirFile, "(none)", true, false, "(none)", false, linkStillThere},
+    {"FifoInItsPlace", fifoInItsPlace, "(none)", true, false, "(none)", false, fifoStillThere},
+    {"LinkAtTheJournal", linkAtTheJournal, "(none)", true, false, "(none)", false, theirFileAsItWas},
     // Only what SQLite calls damaged is moved aside for a fresh store.
     {"TruncatedFile", truncatedFile, "(none)", false, true, "new", true},
     {"GarbageFile", garbageFile, "(none)", false, true, "new", true},

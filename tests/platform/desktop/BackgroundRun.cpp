@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <thread>
@@ -52,7 +53,14 @@ std::vector<std::string> BackgroundRun::environment() const
 pid_t BackgroundRun::start(const std::vector<std::string>& arguments, const std::string& errorFile,
                            const std::vector<std::string>& moreEnvironment) const
 {
-    std::vector<std::string> env = environment();
+    std::vector<std::string> env;
+    for (const std::string& entry : environment()) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const bool replaced = std::any_of(moreEnvironment.begin(), moreEnvironment.end(),
+                                          [&name](const std::string& more) { return more.rfind(name, 0) == 0; });
+        if (!replaced)
+            env.push_back(entry);
+    }
     env.insert(env.end(), moreEnvironment.begin(), moreEnvironment.end());
     const pid_t child = fork();
     if (child == 0) {

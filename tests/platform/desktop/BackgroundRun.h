@@ -23,8 +23,8 @@ protected:
     // The program's whole environment: the folder as its data, config and home folder, no display.
     std::vector<std::string> environment() const;
 
-    // Starts the program with the arguments and the environment with more
-    // added; its stderr goes to the file.
+    // Starts the program with the arguments and the environment, whose entries
+    // ("NAME=value") the more given replace or add to; its stderr goes to the file.
     pid_t start(const std::vector<std::string>& arguments, const std::string& errorFile,
                 const std::vector<std::string>& moreEnvironment = {}) const;
 

@@ -1,7 +1,7 @@
 // The program run headless in the background: SIGTERM, SIGINT and SIGHUP end
 // it through the same path as closing the window (save, daily reminder), SIGUSR1
 // and SIGUSR2 move it to the background and back as minimising and restoring
-// the window do, and a second copy on the same data folder refuses to start.
+// the window do, and a second copy on the same saved game refuses to start.
 #include "tests/platform/desktop/BackgroundRun.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,11 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
 using zgtest::BackgroundRun;
 
 struct QuitSignal {
@@ -67,17 +69,45 @@ TEST_F(BackgroundRun, SIGUSR1AndSIGUSR2MoveAHeadlessRunToTheBackgroundAndBack)
     EXPECT_NE(contentOf(errors).find("foreground by signal"), std::string::npos) << contentOf(errors);
 }
 
-TEST_F(BackgroundRun, ASecondCopyOnTheSameDataFolderSaysSoAndExits)
+// A second copy on the saved game of a running one: on the same data folder,
+// or on another folder whose store is the same file under another name.
+struct SecondCopy {
+    const char* name;
+    bool throughAnotherFolder;
+};
+
+void PrintTo(const SecondCopy& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SecondCopies : public BackgroundRun, public ::testing::WithParamInterface<SecondCopy>
+{
+};
+
+TEST_P(SecondCopies, SayItAndExit)
 {
     const pid_t first = start({"--headless", "--seconds", "100000"}, (folder / "first.txt").string());
     waitForStore();
+    std::vector<std::string> environment;
+    if (GetParam().throughAnotherFolder) {
+        const fs::path other = folder / "other";
+        fs::create_directories(other / "zephyrgap");
+        fs::create_hard_link(folder / "zephyrgap" / "UserDefault.sqlite", other / "zephyrgap" / "UserDefault.sqlite");
+        environment.push_back("XDG_DATA_HOME=" + other.string());
+    }
     const std::string secondErrors = (folder / "second.txt").string();
-    const pid_t second = start({"--headless", "--seconds", "1"}, secondErrors);
+    const pid_t second = start({"--headless", "--seconds", "1"}, secondErrors, environment);
     EXPECT_EQ(waitFor(second, std::chrono::seconds(30)), 3);
     EXPECT_NE(contentOf(secondErrors).find("another copy of the game is running"), std::string::npos)
         << contentOf(secondErrors);
     kill(first, SIGTERM);
     EXPECT_EQ(waitFor(first, std::chrono::seconds(30)), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, SecondCopies,
+                         ::testing::Values(SecondCopy{"OnTheSameDataFolder", false},
+                                           SecondCopy{"OnAnotherNameOfTheSameStore", true}),
+                         [](const ::testing::TestParamInfo<SecondCopy>& info) { return std::string(info.param.name); });
 
 } // namespace

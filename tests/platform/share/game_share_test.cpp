@@ -211,6 +211,37 @@ TEST_F(ShareTest, CancelKeepsNothingAndTwoPostsNeverShareAName)
     EXPECT_TRUE(outbox(".png").empty()) << "no picture, no copy";
 }
 
+// The outbox cannot be written (a file stands where its folder goes): the post
+// is not counted as made, and the player is told.
+struct UnkeptPost {
+    const char* name;
+    void (*share)(GameShare& share);
+};
+
+void PrintTo(const UnkeptPost& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class UnkeptPosts : public ShareTest, public ::testing::WithParamInterface<UnkeptPost> {};
+
+TEST_P(UnkeptPosts, AreToldToThePlayerAndNotCountedAsShared)
+{
+    std::ofstream(cocos2d::FileUtils::getInstance()->getWritablePath() + "outbox") << "not a folder";
+    sheets(true, false, true);
+    share->setInfo(kText, kLink, "Title", SharePicture::load(pictureFile()));
+    GetParam().share(*share);
+    ASSERT_NE(ComposeSheet::current(), nullptr);
+    ComposeSheet::current()->post();
+    EXPECT_FALSE(share->isShared());
+    EXPECT_TRUE(OverlayLayer::getInstance()->isShowingAlert());
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, UnkeptPosts,
+                         ::testing::Values(UnkeptPost{"Twitter", [](GameShare& s) { s.shareTwitter(); }},
+                                           UnkeptPost{"Mail", [](GameShare& s) { s.shareMail(); }}),
+                         [](const ::testing::TestParamInfo<UnkeptPost>& info) { return std::string(info.param.name); });
+
 TEST_F(ShareTest, SheetTakesTouchesFromTheGame)
 {
     int sceneTouches = 0;
