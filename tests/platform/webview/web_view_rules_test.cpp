@@ -105,7 +105,7 @@ TEST(WebPage, ReadsTitleFirstPictureAndOpenableLinksResolvedAgainstThePage)
 
 TEST(WebPage, APictureOutsideEveryLinkLeadsNowhere)
 {
-    const WebPage page = parseWebPage("<a href='/one'>one</a><p><img src='a.png'></p>", "http://maker.example/");
+    const WebPage page = *parseWebPage("<a href='/one'>one</a><p><img src='a.png'></p>", "http://maker.example/");
     EXPECT_EQ(page.pictureAddress, "http://maker.example/a.png");
     EXPECT_TRUE(page.pictureLink.empty());
 }
