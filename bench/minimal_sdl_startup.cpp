@@ -1,7 +1,8 @@
 // The least a program can do for the game's first frame, for startup_bench to
 // set the game beside: SDL's software renderer on a headless 720x1440 window,
 // one full-screen PNG and one CJK glyph drawn once, then exit. It says "first
-// frame drawn" when the frame is presented, as the game does.
+// frame drawn" when the frame is presented, as the game does, and waits for its
+// input to end before it lets go of anything, so that its memory can be read.
 //
 //   minimal_sdl_startup PICTURE.png FONT.ttc
 #include <SDL2/SDL.h>
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     SDL_RenderPresent(renderer);
     std::printf("first frame drawn\n");
     std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
     SDL_DestroyTexture(text);
     SDL_DestroyTexture(background);
     SDL_FreeSurface(glyph);

@@ -41,18 +41,21 @@ struct RunTimes {
     double firstFrameMs = -1;  // below 0: the program did not say
     double endedMs = 0;
     double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
+    double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
 };
 
 struct Series {
     std::vector<double> firstFrames;
     std::vector<double> ends;
     std::vector<double> resident;
+    std::vector<double> anonymous;
 
     void add(const RunTimes& times)
     {
         firstFrames.push_back(times.firstFrameMs);
         ends.push_back(times.endedMs);
         resident.push_back(times.firstFrameResidentMb);
+        anonymous.push_back(times.firstFrameAnonymousMb);
     }
 };
 
@@ -74,17 +77,28 @@ bool parse(int argc, char** argv, Options& options)
     return true;
 }
 
-/** Runs a program with its output on a pipe; calls `line` with each line, the time it came and the process id. */
+/**
+ * Runs a program with its output on a pipe; calls `line` with each line, the time it came and the process id.
+ * Its input is a pipe that ends when `line` answers true (the minimal program waits for that before it exits).
+ */
 template <class OnLine>
 int runProgram(const std::vector<std::string>& args, OnLine line)
 {
     int out[2];
+    int in[2];
     if (pipe(out) != 0) return -1;
+    if (pipe(in) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, out[1], 2);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -92,8 +106,10 @@ int runProgram(const std::vector<std::string>& args, OnLine line)
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(in[0]);
     if (spawned != 0) {
         close(out[0]);
+        close(in[1]);
         return -1;
     }
     std::string pending;
@@ -104,11 +120,15 @@ int runProgram(const std::vector<std::string>& args, OnLine line)
         pending.append(buffer, static_cast<size_t>(got));
         size_t end = 0;
         while ((end = pending.find('\n')) != std::string::npos) {
-            line(pending.substr(0, end), when, child);
+            if (line(pending.substr(0, end), when, child) && in[1] >= 0) {
+                close(in[1]);
+                in[1] = -1;
+            }
             pending.erase(0, end + 1);
         }
     }
     close(out[0]);
+    if (in[1] >= 0) close(in[1]);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -126,7 +146,7 @@ bool prepareStore(const std::string& savetool)
                                {"HERO_LV_KEY", "45"},         {"SOLDIER_LV_KEY_[0]", "5"}, {"SOLDIER_LV_KEY_[1]", "3"},
                                {"CURR_TOP_FLOOR_KEY", "3"},   {"CURR_COIN_KEY", "123456789"}};
     for (const auto& value : values) {
-        if (runProgram({savetool, "set", value[0], value[1]}, [](const std::string&, Clock::time_point, pid_t) {}) != 0)
+        if (runProgram({savetool, "set", value[0], value[1]}, [](const std::string&, Clock::time_point, pid_t) { return true; }) != 0)
             return false;
     }
     return true;
@@ -154,13 +174,13 @@ std::string gameCjkFont()
     return {};
 }
 
-/** The process's resident memory in megabytes, below 0 when it cannot be read. */
-double residentMegabytes(pid_t process)
+/** A line of the process's memory status ("VmRSS:", "RssAnon:") in megabytes, below 0 when it cannot be read. */
+double residentMegabytes(pid_t process, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + field.size()) / 1024.0;
     }
     return -1;
 }
@@ -172,9 +192,12 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
     const int status =
         runProgram(command, [&](const std::string& line, Clock::time_point when, pid_t process) {
             if (times.firstFrameMs < 0 && line.find("first frame drawn") != std::string::npos) {
-                times.firstFrameResidentMb = residentMegabytes(process);
+                times.firstFrameResidentMb = residentMegabytes(process, "VmRSS:");
+                times.firstFrameAnonymousMb = residentMegabytes(process, "RssAnon:");
                 times.firstFrameMs = millisecondsBetween(start, when);
+                return true;
             }
+            return false;
         });
     times.endedMs = millisecondsBetween(start, Clock::now());
     if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
@@ -243,5 +266,6 @@ int main(int argc, char** argv)
     report("first frame drawn", "ms", ours.firstFrames, least.firstFrames);
     report("one-frame run ended", "ms", ours.ends, least.ends);
     report("resident at 1st frame", "MB", ours.resident, least.resident);
+    report("of which anonymous", "MB", ours.anonymous, least.anonymous);
     return 0;
 }
