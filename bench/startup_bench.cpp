@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/GameEngineConfig.h"
+
 extern char** environ;
 
 namespace {
@@ -30,7 +32,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Options {
-    int runs = 9;
+    int runs = 11;
     std::string program = std::string(ZG_BENCH_BINARY_DIR) + "/game/zephyrgap";
     bool ratingDue = false;
 };
@@ -38,6 +40,23 @@ struct Options {
 struct RunTimes {
     double firstFrameMs = -1;  // below 0: the program did not say
     double endedMs = 0;
+    double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
+    double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
+};
+
+struct Series {
+    std::vector<double> firstFrames;
+    std::vector<double> ends;
+    std::vector<double> resident;
+    std::vector<double> anonymous;
+
+    void add(const RunTimes& times)
+    {
+        firstFrames.push_back(times.firstFrameMs);
+        ends.push_back(times.endedMs);
+        resident.push_back(times.firstFrameResidentMb);
+        anonymous.push_back(times.firstFrameAnonymousMb);
+    }
 };
 
 bool parse(int argc, char** argv, Options& options)
@@ -58,17 +77,28 @@ bool parse(int argc, char** argv, Options& options)
     return true;
 }
 
-/** Runs a program with its output on a pipe; calls `line` with each line and the time it came. */
+/**
+ * Runs a program with its output on a pipe; calls `line` with each line, the time it came and the process id.
+ * Its input is a pipe that ends when `line` answers true (the minimal program waits for that before it exits).
+ */
 template <class OnLine>
 int runProgram(const std::vector<std::string>& args, OnLine line)
 {
     int out[2];
+    int in[2];
     if (pipe(out) != 0) return -1;
+    if (pipe(in) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, out[1], 2);
     posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -76,8 +106,10 @@ int runProgram(const std::vector<std::string>& args, OnLine line)
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(in[0]);
     if (spawned != 0) {
         close(out[0]);
+        close(in[1]);
         return -1;
     }
     std::string pending;
@@ -88,11 +120,15 @@ int runProgram(const std::vector<std::string>& args, OnLine line)
         pending.append(buffer, static_cast<size_t>(got));
         size_t end = 0;
         while ((end = pending.find('\n')) != std::string::npos) {
-            line(pending.substr(0, end), when);
+            if (line(pending.substr(0, end), when, child) && in[1] >= 0) {
+                close(in[1]);
+                in[1] = -1;
+            }
             pending.erase(0, end + 1);
         }
     }
     close(out[0]);
+    if (in[1] >= 0) close(in[1]);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -110,7 +146,7 @@ bool prepareStore(const std::string& savetool)
                                {"HERO_LV_KEY", "45"},         {"SOLDIER_LV_KEY_[0]", "5"}, {"SOLDIER_LV_KEY_[1]", "3"},
                                {"CURR_TOP_FLOOR_KEY", "3"},   {"CURR_COIN_KEY", "123456789"}};
     for (const auto& value : values) {
-        if (runProgram({savetool, "set", value[0], value[1]}, [](const std::string&, Clock::time_point) {}) != 0)
+        if (runProgram({savetool, "set", value[0], value[1]}, [](const std::string&, Clock::time_point, pid_t) { return true; }) != 0)
             return false;
     }
     return true;
@@ -127,30 +163,74 @@ void setRatingPrompt(const std::string& dataFolder, bool due)
     std::ofstream(path) << "{\"firstUse\": 1, \"uses\": 20}\n";
 }
 
-RunTimes timeOneRun(const Options& options, const std::string& screenshot)
+/** The CJK collection the game's labels fall back to, as the game finds it; empty when none is installed. */
+std::string gameCjkFont()
+{
+    for (const auto& alias : gameEngineConfig().fontAliases) {
+        for (const std::string& candidate : alias.candidates) {
+            if (access(candidate.c_str(), R_OK) == 0) return candidate;
+        }
+    }
+    return {};
+}
+
+/** A line of the process's memory status ("VmRSS:", "RssAnon:") in megabytes, below 0 when it cannot be read. */
+double residentMegabytes(pid_t process, const std::string& field)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + field.size()) / 1024.0;
+    }
+    return -1;
+}
+
+RunTimes timeOneRun(const std::vector<std::string>& command)
 {
     RunTimes times;
     const Clock::time_point start = Clock::now();
-    const int status = runProgram({options.program, "--headless", "--frames", "1", "--screenshot", screenshot},
-                                  [&](const std::string& line, Clock::time_point when) {
-                                      if (times.firstFrameMs < 0 && line.find("first frame drawn") != std::string::npos)
-                                          times.firstFrameMs = millisecondsBetween(start, when);
-                                  });
+    const int status =
+        runProgram(command, [&](const std::string& line, Clock::time_point when, pid_t process) {
+            if (times.firstFrameMs < 0 && line.find("first frame drawn") != std::string::npos) {
+                times.firstFrameResidentMb = residentMegabytes(process, "VmRSS:");
+                times.firstFrameAnonymousMb = residentMegabytes(process, "RssAnon:");
+                times.firstFrameMs = millisecondsBetween(start, when);
+                return true;
+            }
+            return false;
+        });
     times.endedMs = millisecondsBetween(start, Clock::now());
-    if (status != 0) std::fprintf(stderr, "startup_bench: the program ended with status %d\n", status);
+    if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
     return times;
 }
 
-void report(const char* what, std::vector<double> values)
+/** The values a run reported, sorted; empty when none did. */
+std::vector<double> reported(std::vector<double> values)
 {
     values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }), values.end());
-    if (values.empty()) {
-        std::printf("%-24s (not reported by this program)\n", what);
-        return;
-    }
     std::sort(values.begin(), values.end());
-    std::printf("%-24s min %6.0f   median %6.0f   max %6.0f ms\n", what, values.front(), values[values.size() / 2],
-                values.back());
+    return values;
+}
+
+double median(const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
+
+/** One line for the game and one for the minimal program, then the game's minimum and median over the other's. */
+void report(const char* what, const char* unit, const std::vector<double>& game, const std::vector<double>& minimal)
+{
+    const std::vector<double> ours = reported(game);
+    const std::vector<double> least = reported(minimal);
+    const std::pair<const char*, const std::vector<double>*> rows[] = {{"game", &ours}, {"minimal SDL", &least}};
+    for (const auto& row : rows) {
+        if (row.second->empty()) {
+            std::printf("%-22s %-12s (not reported)\n", what, row.first);
+            continue;
+        }
+        std::printf("%-22s %-12s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.first, row.second->front(),
+                    median(*row.second), row.second->back(), unit);
+    }
+    if (!ours.empty() && !least.empty())
+        std::printf("%-22s %-12s min %5.2fx   median %5.2fx\n", what, "ratio", ours.front() / least.front(),
+                    median(ours) / median(least));
 }
 
 }  // namespace
@@ -171,17 +251,21 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string screenshot = std::string(folder) + "/first-frame.png";
-    std::vector<double> firstFrames;
-    std::vector<double> ends;
+    const std::vector<std::string> game = {options.program, "--headless", "--frames", "1", "--screenshot", screenshot};
+    const std::vector<std::string> minimal = {std::string(ZG_BENCH_BINARY_DIR) + "/bench/minimal_sdl_startup",
+                                              gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont()};
+    Series ours;
+    Series least;
     for (int run = 0; run < options.runs; ++run) {
         setRatingPrompt(folder, options.ratingDue);
-        const RunTimes times = timeOneRun(options, screenshot);
-        firstFrames.push_back(times.firstFrameMs);
-        ends.push_back(times.endedMs);
+        ours.add(timeOneRun(game));
+        least.add(timeOneRun(minimal));
     }
-    std::printf("start-up of %s, %d runs%s\n", options.program.c_str(), options.runs,
-                options.ratingDue ? ", rating prompt due" : "");
-    report("first frame drawn", firstFrames);
-    report("one-frame run ended", ends);
+    std::printf("start-up of %s beside a minimal SDL program, %d interleaved runs%s\n", options.program.c_str(),
+                options.runs, options.ratingDue ? ", rating prompt due" : "");
+    report("first frame drawn", "ms", ours.firstFrames, least.firstFrames);
+    report("one-frame run ended", "ms", ours.ends, least.ends);
+    report("resident at 1st frame", "MB", ours.resident, least.resident);
+    report("of which anonymous", "MB", ours.anonymous, least.anonymous);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/label/FontResolver.h"
 
 #include "engine/label/FacePool.h"
+#include "engine/label/MappedFontFile.h"
 #include "engine/platform/EngineConfig.h"
 #include "engine/platform/FileUtils.h"
 
@@ -115,7 +116,10 @@ FontFace resolveUncached(const std::string& name)
 
 TTF_Font* openFontFace(const FontFace& face, int points)
 {
+    SDL_RWops* mapped = openMappedFontFile(face.path);
     std::lock_guard<std::mutex> lock(fontLibrary());
+    if (mapped != nullptr)
+        return TTF_OpenFontIndexRW(mapped, 1, points, face.index);
     return TTF_OpenFontIndex(face.path.c_str(), points, face.index);
 }
 
