@@ -76,6 +76,7 @@ void HttpClient::send(HttpRequest* request) {
     // Made here, on the main thread, so that reference counts are only ever
     // touched on the main thread; the worker fills in plain data.
     auto* response = new HttpResponse(request);
+    ++underWay_;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pending_.push_back(response);
@@ -190,6 +191,7 @@ void HttpClient::dispatchResponses() {
     while (!ready.empty()) {
         HttpResponse* response = ready.front();
         ready.pop_front();
+        --underWay_;
         deliver(this, response);
         response->release();
     }

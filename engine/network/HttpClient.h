@@ -41,6 +41,9 @@ public:
     void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
     int getTimeoutForRead() const { return readTimeout_; }
 
+    // Requests sent and not yet handed to their callbacks; main thread only.
+    std::size_t requestsUnderWay() const { return underWay_; }
+
     // Hands every finished response to its callback; main thread only.
     // The frame loop calls it; tests without frames may call it directly.
     void dispatchResponses();
@@ -65,6 +68,7 @@ private:
     std::atomic<bool> stopping_{false};
     std::thread worker_;
     Scheduler* scheduler_ = nullptr;  // holds a reference while hooked
+    std::size_t underWay_ = 0;        // main thread only
 };
 
 }  // namespace network

@@ -168,8 +168,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterstitialGate,
 
 TEST(InterstitialGateBeforeLaunch, NeedsTheAdvertisingManager)
 {
+    zgtest::ScopedRecordingBridge recording;
     GameData state;
-    state.showInterstitialAd(); // no manager yet: nothing to ask, and no crash
+    ASSERT_EQ(state.advertisementManager, nullptr);
+    state.showInterstitialAd();
+    EXPECT_TRUE(recording.bridge.callsNamed({"showInterstitialAd"}).empty()) << "no manager yet: nothing to ask";
 }
 
 } // namespace

@@ -74,9 +74,8 @@ protected:
     // Steps frames until every request sent so far has been answered.
     void settle()
     {
-        engine.step(3);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        engine.step(3);
+        engine.step();
+        EXPECT_TRUE(waitFor([] { return cocos2d::network::HttpClient::getInstance()->requestsUnderWay() == 0; }));
     }
     static bool downloadFlag() { return cocos2d::UserDefault::getInstance()->getBoolForKey("HOUSE_ADS_DOWNLOAD_FLAG", false); }
 

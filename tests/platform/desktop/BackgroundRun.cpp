@@ -94,13 +94,11 @@ int BackgroundRun::waitFor(pid_t child, std::chrono::seconds limit)
     return -1;
 }
 
-void BackgroundRun::waitForStore() const
+void BackgroundRun::waitForLaunch(const std::string& errorFile) const
 {
     const fs::path store = folder / "zephyrgap" / "UserDefault.sqlite";
-    for (int i = 0; i < 500 && !fs::exists(store); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    // Past the launch, into the frames.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_TRUE(eventually([&] { return fs::exists(store) && contentOf(errorFile).find("VEXLO login") != std::string::npos; }))
+        << contentOf(errorFile);
 }
 
 std::string BackgroundRun::reminders() const

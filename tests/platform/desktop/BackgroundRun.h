@@ -32,8 +32,9 @@ protected:
     // when the program did not end within the time; it is then killed.
     static int waitFor(pid_t child, std::chrono::seconds limit);
 
-    // Until the program has made its store and is into its frames.
-    void waitForStore() const;
+    // Until the program whose stderr goes to the file has launched the game:
+    // its store made and its login tried, so its frames are running.
+    void waitForLaunch(const std::string& errorFile) const;
 
     // The program's listing of its reminders.
     std::string reminders() const;

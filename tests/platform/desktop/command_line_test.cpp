@@ -67,7 +67,9 @@ TEST_P(CommandLineRefusal, SaysWhyAndExitsWithTwo)
     std::string said;
     EXPECT_EQ(run(GetParam().arguments, said), 2) << said;
     EXPECT_NE(said.find(GetParam().message), std::string::npos) << said;
-    EXPECT_FALSE(fs::exists(folder / "zephyrgap" / "UserDefault.sqlite")) << "refused before the game started";
+    // The single-copy claim may have made the store's file, but nothing was written to it.
+    const fs::path store = folder / "zephyrgap" / "UserDefault.sqlite";
+    EXPECT_TRUE(!fs::exists(store) || fs::file_size(store) == 0) << "refused before the game started";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,7 +36,7 @@ TEST_P(QuitSignals, EndAHeadlessRunThroughTheClosingPath)
 {
     const std::string errors = (folder / "errors.txt").string();
     const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
-    waitForStore();
+    waitForLaunch(errors);
     kill(run, GetParam().number);
     EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0);
     EXPECT_NE(contentOf(errors).find("saving before exit"), std::string::npos) << contentOf(errors);
@@ -53,7 +53,7 @@ TEST_F(BackgroundRun, SIGUSR1AndSIGUSR2MoveAHeadlessRunToTheBackgroundAndBack)
 {
     const std::string errors = (folder / "errors.txt").string();
     const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
-    waitForStore();
+    waitForLaunch(errors);
     // The background path schedules the daily reminder ...
     kill(run, SIGUSR1);
     EXPECT_TRUE(eventually([this] { return reminders().find("21:00:00 Asia/Tokyo") != std::string::npos; }))
@@ -87,8 +87,9 @@ class SecondCopies : public BackgroundRun, public ::testing::WithParamInterface<
 
 TEST_P(SecondCopies, SayItAndExit)
 {
-    const pid_t first = start({"--headless", "--seconds", "100000"}, (folder / "first.txt").string());
-    waitForStore();
+    const std::string firstErrors = (folder / "first.txt").string();
+    const pid_t first = start({"--headless", "--seconds", "100000"}, firstErrors);
+    waitForLaunch(firstErrors);
     std::vector<std::string> environment;
     if (GetParam().throughAnotherFolder) {
         const fs::path other = folder / "other";

@@ -285,8 +285,15 @@ TEST_F(WebViewAdsTest, BridgeIgnoresFrameIndexesOutOfRange)
     bridge->createWebViewAds(3, false, 640, 960);
     bridge->showWebViewAds(3);
     bridge->setWebViewAdsPosition(-1, 0, 0);
-    bridge->setWebViewAdsUrl(7, "http://127.0.0.1:1/");
+    for (int outside : {-1, 3, 7})
+        bridge->setWebViewAdsUrl(outside, server.url("/slow.php").c_str());
+    EXPECT_FALSE(bridge->isLoadingWebViewAds()) << "no frame took an address meant for a frame it is not";
+
+    // The frames that are there take theirs.
+    bridge->setWebViewAdsUrl(2, server.url("/slow.php").c_str());
+    EXPECT_TRUE(bridge->isLoadingWebViewAds());
     bridge->createWebViewAds(0, false, 640, 960);
+    EXPECT_FALSE(bridge->isLoadingWebViewAds());
     bridge->showWebViewAds(0);
 }
 
