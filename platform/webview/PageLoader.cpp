@@ -170,7 +170,7 @@ void onPage(const StateRef& ref, unsigned generation, const std::string& address
     const bool html = isHtml(*response->getResponseHeader());
     std::string body(response->getResponseData()->begin(), response->getResponseData()->end());
     state->runOnWorker([ref, generation, address, html, body = std::move(body)]() -> std::function<void()> {
-        std::optional<WebPage> page = html ? parseWebPage(body, address) : WebPage{address, "", "", {}};
+        std::optional<WebPage> page = html ? parseWebPage(body, address) : WebPage{address, {}, {}, {}, {}};
         return [ref, generation, page = std::move(page)] { onParsed(ref, generation, page); };
     });
 }
@@ -189,7 +189,7 @@ void PageLoader::load(const std::string& address, Done done)
     const unsigned generation = ++_state->generation;
     _state->loading = true;
     _state->done = std::move(done);
-    _state->page = WebPage{address, "", "", {}};
+    _state->page = WebPage{address, {}, {}, {}, {}};
     // Without the maker's server configured nothing is sent anywhere.
     if (PlatformConfig::getInstance().serverHost().empty()) {
         _state->finish(false, nullptr);
