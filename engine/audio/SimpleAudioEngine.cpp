@@ -35,15 +35,15 @@ const MixerLibrary* openMixer() {
         cocos2d::log("audio: no audio device (%s); sounds stay silent", SDL_GetError());
         return nullptr;
     }
-    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix->Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         cocos2d::log("audio: cannot open the audio device (%s); sounds stay silent", Mix_GetError());
-        mix->Quit();
+        mix->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     // Effects overlap a lot in battle; the default eight channels drop many.
-    mix->AllocateChannels(32);
+    mix->Mix_AllocateChannels(32);
     return mix;
 }
 
@@ -87,17 +87,17 @@ SimpleAudioEngine::~SimpleAudioEngine() {
     }
     if (device_ != Device::Open) return;
     releaseAll();
-    mix_->CloseAudio();
-    mix_->Quit();
+    mix_->Mix_CloseAudio();
+    mix_->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SimpleAudioEngine::releaseAll() {
-    mix_->HaltChannel(-1);
-    mix_->HaltMusic();
-    for (auto& entry : effects_) mix_->FreeChunk(entry.second);
+    mix_->Mix_HaltChannel(-1);
+    mix_->Mix_HaltMusic();
+    for (auto& entry : effects_) mix_->Mix_FreeChunk(entry.second);
     effects_.clear();
-    if (music_ != nullptr) mix_->FreeMusic(music_);
+    if (music_ != nullptr) mix_->Mix_FreeMusic(music_);
     music_ = nullptr;
     musicName_.clear();
 }
@@ -159,7 +159,7 @@ bool SimpleAudioEngine::openDevice() {
 void SimpleAudioEngine::finishOpening(const MixerLibrary* mixer) {
     mix_ = mixer;
     device_ = mixer != nullptr ? Device::Open : Device::Missing;
-    if (mixer != nullptr) mix_->VolumeMusic(mixerVolume(musicVolume_));
+    if (mixer != nullptr) mix_->Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 
 // Runs the work on the mixer now, or keeps it for when the opening under way
@@ -184,7 +184,7 @@ Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& name, const std::str
     const auto cached = effects_.find(name);
     if (cached != effects_.end()) return cached->second;
     if (unplayable_.count(name) != 0) return nullptr;
-    Mix_Chunk* chunk = fullPath.empty() ? nullptr : mix_->LoadWAV(fullPath.c_str());
+    Mix_Chunk* chunk = fullPath.empty() ? nullptr : mix_->Mix_LoadWAV(fullPath.c_str());
     if (chunk == nullptr) {
         cocos2d::log("audio: cannot play %s", name.c_str());
         unplayable_.insert(name);
@@ -197,20 +197,20 @@ Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& name, const std::str
 unsigned int SimpleAudioEngine::startEffect(const std::string& name, bool loop, float gain) {
     Mix_Chunk* chunk = effectFor(name);
     if (chunk == nullptr) return 0;
-    const int channel = mix_->PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = mix_->Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) return 0;  // every channel busy: this one is skipped
-    mix_->Volume(channel, mixerVolume(effectsVolume_ * clampVolume(gain)));
+    mix_->Mix_Volume(channel, mixerVolume(effectsVolume_ * clampVolume(gain)));
     return ++lastEffectId_;
 }
 
 void SimpleAudioEngine::startMusic(const std::string& name, const std::string& fullPath, bool loop) {
-    mix_->HaltMusic();
+    mix_->Mix_HaltMusic();
     if (name != musicName_) {
-        if (music_ != nullptr) mix_->FreeMusic(music_);
+        if (music_ != nullptr) mix_->Mix_FreeMusic(music_);
         music_ = nullptr;
         musicName_.clear();
         if (unplayable_.count(name) != 0) return;
-        music_ = fullPath.empty() ? nullptr : mix_->LoadMUS(fullPath.c_str());
+        music_ = fullPath.empty() ? nullptr : mix_->Mix_LoadMUS(fullPath.c_str());
         if (music_ == nullptr) {
             cocos2d::log("audio: cannot play %s", name.c_str());
             unplayable_.insert(name);
@@ -219,7 +219,7 @@ void SimpleAudioEngine::startMusic(const std::string& name, const std::string& f
         musicName_ = name;
     }
     // -1 repeats for ever; 1 plays the track once.
-    mix_->PlayMusic(music_, loop ? -1 : 1);
+    mix_->Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
@@ -238,9 +238,9 @@ void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
     report("stopBackgroundMusic");
     withMixer([this, releaseData] {
-        mix_->HaltMusic();
+        mix_->Mix_HaltMusic();
         if (releaseData && music_ != nullptr) {
-            mix_->FreeMusic(music_);
+            mix_->Mix_FreeMusic(music_);
             music_ = nullptr;
             musicName_.clear();
         }
@@ -249,17 +249,17 @@ void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
 
 void SimpleAudioEngine::pauseBackgroundMusic() {
     report("pauseBackgroundMusic");
-    withMixer([this] { mix_->PauseMusic(); });
+    withMixer([this] { mix_->Mix_PauseMusic(); });
 }
 
 void SimpleAudioEngine::resumeBackgroundMusic() {
     report("resumeBackgroundMusic");
-    withMixer([this] { mix_->ResumeMusic(); });
+    withMixer([this] { mix_->Mix_ResumeMusic(); });
 }
 
 bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return device_ == Device::Open && mix_->PlayingMusic() != 0 && mix_->PausedMusic() == 0;
+    return device_ == Device::Open && mix_->Mix_PlayingMusic() != 0 && mix_->Mix_PausedMusic() == 0;
 }
 
 unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float /*pitch*/,
@@ -290,29 +290,29 @@ void SimpleAudioEngine::preloadEffect(const char* filePath) {
 
 void SimpleAudioEngine::pauseAllEffects() {
     report("pauseAllEffects");
-    withMixer([this] { mix_->Pause(-1); });
+    withMixer([this] { mix_->Mix_Pause(-1); });
 }
 
 void SimpleAudioEngine::resumeAllEffects() {
     report("resumeAllEffects");
-    withMixer([this] { mix_->Resume(-1); });
+    withMixer([this] { mix_->Mix_Resume(-1); });
 }
 
 void SimpleAudioEngine::stopAllEffects() {
     report("stopAllEffects");
-    withMixer([this] { mix_->HaltChannel(-1); });
+    withMixer([this] { mix_->Mix_HaltChannel(-1); });
 }
 
 void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     musicVolume_ = clampVolume(volume);
-    if (device_ == Device::Open) mix_->VolumeMusic(mixerVolume(musicVolume_));
+    if (device_ == Device::Open) mix_->Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
 
 void SimpleAudioEngine::setEffectsVolume(float volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     effectsVolume_ = clampVolume(volume);
-    if (device_ == Device::Open) mix_->Volume(-1, mixerVolume(effectsVolume_));
+    if (device_ == Device::Open) mix_->Mix_Volume(-1, mixerVolume(effectsVolume_));
 }
 
 }  // namespace CocosDenshion

@@ -6,6 +6,21 @@
 // callers then behave as when the service is unavailable.
 #include <string>
 
+// A binding is a struct of typed function pointers, listed once as an X-macro
+// list of the library's own names (LIST(X) expanding to X(name) per
+// function). ZG_LIBRARY_BINDING(LIST) declares each slot as a pointer of the
+// library's declared type, under that same name, and eachSlot(visit), which
+// hands every slot with its name to `visit`: the loader binds them through
+// it, so no slot can be declared without being looked up.
+#define ZG_LIBRARY_SLOT(name) decltype(&::name) name = nullptr;
+#define ZG_LIBRARY_VISIT(name) visit(name, #name);
+#define ZG_LIBRARY_BINDING(LIST)                          \
+    LIST(ZG_LIBRARY_SLOT)                                 \
+    template <typename Visit>                             \
+    void eachSlot(Visit&& visit) { LIST(ZG_LIBRARY_VISIT) } \
+    template <typename Visit>                             \
+    void eachSlot(Visit&& visit) const { LIST(ZG_LIBRARY_VISIT) }
+
 namespace cocos2d {
 
 class SharedLibrary {
@@ -36,15 +51,14 @@ private:
     int missing_ = 0;
 };
 
-// Loads a binding (a struct of function pointers with a bindAll(SharedLibrary&)
-// that fills them) from the named library and hands a complete one to `start`
+// Loads a binding (see ZG_LIBRARY_BINDING) from the named library and hands a complete one to `start`
 // (a library's own global start-up). Returns it when every function was found,
 // nullptr otherwise; the caller keeps it for the life of the process.
 template <typename Binding, typename Start>
 const Binding* loadBinding(const std::string& soname, Start start) {
     SharedLibrary library(soname);
     auto* binding = new Binding();
-    binding->bindAll(library);
+    binding->eachSlot([&library](auto& slot, const char* name) { library.bind(slot, name); });
     if (!library.complete()) {
         delete binding;
         return nullptr;

@@ -6,30 +6,32 @@
 
 #include <thread>
 
-namespace cocos2d {
-class SharedLibrary;
+#include "engine/base/SharedLibrary.h"
 
+#define ZG_CURL_FUNCTIONS(X) \
+    X(curl_global_init)      \
+    X(curl_easy_init)        \
+    X(curl_easy_setopt)      \
+    X(curl_easy_perform)     \
+    X(curl_easy_getinfo)     \
+    X(curl_easy_cleanup)     \
+    X(curl_easy_strerror)    \
+    X(curl_easy_escape)      \
+    X(curl_free)             \
+    X(curl_slist_append)     \
+    X(curl_slist_free_all)   \
+    X(curl_url)              \
+    X(curl_url_cleanup)      \
+    X(curl_url_set)          \
+    X(curl_url_get)
+
+namespace cocos2d {
 namespace network {
 
 struct CurlLibrary {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_perform) easy_perform = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&curl_easy_escape) easy_escape = nullptr;
-    decltype(&curl_free) free = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
-    decltype(&curl_url) url = nullptr;
-    decltype(&curl_url_cleanup) url_cleanup = nullptr;
-    decltype(&curl_url_set) url_set = nullptr;
-    decltype(&curl_url_get) url_get = nullptr;
+    ZG_LIBRARY_BINDING(ZG_CURL_FUNCTIONS)
 
     static constexpr const char* kSoname = "libcurl.so.4";
-    void bindAll(SharedLibrary& library);
 };
 
 // Loaded, and curl's global start-up done, on the first call from any thread;

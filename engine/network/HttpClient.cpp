@@ -5,6 +5,7 @@
 #include "engine/base/OwnedInstance.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/CurlLibrary.h"
+#include "engine/network/CurlOptions.h"
 #include "engine/platform/Director.h"
 
 namespace cocos2d {
@@ -39,7 +40,7 @@ int abortWhenStopping(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_o
 struct HeaderList {
     const CurlLibrary* curl;
     curl_slist* list = nullptr;
-    ~HeaderList() { curl->slist_free_all(list); }
+    ~HeaderList() { curl->curl_slist_free_all(list); }
 };
 
 }  // namespace
@@ -123,7 +124,7 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
         response->setErrorBuffer("cannot load the network library");
         return;
     }
-    CURL* curl = lib->easy_init();
+    CURL* curl = lib->curl_easy_init();
     if (curl == nullptr) {
         response->setErrorBuffer("cannot start a transfer");
         return;
@@ -132,49 +133,49 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     Sink body{response->getResponseData()};
     Sink header{response->getResponseHeader()};
     HeaderList headers{lib};
-    for (const std::string& line : request->getHeaders()) headers.list = lib->slist_append(headers.list, line.c_str());
+    for (const std::string& line : request->getHeaders()) headers.list = lib->curl_slist_append(headers.list, line.c_str());
 
-    lib->easy_setopt(curl, CURLOPT_URL, request->getUrl());
-    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    setText<CURLOPT_URL>(*lib, curl, request->getUrl());
+    setText<CURLOPT_PROTOCOLS_STR>(*lib, curl, "http,https");
     // A redirect may point anywhere: a request carrying a body or headers of
     // its own (the login's password) follows none, so they reach no other host.
     const bool carriesData =
         request->getRequestType() == HttpRequest::Type::POST || !request->getHeaders().empty();
-    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, carriesData ? 0L : 1L);
-    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    lib->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.load()));
-    lib->easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(readTimeout_.load()));
-    lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
-    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    lib->easy_setopt(curl, CURLOPT_HEADERFUNCTION, collect);
-    lib->easy_setopt(curl, CURLOPT_HEADERDATA, &header);
-    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
-    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
-    if (headers.list != nullptr) lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    setNumber<CURLOPT_FOLLOWLOCATION>(*lib, curl, carriesData ? 0L : 1L);
+    setNumber<CURLOPT_MAXREDIRS>(*lib, curl, 5L);
+    setText<CURLOPT_REDIR_PROTOCOLS_STR>(*lib, curl, "http,https");
+    setNumber<CURLOPT_SSL_VERIFYPEER>(*lib, curl, 1L);
+    setNumber<CURLOPT_SSL_VERIFYHOST>(*lib, curl, 2L);
+    setNumber<CURLOPT_NOSIGNAL>(*lib, curl, 1L);
+    setNumber<CURLOPT_CONNECTTIMEOUT>(*lib, curl, static_cast<long>(connectTimeout_.load()));
+    setNumber<CURLOPT_TIMEOUT>(*lib, curl, static_cast<long>(readTimeout_.load()));
+    setSize<CURLOPT_MAXFILESIZE_LARGE>(*lib, curl, static_cast<curl_off_t>(kMaxResponseBytes));
+    setPointer<CURLOPT_ERRORBUFFER>(*lib, curl, error);
+    setWriter<CURLOPT_WRITEFUNCTION>(*lib, curl, collect);
+    setPointer<CURLOPT_WRITEDATA>(*lib, curl, &body);
+    setWriter<CURLOPT_HEADERFUNCTION>(*lib, curl, collect);
+    setPointer<CURLOPT_HEADERDATA>(*lib, curl, &header);
+    setNumber<CURLOPT_NOPROGRESS>(*lib, curl, 0L);
+    setProgress(*lib, curl, abortWhenStopping);
+    setPointer<CURLOPT_XFERINFODATA>(*lib, curl, &stopping_);
+    if (headers.list != nullptr) setPointer<CURLOPT_HTTPHEADER>(*lib, curl, headers.list);
     if (request->getRequestType() == HttpRequest::Type::POST) {
-        lib->easy_setopt(curl, CURLOPT_POST, 1L);
-        lib->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->getRequestDataSize()));
-        lib->easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, request->getRequestData() ? request->getRequestData() : "");
+        setNumber<CURLOPT_POST>(*lib, curl, 1L);
+        setSize<CURLOPT_POSTFIELDSIZE_LARGE>(*lib, curl, static_cast<curl_off_t>(request->getRequestDataSize()));
+        setText<CURLOPT_COPYPOSTFIELDS>(*lib, curl, request->getRequestData() ? request->getRequestData() : "");
     }
 
-    const CURLcode result = lib->easy_perform(curl);
+    const CURLcode result = lib->curl_easy_perform(curl);
     long code = 0;
-    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-    lib->easy_cleanup(curl);
+    getNumber<CURLINFO_RESPONSE_CODE>(*lib, curl, &code);
+    lib->curl_easy_cleanup(curl);
 
     response->setResponseCode(code);
     if (body.overflowed || header.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
         response->getResponseData()->clear();
         response->setErrorBuffer("response larger than " + std::to_string(kMaxResponseBytes) + " bytes");
     } else if (result != CURLE_OK) {
-        response->setErrorBuffer(error[0] != '\0' ? error : lib->easy_strerror(result));
+        response->setErrorBuffer(error[0] != '\0' ? error : lib->curl_easy_strerror(result));
     } else if (code < 200 || code > 299) {
         response->setErrorBuffer("HTTP status " + std::to_string(code));
     } else {

@@ -4,39 +4,39 @@
 // GnuPG libraries into every start-up otherwise.
 #include <gmime/gmime.h>
 
-namespace cocos2d {
-class SharedLibrary;
-}
+#include "engine/base/SharedLibrary.h"
+
+#define ZG_GMIME_FUNCTIONS(X)                   \
+    X(g_mime_init)                              \
+    X(g_mime_message_new)                       \
+    X(g_mime_message_add_mailbox)               \
+    X(g_mime_message_set_subject)               \
+    X(g_mime_message_set_date)                  \
+    X(g_mime_message_set_mime_part)             \
+    X(g_mime_text_part_new_with_subtype)        \
+    X(g_mime_text_part_set_text)                \
+    X(g_mime_part_new_with_type)                \
+    X(g_mime_part_set_filename)                 \
+    X(g_mime_part_set_content)                  \
+    X(g_mime_part_set_content_encoding)         \
+    X(g_mime_stream_mem_new_with_buffer)        \
+    X(g_mime_data_wrapper_new_with_stream)      \
+    X(g_mime_multipart_new_with_subtype)        \
+    X(g_mime_multipart_add)                     \
+    X(g_mime_format_options_new)                \
+    X(g_mime_format_options_set_newline_format) \
+    X(g_mime_format_options_free)               \
+    X(g_mime_object_to_string)                  \
+    /* from gobject and glib, which GMime loads with it */ \
+    X(g_object_unref)                           \
+    X(g_date_time_new_from_unix_utc)            \
+    X(g_date_time_unref)                        \
+    X(g_free)
 
 struct GMimeLibrary {
-    decltype(&g_mime_init) init = nullptr;
-    decltype(&g_mime_message_new) message_new = nullptr;
-    decltype(&g_mime_message_add_mailbox) message_add_mailbox = nullptr;
-    decltype(&g_mime_message_set_subject) message_set_subject = nullptr;
-    decltype(&g_mime_message_set_date) message_set_date = nullptr;
-    decltype(&g_mime_message_set_mime_part) message_set_mime_part = nullptr;
-    decltype(&g_mime_text_part_new_with_subtype) text_part_new_with_subtype = nullptr;
-    decltype(&g_mime_text_part_set_text) text_part_set_text = nullptr;
-    decltype(&g_mime_part_new_with_type) part_new_with_type = nullptr;
-    decltype(&g_mime_part_set_filename) part_set_filename = nullptr;
-    decltype(&g_mime_part_set_content) part_set_content = nullptr;
-    decltype(&g_mime_part_set_content_encoding) part_set_content_encoding = nullptr;
-    decltype(&g_mime_stream_mem_new_with_buffer) stream_mem_new_with_buffer = nullptr;
-    decltype(&g_mime_data_wrapper_new_with_stream) data_wrapper_new_with_stream = nullptr;
-    decltype(&g_mime_multipart_new_with_subtype) multipart_new_with_subtype = nullptr;
-    decltype(&g_mime_multipart_add) multipart_add = nullptr;
-    decltype(&g_mime_format_options_new) format_options_new = nullptr;
-    decltype(&g_mime_format_options_set_newline_format) format_options_set_newline_format = nullptr;
-    decltype(&g_mime_format_options_free) format_options_free = nullptr;
-    decltype(&g_mime_object_to_string) object_to_string = nullptr;
-    // From gobject and glib, which GMime loads with it.
-    decltype(&g_object_unref) object_unref = nullptr;
-    decltype(&g_date_time_new_from_unix_utc) date_time_new_from_unix_utc = nullptr;
-    decltype(&g_date_time_unref) date_time_unref = nullptr;
-    decltype(&g_free) free = nullptr;
+    ZG_LIBRARY_BINDING(ZG_GMIME_FUNCTIONS)
 
     static constexpr const char* kSoname = "libgmime-3.0.so.0";
-    void bindAll(cocos2d::SharedLibrary& library);
 };
 
 // Loaded, and GMime started, on the first call; nullptr when it cannot be.

@@ -118,7 +118,7 @@ std::unique_ptr<BoundedParse> BoundedParse::run(const GumboLibrary& gumbo, const
         return nullptr;
     }
     std::unique_ptr<BoundedParse> parse(new BoundedParse(budget));
-    GumboOptions options = *gumbo.defaultOptions;
+    GumboOptions options = *gumbo.kGumboDefaultOptions;
     options.allocator = allocateInArena;
     options.deallocator = leaveInArena;
     options.userdata = parse->_arena.get();
@@ -128,6 +128,6 @@ std::unique_ptr<BoundedParse> BoundedParse::run(const GumboLibrary& gumbo, const
         refusal = parse->_arena->overrun;
         return nullptr;
     }
-    parse->_output = gumbo.parse_with_options(&options, html.data(), html.size());
+    parse->_output = gumbo.gumbo_parse_with_options(&options, html.data(), html.size());
     return parse;
 }

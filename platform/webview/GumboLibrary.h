@@ -3,17 +3,17 @@
 // linked, since no start-up reads a page.
 #include <gumbo.h>
 
-namespace cocos2d {
-class SharedLibrary;
-}
+#include "engine/base/SharedLibrary.h"
+
+#define ZG_GUMBO_SYMBOLS(X)     \
+    X(gumbo_parse_with_options) \
+    X(gumbo_get_attribute)      \
+    X(kGumboDefaultOptions)
 
 struct GumboLibrary {
-    decltype(&gumbo_parse_with_options) parse_with_options = nullptr;
-    decltype(&gumbo_get_attribute) get_attribute = nullptr;
-    const GumboOptions* defaultOptions = nullptr;  // kGumboDefaultOptions
+    ZG_LIBRARY_BINDING(ZG_GUMBO_SYMBOLS)
 
     static constexpr const char* kSoname = "libgumbo.so.1";
-    void bindAll(cocos2d::SharedLibrary& library);
 };
 
 // Loaded on the first call; nullptr when it cannot be.

@@ -13,20 +13,20 @@ using cocos2d::network::curlLibrary;
 
 struct UrlHandleDeleter {
     const CurlLibrary* curl;
-    void operator()(CURLU* handle) const { curl->url_cleanup(handle); }
+    void operator()(CURLU* handle) const { curl->curl_url_cleanup(handle); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
 // An empty handle when curl cannot be loaded: every address then reads as unusable.
 UrlHandle newUrl(const CurlLibrary* curl)
 {
-    return UrlHandle(curl ? curl->url() : nullptr, UrlHandleDeleter{curl});
+    return UrlHandle(curl ? curl->curl_url() : nullptr, UrlHandleDeleter{curl});
 }
 
 std::string takeCurlText(const CurlLibrary* curl, char* text)
 {
     std::string copy = text ? text : "";
-    curl->free(text);
+    curl->curl_free(text);
     return copy;
 }
 
@@ -50,13 +50,13 @@ std::string resolve(const std::string& base, const std::string& reference)
 {
     const CurlLibrary* curl = curlLibrary();
     UrlHandle url = newUrl(curl);
-    if (!url || curl->url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
+    if (!url || curl->curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK)
         return "";
     // Setting a relative reference over a full address resolves it against that address.
-    if (curl->url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK)
+    if (curl->curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK)
         return "";
     char* text = nullptr;
-    if (curl->url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+    if (curl->curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
         return "";
     return takeCurlText(curl, text);
 }
@@ -66,8 +66,8 @@ std::string hostOf(const std::string& address)
     const CurlLibrary* curl = curlLibrary();
     UrlHandle url = newUrl(curl);
     char* host = nullptr;
-    if (!url || curl->url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
-        curl->url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    if (!url || curl->curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl->curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
         return "";
     return lowerCase(takeCurlText(curl, host));
 }
@@ -90,7 +90,7 @@ std::string escapeQueryValue(const std::string& value)
     const CurlLibrary* curl = curlLibrary();
     if (!curl)
         return "";
-    return takeCurlText(curl, curl->easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())));
+    return takeCurlText(curl, curl->curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())));
 }
 
 } // namespace WebAddress

@@ -13,7 +13,7 @@ const std::size_t kMostLinks = 100;
 
 const char* attributeOf(const GumboLibrary& gumbo, const GumboElement& element, const char* name)
 {
-    const GumboAttribute* attribute = gumbo.get_attribute(&element.attributes, name);
+    const GumboAttribute* attribute = gumbo.gumbo_get_attribute(&element.attributes, name);
     return attribute ? attribute->value : nullptr;
 }
 

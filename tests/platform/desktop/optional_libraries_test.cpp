@@ -94,6 +94,51 @@ std::vector<BindingCase> bindingCases()
 
 INSTANTIATE_TEST_SUITE_P(Cases, Bindings, ::testing::ValuesIn(bindingCases()), zgtest::RowName());
 
+// Every slot of a binding loaded from its installed library is filled, and
+// every slot is one of its list (a pointer declared beside the list would
+// stay empty with the binding still reported whole).
+
+struct Slots {
+    std::vector<std::string> empty;
+    size_t bytes = 0;
+};
+
+template <typename Binding>
+Slots slotsOf()
+{
+    Slots slots;
+    std::unique_ptr<const Binding> binding(loadBinding<Binding>(Binding::kSoname));
+    if (binding == nullptr) return {{"the whole binding"}, 0};
+    binding->eachSlot([&slots](auto slot, const char* name) {
+        if (slot == nullptr) slots.empty.push_back(name);
+        slots.bytes += sizeof(slot);
+    });
+    return slots;
+}
+
+struct SlotsCase {
+    std::string name;
+    std::function<Slots()> load;
+    size_t bindingBytes;
+};
+
+class EverySlot : public ::testing::TestWithParam<SlotsCase> {};
+
+TEST_P(EverySlot, IsListedAndFilledFromTheInstalledLibrary)
+{
+    const Slots slots = GetParam().load();
+    EXPECT_EQ(slots.empty, std::vector<std::string>{});
+    EXPECT_EQ(slots.bytes, GetParam().bindingBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EverySlot,
+    ::testing::Values(
+        SlotsCase{"Mixer", slotsOf<CocosDenshion::MixerLibrary>, sizeof(CocosDenshion::MixerLibrary)},
+        SlotsCase{"Curl", slotsOf<cocos2d::network::CurlLibrary>, sizeof(cocos2d::network::CurlLibrary)},
+        SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)},
+        SlotsCase{"Gumbo", slotsOf<GumboLibrary>, sizeof(GumboLibrary)}),
+    zgtest::RowName());
+
 // What a service does when its library cannot be loaded.
 
 bool soundStaysSilent()
