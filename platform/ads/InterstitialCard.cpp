@@ -1,13 +1,13 @@
 #include "platform/ads/InterstitialCard.h"
 
+#include "platform/desktop/OverlayLevel.h"
+
 USING_NS_CC;
 
 namespace {
 
 const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kMargin = 40;
-// Above the game and the overlay's alerts' backdrop, below nothing.
-const int kTouchPriority = -1100;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void InterstitialCard::onEnter()
         if (_close->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation())))
             close();
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    listenAt(OverlayLevel::FullScreen, _listener);
 }
 
 void InterstitialCard::onExit()

@@ -1,6 +1,7 @@
 #include "platform/desktop/OverlayLayer.h"
 
 #include "engine/label/Utf8.h"
+#include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
 
@@ -20,10 +21,6 @@ const float kTextGap = 18;
 // The least room kept between the panel and the screen's top and bottom edges.
 const float kScreenMargin = 40;
 const char kCutMark[] = "\u2026";
-// Touches go to the overlay before anything in the scenes.
-const int kTouchPriority = -1000;
-// The views on the overlay come after its alerts, still before the scenes.
-const int kViewTouchPriority = -900;
 
 // An icon at the left end of a button, inside its height.
 void addButtonIcon(Node* button, const std::string& picture)
@@ -95,7 +92,7 @@ void OverlayLayer::onEnter()
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     _listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    listenAt(OverlayLevel::Alert, _listener);
 }
 
 void OverlayLayer::onExit()
@@ -140,7 +137,7 @@ EventListenerTouchOneByOne* OverlayLayer::listenForTaps(Node* view, std::functio
         if (touchHits(view, touch))
             onTap(touch);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, kViewTouchPriority);
+    listenAt(OverlayLevel::Sheet, listener);
     return listener;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/ServiceSheet.h"
 
 #include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayLevel.h"
 
 USING_NS_CC;
 
@@ -12,9 +13,6 @@ const float kTitleHeight = 80;
 const float kLineHeight = 34;
 const float kButtonHeight = 72;
 const float kMargin = 20;
-// Above the scenes, beneath the overlay's alerts (which may tell of a sheet's failure).
-// A sheet put over another is asked first.
-const int kTouchPriority = -900;
 
 int sheetsOn(Node* parent)
 {
@@ -106,7 +104,7 @@ void ServiceSheet::onEnter()
             if (OverlayLayer::touchHits(_buttons[i], touch))
                 return press(static_cast<int>(i));
     };
-    const int priority = kTouchPriority - (getParent() ? sheetsOn(getParent()) : 0);
+    const int priority = touchPriority(OverlayLevel::Sheet) - (getParent() ? sheetsOn(getParent()) : 0);
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, priority);
 }
 

@@ -1,11 +1,10 @@
 #include "platform/movie/MovieWindow.h"
 
+#include "platform/desktop/OverlayLevel.h"
+
 USING_NS_CC;
 
 namespace {
-
-// Before the overlay's alerts (-1000) and every scene: a video covers them all.
-const int kTouchPriority = -1100;
 
 MovieWindow* shownWindow = nullptr;
 
@@ -64,7 +63,7 @@ void MovieWindow::onEnter()
     _listener = EventListenerTouchOneByOne::create();
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    listenAt(OverlayLevel::FullScreen, _listener);
 }
 
 void MovieWindow::onExit()

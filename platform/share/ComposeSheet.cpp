@@ -1,6 +1,7 @@
 #include "platform/share/ComposeSheet.h"
 
 #include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
 
@@ -16,8 +17,6 @@ const float kThumbnailBox = 250;
 const float kButtonWidth = 250;
 const float kButtonHeight = 72;
 const float kMargin = 20;
-// After the overlay's alerts, before anything in the scenes.
-const int kTouchPriority = -900;
 
 ComposeSheet* sheetOnScreen = nullptr;
 
@@ -137,7 +136,7 @@ void ComposeSheet::onEnter()
         else if (OverlayLayer::touchHits(_cancel, touch))
             cancel();
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    listenAt(OverlayLevel::Sheet, _listener);
 }
 
 void ComposeSheet::onExit()

@@ -1,5 +1,7 @@
 #include "platform/webview/WebViewLayer.h"
 
+#include "platform/desktop/OverlayLevel.h"
+
 USING_NS_CC;
 
 namespace {
@@ -11,8 +13,6 @@ const float kMargin = 20;
 const float kTitleHeight = 90;
 const float kRowHeight = 76;
 const float kRowGap = 8;
-// Before the ad frames and the scenes, after the overlay's alerts.
-const int kTouchPriority = -950;
 
 Size visibleSize()
 {
@@ -141,7 +141,7 @@ void WebViewLayer::onEnter()
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
     _listener->onTouchEnded = [this](Touch* touch, Event*) { tapAt(touch->getLocation()); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    listenAt(OverlayLevel::Browser, _listener);
 }
 
 void WebViewLayer::onExit()
