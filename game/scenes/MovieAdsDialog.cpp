@@ -9,6 +9,7 @@
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
 #include "game/support/DigitLabel.h"
+#include "game/support/GameFont.h"
 #include "game/support/Random.h"
 #include "game/support/ScreenMetrics.h"
 #include "platform/bridge/CommonFunction.h"
@@ -91,7 +92,7 @@ void MovieAdsDialog::createOfferPanel()
     Sprite* title = addSprite(offerPanel, "MovieAds/txt_movie.png", center + Vec2(0, 140), zOrderBackground);
     Label* text = Label::createWithTTF(
         StringUtils::format(movieOfferFormat, heroNames[gameData->topTower].c_str()),
-        "fonts/Hiragino Kaku Gothic ProN W6.otf", 20);
+        kGameFont, 20);
     text->setColor(Color3B::WHITE);
     text->setAnchorPoint(Vec2(0, 0.5f));
     text->setPosition(title->getPosition() + Vec2(-70, 5));

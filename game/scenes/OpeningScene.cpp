@@ -8,6 +8,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/CustomLabel.h"
 
@@ -15,7 +16,6 @@ USING_NS_CC;
 
 namespace {
 
-const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const char* const heroStanding = "Game/char/00_front_00.png";
 constexpr int talkLineCount = 12;
 constexpr int narrationLineCount = 5;
@@ -37,7 +37,7 @@ Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, i
 
 CustomLabel* createStoryLabel(int fontSize, float lineSpacing)
 {
-    CustomLabel* label = CustomLabel::create("", gameFont, fontSize, lineSpacing);
+    CustomLabel* label = CustomLabel::create("", kGameFont, fontSize, lineSpacing);
     label->setTextColor(Color3B::WHITE);
     label->setHighlightColor(Color3B(255, 255, 0), true);
     return label;

@@ -7,6 +7,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/ScrollMenu.h"
 #include "platform/ads/AdvertisementManager.h"
@@ -18,7 +19,6 @@ USING_NS_CC;
 
 namespace {
 
-const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 constexpr int lastTower = towerCount - 1;
 // The hero stands at a door: this far from the tower's foot.
 const Vec2 doorOffset(-20, 30);
@@ -121,7 +121,7 @@ void SelectScene::addTower(Node* mapContainer, int tower)
                        Vec2(-5, button->getContentSize().height + plateHeight * 0.5f - 5));
     mapContainer->addChild(plate, zOrderUI + 20);
     namePlateTops[tower] = plate->getBoundingBox().getMaxY();
-    Label* name = Label::createWithTTF("", gameFont, 23);
+    Label* name = Label::createWithTTF("", kGameFont, 23);
     name->setPosition(plate->getPosition() + Vec2(0, -4));
     name->setColor(Color3B::WHITE);
     mapContainer->addChild(name, zOrderUI + 30);

@@ -1,12 +1,12 @@
 #include "platform/ads/InterstitialCard.h"
 
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLevel.h"
 
 USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kMargin = 40;
 
 } // namespace
@@ -37,7 +37,7 @@ bool InterstitialCard::init(const std::string& caption, std::function<void()> cl
     picture->setPosition(Vec2(visible.width / 2, visible.height / 2));
     addChild(picture);
 
-    auto* label = Label::createWithTTF(caption, kFont, 26);
+    auto* label = Label::createWithTTF(caption, kGameFont, 26);
     label->setPosition(Vec2(visible.width / 2, visible.height / 2 - size.height * scale * 0.36f));
     addChild(label);
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/ServiceSheet.h"
 
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/OverlayLevel.h"
 
@@ -7,7 +8,6 @@ USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kPanelWidth = 560;
 const float kTitleHeight = 80;
 const float kLineHeight = 34;
@@ -58,7 +58,7 @@ void ServiceSheet::build()
     _panel->setPosition(origin + Vec2((visible.width - kPanelWidth) / 2, (visible.height - height) / 2));
     addChild(_panel);
 
-    auto* title = Label::createWithTTF(_content.title, kFont, 30);
+    auto* title = Label::createWithTTF(_content.title, kGameFont, 30);
     title->setColor(Color3B(40, 40, 40));
     title->setPosition(Vec2(kPanelWidth / 2, height - kTitleHeight / 2));
     _panel->addChild(title);
@@ -69,7 +69,7 @@ void ServiceSheet::build()
 void ServiceSheet::addLines(float top)
 {
     for (std::size_t i = 0; i < _content.lines.size(); ++i) {
-        auto* line = Label::createWithTTF(_content.lines[i], kFont, 22, Size(kPanelWidth - 2 * kMargin, 0),
+        auto* line = Label::createWithTTF(_content.lines[i], kGameFont, 22, Size(kPanelWidth - 2 * kMargin, 0),
                                           TextHAlignment::LEFT);
         line->setColor(Color3B(70, 70, 70));
         line->setAnchorPoint(Vec2(0, 0.5f));
@@ -85,7 +85,7 @@ void ServiceSheet::addButtons()
     for (std::size_t i = 0; i < count; ++i) {
         auto* button = LayerColor::create(Color4B(60, 110, 200, 255), width, kButtonHeight);
         button->setPosition(Vec2(kMargin + i * (width + kMargin), kMargin));
-        auto* label = Label::createWithTTF(_content.buttons[i], kFont, 26);
+        auto* label = Label::createWithTTF(_content.buttons[i], kGameFont, 26);
         label->setPosition(Vec2(width / 2, kButtonHeight / 2));
         button->addChild(label);
         _panel->addChild(button);

@@ -1,6 +1,7 @@
 #include "platform/movie/VideoPlayer.h"
 
 #include "game/support/AudioManager.h"
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kBarHeight = 16;
 const float kBarMargin = 60;
 const float kCloseMargin = 60;
@@ -84,7 +84,7 @@ void VideoPlayer::addAnimation()
 void VideoPlayer::addChrome()
 {
     const Size size = getContentSize();
-    Label* name = Label::createWithTTF(_clip.networkName, kFont, 40);
+    Label* name = Label::createWithTTF(_clip.networkName, kGameFont, 40);
     name->setPosition(Vec2(size.width / 2, size.height * 0.78f));
     addChild(name);
 
