@@ -9,6 +9,7 @@
 #include "game/support/GameFont.h"
 #include "game/support/PlayTimeText.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/CustomLabel.h"
 #include "game/world/Tower.h"
 #include "platform/bridge/CommonFunction.h"
@@ -25,15 +26,6 @@ constexpr int lastTower = towerCount - 1;
 constexpr int finalLineCount = 3;
 
 enum Speaker { heroSpeaks = 0, godSpeaks = 1, narration = 2 };
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 CustomLabel* addTalkLabel(Node* parent, const Vec2& textAnchor, const Vec2& position)
 {

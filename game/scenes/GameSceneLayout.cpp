@@ -8,6 +8,7 @@
 #include "game/support/DigitLabel.h"
 #include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/InventoryContent.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
@@ -21,15 +22,6 @@ namespace {
 // The party list's view height and the magic list's full height.
 constexpr float panelViewHeight = 561;
 constexpr float magicListHeight = 3710;
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 LabelAtlas* addDigits(Node* parent, const std::string& text, const std::string& atlas, int cellWidth,
                       int cellHeight, const Vec2& anchor, const Vec2& position, int z)

@@ -12,6 +12,7 @@
 #include "game/support/GameFont.h"
 #include "game/support/Random.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "platform/bridge/CommonFunction.h"
 
 #include <algorithm>
@@ -26,14 +27,6 @@ constexpr float prizeSpacing = 135;
 // How much the lowest possible prize pays when no companion is recruited.
 constexpr long fallbackCoinPrize = 50;
 constexpr float coinPrizeFactor = 9;
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 MenuItemImage* makeButton(const std::string& offImage, const std::string& onImage, const ccMenuCallback& callback,
                           const Vec2& position)

@@ -10,6 +10,7 @@
 #include "game/support/DataManager.h"
 #include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
@@ -26,14 +27,6 @@ constexpr int shoutFontSize = 36;
 constexpr float lineSeconds = 4;
 
 enum Speaker { heroSpeaks = 0, caption = 2 };
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 CustomLabel* createStoryLabel(int fontSize, float lineSpacing)
 {

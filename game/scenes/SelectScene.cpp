@@ -9,6 +9,7 @@
 #include "game/support/DataManager.h"
 #include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/ScrollMenu.h"
 #include "platform/ads/AdvertisementManager.h"
 
@@ -27,14 +28,6 @@ constexpr float streetOffsets[lastTower] = {-20, -60, -60, -50};
 // The hero walks 70 points every 0.3 s.
 constexpr float walkStep = 70;
 constexpr float walkStepSeconds = 0.3f;
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 } // namespace
 
