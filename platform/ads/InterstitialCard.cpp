@@ -1,7 +1,6 @@
 #include "platform/ads/InterstitialCard.h"
 
 #include "game/support/GameFont.h"
-#include "platform/desktop/OverlayLevel.h"
 
 USING_NS_CC;
 
@@ -52,23 +51,10 @@ bool InterstitialCard::init(const std::string& caption, std::function<void()> cl
 void InterstitialCard::onEnter()
 {
     LayerColor::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+    swallowTouches(OverlayLevel::FullScreen, [](Touch*) { return true; }, [this](Touch* touch) {
         if (_close->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation())))
             close();
-    };
-    listenAt(OverlayLevel::FullScreen, _listener);
-}
-
-void InterstitialCard::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    LayerColor::onExit();
+    });
 }
 
 void InterstitialCard::close()

@@ -2,7 +2,6 @@
 
 #include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
-#include "platform/desktop/OverlayLevel.h"
 
 USING_NS_CC;
 
@@ -96,25 +95,13 @@ void ServiceSheet::addButtons()
 void ServiceSheet::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+    // A sheet put over another is asked first.
+    const int priority = touchPriority(OverlayLevel::Sheet) - (getParent() ? sheetsOn(getParent()) : 0);
+    swallowTouches(priority, [](Touch*) { return true; }, [this](Touch* touch) {
         for (std::size_t i = 0; i < _buttons.size(); ++i)
             if (OverlayLayer::touchHits(_buttons[i], touch))
                 return press(static_cast<int>(i));
-    };
-    const int priority = touchPriority(OverlayLevel::Sheet) - (getParent() ? sheetsOn(getParent()) : 0);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, priority);
-}
-
-void ServiceSheet::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
+    });
 }
 
 void ServiceSheet::press(int button)

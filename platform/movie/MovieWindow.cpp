@@ -1,7 +1,5 @@
 #include "platform/movie/MovieWindow.h"
 
-#include "platform/desktop/OverlayLevel.h"
-
 USING_NS_CC;
 
 namespace {
@@ -60,17 +58,6 @@ void MovieWindow::hide()
 void MovieWindow::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    listenAt(OverlayLevel::FullScreen, _listener);
+    swallowTouches(OverlayLevel::FullScreen, [this](Touch*) { return isVisible(); });
 }
 
-void MovieWindow::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
-}

@@ -2,7 +2,6 @@
 
 #include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
-#include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
 
@@ -127,25 +126,12 @@ Node* ComposeSheet::addButton(const std::string& title, float x, const Color4B& 
 void ComposeSheet::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+    swallowTouches(OverlayLevel::Sheet, [](Touch*) { return true; }, [this](Touch* touch) {
         if (OverlayLayer::touchHits(_post, touch))
             post();
         else if (OverlayLayer::touchHits(_cancel, touch))
             cancel();
-    };
-    listenAt(OverlayLevel::Sheet, _listener);
-}
-
-void ComposeSheet::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
+    });
 }
 
 void ComposeSheet::close(bool posted)

@@ -1,7 +1,6 @@
 #include "platform/webview/WebViewLayer.h"
 
 #include "game/support/GameFont.h"
-#include "platform/desktop/OverlayLevel.h"
 
 USING_NS_CC;
 
@@ -137,20 +136,8 @@ std::string WebViewLayer::titleText() const
 void WebViewLayer::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) { tapAt(touch->getLocation()); };
-    listenAt(OverlayLevel::Browser, _listener);
-}
-
-void WebViewLayer::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
+    swallowTouches(OverlayLevel::Browser, [this](Touch*) { return isVisible(); },
+                   [this](Touch* touch) { tapAt(touch->getLocation()); });
 }
 
 void WebViewLayer::tapAt(const Vec2& point)
