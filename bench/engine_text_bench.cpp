@@ -10,12 +10,12 @@
 
 #include "bench/BenchRuns.h"
 #include "engine/cocos2d.h"
+#include "game/support/GameFont.h"
 
 namespace {
 
 USING_NS_CC;
 
-const char* kFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const int kLabels = 200;
 const int kChangingEvery = 10; // one label in ten gets a new text each frame
 
@@ -31,7 +31,7 @@ public:
         view->setDesignResolutionSize(640, 960, ResolutionPolicy::FIXED_WIDTH);
         Scene* scene = Scene::create();
         for (int i = 0; i < kLabels; ++i) {
-            Label* label = Label::createWithTTF(text(i, 0), kFont, 20);
+            Label* label = Label::createWithTTF(text(i, 0), kGameFont, 20);
             label->setPosition(Vec2(70.0f + 125.0f * static_cast<float>(i % 5), 20.0f + 24.0f * static_cast<float>(i / 5)));
             scene->addChild(label);
             _labels.push_back(label);

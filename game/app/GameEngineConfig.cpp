@@ -1,5 +1,7 @@
 #include "game/app/GameEngineConfig.h"
 
+#include "game/support/GameFont.h"
+
 cocos2d::EngineConfig gameEngineConfig()
 {
     cocos2d::EngineConfig config;
@@ -11,7 +13,7 @@ cocos2d::EngineConfig gameEngineConfig()
     // fonts-noto-cjk) covers simplified Chinese, kana and the rare unit
     // characters of the huge numbers; it lives in a collection of ten faces, so
     // the face is looked up by its names, not by a fixed index.
-    config.fontAliases.push_back({"Hiragino Kaku Gothic ProN W6", "Noto Sans CJK JP", "Bold",
+    config.fontAliases.push_back({kGameFontFace, "Noto Sans CJK JP", "Bold",
                                   {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
                                    "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc"}});
     return config;

@@ -6,8 +6,10 @@
 #include "game/state/GameTables.h"
 #include "game/state/ShownTexts.h"
 #include "game/support/AudioManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/PlayTimeText.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/CustomLabel.h"
 #include "game/world/Tower.h"
 #include "platform/bridge/CommonFunction.h"
@@ -16,7 +18,6 @@ USING_NS_CC;
 
 namespace {
 
-const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 constexpr int talkFontSize = 21;
 constexpr float talkLineSpacing = 12;
 constexpr int statFontSize = 20;
@@ -26,18 +27,9 @@ constexpr int finalLineCount = 3;
 
 enum Speaker { heroSpeaks = 0, godSpeaks = 1, narration = 2 };
 
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 CustomLabel* addTalkLabel(Node* parent, const Vec2& textAnchor, const Vec2& position)
 {
-    CustomLabel* label = CustomLabel::create("Story Story Story", gameFont, talkFontSize, talkLineSpacing);
+    CustomLabel* label = CustomLabel::create("Story Story Story", kGameFont, talkFontSize, talkLineSpacing);
     label->setTextAnchor(textAnchor, true);
     label->setTextColor(Color3B::WHITE);
     label->setHighlightColor(Color3B::YELLOW, true);
@@ -50,7 +42,7 @@ CustomLabel* addTalkLabel(Node* parent, const Vec2& textAnchor, const Vec2& posi
 Label* addStat(Node* parent, const std::string& text, const Vec2& anchor, const Vec2& position,
                const Color3B& color = Color3B::WHITE)
 {
-    Label* label = Label::createWithTTF(text, gameFont, statFontSize);
+    Label* label = Label::createWithTTF(text, kGameFont, statFontSize);
     label->setColor(color);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
@@ -348,7 +340,7 @@ void ClearNode::startFinalTalk()
 {
     finalMode = true;
     CommonFunction::getInstance()->setMraidBannerVisible(false);
-    finalStoryLabel = Label::createWithTTF("Story", gameFont, talkFontSize, Size::ZERO, TextHAlignment::CENTER);
+    finalStoryLabel = Label::createWithTTF("Story", kGameFont, talkFontSize, Size::ZERO, TextHAlignment::CENTER);
     finalStoryLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
     finalStoryLabel->setPosition(heroBubble->getPosition() + Vec2(0, 270));
     finalStoryLabel->setColor(Color3B::WHITE);

@@ -6,31 +6,22 @@
 #include "game/state/GameData.h"
 #include "game/state/GameTables.h"
 #include "game/support/DigitLabel.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/InventoryContent.h"
 #include "game/ui/PartyContent.h"
 #include "game/ui/ShopContent.h"
 #include "game/ui/StatusNode.h"
 #include "game/world/Tower.h"
 
-
 USING_NS_CC;
 
 namespace {
 
-const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 // The party list's view height and the magic list's full height.
 constexpr float panelViewHeight = 561;
 constexpr float magicListHeight = 3710;
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 LabelAtlas* addDigits(Node* parent, const std::string& text, const std::string& atlas, int cellWidth,
                       int cellHeight, const Vec2& anchor, const Vec2& position, int z)
@@ -116,7 +107,7 @@ void GameScene::createHeader()
 
     Sprite* heroPlate = addSprite(headerNode, "UI/bg_hero_head.png", Vec2(0, 1), barPos + Vec2(-320, -50),
                                   zOrderBackground + 5);
-    Label* heroName = Label::createWithTTF(heroNames[gameData->topTower], gameFont, 27);
+    Label* heroName = Label::createWithTTF(heroNames[gameData->topTower], kGameFont, 27);
     heroName->setAnchorPoint(Vec2(0, 0.5f));
     heroName->setPosition(heroPlate->getPosition() + Vec2(80, -32));
     headerNode->addChild(heroName, zOrderObject);

@@ -7,6 +7,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/state/ShownTexts.h"
 #include "game/support/DataManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
 #include "platform/ads/AdvertisementManager.h"
 
@@ -33,7 +34,7 @@ void GameScene::initTutorial()
     background->setAnchorPoint(Vec2(0.5f, 0));
     background->setPosition(Vec2(center.x, -tutorialDrop));
     tutorialPanel->addChild(background, zOrderBackground);
-    tutorialCaption = Label::createWithTTF("", "fonts/Hiragino Kaku Gothic ProN W6.otf", 21);
+    tutorialCaption = Label::createWithTTF("", kGameFont, 21);
     tutorialCaption->setAnchorPoint(Vec2(0.5f, 0.5f));
     tutorialCaption->setPosition(background->getPosition() + Vec2(0, 540));
     tutorialCaption->setColor(Color3B::WHITE);

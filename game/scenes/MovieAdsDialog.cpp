@@ -9,8 +9,10 @@
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
 #include "game/support/DigitLabel.h"
+#include "game/support/GameFont.h"
 #include "game/support/Random.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "platform/bridge/CommonFunction.h"
 
 #include <algorithm>
@@ -25,14 +27,6 @@ constexpr float prizeSpacing = 135;
 // How much the lowest possible prize pays when no companion is recruited.
 constexpr long fallbackCoinPrize = 50;
 constexpr float coinPrizeFactor = 9;
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 MenuItemImage* makeButton(const std::string& offImage, const std::string& onImage, const ccMenuCallback& callback,
                           const Vec2& position)
@@ -91,7 +85,7 @@ void MovieAdsDialog::createOfferPanel()
     Sprite* title = addSprite(offerPanel, "MovieAds/txt_movie.png", center + Vec2(0, 140), zOrderBackground);
     Label* text = Label::createWithTTF(
         StringUtils::format(movieOfferFormat, heroNames[gameData->topTower].c_str()),
-        "fonts/Hiragino Kaku Gothic ProN W6.otf", 20);
+        kGameFont, 20);
     text->setColor(Color3B::WHITE);
     text->setAnchorPoint(Vec2(0, 0.5f));
     text->setPosition(title->getPosition() + Vec2(-70, 5));

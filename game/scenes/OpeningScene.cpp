@@ -8,14 +8,15 @@
 #include "game/state/SaveKeys.h"
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
 
 namespace {
 
-const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const char* const heroStanding = "Game/char/00_front_00.png";
 constexpr int talkLineCount = 12;
 constexpr int narrationLineCount = 5;
@@ -27,17 +28,9 @@ constexpr float lineSeconds = 4;
 
 enum Speaker { heroSpeaks = 0, caption = 2 };
 
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 CustomLabel* createStoryLabel(int fontSize, float lineSpacing)
 {
-    CustomLabel* label = CustomLabel::create("", gameFont, fontSize, lineSpacing);
+    CustomLabel* label = CustomLabel::create("", kGameFont, fontSize, lineSpacing);
     label->setTextColor(Color3B::WHITE);
     label->setHighlightColor(Color3B(255, 255, 0), true);
     return label;

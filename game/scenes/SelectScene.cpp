@@ -7,7 +7,9 @@
 #include "game/state/SaveKeys.h"
 #include "game/support/AudioManager.h"
 #include "game/support/DataManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/ScrollMenu.h"
 #include "platform/ads/AdvertisementManager.h"
 
@@ -18,7 +20,6 @@ USING_NS_CC;
 
 namespace {
 
-const char* const gameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 constexpr int lastTower = towerCount - 1;
 // The hero stands at a door: this far from the tower's foot.
 const Vec2 doorOffset(-20, 30);
@@ -27,14 +28,6 @@ constexpr float streetOffsets[lastTower] = {-20, -60, -60, -50};
 // The hero walks 70 points every 0.3 s.
 constexpr float walkStep = 70;
 constexpr float walkStepSeconds = 0.3f;
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
-}
 
 } // namespace
 
@@ -121,7 +114,7 @@ void SelectScene::addTower(Node* mapContainer, int tower)
                        Vec2(-5, button->getContentSize().height + plateHeight * 0.5f - 5));
     mapContainer->addChild(plate, zOrderUI + 20);
     namePlateTops[tower] = plate->getBoundingBox().getMaxY();
-    Label* name = Label::createWithTTF("", gameFont, 23);
+    Label* name = Label::createWithTTF("", kGameFont, 23);
     name->setPosition(plate->getPosition() + Vec2(0, -4));
     name->setColor(Color3B::WHITE);
     mapContainer->addChild(name, zOrderUI + 30);

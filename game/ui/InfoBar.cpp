@@ -1,13 +1,13 @@
 #include "game/ui/InfoBar.h"
 
 #include "game/app/AppDelegate.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
 
 namespace {
-const char* kFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kDrop = 110.0f;
 }  // namespace
 
@@ -33,7 +33,7 @@ void InfoBar::setup()
     background->setPosition(Vec2(screenCenter.x, 0.0f));
     addChild(background, zOrderBackground);
 
-    messageLabel = CustomLabel::create("", kFont, 25, 15);
+    messageLabel = CustomLabel::create("", kGameFont, 25, 15);
     messageLabel->setTextAnchor(Vec2(0.0f, 0.5f), true);
     messageLabel->setPosition(background->getPosition() + Vec2(-225.0f, 55.0f));
     messageLabel->setTextColor(Color3B(255, 255, 255));

@@ -5,6 +5,7 @@
 #include "game/support/DigitLabel.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/support/ShownValue.h"
+#include "game/ui/AddSprite.h"
 #include "game/ui/CustomLabel.h"
 #include "game/ui/PanelText.h"
 #include "game/ui/ScrollMenu.h"
@@ -45,15 +46,6 @@ bool insideEnclosingViews(const Node* node, const Vec2& worldPoint)
             return false;
     }
     return true;
-}
-
-Sprite* addSprite(Node* parent, const std::string& file, const Vec2& anchor, const Vec2& position, int z)
-{
-    Sprite* sprite = Sprite::create(file);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position);
-    parent->addChild(sprite, z);
-    return sprite;
 }
 
 } // namespace

@@ -1,23 +1,22 @@
 #include "game/ui/PanelText.h"
 
 #include "engine/label/TrueTypeFont.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/CustomLabel.h"
 
 USING_NS_CC;
 
-const char* const panelFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
-
 void preparePanelFonts()
 {
     for (int size : {panelTextSize, rowNameSize})
-        text::TrueTypeFont::get(panelFont, static_cast<float>(size));
+        text::TrueTypeFont::get(kGameFont, static_cast<float>(size));
 }
 
 Label* addPanelLabel(Node* parent, const std::string& text, int size, const Vec2& anchor, const Vec2& position, int z,
                      const Color3B& color)
 {
-    Label* label = Label::createWithTTF(text, panelFont, static_cast<float>(size));
+    Label* label = Label::createWithTTF(text, kGameFont, static_cast<float>(size));
     label->setAnchorPoint(anchor);
     label->setPosition(position);
     label->setColor(color);
@@ -27,7 +26,7 @@ Label* addPanelLabel(Node* parent, const std::string& text, int size, const Vec2
 
 CustomLabel* addRowName(Node* row, const Vec2& position, const Color3B& textColor, const Color3B& highlightColor)
 {
-    CustomLabel* name = CustomLabel::create("?????", panelFont, rowNameSize, 5);
+    CustomLabel* name = CustomLabel::create("?????", kGameFont, rowNameSize, 5);
     name->setTextAnchor(Vec2(0, 0), true);
     name->setTextColor(textColor);
     name->setHighlightColor(highlightColor, true);

@@ -6,9 +6,8 @@
 
 class CustomLabel;
 
-// The one font of every panel text, its size for plain texts and for a list
-// row's name line.
-extern const char* const panelFont;
+// The size of every panel's plain texts and of a list row's name line (all
+// set in the game's font).
 constexpr int panelTextSize = 20;
 constexpr int rowNameSize = 23;
 

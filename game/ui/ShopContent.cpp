@@ -6,6 +6,7 @@
 #include "game/state/GameData.h"
 #include "game/state/ShownTexts.h"
 #include "game/support/AudioManager.h"
+#include "game/support/GameFont.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/support/ShownValue.h"
 #include "game/ui/CustomLabel.h"
@@ -41,7 +42,7 @@ std::string summonPicture(int summon)
 
 CustomLabel* addEffectLabel(Node* row, const Vec2& position, const Color3B& color)
 {
-    CustomLabel* label = CustomLabel::create("", panelFont, panelTextSize, -6);
+    CustomLabel* label = CustomLabel::create("", kGameFont, panelTextSize, -6);
     label->setTextAnchor(Vec2(0.5f, 0.5f), true);
     label->setTextColor(color);
     label->setPosition(position);

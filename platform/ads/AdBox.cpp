@@ -1,13 +1,8 @@
 #include "platform/ads/AdBox.h"
 
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/ScreenPoints.h"
-
-namespace {
-
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
-
-} // namespace
 
 AdBox* AdBox::create(const std::string& picture, const std::string& caption, const cocos2d::Size& size, float scale)
 {
@@ -29,7 +24,7 @@ bool AdBox::init(const std::string& picture, const std::string& caption, const c
     _picture = cocos2d::Sprite::create(picture);
     _picture->setAnchorPoint(cocos2d::Vec2::ZERO);
     addChild(_picture);
-    _label = cocos2d::Label::createWithTTF(caption, kFont, 20);
+    _label = cocos2d::Label::createWithTTF(caption, kGameFont, 20);
     addChild(_label, 1);
     return true;
 }

@@ -1,13 +1,12 @@
 #include "platform/ads/InterstitialCard.h"
 
+#include "game/support/GameFont.h"
+
 USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kMargin = 40;
-// Above the game and the overlay's alerts' backdrop, below nothing.
-const int kTouchPriority = -1100;
 
 } // namespace
 
@@ -37,7 +36,7 @@ bool InterstitialCard::init(const std::string& caption, std::function<void()> cl
     picture->setPosition(Vec2(visible.width / 2, visible.height / 2));
     addChild(picture);
 
-    auto* label = Label::createWithTTF(caption, kFont, 26);
+    auto* label = Label::createWithTTF(caption, kGameFont, 26);
     label->setPosition(Vec2(visible.width / 2, visible.height / 2 - size.height * scale * 0.36f));
     addChild(label);
 
@@ -52,23 +51,10 @@ bool InterstitialCard::init(const std::string& caption, std::function<void()> cl
 void InterstitialCard::onEnter()
 {
     LayerColor::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+    swallowTouches(OverlayLevel::FullScreen, [](Touch*) { return true; }, [this](Touch* touch) {
         if (_close->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation())))
             close();
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
-}
-
-void InterstitialCard::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    LayerColor::onExit();
+    });
 }
 
 void InterstitialCard::close()

@@ -3,17 +3,17 @@
 // its spot written on it, and a close box. It takes every touch while it is
 // up; a tap on the close box takes it away.
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <functional>
 #include <string>
 
-class InterstitialCard : public cocos2d::LayerColor
+class InterstitialCard : public ModalOverlay<cocos2d::LayerColor>
 {
 public:
     static InterstitialCard* create(const std::string& caption, std::function<void()> closed);
 
     void onEnter() override;
-    void onExit() override;
     const cocos2d::Node* getCloseBox() const { return _close; }
 
 private:
@@ -22,5 +22,4 @@ private:
 
     cocos2d::Node* _close = nullptr;
     std::function<void()> _closed;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "platform/desktop/OverlayLayer.h"
 
 #include "engine/label/Utf8.h"
+#include "game/support/GameFont.h"
+#include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
 
@@ -8,7 +10,6 @@ USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kPanelWidth = 520;
 const float kButtonHeight = 72;
 const float kButtonGap = 12;
@@ -20,10 +21,6 @@ const float kTextGap = 18;
 // The least room kept between the panel and the screen's top and bottom edges.
 const float kScreenMargin = 40;
 const char kCutMark[] = "\u2026";
-// Touches go to the overlay before anything in the scenes.
-const int kTouchPriority = -1000;
-// The views on the overlay come after its alerts, still before the scenes.
-const int kViewTouchPriority = -900;
 
 // An icon at the left end of a button, inside its height.
 void addButtonIcon(Node* button, const std::string& picture)
@@ -95,7 +92,7 @@ void OverlayLayer::onEnter()
     _listener->setSwallowTouches(true);
     _listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
     _listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    listenAt(OverlayLevel::Alert, _listener);
 }
 
 void OverlayLayer::onExit()
@@ -140,7 +137,7 @@ EventListenerTouchOneByOne* OverlayLayer::listenForTaps(Node* view, std::functio
         if (touchHits(view, touch))
             onTap(touch);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, kViewTouchPriority);
+    listenAt(OverlayLevel::Sheet, listener);
     return listener;
 }
 
@@ -158,9 +155,9 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     const float buttonsHeight = buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
     const float textRoom =
         std::max(0.0f, visible.height - 2 * kScreenMargin - buttonsHeight - 2 * kTextMargin);
-    auto* titleLabel = Label::createWithTTF(title, kFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
+    auto* titleLabel = Label::createWithTTF(title, kGameFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
     titleLabel->setColor(Color3B(40, 40, 40));
-    auto* messageLabel = Label::createWithTTF(message, kFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
+    auto* messageLabel = Label::createWithTTF(message, kGameFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
     messageLabel->setColor(Color3B(70, 70, 70));
     if (message.empty()) {
         cutToHeight(titleLabel, title, textRoom);
@@ -191,7 +188,7 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto* button = LayerColor::create(Color4B(60, 110, 200, 255), kPanelWidth - 2 * kButtonGap, kButtonHeight);
         button->setPosition(Vec2(kButtonGap, kButtonGap + (buttons.size() - 1 - i) * (kButtonHeight + kButtonGap)));
-        auto* label = Label::createWithTTF(buttons[i], kFont, 26);
+        auto* label = Label::createWithTTF(buttons[i], kGameFont, 26);
         label->setPosition(Vec2((kPanelWidth - 2 * kButtonGap) / 2, kButtonHeight / 2));
         button->addChild(label);
         if (i < buttonIcons.size() && !buttonIcons[i].empty())

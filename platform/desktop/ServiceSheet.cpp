@@ -1,20 +1,17 @@
 #include "platform/desktop/ServiceSheet.h"
 
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
 
 USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kPanelWidth = 560;
 const float kTitleHeight = 80;
 const float kLineHeight = 34;
 const float kButtonHeight = 72;
 const float kMargin = 20;
-// Above the scenes, beneath the overlay's alerts (which may tell of a sheet's failure).
-// A sheet put over another is asked first.
-const int kTouchPriority = -900;
 
 int sheetsOn(Node* parent)
 {
@@ -60,7 +57,7 @@ void ServiceSheet::build()
     _panel->setPosition(origin + Vec2((visible.width - kPanelWidth) / 2, (visible.height - height) / 2));
     addChild(_panel);
 
-    auto* title = Label::createWithTTF(_content.title, kFont, 30);
+    auto* title = Label::createWithTTF(_content.title, kGameFont, 30);
     title->setColor(Color3B(40, 40, 40));
     title->setPosition(Vec2(kPanelWidth / 2, height - kTitleHeight / 2));
     _panel->addChild(title);
@@ -71,7 +68,7 @@ void ServiceSheet::build()
 void ServiceSheet::addLines(float top)
 {
     for (std::size_t i = 0; i < _content.lines.size(); ++i) {
-        auto* line = Label::createWithTTF(_content.lines[i], kFont, 22, Size(kPanelWidth - 2 * kMargin, 0),
+        auto* line = Label::createWithTTF(_content.lines[i], kGameFont, 22, Size(kPanelWidth - 2 * kMargin, 0),
                                           TextHAlignment::LEFT);
         line->setColor(Color3B(70, 70, 70));
         line->setAnchorPoint(Vec2(0, 0.5f));
@@ -87,7 +84,7 @@ void ServiceSheet::addButtons()
     for (std::size_t i = 0; i < count; ++i) {
         auto* button = LayerColor::create(Color4B(60, 110, 200, 255), width, kButtonHeight);
         button->setPosition(Vec2(kMargin + i * (width + kMargin), kMargin));
-        auto* label = Label::createWithTTF(_content.buttons[i], kFont, 26);
+        auto* label = Label::createWithTTF(_content.buttons[i], kGameFont, 26);
         label->setPosition(Vec2(width / 2, kButtonHeight / 2));
         button->addChild(label);
         _panel->addChild(button);
@@ -98,25 +95,13 @@ void ServiceSheet::addButtons()
 void ServiceSheet::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+    // A sheet put over another is asked first.
+    const int priority = touchPriority(OverlayLevel::Sheet) - (getParent() ? sheetsOn(getParent()) : 0);
+    swallowTouches(priority, [](Touch*) { return true; }, [this](Touch* touch) {
         for (std::size_t i = 0; i < _buttons.size(); ++i)
             if (OverlayLayer::touchHits(_buttons[i], touch))
                 return press(static_cast<int>(i));
-    };
-    const int priority = kTouchPriority - (getParent() ? sheetsOn(getParent()) : 0);
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, priority);
-}
-
-void ServiceSheet::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
+    });
 }
 
 void ServiceSheet::press(int button)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <functional>
 #include <string>
@@ -10,7 +11,7 @@
 // of text (each one line: keep them short) and a row of buttons (a progress
 // indicator has none). While it is up
 // it takes every touch. A button closes it and then answers its index.
-class ServiceSheet : public cocos2d::Layer
+class ServiceSheet : public ModalOverlay<cocos2d::Layer>
 {
 public:
     struct Content {
@@ -32,7 +33,6 @@ public:
     cocos2d::Node* button(int index) const { return _buttons.at(index); }
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     bool init(const Content& content, std::function<void(int)> answer);
@@ -44,5 +44,4 @@ private:
     std::function<void(int)> _answer;
     cocos2d::Node* _panel = nullptr;
     std::vector<cocos2d::Node*> _buttons;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -4,9 +4,6 @@ USING_NS_CC;
 
 namespace {
 
-// Before the overlay's alerts (-1000) and every scene: a video covers them all.
-const int kTouchPriority = -1100;
-
 MovieWindow* shownWindow = nullptr;
 
 } // namespace
@@ -61,17 +58,6 @@ void MovieWindow::hide()
 void MovieWindow::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
+    swallowTouches(OverlayLevel::FullScreen, [this](Touch*) { return isVisible(); });
 }
 
-void MovieWindow::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
-}

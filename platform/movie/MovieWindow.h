@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 // The rewarded video's own window: a full-window layer on the platform
 // overlay, above every scene, hidden except while a video plays. While shown
 // it takes every touch, so nothing reaches the game, which keeps running
 // beneath it. Videos are presented in its root view.
-class MovieWindow : public cocos2d::Layer
+class MovieWindow : public ModalOverlay<cocos2d::Layer>
 {
 public:
     static MovieWindow* create();
@@ -20,7 +21,6 @@ public:
     cocos2d::Node* rootView() const { return _rootView; }
 
     void onEnter() override;
-    void onExit() override;
     ~MovieWindow() override;
 
 private:
@@ -28,5 +28,4 @@ private:
     bool init() override;
 
     cocos2d::Node* _rootView = nullptr;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "platform/movie/VideoPlayer.h"
 
 #include "game/support/AudioManager.h"
+#include "game/support/GameFont.h"
+#include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
 
@@ -8,9 +10,6 @@ USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
-// Before the window itself (-1100): only the close box and clicks are the player's.
-const int kTouchPriority = -1200;
 const float kBarHeight = 16;
 const float kBarMargin = 60;
 const float kCloseMargin = 60;
@@ -85,7 +84,7 @@ void VideoPlayer::addAnimation()
 void VideoPlayer::addChrome()
 {
     const Size size = getContentSize();
-    Label* name = Label::createWithTTF(_clip.networkName, kFont, 40);
+    Label* name = Label::createWithTTF(_clip.networkName, kGameFont, 40);
     name->setPosition(Vec2(size.width / 2, size.height * 0.78f));
     addChild(name);
 
@@ -122,7 +121,7 @@ void VideoPlayer::onEnter()
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
     _touchListener->onTouchEnded = [this](Touch* touch, Event*) { onTap(convertToNodeSpace(touch->getLocation())); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_touchListener, kTouchPriority);
+    listenAt(OverlayLevel::PlayerControls, _touchListener);
 }
 
 void VideoPlayer::onExit()

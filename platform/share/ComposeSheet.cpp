@@ -1,5 +1,6 @@
 #include "platform/share/ComposeSheet.h"
 
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kPanelWidth = 560;
 const float kPanelHeight = 660;
 const float kTextWidth = 500;
@@ -16,15 +16,13 @@ const float kThumbnailBox = 250;
 const float kButtonWidth = 250;
 const float kButtonHeight = 72;
 const float kMargin = 20;
-// After the overlay's alerts, before anything in the scenes.
-const int kTouchPriority = -900;
 
 ComposeSheet* sheetOnScreen = nullptr;
 
 Label* addText(Node* parent, const std::string& text, int size, const Color3B& color, const Vec2& anchor,
                const Vec2& position)
 {
-    Label* label = Label::createWithTTF(text, kFont, size, Size(kTextWidth, 0), TextHAlignment::LEFT);
+    Label* label = Label::createWithTTF(text, kGameFont, size, Size(kTextWidth, 0), TextHAlignment::LEFT);
     label->setColor(color);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
@@ -81,7 +79,7 @@ void ComposeSheet::build()
     addChild(_panel);
 
     const float left = (kPanelWidth - kTextWidth) / 2;
-    auto* title = Label::createWithTTF(_content.service, kFont, 30);
+    auto* title = Label::createWithTTF(_content.service, kGameFont, 30);
     title->setColor(Color3B(40, 40, 40));
     title->setPosition(Vec2(kPanelWidth / 2, kPanelHeight - 36));
     _panel->addChild(title);
@@ -118,7 +116,7 @@ Node* ComposeSheet::addButton(const std::string& title, float x, const Color4B& 
 {
     auto* button = LayerColor::create(color, kButtonWidth, kButtonHeight);
     button->setPosition(Vec2(x, kMargin));
-    auto* label = Label::createWithTTF(title, kFont, 26);
+    auto* label = Label::createWithTTF(title, kGameFont, 26);
     label->setPosition(Vec2(kButtonWidth / 2, kButtonHeight / 2));
     button->addChild(label);
     _panel->addChild(button);
@@ -128,25 +126,12 @@ Node* ComposeSheet::addButton(const std::string& title, float x, const Color4B& 
 void ComposeSheet::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) {
+    swallowTouches(OverlayLevel::Sheet, [](Touch*) { return true; }, [this](Touch* touch) {
         if (OverlayLayer::touchHits(_post, touch))
             post();
         else if (OverlayLayer::touchHits(_cancel, touch))
             cancel();
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
-}
-
-void ComposeSheet::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
+    });
 }
 
 void ComposeSheet::close(bool posted)

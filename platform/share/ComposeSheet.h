@@ -3,6 +3,7 @@
 #include "platform/share/SharePicture.h"
 
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +12,7 @@
 // service's name, the subject (mail), the text, a thumbnail of the picture,
 // the link, and Post and Cancel. While it is up it takes every touch. Either
 // button closes it and then reports whether the post was made.
-class ComposeSheet : public cocos2d::Layer
+class ComposeSheet : public ModalOverlay<cocos2d::Layer>
 {
 public:
     struct Content {
@@ -36,7 +37,6 @@ public:
     const Content& content() const { return _content; }
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     ~ComposeSheet() override;
@@ -52,5 +52,4 @@ private:
     cocos2d::Node* _post = nullptr;
     cocos2d::Node* _cancel = nullptr;
     cocos2d::Sprite* _thumbnail = nullptr;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "platform/webview/WebPageView.h"
 
+#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/SystemBrowser.h"
 
@@ -7,7 +8,6 @@ USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kTitleSize = 26;
 
 } // namespace
@@ -48,7 +48,7 @@ void WebPageView::setPage(const WebPage& page, SDL_Surface* picture)
     if (_picture)
         addChild(_picture);
     if (!_title) {
-        _title = Label::createWithTTF("", kFont, kTitleSize, Size::ZERO, TextHAlignment::CENTER,
+        _title = Label::createWithTTF("", kGameFont, kTitleSize, Size::ZERO, TextHAlignment::CENTER,
                                       TextVAlignment::CENTER);
         addChild(_title);
     }

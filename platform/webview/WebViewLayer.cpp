@@ -1,18 +1,17 @@
 #include "platform/webview/WebViewLayer.h"
 
+#include "game/support/GameFont.h"
+
 USING_NS_CC;
 
 namespace {
 
-const char kFont[] = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const float kToolbarHeight = 96;
 const float kButtonWidth = 180;
 const float kMargin = 20;
 const float kTitleHeight = 90;
 const float kRowHeight = 76;
 const float kRowGap = 8;
-// Before the ad frames and the scenes, after the overlay's alerts.
-const int kTouchPriority = -950;
 
 Size visibleSize()
 {
@@ -46,14 +45,14 @@ bool WebViewLayer::initLayer(Actions actions)
     addButton("<", backButtonRect());
     addButton(">", forwardButtonRect());
 
-    _title = Label::createWithTTF("", kFont, 30, Size(visible.width - 2 * kMargin, kTitleHeight),
+    _title = Label::createWithTTF("", kGameFont, 30, Size(visible.width - 2 * kMargin, kTitleHeight),
                                   TextHAlignment::CENTER, TextVAlignment::CENTER);
     _title->setColor(Color3B(40, 40, 40));
     _title->setPosition(Vec2(visible.width / 2, visible.height - kToolbarHeight - kTitleHeight / 2));
     addChild(_title);
     _rows = Node::create();
     addChild(_rows);
-    _busy = Label::createWithTTF("Loading...", kFont, 24);
+    _busy = Label::createWithTTF("Loading...", kGameFont, 24);
     _busy->setColor(Color3B(110, 110, 110));
     _busy->setPosition(Vec2(visible.width / 2, kMargin + 20));
     _busy->setVisible(false);
@@ -65,7 +64,7 @@ void WebViewLayer::addButton(const char* text, const Rect& rect)
 {
     auto* button = LayerColor::create(Color4B(240, 240, 240, 255), rect.size.width, rect.size.height);
     button->setPosition(rect.origin);
-    auto* label = Label::createWithTTF(text, kFont, 28);
+    auto* label = Label::createWithTTF(text, kGameFont, 28);
     label->setColor(Color3B(40, 40, 40));
     label->setPosition(Vec2(rect.size.width / 2, rect.size.height / 2));
     button->addChild(label);
@@ -115,7 +114,7 @@ void WebViewLayer::showPage(const WebPage& page)
         _links.push_back(link);
         auto* row = LayerColor::create(Color4B(225, 232, 245, 255), rect.size.width, rect.size.height);
         row->setPosition(rect.origin);
-        auto* label = Label::createWithTTF(link.text, kFont, 24, Size(rect.size.width - 2 * kMargin, rect.size.height),
+        auto* label = Label::createWithTTF(link.text, kGameFont, 24, Size(rect.size.width - 2 * kMargin, rect.size.height),
                                            TextHAlignment::LEFT, TextVAlignment::CENTER);
         label->setColor(Color3B(30, 60, 140));
         label->setPosition(Vec2(rect.size.width / 2, rect.size.height / 2));
@@ -137,20 +136,8 @@ std::string WebViewLayer::titleText() const
 void WebViewLayer::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) { tapAt(touch->getLocation()); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(_listener, kTouchPriority);
-}
-
-void WebViewLayer::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
+    swallowTouches(OverlayLevel::Browser, [this](Touch*) { return isVisible(); },
+                   [this](Touch* touch) { tapAt(touch->getLocation()); });
 }
 
 void WebViewLayer::tapAt(const Vec2& point)

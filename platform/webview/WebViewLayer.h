@@ -3,6 +3,7 @@
 #include "platform/webview/WebPage.h"
 
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <functional>
 #include <vector>
@@ -10,7 +11,7 @@
 // What the in-app browser draws on the overlay: a toolbar with Close, Back
 // and Forward, the page's title, its links as rows and a busy line while a
 // page loads. While it is up it takes every touch.
-class WebViewLayer : public cocos2d::Layer
+class WebViewLayer : public ModalOverlay<cocos2d::Layer>
 {
 public:
     struct Actions {
@@ -34,7 +35,6 @@ public:
     std::string titleText() const;
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     bool initLayer(Actions actions);
@@ -47,5 +47,4 @@ private:
     cocos2d::Label* _title = nullptr;
     cocos2d::Label* _busy = nullptr;
     cocos2d::Node* _rows = nullptr;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

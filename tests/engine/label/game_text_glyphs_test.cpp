@@ -12,6 +12,7 @@
 #include "engine/label/TrueTypeFont.h"
 #include "engine/label/Utf8.h"
 #include "game/state/GameCharacters.h"
+#include "game/support/GameFont.h"
 #include "game/support/LocalizedStringParser.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<std::string> gameTexts()
 TEST(GameTextGlyphs, TheGameFontDrawsEveryCharacterOfTheGame)
 {
     cocos2d::text::TrueTypeFont* font =
-        cocos2d::text::TrueTypeFont::get("fonts/Hiragino Kaku Gothic ProN W6.otf", 20);
+        cocos2d::text::TrueTypeFont::get(kGameFont, 20);
     ASSERT_NE(font, nullptr);
     std::set<char32_t> checked;
     std::string missing;

@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "engine/cocos2d.h"
+#include "game/support/GameFont.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
 
 USING_NS_CC;
-
-const char* kFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 
 class LabelTest : public zgtest::EngineTest
 {
@@ -25,7 +24,7 @@ protected:
 
     Label* make(const std::string& text, float size = 20)
     {
-        Label* label = Label::createWithTTF(text, kFont, size);
+        Label* label = Label::createWithTTF(text, kGameFont, size);
         EXPECT_NE(label, nullptr);
         return label;
     }
@@ -162,8 +161,8 @@ TEST_F(LabelTest, SystemFontSizeLeavesATrueTypeLabelAlone)
 
 TEST_F(LabelTest, CentredLinesShareTheirMiddle)
 {
-    Label* label = Label::createWithTTF("HHHH\nHH", kFont, 20, Size::ZERO, TextHAlignment::CENTER);
-    Label* left = Label::createWithTTF("HHHH\nHH", kFont, 20);
+    Label* label = Label::createWithTTF("HHHH\nHH", kGameFont, 20, Size::ZERO, TextHAlignment::CENTER);
+    Label* left = Label::createWithTTF("HHHH\nHH", kGameFont, 20);
     const float middle = label->getContentSize().width / 2;
     const float topMiddle = (label->getLetter(0)->getPositionX() + label->getLetter(3)->getPositionX()) / 2;
     const float bottomMiddle = (label->getLetter(5)->getPositionX() + label->getLetter(6)->getPositionX()) / 2;

@@ -5,6 +5,7 @@
 #include "engine/label/TextLayout.h"
 #include "engine/label/TrueTypeFont.h"
 #include "engine/label/Utf8.h"
+#include "game/support/GameFont.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace cocos2d::text;
-
-const char* kGameFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 
 TrueTypeFont& gameFont(float size = 20.f)
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/cocos2d.h"
+#include "game/support/GameFont.h"
 #include "game/ui/CustomLabel.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 USING_NS_CC;
 
-const char* kFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 const Color3B kText(255, 255, 255);
 const Color3B kHighlight(157, 255, 0);
 
@@ -23,7 +23,7 @@ protected:
     {
         scene = Scene::create();
         engine.runScene(scene);
-        lineHeight = Label::createWithTTF("x", kFont, 20)->getLineHeight();
+        lineHeight = Label::createWithTTF("x", kGameFont, 20)->getLineHeight();
     }
 
     Scene* scene = nullptr;
@@ -43,7 +43,7 @@ TEST_F(CustomLabelTest, SplitTable)
         {"攻击\n力", {"攻击", "力"}},
     };
     for (const Case& c : cases) {
-        CustomLabel* label = CustomLabel::create(c.text, kFont, 20, 5);
+        CustomLabel* label = CustomLabel::create(c.text, kGameFont, 20, 5);
         ASSERT_EQ(label->getLines().size(), c.lines.size()) << c.text;
         for (size_t i = 0; i < c.lines.size(); ++i) {
             EXPECT_EQ(label->getLines()[i]->getString(), c.lines[i]) << c.text;
@@ -59,7 +59,7 @@ TEST_F(CustomLabelTest, SplitTable)
 
 TEST_F(CustomLabelTest, BlankLineKeepsTheFontsLineHeight)
 {
-    CustomLabel* label = CustomLabel::create("a\n\nb", kFont, 20, 0);
+    CustomLabel* label = CustomLabel::create("a\n\nb", kGameFont, 20, 0);
     EXPECT_FLOAT_EQ(label->getBlockHeight(), 3 * lineHeight);
     EXPECT_FLOAT_EQ(label->getLines()[1]->getContentSize().height, lineHeight);
 }
@@ -74,7 +74,7 @@ TEST_F(CustomLabelTest, GeometryTable)
         {{0.5f, 1}, 1, 12}, {{0.25f, 0.75f}, 2, 0},
     };
     for (const Case& c : cases) {
-        CustomLabel* label = CustomLabel::create(text, kFont, 20, c.spacing);
+        CustomLabel* label = CustomLabel::create(text, kGameFont, 20, c.spacing);
         label->setTextAnchor(c.anchor, true);
         label->setAlignment(c.alignment, true);
         const std::vector<Label*>& lines = label->getLines();
@@ -101,7 +101,7 @@ TEST_F(CustomLabelTest, GeometryTable)
 
 TEST_F(CustomLabelTest, UnknownAlignmentLeavesLinesCentredOnTheNode)
 {
-    CustomLabel* label = CustomLabel::create("", kFont, 20, 4);
+    CustomLabel* label = CustomLabel::create("", kGameFont, 20, 4);
     label->setAlignment(7, true);
     label->setString("ab\nabcdef", true); // lines made now keep the anchor they are made with
     for (Label* line : label->getLines()) {
@@ -136,7 +136,7 @@ TEST_F(CustomLabelTest, HighlightTable)
         {"[]", {""}, {{}}},
     };
     for (const Case& c : cases) {
-        CustomLabel* label = CustomLabel::create("", kFont, 20, 5);
+        CustomLabel* label = CustomLabel::create("", kGameFont, 20, 5);
         label->setTextColor(kText);
         label->setHighlightColor(kHighlight, true);
         label->setString(c.text, true);
@@ -150,7 +150,7 @@ TEST_F(CustomLabelTest, HighlightTable)
 
 TEST_F(CustomLabelTest, HighlightShowsInItsOwnColourAndSurvivesTheTextColour)
 {
-    CustomLabel* label = CustomLabel::create("", kFont, 40, 5);
+    CustomLabel* label = CustomLabel::create("", kGameFont, 40, 5);
     label->setTextAnchor(Vec2(0, 0), true);
     label->setHighlightColor(Color3B(0, 191, 255), true);
     label->setString("HH[HH]", true);
@@ -175,7 +175,7 @@ TEST_F(CustomLabelTest, HighlightShowsInItsOwnColourAndSurvivesTheTextColour)
 
 TEST_F(CustomLabelTest, SameTextMakesNoNewLinesAndNoLayout)
 {
-    CustomLabel* label = CustomLabel::create("a\nb", kFont, 20, 5);
+    CustomLabel* label = CustomLabel::create("a\nb", kGameFont, 20, 5);
     const std::vector<Label*> before = label->getLines();
     label->getLines()[0]->setPosition(Vec2(77, 77));
     label->setString("a\nb", true);
@@ -187,7 +187,7 @@ TEST_F(CustomLabelTest, SameTextMakesNoNewLinesAndNoLayout)
 
 TEST_F(CustomLabelTest, FontSizeIsTruncatedAndUsedByTheNextNewText)
 {
-    CustomLabel* label = CustomLabel::create("first", kFont, 21, 5);
+    CustomLabel* label = CustomLabel::create("first", kGameFont, 21, 5);
     label->setFontSize(36.9f);
     EXPECT_EQ(label->getFontSize(), 36);
     EXPECT_EQ(label->getLines()[0]->getTTFFontSize(), 21) << "existing lines keep their size";
@@ -197,7 +197,7 @@ TEST_F(CustomLabelTest, FontSizeIsTruncatedAndUsedByTheNextNewText)
 
 TEST_F(CustomLabelTest, TextColourReachesExistingAndLaterLines)
 {
-    CustomLabel* label = CustomLabel::create("a", kFont, 20, 5);
+    CustomLabel* label = CustomLabel::create("a", kGameFont, 20, 5);
     label->setTextColor(Color3B(255, 127, 0));
     EXPECT_EQ(label->getLines()[0]->getColor(), Color3B(255, 127, 0));
     label->setString("b\nc", true);

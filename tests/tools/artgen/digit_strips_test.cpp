@@ -3,6 +3,7 @@
 // the same characters drawn by the game's own font, and must look most like
 // the right one.
 
+#include "game/support/GameFont.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/tools/artgen/DigitStrips.h"
 
@@ -18,7 +19,6 @@ namespace {
 USING_NS_CC;
 using artgen_test::kStrips;
 
-const char* kFont = "fonts/Hiragino Kaku Gothic ProN W6.otf";
 constexpr int kGridW = 6, kGridH = 8;
 // Strips are small; they are drawn enlarged (without smoothing) to give the
 // comparison more pixels.
@@ -101,7 +101,7 @@ TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
     // The font's own characters, one label each along the top of the screen.
     std::vector<Rect> referenceAreas;
     for (size_t i = 0; i < characters.size(); ++i) {
-        Label* label = Label::createWithTTF(characters.substr(i, 1), kFont, 44);
+        Label* label = Label::createWithTTF(characters.substr(i, 1), kGameFont, 44);
         ASSERT_NE(label, nullptr);
         label->setAnchorPoint(Vec2(0, 0));
         label->setPosition(Vec2(10 + 56 * i, 860));
