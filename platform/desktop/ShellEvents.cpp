@@ -52,21 +52,27 @@ void waitForSignals(sigset_t signals)
     }
 }
 
+sigset_t shellSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGUSR1, SIGUSR2, SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&signals, signal);
+    return signals;
+}
+
 } // namespace
+
+void blockShellSignals()
+{
+    const sigset_t signals = shellSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
 
 void installShellEvents()
 {
     mainThread = SDL_ThreadID();
     SDL_AddEventWatch(watchEvent, nullptr);
-
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGUSR1);
-    sigaddset(&signals, SIGUSR2);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGHUP);
-    // Blocked here before other threads start, so only the waiting thread takes them.
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::thread(waitForSignals, signals).detach();
+    blockShellSignals();
+    std::thread(waitForSignals, shellSignals()).detach();
 }

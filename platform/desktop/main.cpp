@@ -107,6 +107,7 @@ int runProgram(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    blockShellSignals();
     const int status = runProgram(argc, argv);
     application.shutdown();
     return status;
