@@ -77,7 +77,8 @@ TEST_F(ProgramExit, ARunThatShowedAdsAndWebFramesEndsCleanly)
     const std::string script = (folder / "script.txt").string();
     // Taps in design points on the phone: the dialog's Cancel, the shop and
     // its close button, the status panel; then away and back for the interstitial.
-    std::ofstream(script) << "3.5 tap 320 421\n5 tap 320 135\n7.5 tap 580 600\n8.5 tap 530 135\n"
+    // The frames load on the wall clock, which a headless run outpaces: it waits for them.
+    std::ofstream(script) << "1 wait-until web-frames-loaded 30\n3.5 tap 320 421\n5 tap 320 135\n7.5 tap 580 600\n8.5 tap 530 135\n"
                              "10.5 background\n11 foreground\n";
 
     const std::string errors = (folder / "errors.txt").string();
