@@ -73,6 +73,6 @@ void installShellEvents()
 {
     mainThread = SDL_ThreadID();
     SDL_AddEventWatch(watchEvent, nullptr);
-    blockShellSignals();
+    // main has held the signals back from every thread already (blockShellSignals).
     std::thread(waitForSignals, shellSignals()).detach();
 }

@@ -4,7 +4,7 @@
 // and restoring the window: F9 and F10, and the signals SIGUSR1 and SIGUSR2
 // (for scripts and tests); closing the window, SIGTERM, SIGINT and SIGHUP end
 // the run through the background path (save, reminder), in a window or headless.
-// Installed once by main.
+// Installed once by main, after blockShellSignals.
 void installShellEvents();
 
 // Holds those signals back from every thread, for the one installShellEvents
