@@ -62,6 +62,11 @@ pid_t BackgroundRun::start(const std::vector<std::string>& arguments, const std:
             env.push_back(entry);
     }
     env.insert(env.end(), moreEnvironment.begin(), moreEnvironment.end());
+    // Emptied before the fork: a test that reuses the file and waits for a line
+    // in it must never read the last run's lines and signal a child that has
+    // not reached main yet.
+    if (FILE* emptied = std::fopen(errorFile.c_str(), "w"))
+        std::fclose(emptied);
     const pid_t child = fork();
     if (child == 0) {
         freopen(errorFile.c_str(), "w", stderr);

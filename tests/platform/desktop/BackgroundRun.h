@@ -24,7 +24,8 @@ protected:
     std::vector<std::string> environment() const;
 
     // Starts the program with the arguments and the environment, whose entries
-    // ("NAME=value") the more given replace or add to; its stderr goes to the file.
+    // ("NAME=value") the more given replace or add to; its stderr goes to the
+    // file, which is emptied before the program starts.
     pid_t start(const std::vector<std::string>& arguments, const std::string& errorFile,
                 const std::vector<std::string>& moreEnvironment = {}) const;
 

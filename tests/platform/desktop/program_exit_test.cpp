@@ -55,6 +55,18 @@ TEST_F(ProgramExit, EveryRunAgainstAnHttpsServerItRefusesEndsCleanly)
             << "run " << run << ":\n" << contentOf(errors);
         ASSERT_TRUE(saysNoFault(contentOf(errors))) << "run " << run << ":\n" << contentOf(errors);
     }
+
+    std::vector<std::string> longRun{"--headless", "--seconds", "100000"};
+    longRun.insert(longRun.end(), toServer.begin(), toServer.end());
+    const pid_t run = start(longRun, errors, {kScribbleFreed});
+    const bool answered = eventually([&] { return contentOf(errors).find("error buffer:") != std::string::npos; },
+                                     std::chrono::seconds(60));
+    kill(run, SIGTERM);
+    EXPECT_EQ(waitFor(run, std::chrono::seconds(60)), 0) << contentOf(errors);
+    ASSERT_TRUE(answered) << contentOf(errors);
+    EXPECT_NE(contentOf(errors).find("response failed"), std::string::npos) << contentOf(errors);
+    EXPECT_NE(contentOf(errors).find("certificate"), std::string::npos) << contentOf(errors);
+    EXPECT_EQ(contentOf(errors).find("VEXLO json"), std::string::npos) << "a reply was read:\n" << contentOf(errors);
 }
 
 // The advertising as the gallery shows it, from the stand-in server: the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,10 @@ class ReminderStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("reminder_store_" + std::to_string(::getpid()) + "_"
-                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised case's name holds a '/', which would leave its parent folder behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder = fs::temp_directory_path() / ("reminder_store_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
