@@ -80,6 +80,43 @@ TEST_P(PlayScreenLooks, FillsTheScreenWithoutBlackBars)
     EXPECT_LT(panelOpen.largest(), 0.05) << "with the magic panel open: " << panelOpen;
 }
 
+TEST_P(PlayScreenLooks, OpenPanelsCloseTheirFrameAboveTheBand)
+{
+    skipTutorial();
+    enter();
+    frames(2);
+    struct Panel {
+        const char* name;
+        void (GameScene::*open)(Ref*);
+        Node* list;
+    };
+    const Panel panels[] = {{"party", &GameScene::onPartyButton, scene->partyScrollView},
+                            {"magic", &GameScene::onMagicButton, scene->magicScrollView}};
+    // The band over the screen's foot is 100 points tall; the panel's bottom
+    // edge runs along its top, the corners turning up into the side borders.
+    constexpr float bandTop = 100;
+    for (const Panel& panel : panels) {
+        (scene->*panel.open)(nullptr);
+        seconds(0.5);
+        // The list's rows may pass over the edge: the frame alone is measured.
+        panel.list->setVisible(false);
+        int width = 0, height = 0;
+        const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+        panel.list->setVisible(true);
+        int gold = 0;
+        const int row = zgtest::frameRow(bandTop + 4);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(row) * width + x) * 4];
+            gold += (p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80) ? 1 : 0;
+        }
+        // Where a side border shows (the tablet), its corner leaves a few points at each end.
+        EXPECT_GT(gold, width * 9 / 10) << panel.name << ": the frame's bottom edge above the band, " << gold
+                                        << " of " << width << " pixels gold";
+        scene->onCloseButton(nullptr);
+        seconds(0.5);
+    }
+}
+
 TEST_P(PlayScreenLooks, MovieButtonShowsWhileItWaitsForATap)
 {
     skipTutorial();
