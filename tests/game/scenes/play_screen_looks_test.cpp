@@ -47,6 +47,21 @@ protected:
         return whole == 0 ? 0.0 : static_cast<double>(shown) / whole;
     }
 
+    /** The widest run of empty columns between the mask's leftmost and rightmost drawn columns. */
+    static int widestEmptyColumns(const PixelMask& pixels)
+    {
+        const PixelMask::Box box = pixels.box();
+        int widest = 0, run = 0;
+        for (int x = box.minX; x <= box.maxX; ++x) {
+            bool drawn = false;
+            for (int y = box.minY; y <= box.maxY && !drawn; ++y)
+                drawn = pixels.at(x, y);
+            run = drawn ? 0 : run + 1;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    }
+
     /** Text pixels of a label that do not lie well inside the box's own picture (drawn alone among its siblings). */
     static int textOutside(Node* text, Node* box, int margin)
     {
@@ -144,11 +159,15 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
     enter();
     frames(1);
     std::vector<PixelMask::Box> boxes;
+    int widestGapInside = 0;
     for (LabelAtlas* timer : scene->summonTimerLabels) {
         ASSERT_TRUE(timer->isVisible());
         const PixelMask pixels = zgtest::pixelsOf(timer);
         boxes.push_back(pixels.box());
         ASSERT_FALSE(boxes.back().empty());
+        widestGapInside = std::max(widestGapInside, widestEmptyColumns(pixels));
+        const int tall = boxes.back().maxY - boxes.back().minY + 1;
+        EXPECT_GE(tall, px(12)) << "digits too small to read: " << timer->getString() << " " << tall << " pixels tall";
         EXPECT_GT(boxes.back().minX, 0) << "cut at the left edge";
         EXPECT_LT(boxes.back().maxX, pixels.width() - 1) << "cut at the right edge: " << timer->getString();
     }
@@ -161,8 +180,14 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
         EXPECT_LT(box.maxX, pixels.width() - 1) << "summon " << i << " is cut by the right edge";
     }
     std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
-    for (size_t i = 1; i < boxes.size(); ++i)
-        EXPECT_GE(boxes[i].minX - boxes[i - 1].maxX - 1, px(6)) << "timers " << i - 1 << " and " << i << " run together";
+    // Two timers read as two only when the space between them is clearly
+    // wider than any space between the characters of one.
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const int gap = boxes[i].minX - boxes[i - 1].maxX - 1;
+        EXPECT_GE(gap, std::max(px(10), 2 * widestGapInside))
+            << "timers " << i - 1 << " and " << i << " run together: " << gap << " pixels apart, characters up to "
+            << widestGapInside << " apart inside one";
+    }
 }
 
 TEST_P(PlayScreenLooks, StatusTextsStayInsideTheBordersOfTheirBoards)
