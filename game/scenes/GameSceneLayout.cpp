@@ -71,6 +71,10 @@ extension::ScrollView* makeVerticalList(const Size& viewSize, extension::ScrollV
 // on a screen no wider than the row (the phone's).
 constexpr float summonRowRight = 320;
 constexpr float summonRowEdgeGap = 6;
+// A timer's five characters take 60 of the 72 points between two buttons, so
+// that neighbouring timers stand clearly apart.
+constexpr int summonTimerCellWidth = 12;
+constexpr int summonTimerCellHeight = 18;
 
 void GameScene::createHeader()
 {
@@ -138,8 +142,8 @@ void GameScene::createHeader()
                                            Vec2(1, 1), button->getPosition(), zOrderUI);
         summonActiveSprites[i]->setVisible(false);
         const Size buttonSize = button->getContentSize();
-        summonTimerLabels[i] = addDigits(headerNode, "0000", "UI/number/number_summon_gray.png", 14, 18,
-                                         Vec2(0.5f, 0),
+        summonTimerLabels[i] = addDigits(headerNode, "0000", "UI/number/number_summon_gray.png",
+                                         summonTimerCellWidth, summonTimerCellHeight, Vec2(0.5f, 0),
                                          button->getPosition() + Vec2(-buttonSize.width / 2, 8 - buttonSize.height),
                                          zOrderUI + 10);
         summonTimerLabels[i]->setString("00:00");

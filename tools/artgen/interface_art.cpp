@@ -90,14 +90,17 @@ void drawSummonButton(cairo_t* cr, int summon, ButtonState state) {
 }
 
 // The footer's body is one flat indigo, the colour of UI/black.png: the band
-// stretched over the footer's foot then reads as the footer going on to the
-// screen's bottom edge rather than as a black bar.
+// stretched over the bottom 100 points of the screen then reads as the footer
+// going on to the screen's bottom edge rather than as a black bar. An open
+// panel's foot lies under that band, so its frame closes, bottom edge and
+// corners, where the band begins; the picture's foot under the band is empty.
+constexpr double kFooterBand = 100;
+
 void drawFooter(cairo_t* cr) {
-    const double w = kWidest, h = 600;
-    // frame on the top edge and the sides only; the bottom lies off the screen
-    roundedRect(cr, 1.5, 1.5, w - 3, h + 40, 22);
+    const double w = kWidest, h = 600, frameH = h - kFooterBand;
+    roundedRect(cr, 1.5, 1.5, w - 3, frameH - 3, 22);
     paintShaded(cr, kPanelFrame, 3);
-    roundedRect(cr, 9, 9, w - 18, h + 40, 14);
+    roundedRect(cr, 9, 9, w - 18, frameH - 18, 14);
     paintFlat(cr, kPanelInside, 2, darken(kPanelFrame, 0.5));
     roundedRect(cr, 5, 4, w - 10, 7, 4);
     fillPath(cr, withAlpha(kWhite, 0.25));
@@ -106,9 +109,9 @@ void drawFooter(cairo_t* cr) {
     fillPath(cr, withAlpha(kWhite, 0.08));
     // a soft pattern inside
     cairo_save(cr);
-    cairo_rectangle(cr, 10, 40, w - 20, h - 40);
+    cairo_rectangle(cr, 10, 40, w - 20, frameH - 50);
     cairo_clip(cr);
-    for (double y = 40; y < h; y += 32)
+    for (double y = 40; y < frameH; y += 32)
         for (double x = 10 + (int(y / 32) % 2) * 16; x < w; x += 32) {
             starPath(cr, x, y, 3, 1, 4);
             fillPath(cr, withAlpha(kWhite, 0.06));

@@ -15,8 +15,8 @@ const char* const kDigitStrip = "0123456789";
 struct StripStyle {
     Color fill;
     Color outline;
-    // Blank points kept at each side of a glyph, so that two numbers whose
-    // cells touch still read apart.
+    // Blank points kept at each side of a glyph, so that neighbouring glyphs
+    // whose outlines would fill their cells still read apart.
     double inset = 0;
 };
 
@@ -112,15 +112,16 @@ void addUnitPictures(PictureList& out, const char* pattern, int size, StripStyle
 void addNumberPictures(PictureList& out) {
     const StripStyle white{rgb(0xffffff), kInk};
     const StripStyle gold{rgb(0xffc531), rgb(0x5a2d0c)};
-    // The summon timers stand 72 points apart in 70-point labels.
-    const StripStyle timer{rgb(0xd7d9e6), rgb(0x34324a), 1.5};
+    // The summon timers stand 72 points apart in 60-point labels; the blank
+    // point at each side of a glyph keeps the characters of one timer apart.
+    const StripStyle timer{rgb(0xd7d9e6), rgb(0x34324a), 1};
     const StripStyle cream{rgb(0xfff2c4), kInk};
 
     addStrip(out, "Game/number_tower_f.png", 14, 24, kDigitStrip, cream);
     addStrip(out, "UI/number/number_tower_head_small.png", 16, 20, kCommaStrip, white);
     addStrip(out, "UI/number/number_tower_head.png", 22, 28, kCommaStrip, white);
     addStrip(out, "UI/number/number_coin_head.png", 24, 32, kCommaStrip, gold);
-    addStrip(out, "UI/number/number_summon_gray.png", 14, 18, kCommaStrip, timer);
+    addStrip(out, "UI/number/number_summon_gray.png", 12, 18, kCommaStrip, timer);
     addStrip(out, "UI/number/number_coin_shop.png", 16, 20, kCommaStrip, gold);
 
     addSign(out, "UI/number/number_tower_head_f.png", 20, 28, "F", white);

@@ -47,6 +47,21 @@ protected:
         return whole == 0 ? 0.0 : static_cast<double>(shown) / whole;
     }
 
+    /** The widest run of empty columns between the mask's leftmost and rightmost drawn columns. */
+    static int widestEmptyColumns(const PixelMask& pixels)
+    {
+        const PixelMask::Box box = pixels.box();
+        int widest = 0, run = 0;
+        for (int x = box.minX; x <= box.maxX; ++x) {
+            bool drawn = false;
+            for (int y = box.minY; y <= box.maxY && !drawn; ++y)
+                drawn = pixels.at(x, y);
+            run = drawn ? 0 : run + 1;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    }
+
     /** Text pixels of a label that do not lie well inside the box's own picture (drawn alone among its siblings). */
     static int textOutside(Node* text, Node* box, int margin)
     {
@@ -80,6 +95,43 @@ TEST_P(PlayScreenLooks, FillsTheScreenWithoutBlackBars)
     EXPECT_LT(panelOpen.largest(), 0.05) << "with the magic panel open: " << panelOpen;
 }
 
+TEST_P(PlayScreenLooks, OpenPanelsCloseTheirFrameAboveTheBand)
+{
+    skipTutorial();
+    enter();
+    frames(2);
+    struct Panel {
+        const char* name;
+        void (GameScene::*open)(Ref*);
+        Node* list;
+    };
+    const Panel panels[] = {{"party", &GameScene::onPartyButton, scene->partyScrollView},
+                            {"magic", &GameScene::onMagicButton, scene->magicScrollView}};
+    // The band over the screen's foot is 100 points tall; the panel's bottom
+    // edge runs along its top, the corners turning up into the side borders.
+    constexpr float bandTop = 100;
+    for (const Panel& panel : panels) {
+        (scene->*panel.open)(nullptr);
+        seconds(0.5);
+        // The list's rows may pass over the edge: the frame alone is measured.
+        panel.list->setVisible(false);
+        int width = 0, height = 0;
+        const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+        panel.list->setVisible(true);
+        int gold = 0;
+        const int row = zgtest::frameRow(bandTop + 4);
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(row) * width + x) * 4];
+            gold += (p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80) ? 1 : 0;
+        }
+        // Where a side border shows (the tablet), its corner leaves a few points at each end.
+        EXPECT_GT(gold, width * 9 / 10) << panel.name << ": the frame's bottom edge above the band, " << gold
+                                        << " of " << width << " pixels gold";
+        scene->onCloseButton(nullptr);
+        seconds(0.5);
+    }
+}
+
 TEST_P(PlayScreenLooks, MovieButtonShowsWhileItWaitsForATap)
 {
     skipTutorial();
@@ -107,11 +159,15 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
     enter();
     frames(1);
     std::vector<PixelMask::Box> boxes;
+    int widestGapInside = 0;
     for (LabelAtlas* timer : scene->summonTimerLabels) {
         ASSERT_TRUE(timer->isVisible());
         const PixelMask pixels = zgtest::pixelsOf(timer);
         boxes.push_back(pixels.box());
         ASSERT_FALSE(boxes.back().empty());
+        widestGapInside = std::max(widestGapInside, widestEmptyColumns(pixels));
+        const int tall = boxes.back().maxY - boxes.back().minY + 1;
+        EXPECT_GE(tall, px(12)) << "digits too small to read: " << timer->getString() << " " << tall << " pixels tall";
         EXPECT_GT(boxes.back().minX, 0) << "cut at the left edge";
         EXPECT_LT(boxes.back().maxX, pixels.width() - 1) << "cut at the right edge: " << timer->getString();
     }
@@ -124,8 +180,14 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
         EXPECT_LT(box.maxX, pixels.width() - 1) << "summon " << i << " is cut by the right edge";
     }
     std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
-    for (size_t i = 1; i < boxes.size(); ++i)
-        EXPECT_GE(boxes[i].minX - boxes[i - 1].maxX - 1, px(6)) << "timers " << i - 1 << " and " << i << " run together";
+    // Two timers read as two only when the space between them is clearly
+    // wider than any space between the characters of one.
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const int gap = boxes[i].minX - boxes[i - 1].maxX - 1;
+        EXPECT_GE(gap, std::max(px(10), 2 * widestGapInside))
+            << "timers " << i - 1 << " and " << i << " run together: " << gap << " pixels apart, characters up to "
+            << widestGapInside << " apart inside one";
+    }
 }
 
 TEST_P(PlayScreenLooks, StatusTextsStayInsideTheBordersOfTheirBoards)

@@ -16,7 +16,7 @@ inline const Strip kStrips[] = {
     {"UI/number/number_tower_head_small.png", 16, 20, ',', "0123456789"},
     {"UI/number/number_tower_head.png", 22, 28, ',', "0123456789"},
     {"UI/number/number_coin_head.png", 24, 32, ',', "0123456789"},
-    {"UI/number/number_summon_gray.png", 14, 18, ',', "0123456789:"},
+    {"UI/number/number_summon_gray.png", 12, 18, ',', "0123456789:"},
     {"UI/number/number_coin_shop.png", 16, 20, ',', "0123456789"},
 };
 
