@@ -149,8 +149,16 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_
     // edge showed sheared halves); a scaled copy is exact and clips properly.
     const float left = std::min(v[0].position.x, v[1].position.x);
     const float top = std::min(v[0].position.y, v[3].position.y);
-    const SDL_FRect destination = {left, top, std::fabs(v[1].position.x - v[0].position.x),
-                                   std::fabs(v[3].position.y - v[0].position.y)};
+    // SDL cuts a copy's corner and size down to whole pixels apart, so a picture
+    // scaled to a fraction of a pixel could end a row or a column short of its
+    // far edges, and what it should cover showed there (a panel's list under the
+    // footer's band, in the last row of a window of another shape). The corner is
+    // cut as SDL would; the far edges reach every pixel whose middle they pass.
+    const float width = std::fabs(v[1].position.x - v[0].position.x);
+    const float height = std::fabs(v[3].position.y - v[0].position.y);
+    const float x = std::trunc(left), y = std::trunc(top);
+    const SDL_FRect destination = {x, y, std::max(std::trunc(width), std::ceil(left + width - 0.5f) - x),
+                                   std::max(std::trunc(height), std::ceil(top + height - 0.5f) - y)};
     const SDL_Rect source = {static_cast<int>(std::lround(texRect.getMinX())),
                              static_cast<int>(std::lround(texRect.getMinY())),
                              static_cast<int>(std::lround(texRect.size.width)),

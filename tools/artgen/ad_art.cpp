@@ -8,8 +8,18 @@
 namespace art {
 namespace {
 
+// The ground of an ad is filled only inside its rounded border: the corners
+// outside it stay clear, or they show as square stray edges round the card.
+void clipToBorder(cairo_t* cr, double w, double h, double radius)
+{
+    roundedRect(cr, 0, 0, w, h, radius);
+    cairo_clip(cr);
+}
+
 void drawBanner(cairo_t* cr, double w, double h, Color base, const std::string& network, const std::string& format)
 {
+    cairo_save(cr);
+    clipToBorder(cr, w, h, h * 0.08);
     fillVertical(cr, 0, 0, w, h, {{0, lighten(base, 0.2)}, {1, darken(base, 0.15)}});
     setColor(cr, withAlpha(kWhite, 0.18));
     for (double x = -h; x < w; x += h * 0.6) {
@@ -20,6 +30,7 @@ void drawBanner(cairo_t* cr, double w, double h, Color base, const std::string& 
         cairo_close_path(cr);
     }
     cairo_fill(cr);
+    cairo_restore(cr);
     roundedRect(cr, 1.5, 1.5, w - 3, h - 3, h * 0.08);
     strokePath(cr, kInk, 3);
     TextStyle title;
@@ -38,7 +49,10 @@ void drawBanner(cairo_t* cr, double w, double h, Color base, const std::string& 
 
 void drawRectangleAd(cairo_t* cr, double w, double h, Color base, const std::string& network, const std::string& format)
 {
+    cairo_save(cr);
+    clipToBorder(cr, w, h, 20);
     fillVertical(cr, 0, 0, w, h, {{0, lighten(base, 0.25)}, {1, darken(base, 0.2)}});
+    cairo_restore(cr);
     glow(cr, w / 2, h * 0.42, w * 0.3, withAlpha(kWhite, 0.5));
     starPath(cr, w / 2, h * 0.42, w * 0.16, w * 0.07, 5, -1.5708);
     paintShaded(cr, kGold);

@@ -124,13 +124,22 @@ void fillVertical(cairo_t* cr, double x, double y, double w, double h, std::init
 // Ground from a curved top edge (a start point and two Bézier segments) down to
 // the bottom of a w x h picture.
 void hillBand(cairo_t* cr, double w, double h, const std::vector<Point>& top, Color c, double outline) {
-    cairo_move_to(cr, top[0].x, top[0].y);
-    for (std::size_t i = 1; i + 2 < top.size(); i += 3)
-        cairo_curve_to(cr, top[i].x, top[i].y, top[i + 1].x, top[i + 1].y, top[i + 2].x, top[i + 2].y);
+    auto hillTops = [&] {
+        cairo_move_to(cr, top[0].x, top[0].y);
+        for (std::size_t i = 1; i + 2 < top.size(); i += 3)
+            cairo_curve_to(cr, top[i].x, top[i].y, top[i + 1].x, top[i + 1].y, top[i + 2].x, top[i + 2].y);
+    };
+    hillTops();
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
-    paintShaded(cr, c, outline);
+    paintShaded(cr, c, 0);
+    // Outlined along the hill tops only: an ink line along the picture's own
+    // edges shows wherever such an edge meets the screen's.
+    if (outline > 0) {
+        hillTops();
+        strokePath(cr, kInk, outline);
+    }
 }
 
 void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {

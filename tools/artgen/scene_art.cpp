@@ -199,7 +199,13 @@ void drawOpeningWorld(cairo_t* cr) {
     hillBand(cr, w, h, {{0, 720}, {240, 640}, {480, 700}, {w, 660}}, rgb(0x7ed957), 3);
     hillBand(cr, w, h, {{0, 860}, {260, 800}, {500, 900}, {w, 820}}, rgb(0x5ac84a), 3);
     polygonPath(cr, {{340, 690}, {388, 690}, {494, h}, {234, h}});
-    paintShaded(cr, rgb(0xf0d8a0), 3);
+    paintShaded(cr, rgb(0xf0d8a0), 0);
+    // outlined but for the picture's bottom edge, which a tall screen shows
+    cairo_move_to(cr, 234, h);
+    cairo_line_to(cr, 340, 690);
+    cairo_line_to(cr, 388, 690);
+    cairo_line_to(cr, 494, h);
+    strokePath(cr, kInk, 3);
     // a victory banner on the hill
     cairo_move_to(cr, 590, 820);
     cairo_line_to(cr, 590, 700);

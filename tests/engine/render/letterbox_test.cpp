@@ -98,6 +98,29 @@ TEST_P(Letterbox, ClippedViewWiderThanTheScreenStaysInTheFrame)
     expectFrameOnlyInside("a scroll view");
 }
 
+TEST_P(Letterbox, PictureAlongTheScreensBottomCoversItsLastRow)
+{
+    // A band wider than the screen along its bottom edge, as the footer's is:
+    // scaled to a fraction of a pixel it must still cover the frame's last row,
+    // or what lies under it shows there.
+    const Size design = Director::getInstance()->getWinSize();
+    Sprite* band = Sprite::create("white.png");
+    band->setAnchorPoint(Vec2::ZERO);
+    band->setPosition(-10, 0);
+    band->setScale(design.width + 20, 100);
+    scene->addChild(band);
+    int width = 0, height = 0;
+    const std::vector<uint8_t> rgba = engine.framePixels(width, height);
+    const SDL_Rect& screen = GetParam().screen;
+    const int lastRow = screen.y + screen.h - 1;
+    int bare = 0;
+    for (int x = screen.x; x < screen.x + screen.w; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(lastRow) * width + x) * 4];
+        if (p[0] + p[1] + p[2] == 0) ++bare;
+    }
+    EXPECT_EQ(bare, 0) << "pixels of the frame's last row left bare under the band";
+}
+
 TEST_P(Letterbox, WindowPointMapsToTheDesignPointDrawnThere)
 {
     GLView* view = Director::getInstance()->getOpenGLView();
@@ -120,6 +143,7 @@ const LetterboxCase kWindows[] = {
     {"PhoneOwnSize", "phone", ResolutionPolicy::FIXED_WIDTH, Size(640, 960), {0, 0, 640, 960}},
     {"PhoneDoubled", "phone", ResolutionPolicy::FIXED_WIDTH, Size(1280, 1920), {0, 0, 1280, 1920}},
     {"TallWide", "tall", ResolutionPolicy::FIXED_WIDTH, Size(900, 600), {281, 0, 338, 600}},
+    {"TallLarge", "tall", ResolutionPolicy::FIXED_WIDTH, Size(1920, 1080), {656, 0, 608, 1080}},
     {"TabletNarrow", "tablet", ResolutionPolicy::FIXED_HEIGHT, Size(400, 1000), {0, 233, 400, 533}},
 };
 

@@ -10,6 +10,7 @@
 #include "game/support/DataManager.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/CustomLabel.h"
+#include "tests/support/FrameProbe.h"
 
 #include "engine/SimpleAudioEngine.h"
 
@@ -283,6 +284,24 @@ TEST_P(OpeningLayout, BackgroundsCoverTheScreen)
     EXPECT_LE(sweep.getMinX(), 0);
     EXPECT_GE(sweep.getMaxX(), screenTopRight.x);
     EXPECT_GE(sweep.size.height, screenTopRight.y);
+}
+
+// The world's picture meets the screen's bottom edge on a tall phone: no ink
+// outline of its hills or road may run along that edge.
+TEST_P(OpeningLayout, NoOutlineRunsAlongTheBottomEdge)
+{
+    opening->firstBackground->setOpacity(255);
+    int width = 0, height = 0;
+    const std::vector<uint8_t> rgba = zgtest::drawNow(width, height);
+    int inked = 0;
+    for (int x = 0; x < width; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(height - 1) * width + x) * 4];
+        // The outlines' ink is far darker than the grass and the road.
+        if (p[0] + p[1] + p[2] < 220)
+            ++inked;
+    }
+    // The road's two sides cross the edge, a few pixels each.
+    EXPECT_LT(inked, width / 20) << "dark pixels in the bottom row of " << width;
 }
 
 // Every line the hero says fits in the body of his bubble (above its tail),
