@@ -41,6 +41,7 @@ struct Options {
 
 struct RunTimes {
     double firstFrameMs = -1;  // below 0: the program did not say
+    double firstFrameMainThreadMs = -1;  // the main thread's processor time by then, which load disturbs far less
     double endedMs = 0;
     double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
@@ -48,6 +49,7 @@ struct RunTimes {
 
 struct Series {
     std::vector<double> firstFrames;
+    std::vector<double> mainThread;
     std::vector<double> ends;
     std::vector<double> resident;
     std::vector<double> anonymous;
@@ -55,6 +57,7 @@ struct Series {
     void add(const RunTimes& times)
     {
         firstFrames.push_back(times.firstFrameMs);
+        mainThread.push_back(times.firstFrameMainThreadMs);
         ends.push_back(times.endedMs);
         resident.push_back(times.firstFrameResidentMb);
         anonymous.push_back(times.firstFrameAnonymousMb);
@@ -198,6 +201,8 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
                 times.firstFrameResidentMb = residentMegabytes(process, "VmRSS:");
                 times.firstFrameAnonymousMb = residentMegabytes(process, "RssAnon:");
                 times.firstFrameMs = millisecondsBetween(start, when);
+                const size_t processor = line.find("(main thread: ");
+                if (processor != std::string::npos) times.firstFrameMainThreadMs = std::atof(line.c_str() + processor + 14);
                 return true;
             }
             return false;
@@ -290,6 +295,7 @@ int main(int argc, char** argv)
                     options.programs[i].c_str());
     }
     report("first frame drawn", "ms", ours, &Series::firstFrames, least);
+    report("main thread by then", "ms", ours, &Series::mainThread, least);
     report("one-frame run ended", "ms", ours, &Series::ends, least);
     report("resident at 1st frame", "MB", ours, &Series::resident, least);
     report("of which anonymous", "MB", ours, &Series::anonymous, least);
