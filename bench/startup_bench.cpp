@@ -4,7 +4,11 @@
 // The real program runs headless for one frame with a screenshot (which draws
 // that frame) from a store past the opening and the tutorial. A run's time is
 // taken when the program's "first frame drawn" line arrives, and again when
-// the process has ended (its screenshot written, the store saved).
+// the process has ended (its screenshot written, the store saved). Each run
+// is followed by one with a command line the program refuses, which times
+// what loading the program and its libraries costs (and leaving) apart from
+// everything else: that part stands out even on a machine too busy for the
+// rest to show a library's weight.
 //
 //   startup_bench [--runs N] [--program PATH]... [--rating-due]
 //
@@ -43,6 +47,7 @@ struct RunTimes {
     double firstFrameMs = -1;  // below 0: the program did not say
     double firstFrameMainThreadMs = -1;  // the main thread's processor time by then, which load disturbs far less
     double endedMs = 0;
+    double refusedMs = 0;  // a run the program refuses at once: loading and leaving
     double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
 };
@@ -51,6 +56,7 @@ struct Series {
     std::vector<double> firstFrames;
     std::vector<double> mainThread;
     std::vector<double> ends;
+    std::vector<double> refused;
     std::vector<double> resident;
     std::vector<double> anonymous;
 
@@ -59,6 +65,7 @@ struct Series {
         firstFrames.push_back(times.firstFrameMs);
         mainThread.push_back(times.firstFrameMainThreadMs);
         ends.push_back(times.endedMs);
+        refused.push_back(times.refusedMs);
         resident.push_back(times.firstFrameResidentMb);
         anonymous.push_back(times.firstFrameAnonymousMb);
     }
@@ -209,6 +216,9 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
         });
     times.endedMs = millisecondsBetween(start, Clock::now());
     if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
+    const Clock::time_point refusedStart = Clock::now();
+    runProgram({command[0], "--no-such-option"}, [](const std::string&, Clock::time_point, pid_t) { return true; });
+    times.refusedMs = millisecondsBetween(refusedStart, Clock::now());
     return times;
 }
 
@@ -297,6 +307,7 @@ int main(int argc, char** argv)
     report("first frame drawn", "ms", ours, &Series::firstFrames, least);
     report("main thread by then", "ms", ours, &Series::mainThread, least);
     report("one-frame run ended", "ms", ours, &Series::ends, least);
+    report("refused run ended", "ms", ours, &Series::refused, least);
     report("resident at 1st frame", "MB", ours, &Series::resident, least);
     report("of which anonymous", "MB", ours, &Series::anonymous, least);
     return 0;
