@@ -1,5 +1,5 @@
-// The libraries the program loads when first used (the mixer, curl, GMime,
-// gumbo): each binding loads from its installed library, and one that is not
+// The libraries the program loads when first used (the mixer, curl, GMime):
+// each binding loads from its installed library, and one that is not
 // installed, or lacks a function, is one log line and a service that fails as
 // it does without a device or a network, never a crash.
 #include "engine/SimpleAudioEngine.h"
@@ -9,9 +9,7 @@
 #include "engine/network/HttpClient.h"
 #include "platform/share/GMimeLibrary.h"
 #include "platform/share/MailMessage.h"
-#include "platform/webview/GumboLibrary.h"
 #include "platform/webview/WebAddress.h"
-#include "platform/webview/WebPage.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +76,6 @@ std::vector<BindingCase> bindingCases()
         {"Mixer", loads<CocosDenshion::MixerLibrary>, CocosDenshion::MixerLibrary::kSoname, "Mix_Init"},
         {"Curl", loads<cocos2d::network::CurlLibrary>, cocos2d::network::CurlLibrary::kSoname, "curl_global_init"},
         {"GMime", loads<GMimeLibrary>, GMimeLibrary::kSoname, "g_mime_init"},
-        {"Gumbo", loads<GumboLibrary>, GumboLibrary::kSoname, "gumbo_parse_with_options"},
     };
     std::vector<BindingCase> cases;
     for (const auto& b : bindings) {
@@ -135,8 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EverySlot,
     ::testing::Values(
         SlotsCase{"Mixer", slotsOf<CocosDenshion::MixerLibrary>, sizeof(CocosDenshion::MixerLibrary)},
         SlotsCase{"Curl", slotsOf<cocos2d::network::CurlLibrary>, sizeof(cocos2d::network::CurlLibrary)},
-        SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)},
-        SlotsCase{"Gumbo", slotsOf<GumboLibrary>, sizeof(GumboLibrary)}),
+        SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)}),
     zgtest::RowName());
 
 // What a service does when its library cannot be loaded.
@@ -189,12 +185,6 @@ bool mailIsNotWritten()
     return buildMailMessage(MailContent{"Subject", "Body", SharePicture()}).empty();
 }
 
-bool webPageKeepsOnlyItsAddress()
-{
-    const std::optional<WebPage> page = parseWebPage("<title>Title</title><a href='/x'>x</a>", "http://zephyrgap.example/");
-    return page && page->address == "http://zephyrgap.example/" && page->title.empty() && page->links.empty();
-}
-
 struct ServiceCase {
     const char* name;
     const char* soname;
@@ -227,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{"HttpRequestFails", cocos2d::network::CurlLibrary::kSoname, kAbsentLibrary, httpRequestFails},
         ServiceCase{"WebAddressesReadAsUnusable", cocos2d::network::CurlLibrary::kSoname, kAbsentLibrary,
                     webAddressesReadAsUnusable},
-        ServiceCase{"MailIsNotWritten", GMimeLibrary::kSoname, kUnrelatedLibrary, mailIsNotWritten},
-        ServiceCase{"WebPageKeepsOnlyItsAddress", GumboLibrary::kSoname, kAbsentLibrary, webPageKeepsOnlyItsAddress}),
+        ServiceCase{"MailIsNotWritten", GMimeLibrary::kSoname, kUnrelatedLibrary, mailIsNotWritten}),
     zgtest::RowName());
 
 } // namespace
