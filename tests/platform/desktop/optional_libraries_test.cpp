@@ -16,12 +16,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/RowName.h"
 
 namespace {
@@ -134,6 +136,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, EverySlot,
         SlotsCase{"Curl", slotsOf<cocos2d::network::CurlLibrary>, sizeof(cocos2d::network::CurlLibrary)},
         SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)}),
     zgtest::RowName());
+
+// The program maps none of them as it starts: one linked would stop the
+// program before it begins wherever that library is not installed, where the
+// service alone should fail.
+TEST(OptionalLibraries, AreNotMappedWhenTheProgramStarts)
+{
+    const std::string program = std::string(ZG_BINARY_DIR) + "/game/zephyrgap";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "the program is not built";
+    int status = 0;
+    // The dynamic loader lists every library it maps for the program, and runs none of it.
+    const std::string mapped = zgtest::runCommand("LD_TRACE_LOADED_OBJECTS=1 " + program, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_NE(mapped.find("libSDL2-2.0.so.0"), std::string::npos) << mapped;
+    for (const char* soname : {CocosDenshion::MixerLibrary::kSoname, cocos2d::network::CurlLibrary::kSoname,
+                               GMimeLibrary::kSoname})
+        EXPECT_EQ(mapped.find(soname), std::string::npos) << soname << " is mapped at start";
+}
 
 // What a service does when its library cannot be loaded.
 
