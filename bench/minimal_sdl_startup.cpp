@@ -1,13 +1,16 @@
 // The least a program can do for the game's first frame, for startup_bench to
 // set the game beside: SDL's software renderer on a headless 720x1440 window,
 // one full-screen PNG and one CJK glyph drawn once, then exit. It says "first
-// frame drawn" when the frame is presented, as the game does, and waits for its
-// input to end before it lets go of anything, so that its memory can be read.
+// frame drawn", with its main thread's processor time, when the frame is
+// presented, as the game does, and waits for its input to end before it lets
+// go of anything, so that its memory can be read.
 //
 //   minimal_sdl_startup PICTURE.png FONT.ttc
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+
+#include <time.h>
 
 #include <cstdio>
 
@@ -42,7 +45,9 @@ int main(int argc, char** argv)
     const SDL_Rect where{344, 704, glyph->w, glyph->h};
     SDL_RenderCopy(renderer, text, nullptr, &where);
     SDL_RenderPresent(renderer);
-    std::printf("first frame drawn\n");
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    std::printf("first frame drawn (main thread: %.0f ms of processor time)\n", used.tv_sec * 1e3 + used.tv_nsec / 1e6);
     std::fflush(stdout);
     while (std::fgetc(stdin) != EOF) {
     }

@@ -4,12 +4,18 @@
 // The real program runs headless for one frame with a screenshot (which draws
 // that frame) from a store past the opening and the tutorial. A run's time is
 // taken when the program's "first frame drawn" line arrives, and again when
-// the process has ended (its screenshot written, the store saved).
+// the process has ended (its screenshot written, the store saved). Each run
+// is followed by one with a command line the program refuses, which times
+// what loading the program and its libraries costs (and leaving) apart from
+// everything else: that part stands out even on a machine too busy for the
+// rest to show a library's weight.
 //
-//   startup_bench [--runs N] [--program PATH] [--rating-due]
+//   startup_bench [--runs N] [--program PATH]... [--rating-due]
 //
 // --program measures another build of the game (one without the line gives the
-// end of its run only); --rating-due starts every run with the rating prompt due.
+// end of its run only); given more than once, the builds take turns run by run,
+// each beside the minimal program, and each is also compared with the first.
+// --rating-due starts every run with the rating prompt due.
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -33,27 +39,33 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
     int runs = 11;
-    std::string program = std::string(ZG_BENCH_BINARY_DIR) + "/game/zephyrgap";
+    std::vector<std::string> programs;  // the build's own program when none is named
     bool ratingDue = false;
 };
 
 struct RunTimes {
     double firstFrameMs = -1;  // below 0: the program did not say
+    double firstFrameMainThreadMs = -1;  // the main thread's processor time by then, which load disturbs far less
     double endedMs = 0;
+    double refusedMs = 0;  // a run the program refuses at once: loading and leaving
     double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
 };
 
 struct Series {
     std::vector<double> firstFrames;
+    std::vector<double> mainThread;
     std::vector<double> ends;
+    std::vector<double> refused;
     std::vector<double> resident;
     std::vector<double> anonymous;
 
     void add(const RunTimes& times)
     {
         firstFrames.push_back(times.firstFrameMs);
+        mainThread.push_back(times.firstFrameMainThreadMs);
         ends.push_back(times.endedMs);
+        refused.push_back(times.refusedMs);
         resident.push_back(times.firstFrameResidentMb);
         anonymous.push_back(times.firstFrameAnonymousMb);
     }
@@ -66,14 +78,15 @@ bool parse(int argc, char** argv, Options& options)
         if (arg == "--runs" && i + 1 < argc) {
             options.runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--program" && i + 1 < argc) {
-            options.program = argv[++i];
+            options.programs.push_back(argv[++i]);
         } else if (arg == "--rating-due") {
             options.ratingDue = true;
         } else {
-            std::fprintf(stderr, "usage: startup_bench [--runs N] [--program PATH] [--rating-due]\n");
+            std::fprintf(stderr, "usage: startup_bench [--runs N] [--program PATH]... [--rating-due]\n");
             return false;
         }
     }
+    if (options.programs.empty()) options.programs.push_back(std::string(ZG_BENCH_BINARY_DIR) + "/game/zephyrgap");
     return true;
 }
 
@@ -195,12 +208,17 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
                 times.firstFrameResidentMb = residentMegabytes(process, "VmRSS:");
                 times.firstFrameAnonymousMb = residentMegabytes(process, "RssAnon:");
                 times.firstFrameMs = millisecondsBetween(start, when);
+                const size_t processor = line.find("(main thread: ");
+                if (processor != std::string::npos) times.firstFrameMainThreadMs = std::atof(line.c_str() + processor + 14);
                 return true;
             }
             return false;
         });
     times.endedMs = millisecondsBetween(start, Clock::now());
     if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
+    const Clock::time_point refusedStart = Clock::now();
+    runProgram({command[0], "--no-such-option"}, [](const std::string&, Clock::time_point, pid_t) { return true; });
+    times.refusedMs = millisecondsBetween(refusedStart, Clock::now());
     return times;
 }
 
@@ -214,23 +232,41 @@ std::vector<double> reported(std::vector<double> values)
 
 double median(const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
 
-/** One line for the game and one for the minimal program, then the game's minimum and median over the other's. */
-void report(const char* what, const char* unit, const std::vector<double>& game, const std::vector<double>& minimal)
+struct Row {
+    std::string label;
+    std::vector<double> sorted;
+};
+
+void printRatio(const char* what, const std::string& label, const Row& over, const Row& under)
 {
-    const std::vector<double> ours = reported(game);
-    const std::vector<double> least = reported(minimal);
-    const std::pair<const char*, const std::vector<double>*> rows[] = {{"game", &ours}, {"minimal SDL", &least}};
-    for (const auto& row : rows) {
-        if (row.second->empty()) {
-            std::printf("%-22s %-12s (not reported)\n", what, row.first);
+    if (over.sorted.empty() || under.sorted.empty()) return;
+    std::printf("%-22s %-20s min %5.2fx   median %5.2fx\n", what, label.c_str(), over.sorted.front() / under.sorted.front(),
+                median(over.sorted) / median(under.sorted));
+}
+
+/**
+ * One line per game and one for the minimal program, then each game's minimum and median over the other's and,
+ * with several games, over the first game's.
+ */
+void report(const char* what, const char* unit, const std::vector<Series>& games, std::vector<double> Series::*values,
+            const Series& minimal)
+{
+    std::vector<Row> rows;
+    for (size_t i = 0; i < games.size(); ++i)
+        rows.push_back({games.size() == 1 ? "game" : "game " + std::to_string(i + 1), reported(games[i].*values)});
+    const Row least{"minimal SDL", reported(minimal.*values)};
+    rows.push_back(least);
+    for (const Row& row : rows) {
+        if (row.sorted.empty()) {
+            std::printf("%-22s %-20s (not reported)\n", what, row.label.c_str());
             continue;
         }
-        std::printf("%-22s %-12s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.first, row.second->front(),
-                    median(*row.second), row.second->back(), unit);
+        std::printf("%-22s %-20s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.label.c_str(),
+                    row.sorted.front(), median(row.sorted), row.sorted.back(), unit);
     }
-    if (!ours.empty() && !least.empty())
-        std::printf("%-22s %-12s min %5.2fx   median %5.2fx\n", what, "ratio", ours.front() / least.front(),
-                    median(ours) / median(least));
+    rows.pop_back();
+    for (const Row& row : rows) printRatio(what, games.size() == 1 ? "ratio" : row.label + " / minimal", row, least);
+    for (size_t i = 1; i < rows.size(); ++i) printRatio(what, rows[i].label + " / game 1", rows[i], rows.front());
 }
 
 }  // namespace
@@ -251,21 +287,28 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string screenshot = std::string(folder) + "/first-frame.png";
-    const std::vector<std::string> game = {options.program, "--headless", "--frames", "1", "--screenshot", screenshot};
     const std::vector<std::string> minimal = {std::string(ZG_BENCH_BINARY_DIR) + "/bench/minimal_sdl_startup",
                                               gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont()};
-    Series ours;
+    std::vector<Series> ours(options.programs.size());
     Series least;
     for (int run = 0; run < options.runs; ++run) {
-        setRatingPrompt(folder, options.ratingDue);
-        ours.add(timeOneRun(game));
-        least.add(timeOneRun(minimal));
+        for (size_t i = 0; i < options.programs.size(); ++i) {
+            setRatingPrompt(folder, options.ratingDue);
+            ours[i].add(timeOneRun({options.programs[i], "--headless", "--frames", "1", "--screenshot", screenshot}));
+            least.add(timeOneRun(minimal));
+        }
     }
-    std::printf("start-up of %s beside a minimal SDL program, %d interleaved runs%s\n", options.program.c_str(),
-                options.runs, options.ratingDue ? ", rating prompt due" : "");
-    report("first frame drawn", "ms", ours.firstFrames, least.firstFrames);
-    report("one-frame run ended", "ms", ours.ends, least.ends);
-    report("resident at 1st frame", "MB", ours.resident, least.resident);
-    report("of which anonymous", "MB", ours.anonymous, least.anonymous);
+    std::printf("start-up beside a minimal SDL program, %d interleaved runs each%s\n", options.runs,
+                options.ratingDue ? ", rating prompt due" : "");
+    for (size_t i = 0; i < options.programs.size(); ++i) {
+        std::printf("%s%s\n", options.programs.size() == 1 ? "game: " : ("game " + std::to_string(i + 1) + ": ").c_str(),
+                    options.programs[i].c_str());
+    }
+    report("first frame drawn", "ms", ours, &Series::firstFrames, least);
+    report("main thread by then", "ms", ours, &Series::mainThread, least);
+    report("one-frame run ended", "ms", ours, &Series::ends, least);
+    report("refused run ended", "ms", ours, &Series::refused, least);
+    report("resident at 1st frame", "MB", ours, &Series::resident, least);
+    report("of which anonymous", "MB", ours, &Series::anonymous, least);
     return 0;
 }

@@ -109,8 +109,7 @@ BoundedParse::BoundedParse(const PageBudget& budget) : _arena(std::make_unique<A
 
 BoundedParse::~BoundedParse() = default;
 
-std::unique_ptr<BoundedParse> BoundedParse::run(const GumboLibrary& gumbo, const std::string& html,
-                                                const PageBudget& budget, std::string& refusal)
+std::unique_ptr<BoundedParse> BoundedParse::run(const std::string& html, const PageBudget& budget, std::string& refusal)
 {
     const std::size_t tags = startTagsIn(html);
     if (tags > budget.startTags) {
@@ -118,7 +117,7 @@ std::unique_ptr<BoundedParse> BoundedParse::run(const GumboLibrary& gumbo, const
         return nullptr;
     }
     std::unique_ptr<BoundedParse> parse(new BoundedParse(budget));
-    GumboOptions options = *gumbo.kGumboDefaultOptions;
+    GumboOptions options = kGumboDefaultOptions;
     options.allocator = allocateInArena;
     options.deallocator = leaveInArena;
     options.userdata = parse->_arena.get();
@@ -128,6 +127,6 @@ std::unique_ptr<BoundedParse> BoundedParse::run(const GumboLibrary& gumbo, const
         refusal = parse->_arena->overrun;
         return nullptr;
     }
-    parse->_output = gumbo.gumbo_parse_with_options(&options, html.data(), html.size());
+    parse->_output = gumbo_parse_with_options(&options, html.data(), html.size());
     return parse;
 }

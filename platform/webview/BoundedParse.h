@@ -6,7 +6,7 @@
 // begins with '<' and a letter), and during it every allocation comes from an
 // arena that stops the parse once the page has used its memory or the
 // thread's processor time.
-#include "platform/webview/GumboLibrary.h"
+#include <gumbo.h>
 
 #include <chrono>
 #include <cstddef>
@@ -24,8 +24,7 @@ class BoundedParse
 {
 public:
     // The tree, or null when the page went over its budget; refusal() then says how.
-    static std::unique_ptr<BoundedParse> run(const GumboLibrary& gumbo, const std::string& html,
-                                             const PageBudget& budget, std::string& refusal);
+    static std::unique_ptr<BoundedParse> run(const std::string& html, const PageBudget& budget, std::string& refusal);
     ~BoundedParse();
     BoundedParse(const BoundedParse&) = delete;
     BoundedParse& operator=(const BoundedParse&) = delete;

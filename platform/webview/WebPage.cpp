@@ -1,7 +1,6 @@
 #include "platform/webview/WebPage.h"
 
 #include "platform/desktop/SystemBrowser.h"
-#include "platform/webview/GumboLibrary.h"
 #include "platform/webview/WebAddress.h"
 
 #include "engine/base/Log.h"
@@ -11,9 +10,9 @@ namespace {
 // More than a frame or the browser's list shows; resolving each one costs, so a page of links stops here.
 const std::size_t kMostLinks = 100;
 
-const char* attributeOf(const GumboLibrary& gumbo, const GumboElement& element, const char* name)
+const char* attributeOf(const GumboElement& element, const char* name)
 {
-    const GumboAttribute* attribute = gumbo.gumbo_get_attribute(&element.attributes, name);
+    const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);
     return attribute ? attribute->value : nullptr;
 }
 
@@ -56,26 +55,26 @@ std::string openableAddress(const std::string& pageAddress, const char* referenc
 }
 
 // The openable address of the nearest link around a node, or empty.
-std::string enclosingLink(const GumboLibrary& gumbo, const GumboNode* node, const std::string& pageAddress)
+std::string enclosingLink(const GumboNode* node, const std::string& pageAddress)
 {
     for (const GumboNode* around = node->parent; around; around = around->parent) {
         if (around->type == GUMBO_NODE_ELEMENT && around->v.element.tag == GUMBO_TAG_A)
-            return openableAddress(pageAddress, attributeOf(gumbo, around->v.element, "href"));
+            return openableAddress(pageAddress, attributeOf(around->v.element, "href"));
     }
     return "";
 }
 
-void readElement(const GumboLibrary& gumbo, const GumboNode* node, WebPage& page)
+void readElement(const GumboNode* node, WebPage& page)
 {
     const GumboElement& element = node->v.element;
     if (element.tag == GUMBO_TAG_TITLE && page.title.empty()) {
         page.title = textOf(node);
     } else if (element.tag == GUMBO_TAG_IMG && page.pictureAddress.empty()) {
-        page.pictureAddress = openableAddress(page.address, attributeOf(gumbo, element, "src"));
+        page.pictureAddress = openableAddress(page.address, attributeOf(element, "src"));
         if (!page.pictureAddress.empty())
-            page.pictureLink = enclosingLink(gumbo, node, page.address);
+            page.pictureLink = enclosingLink(node, page.address);
     } else if (element.tag == GUMBO_TAG_A && page.links.size() < kMostLinks) {
-        const std::string address = openableAddress(page.address, attributeOf(gumbo, element, "href"));
+        const std::string address = openableAddress(page.address, attributeOf(element, "href"));
         if (!address.empty()) {
             const std::string text = textOf(node);
             page.links.push_back(PageLink{text.empty() ? address : text, address});
@@ -90,11 +89,8 @@ std::optional<WebPage> parseWebPage(const std::string& html, const std::string& 
 {
     WebPage page;
     page.address = pageAddress;
-    const GumboLibrary* gumbo = gumboLibrary();
-    if (!gumbo)
-        return page;
     std::string refusal;
-    const std::unique_ptr<BoundedParse> parse = BoundedParse::run(*gumbo, html, budget, refusal);
+    const std::unique_ptr<BoundedParse> parse = BoundedParse::run(html, budget, refusal);
     if (!parse) {
         cocos2d::log("web page %s refused: it %s", pageAddress.c_str(), refusal.c_str());
         return std::nullopt;
@@ -106,7 +102,7 @@ std::optional<WebPage> parseWebPage(const std::string& html, const std::string& 
         stack.pop_back();
         if (node->type != GUMBO_NODE_ELEMENT)
             continue;
-        readElement(*gumbo, node, page);
+        readElement(node, page);
         const GumboVector& children = node->v.element.children;
         for (unsigned i = children.length; i > 0; --i)
             stack.push_back(static_cast<const GumboNode*>(children.data[i - 1]));

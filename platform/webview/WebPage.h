@@ -25,6 +25,6 @@ struct WebPage {
 // Reads an HTML document with gumbo. Links that are not plain http or https
 // addresses (scripts, mail, addresses with control characters) are left out.
 // A page that would cost more than the budget is refused with one log line:
-// nothing then. Without gumbo a page has only its address.
+// nothing then.
 std::optional<WebPage> parseWebPage(const std::string& html, const std::string& pageAddress,
                                     const PageBudget& budget = PageBudget{});

@@ -1,5 +1,5 @@
-// The libraries the program loads when first used (the mixer, curl, GMime,
-// gumbo): each binding loads from its installed library, and one that is not
+// The libraries the program loads when first used (the mixer, curl, GMime):
+// each binding loads from its installed library, and one that is not
 // installed, or lacks a function, is one log line and a service that fails as
 // it does without a device or a network, never a crash.
 #include "engine/SimpleAudioEngine.h"
@@ -9,21 +9,21 @@
 #include "engine/network/HttpClient.h"
 #include "platform/share/GMimeLibrary.h"
 #include "platform/share/MailMessage.h"
-#include "platform/webview/GumboLibrary.h"
 #include "platform/webview/WebAddress.h"
-#include "platform/webview/WebPage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/RowName.h"
 
 namespace {
@@ -78,7 +78,6 @@ std::vector<BindingCase> bindingCases()
         {"Mixer", loads<CocosDenshion::MixerLibrary>, CocosDenshion::MixerLibrary::kSoname, "Mix_Init"},
         {"Curl", loads<cocos2d::network::CurlLibrary>, cocos2d::network::CurlLibrary::kSoname, "curl_global_init"},
         {"GMime", loads<GMimeLibrary>, GMimeLibrary::kSoname, "g_mime_init"},
-        {"Gumbo", loads<GumboLibrary>, GumboLibrary::kSoname, "gumbo_parse_with_options"},
     };
     std::vector<BindingCase> cases;
     for (const auto& b : bindings) {
@@ -135,9 +134,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, EverySlot,
     ::testing::Values(
         SlotsCase{"Mixer", slotsOf<CocosDenshion::MixerLibrary>, sizeof(CocosDenshion::MixerLibrary)},
         SlotsCase{"Curl", slotsOf<cocos2d::network::CurlLibrary>, sizeof(cocos2d::network::CurlLibrary)},
-        SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)},
-        SlotsCase{"Gumbo", slotsOf<GumboLibrary>, sizeof(GumboLibrary)}),
+        SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)}),
     zgtest::RowName());
+
+// The program maps none of them as it starts: one linked would stop the
+// program before it begins wherever that library is not installed, where the
+// service alone should fail.
+TEST(OptionalLibraries, AreNotMappedWhenTheProgramStarts)
+{
+    const std::string program = std::string(ZG_BINARY_DIR) + "/game/zephyrgap";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "the program is not built";
+    int status = 0;
+    // The dynamic loader lists every library it maps for the program, and runs none of it.
+    const std::string mapped = zgtest::runCommand("LD_TRACE_LOADED_OBJECTS=1 " + program, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_NE(mapped.find("libSDL2-2.0.so.0"), std::string::npos) << mapped;
+    for (const char* soname : {CocosDenshion::MixerLibrary::kSoname, cocos2d::network::CurlLibrary::kSoname,
+                               GMimeLibrary::kSoname})
+        EXPECT_EQ(mapped.find(soname), std::string::npos) << soname << " is mapped at start";
+}
 
 // What a service does when its library cannot be loaded.
 
@@ -189,12 +205,6 @@ bool mailIsNotWritten()
     return buildMailMessage(MailContent{"Subject", "Body", SharePicture()}).empty();
 }
 
-bool webPageKeepsOnlyItsAddress()
-{
-    const std::optional<WebPage> page = parseWebPage("<title>Title</title><a href='/x'>x</a>", "http://zephyrgap.example/");
-    return page && page->address == "http://zephyrgap.example/" && page->title.empty() && page->links.empty();
-}
-
 struct ServiceCase {
     const char* name;
     const char* soname;
@@ -227,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{"HttpRequestFails", cocos2d::network::CurlLibrary::kSoname, kAbsentLibrary, httpRequestFails},
         ServiceCase{"WebAddressesReadAsUnusable", cocos2d::network::CurlLibrary::kSoname, kAbsentLibrary,
                     webAddressesReadAsUnusable},
-        ServiceCase{"MailIsNotWritten", GMimeLibrary::kSoname, kUnrelatedLibrary, mailIsNotWritten},
-        ServiceCase{"WebPageKeepsOnlyItsAddress", GumboLibrary::kSoname, kAbsentLibrary, webPageKeepsOnlyItsAddress}),
+        ServiceCase{"MailIsNotWritten", GMimeLibrary::kSoname, kUnrelatedLibrary, mailIsNotWritten}),
     zgtest::RowName());
 
 } // namespace
