@@ -4,7 +4,9 @@
 // The real program runs headless for one frame with a screenshot (which draws
 // that frame) from a store past the opening and the tutorial. A run's time is
 // taken when the program's "first frame drawn" line arrives, and again when
-// the process has ended (its screenshot written, the store saved).
+// the process has ended (its screenshot written, the store saved). The minimal
+// program writes its frame too, with the game's screenshot encoder, so both
+// runs do the same kind of work to their end.
 //
 //   startup_bench [--runs N] [--program PATH] [--rating-due]
 //
@@ -253,7 +255,8 @@ int main(int argc, char** argv)
     const std::string screenshot = std::string(folder) + "/first-frame.png";
     const std::vector<std::string> game = {options.program, "--headless", "--frames", "1", "--screenshot", screenshot};
     const std::vector<std::string> minimal = {std::string(ZG_BENCH_BINARY_DIR) + "/bench/minimal_sdl_startup",
-                                              gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont()};
+                                              gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont(),
+                                              std::string(folder) + "/minimal-frame.png"};
     Series ours;
     Series least;
     for (int run = 0; run < options.runs; ++run) {
