@@ -6,7 +6,8 @@
 // taken when the program's "first frame drawn" line arrives, and again when
 // the process has ended (its screenshot written, the store saved). The minimal
 // program writes its frame too, with the game's screenshot encoder, so both
-// runs do the same kind of work to their end.
+// runs do the same kind of work to their end. The processor time each run
+// used, all its threads together, is less disturbed by a busy machine.
 //
 //   startup_bench [--runs N] [--program PATH] [--rating-due]
 //
@@ -14,6 +15,7 @@
 // end of its run only); --rating-due starts every run with the rating prompt due.
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,7 @@ struct Options {
 struct RunTimes {
     double firstFrameMs = -1;  // below 0: the program did not say
     double endedMs = 0;
+    double processorMs = 0;  // every thread's, to the end: steadier than the wall time on a busy machine
     double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
 };
@@ -49,6 +52,7 @@ struct RunTimes {
 struct Series {
     std::vector<double> firstFrames;
     std::vector<double> ends;
+    std::vector<double> processor;
     std::vector<double> resident;
     std::vector<double> anonymous;
 
@@ -56,6 +60,7 @@ struct Series {
     {
         firstFrames.push_back(times.firstFrameMs);
         ends.push_back(times.endedMs);
+        processor.push_back(times.processorMs);
         resident.push_back(times.firstFrameResidentMb);
         anonymous.push_back(times.firstFrameAnonymousMb);
     }
@@ -82,9 +87,10 @@ bool parse(int argc, char** argv, Options& options)
 /**
  * Runs a program with its output on a pipe; calls `line` with each line, the time it came and the process id.
  * Its input is a pipe that ends when `line` answers true (the minimal program waits for that before it exits).
+ * `processorMs`, when given, receives the processor time the program used.
  */
 template <class OnLine>
-int runProgram(const std::vector<std::string>& args, OnLine line)
+int runProgram(const std::vector<std::string>& args, OnLine line, double* processorMs = nullptr)
 {
     int out[2];
     int in[2];
@@ -132,7 +138,11 @@ int runProgram(const std::vector<std::string>& args, OnLine line)
     close(out[0]);
     if (in[1] >= 0) close(in[1]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (processorMs != nullptr)
+        *processorMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -200,7 +210,8 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
                 return true;
             }
             return false;
-        });
+        },
+        &times.processorMs);
     times.endedMs = millisecondsBetween(start, Clock::now());
     if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
     return times;
@@ -268,6 +279,7 @@ int main(int argc, char** argv)
                 options.runs, options.ratingDue ? ", rating prompt due" : "");
     report("first frame drawn", "ms", ours.firstFrames, least.firstFrames);
     report("one-frame run ended", "ms", ours.ends, least.ends);
+    report("processor to the end", "ms", ours.processor, least.processor);
     report("resident at 1st frame", "MB", ours.resident, least.resident);
     report("of which anonymous", "MB", ours.anonymous, least.anonymous);
     return 0;
