@@ -4,8 +4,11 @@
 // The real program runs headless for one frame with a screenshot (which draws
 // that frame) from a store past the opening and the tutorial. A run's time is
 // taken when the program's "first frame drawn" line arrives, and again when
-// the process has ended (its screenshot written, the store saved). Each run
-// is followed by one with a command line the program refuses, which times
+// the process has ended (its screenshot written, the store saved). The minimal
+// program writes its frame too, with the game's screenshot encoder, so both
+// runs do the same kind of work to their end. The processor time each run
+// used, all its threads together, is less disturbed by a busy machine. Each
+// run is followed by one with a command line the program refuses, which times
 // what loading the program and its libraries costs (and leaving) apart from
 // everything else: that part stands out even on a machine too busy for the
 // rest to show a library's weight.
@@ -18,6 +21,7 @@
 // --rating-due starts every run with the rating prompt due.
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +52,7 @@ struct RunTimes {
     double firstFrameMainThreadMs = -1;  // the main thread's processor time by then, which load disturbs far less
     double endedMs = 0;
     double refusedMs = 0;  // a run the program refuses at once: loading and leaving
+    double processorMs = 0;  // every thread's, to the end: steadier than the wall time on a busy machine
     double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
 };
@@ -57,6 +62,7 @@ struct Series {
     std::vector<double> mainThread;
     std::vector<double> ends;
     std::vector<double> refused;
+    std::vector<double> processor;
     std::vector<double> resident;
     std::vector<double> anonymous;
 
@@ -66,6 +72,7 @@ struct Series {
         mainThread.push_back(times.firstFrameMainThreadMs);
         ends.push_back(times.endedMs);
         refused.push_back(times.refusedMs);
+        processor.push_back(times.processorMs);
         resident.push_back(times.firstFrameResidentMb);
         anonymous.push_back(times.firstFrameAnonymousMb);
     }
@@ -93,9 +100,10 @@ bool parse(int argc, char** argv, Options& options)
 /**
  * Runs a program with its output on a pipe; calls `line` with each line, the time it came and the process id.
  * Its input is a pipe that ends when `line` answers true (the minimal program waits for that before it exits).
+ * `processorMs`, when given, receives the processor time the program used.
  */
 template <class OnLine>
-int runProgram(const std::vector<std::string>& args, OnLine line)
+int runProgram(const std::vector<std::string>& args, OnLine line, double* processorMs = nullptr)
 {
     int out[2];
     int in[2];
@@ -143,7 +151,11 @@ int runProgram(const std::vector<std::string>& args, OnLine line)
     close(out[0]);
     if (in[1] >= 0) close(in[1]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (processorMs != nullptr)
+        *processorMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -213,7 +225,8 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
                 return true;
             }
             return false;
-        });
+        },
+        &times.processorMs);
     times.endedMs = millisecondsBetween(start, Clock::now());
     if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
     const Clock::time_point refusedStart = Clock::now();
@@ -288,7 +301,8 @@ int main(int argc, char** argv)
     }
     const std::string screenshot = std::string(folder) + "/first-frame.png";
     const std::vector<std::string> minimal = {std::string(ZG_BENCH_BINARY_DIR) + "/bench/minimal_sdl_startup",
-                                              gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont()};
+                                              gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont(),
+                                              std::string(folder) + "/minimal-frame.png"};
     std::vector<Series> ours(options.programs.size());
     Series least;
     for (int run = 0; run < options.runs; ++run) {
@@ -307,6 +321,7 @@ int main(int argc, char** argv)
     report("first frame drawn", "ms", ours, &Series::firstFrames, least);
     report("main thread by then", "ms", ours, &Series::mainThread, least);
     report("one-frame run ended", "ms", ours, &Series::ends, least);
+    report("processor to the end", "ms", ours, &Series::processor, least);
     report("refused run ended", "ms", ours, &Series::refused, least);
     report("resident at 1st frame", "MB", ours, &Series::resident, least);
     report("of which anonymous", "MB", ours, &Series::anonymous, least);

@@ -80,7 +80,9 @@ void SimpleAudioEngine::end() { instance.reset(); }
 
 SimpleAudioEngine::~SimpleAudioEngine() {
     if (opener_.joinable()) {
-        // An opening still waiting for the first frame is given up.
+        // An opening still waiting for the first frame is given up, and one
+        // under way loads no more of the sounds asked for meanwhile: the
+        // program is ending, and they would only be freed again.
         ending_ = true;
         openerMayStart_->give();
         opener_.join();
@@ -131,7 +133,7 @@ void SimpleAudioEngine::openDeviceAhead() {
             // "opening" so that later calls queue behind them: a call from the
             // main thread meanwhile waits for one file's loading at most.
             mix_ = mixer;
-            for (size_t next = 0; next < deferred_.size(); ++next) {
+            for (size_t next = 0; next < deferred_.size() && !ending_; ++next) {
                 const std::function<void()> work = std::move(deferred_[next]);
                 work();
                 lock.unlock();

@@ -32,9 +32,13 @@ Texture2D* glyphPageTexture(TrueTypeFont& font, int page)
         entry.version = version;
         return entry.texture;
     }
-    SDL_Surface* copy = SDL_DuplicateSurface(font.atlas().page(page));
+    // The picture reads the atlas page's own pixels rather than a copy of
+    // them: pages live as long as their font, and a page is a megabyte.
+    SDL_Surface* atlasPage = font.atlas().page(page);
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(atlasPage->pixels, atlasPage->w, atlasPage->h, 32,
+                                                           atlasPage->pitch, atlasPage->format->format);
     Texture2D* texture = new Texture2D();
-    if (!copy || !texture->initWithSurface(copy)) {
+    if (!view || !texture->initWithSurface(view)) {
         texture->release();
         return entry.texture;
     }

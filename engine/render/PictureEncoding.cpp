@@ -1,6 +1,7 @@
 #include "engine/render/PictureEncoding.h"
 
 #include "engine/platform/RegularFile.h"
+#include "engine/render/PngEncoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -80,11 +81,8 @@ std::vector<unsigned char> encodeJpeg(SDL_Surface* picture, int quality) {
 }
 
 bool savePngFile(SDL_Surface* picture, const std::string& path, std::string& problem) {
-    const std::vector<unsigned char> png = encodePng(picture);
-    if (png.empty()) {
-        problem = SDL_GetError();
-        return false;
-    }
+    const std::vector<unsigned char> png = encodePngQuickly(picture, problem);
+    if (png.empty()) return false;
     return replaceFile(path, png.data(), png.size(), problem);
 }
 

@@ -13,7 +13,7 @@ namespace cocos2d {
 std::vector<unsigned char> encodePng(SDL_Surface* picture);
 std::vector<unsigned char> encodeJpeg(SDL_Surface* picture, int quality);
 
-/** Writes the picture as a PNG file; false with the reason in problem. */
+/** Writes the picture as a PNG file, encoded for speed (a screenshot); false with the reason in problem. */
 bool savePngFile(SDL_Surface* picture, const std::string& path, std::string& problem);
 
 }  // namespace cocos2d

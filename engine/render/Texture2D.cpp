@@ -169,8 +169,10 @@ void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
     const Uint8* from = static_cast<const Uint8*>(source->pixels) + rect.y * source->pitch +
                         rect.x * source->format->BytesPerPixel;
     Uint8* to = static_cast<Uint8*>(_surface->pixels) + rect.y * _surface->pitch + rect.x * 4;
-    SDL_ConvertPixels(rect.w, rect.h, source->format->format, from, source->pitch, kDrawingFormat, to,
-                      _surface->pitch);
+    // A picture made over the source's own pixels already holds the change.
+    if (from != to)
+        SDL_ConvertPixels(rect.w, rect.h, source->format->format, from, source->pitch, kDrawingFormat, to,
+                          _surface->pitch);
     _opaque = _opaque && everyPixelOpaque(_surface, rect);
     if (_texture == nullptr) return;
     Uint32 format = 0;

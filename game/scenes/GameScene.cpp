@@ -71,7 +71,10 @@ bool GameScene::init()
     createTower();
 
     for (int i = 0; i < summonCount; ++i) {
-        summonCutIns[i] = Sprite::create(StringUtils::format("Game/summon/img_cutin_%02d.png", i));
+        // Off the screen until a summon: decoded after the first frame rather than before it.
+        const std::string cutIn = StringUtils::format("Game/summon/img_cutin_%02d.png", i);
+        Director::getInstance()->getTextureCache()->prepareImage(cutIn);
+        summonCutIns[i] = Sprite::create(cutIn);
         const float width = summonCutIns[i]->getContentSize().width;
         summonCutIns[i]->setPosition(Vec2(screenTopRight.x + width, screenTopRight.y - 360));
         addChild(summonCutIns[i], zOrderObject + 100);

@@ -159,6 +159,8 @@ void GameScene::createItemPanel()
     itemPanel->setVisible(false);
     addChild(itemPanel, zOrderUI - 5);
 
+    // Hidden until the list is opened: decoded after the first frame rather than before it.
+    Director::getInstance()->getTextureCache()->prepareImage("UI/bg_itemlist.png");
     Sprite* background = addSprite(itemPanel, "UI/bg_itemlist.png", Vec2(0.5f, 0.5f), screenCenter,
                                    zOrderBackground);
     const Size size = background->getContentSize();

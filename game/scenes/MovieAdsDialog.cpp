@@ -57,6 +57,8 @@ bool MovieAdsDialog::init(GameScene* scene)
     gameData = AppDelegate::getInstance()->gameData;
     gameScene = scene;
     litPrize = 0;
+    // Hidden until an offer: decoded after the first frame rather than before it.
+    Director::getInstance()->getTextureCache()->prepareImage("MovieAds/frame_popup.png");
     popup = addSprite(this, "MovieAds/frame_popup.png", screenCenter, zOrderBackground);
     createOfferPanel();
     createRoulettePanel();
