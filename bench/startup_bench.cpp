@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -325,5 +326,6 @@ int main(int argc, char** argv)
     report("refused run ended", "ms", ours, &Series::refused, least);
     report("resident at 1st frame", "MB", ours, &Series::resident, least);
     report("of which anonymous", "MB", ours, &Series::anonymous, least);
+    std::filesystem::remove_all(folder);
     return 0;
 }
