@@ -50,8 +50,10 @@ void drawTowerPlate(cairo_t* cr) {
     paintShaded(cr, rgb(0xe8453c), 2);
 }
 
+// The hero count stands 10 points in from the plate's lower right corner, so
+// the frame is kept thin enough for the digits to sit inside it.
 void drawHeroPlate(cairo_t* cr) {
-    drawPanel(cr, 0, 0, 270, 90, rgb(0x2e2b66));
+    drawPanel(cr, 0, 0, 270, 90, rgb(0x2e2b66), kPanelFrame, 5);
     circlePath(cr, 42, 44, 30);
     paintShaded(cr, rgb(0x6ec6ff), 3);
     cairo_save(cr);

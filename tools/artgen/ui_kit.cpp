@@ -8,9 +8,9 @@ const Color kPanelInside = rgb(0x2e2b66);
 const Color kPanelFrame = rgb(0xf6b73c);
 const Color kCream = rgb(0xfff6e0);
 
-void drawPanel(cairo_t* cr, double x, double y, double w, double h, Color inside, Color frame) {
+void drawPanel(cairo_t* cr, double x, double y, double w, double h, Color inside, Color frame, double frameWidth) {
     double r = std::min(22.0, std::min(w, h) / 4);
-    double band = std::min(9.0, std::min(w, h) / 8);
+    double band = std::min(frameWidth, std::min(w, h) / 8);
     // drop shadow
     roundedRect(cr, x + 2, y + 5, w - 4, h - 5, r);
     fillPath(cr, withAlpha(kInk, 0.35));

@@ -16,9 +16,10 @@ extern const Color kCream;        // light interiors (speech bubbles, popups)
 
 enum class ButtonState { Normal, Pressed, Locked };
 
-// A framed panel filling the rectangle (rounded corners, gold frame, studs).
+// A framed panel filling the rectangle (rounded corners, gold frame, studs);
+// the frame is at most frameWidth wide, less on a small panel.
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, Color inside = kPanelInside,
-               Color frame = kPanelFrame);
+               Color frame = kPanelFrame, double frameWidth = 9);
 
 // A pill button filling w x h: a raised face over a darker base when normal,
 // pushed down onto the base when pressed, greyed with a padlock when locked.

@@ -190,6 +190,33 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
     }
 }
 
+TEST_P(PlayScreenLooks, HeroCountStaysOffItsPlatesFrame)
+{
+    skipTutorial();
+    enter();
+    frames(2);
+    Sprite* plate = spriteShowing(scene->headerNode, "UI/bg_hero_head.png");
+    ASSERT_NE(plate, nullptr);
+    Node* const digits[] = {scene->heroCountLabel, scene->heroSlashSprite, scene->heroCapLabel};
+    for (Node* part : digits)
+        part->setVisible(false);
+    const PixelMask platePixels = zgtest::paintedPixelsOf(plate);
+    int width = 0, height = 0;
+    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+    PixelMask frameGold(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
+            if (platePixels.at(x, y) && p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80)
+                frameGold.set(x, y);
+        }
+    ASSERT_GT(frameGold.count(), 0) << "the plate's gold frame";
+    for (Node* part : digits)
+        part->setVisible(true);
+    for (Node* part : digits)
+        EXPECT_EQ(zgtest::pixelsOf(part).countShared(frameGold), 0) << "digits drawn over the plate's frame";
+}
+
 TEST_P(PlayScreenLooks, StatusTextsStayInsideTheBordersOfTheirBoards)
 {
     skipTutorial();
