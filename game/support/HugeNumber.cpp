@@ -107,36 +107,48 @@ int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
     return aUsed;
 }
 
-// Replaces the length words with floor(value * multiplier / 2^shift) and returns
-// the new length, or -1 when the result needs more than `capacity` words;
-// multiplier below 2^25, shift at most maxShift. A long division from the top
-// word down, then one pass of carries from the bottom up.
-int scaleWords(Word* words, int length, Word multiplier, int shift, int capacity) {
-    // Each quotient, below 10^16 * 2^25, is split at once into its own word and the
-    // carry into the next, so that the carry pass only has a single bit to pass on.
-    Word lows[HugeNumber::limbCount];
-    Word highs[HugeNumber::limbCount];
+// Writes floor(value * multiplier / 2^shift) of the length words of src to dst
+// (which may be src) and returns its length, or -1 when it needs more than
+// `capacity` words; multiplier below 2^25, shift at most maxShift. A long
+// division from the top word down: each quotient, below 10^16 * 2^25, splits at
+// once into its own word and a high part for the word above.
+int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shift, int capacity) {
     const Word mask = (Word{1} << shift) - 1;
     Word rest = 0;
-    for (int k = length - 1; k >= 0; --k) {
-        const Wide part = static_cast<Wide>(rest) * wordBase + static_cast<Wide>(words[k]) * multiplier;
-        const Wide quotient = part >> shift;
-        highs[k] = static_cast<Word>(quotient >> 16) / fiveToSixteen;
-        lows[k] = static_cast<Word>(quotient) - highs[k] * wordBase;
-        rest = static_cast<Word>(part) & mask;
-    }
-    int64_t noCarry = -1;
     Word high = 0;
-    for (int k = 0; k < length; ++k) {
-        words[k] = settleCarry(lows[k] + high, noCarry);
-        high = highs[k];
+    Word low = 0;
+    const auto divideDown = [&](Word word) {
+        const Wide product = static_cast<Wide>(word) * multiplier;
+        const Wide quotient = (static_cast<Wide>(rest) * wordBase + product) >> shift;
+        high = static_cast<Word>(quotient >> 16) / fiveToSixteen;
+        low = static_cast<Word>(quotient) - high * wordBase;
+        // The remainder needs only the low halves: kept apart from the wide sum, the
+        // chain from word to word is one short multiplication.
+        rest = (rest * wordBase + static_cast<Word>(product)) & mask;
+    };
+    divideDown(src[length - 1]);
+    Word carry = high;
+    // A word's own part and the high part from below pass the base only when the
+    // own part is within 2^25 of it, so their sums are written at once, and the
+    // carries are passed on afterwards only in the rare product where one did.
+    Word passed = 0;
+    for (int k = length - 2; k >= 0; --k) {
+        const Word above = low;
+        divideDown(src[k]);
+        dst[k + 1] = above + high;
+        passed |= wordBase - 1 - dst[k + 1];
     }
-    const Word carry = static_cast<Word>(noCarry + 1) + high;
+    dst[0] = low;
+    if (passed >> 63 != 0) {
+        int64_t noCarry = -1;
+        for (int k = 1; k < length; ++k) dst[k] = settleCarry(dst[k], noCarry);
+        carry += static_cast<Word>(noCarry + 1);
+    }
     if (carry != 0) {
         if (length == capacity) return -1;
-        words[length++] = carry;  // below 2^25: one word
+        dst[length++] = carry;  // below 2^25 + 1: one word
     }
-    while (length > 0 && words[length - 1] == 0) --length;
+    while (length > 0 && dst[length - 1] == 0) --length;
     return length;
 }
 
@@ -224,8 +236,8 @@ HugeNumber HugeNumber::operator-(const HugeNumber& other) const {
 }
 
 HugeNumber HugeNumber::operator*(float factor) const {
-    HugeNumber result = *this;
-    result *= factor;
+    HugeNumber result;
+    result.assignProduct(*this, factor);
     return result;
 }
 
@@ -245,27 +257,32 @@ HugeNumber& HugeNumber::operator-=(const HugeNumber& other) {
 }
 
 HugeNumber& HugeNumber::operator*=(float factor) {
+    assignProduct(*this, factor);
+    return *this;
+}
+
+void HugeNumber::assignProduct(const HugeNumber& value, float factor) {
     // Zero, negative and non-finite factors give zero: a value is never negative.
-    if (!(factor > 0.0f) || std::isinf(factor)) {
+    if (!(factor > 0.0f) || std::isinf(factor) || value.used == 0) {
         used = 0;
-        return *this;
+        return;
     }
-    if (used == 0) return *this;
     const ExactFactor exact = exactFactor(factor);
-    int length = used;
+    const Word mantissa = static_cast<Word>(exact.mantissa);
+    int length = 0;
     if (exact.exponent >= 0) {
         // The product only grows from step to step: past the top it stays at the largest value.
-        length = scaleWords(words, length, static_cast<Word>(exact.mantissa), 0, wordCount);
+        length = scaleWords(words, value.words, value.used, mantissa, 0, wordCount);
         for (int exponent = exact.exponent; exponent > 0 && length > 0; exponent -= std::min(exponent, 24)) {
-            length = scaleWords(words, length, Word{1} << std::min(exponent, 24), 0, wordCount);
+            length = scaleWords(words, words, length, Word{1} << std::min(exponent, 24), 0, wordCount);
         }
     } else {
         // The whole product takes part in the division, so that its low limbs are exact;
         // after a first step of maxShift the value is below the starting one.
         int shift = -exact.exponent;
-        length = scaleWords(words, length, static_cast<Word>(exact.mantissa), std::min(shift, maxShift), wordCount);
+        length = scaleWords(words, value.words, value.used, mantissa, std::min(shift, maxShift), wordCount);
         for (shift -= std::min(shift, maxShift); shift > 0 && length > 0; shift -= std::min(shift, maxShift)) {
-            length = scaleWords(words, length, 1, std::min(shift, maxShift), wordCount);
+            length = scaleWords(words, words, length, 1, std::min(shift, maxShift), wordCount);
         }
     }
     if (length < 0) {
@@ -273,7 +290,6 @@ HugeNumber& HugeNumber::operator*=(float factor) {
     } else {
         settle(length);
     }
-    return *this;
 }
 
 int HugeNumber::compare(const HugeNumber& other) const {

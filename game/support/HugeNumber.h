@@ -73,6 +73,8 @@ private:
     static constexpr int wordCount = (limbCount + limbsPerWord - 1) / limbsPerWord;
     static constexpr Word topWordBound = 10000;
 
+    // this := value * factor; value may be this.
+    void assignProduct(const HugeNumber& value, float factor);
     // -1, 0 or 1 as this is below, equal to or above other.
     int compare(const HugeNumber& other) const;
     // Sets used from the words below the given bound.

@@ -279,6 +279,13 @@ TEST(HugeNumberProduct, GameExamplesAndTruncation) {
         {std::string(228, '9'), 1.04f, 1, std::string(228, '9')},
         {std::string(228, '9'), 3.0e38f, 1, std::string(228, '9')},
         {"1" + std::string(200, '0'), 1.0e30f, 1, std::string(228, '9')},
+        // A word the part carried up from the word below takes past its base, alone and
+        // passing the carry on through a word of nines (16 digits a word: 3 x 3333... is all nines).
+        {"3333333333333333" "5000000000000000", 3.0f, 1, "1" + std::string(16, '0') + "5" + std::string(15, '0')},
+        {"3333333333333333" "3333333333333333" "5000000000000000", 3.0f, 1,
+         "1" + std::string(32, '0') + "5" + std::string(15, '0')},
+        {"3333333333333333" "3333333333333333" "5000000000000000", 1.5f, 1,
+         "5" + std::string(31, '0') + "25" + std::string(14, '0')},
         // A full purse shrinks by the exact product, not from a wrapped value.
         {std::string(228, '9'), 0.5f, 1, "4" + std::string(227, '9')},
     };
