@@ -11,15 +11,10 @@ using namespace OverlayPanel;
 namespace {
 
 const float kPanelWidth = 520;
-const float kButtonGap = 12;
-const float kIconMargin = 8;
-// The least room above the buttons, and the margins and gap of the texts in it.
-const float kTextHeight = 200;
-const float kTextMargin = 28;
-const float kTextGap = 18;
 // The least room kept between the panel and the screen's top and bottom edges.
 const float kScreenMargin = 40;
-const char kCutMark[] = "\u2026";
+const float kButtonGap = 12;
+const float kIconMargin = 8;
 
 // An icon at the left end of a button, inside its height.
 void addButtonIcon(Node* button, const std::string& picture)
@@ -33,6 +28,12 @@ void addButtonIcon(Node* button, const std::string& picture)
     icon->setPosition(Vec2(kIconMargin + side / 2, kButtonHeight / 2));
     button->addChild(icon);
 }
+
+// The least room above the buttons, and the margins and gap of the texts in it.
+const float kTextHeight = 200;
+const float kTextMargin = 28;
+const float kTextGap = 18;
+const char kCutMark[] = "\u2026";
 
 // Cuts a label's text to the longest beginning that, with the cut mark after
 // it, wraps into no more than the given height; a text that fits stays whole.

@@ -10,12 +10,12 @@ using namespace OverlayPanel;
 
 namespace {
 
+ComposeSheet* sheetOnScreen = nullptr;
+
 const float kPanelHeight = 660;
 const float kTextWidth = 500;
 const float kThumbnailBox = 250;
 const float kButtonWidth = 250;
-
-ComposeSheet* sheetOnScreen = nullptr;
 
 Label* addText(Node* parent, const std::string& text, const TextLook& look, const Vec2& anchor, const Vec2& position)
 {

@@ -7,16 +7,16 @@ using namespace OverlayPanel;
 
 namespace {
 
+Size visibleSize()
+{
+    return Director::getInstance()->getVisibleSize();
+}
+
 const float kToolbarHeight = 96;
 const float kButtonWidth = 180;
 const float kTitleHeight = 90;
 const float kRowHeight = 76;
 const float kRowGap = 8;
-
-Size visibleSize()
-{
-    return Director::getInstance()->getVisibleSize();
-}
 
 } // namespace
 
