@@ -46,12 +46,11 @@ protected:
     // begin on it while it is shown, and hands onTap each that ends on it.
     void swallowTapsOnView(std::function<void(cocos2d::Touch*)> onTap)
     {
-        swallowTouches(
-            OverlayLevel::Sheet, [this](cocos2d::Touch* touch) { return isShownOnScreen(this) && touchHits(this, touch); },
-            [this, onTap = std::move(onTap)](cocos2d::Touch* touch) {
-                if (touchHits(this, touch))
-                    onTap(touch);
-            });
+        auto began = [this](cocos2d::Touch* touch) { return isShownOnScreen(this) && touchHits(this, touch); };
+        swallowTouches(OverlayLevel::Sheet, began, [this, onTap = std::move(onTap)](cocos2d::Touch* touch) {
+            if (touchHits(this, touch))
+                onTap(touch);
+        });
     }
 
     bool isTakingTouches() const { return _touches != nullptr; }

@@ -124,7 +124,8 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     _buttons.clear();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float bottom = kButtonGap + (buttons.size() - 1 - i) * (kButtonHeight + kButtonGap);
-        Node* button = addButton(panel, buttons[i], Rect(kButtonGap, bottom, kPanelWidth - 2 * kButtonGap, kButtonHeight));
+        const Rect place(kButtonGap, bottom, kPanelWidth - 2 * kButtonGap, kButtonHeight);
+        Node* button = addButton(panel, buttons[i], place);
         if (i < buttonIcons.size() && !buttonIcons[i].empty())
             addButtonIcon(button, buttonIcons[i]);
         _buttons.push_back(button);

@@ -71,7 +71,8 @@ void RewardAdapter6000::videoPlaybackBegan()
 
 void RewardAdapter6000::videoPlaybackEnded(double percentPlayed, bool fullyWatched)
 {
-    systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", name().c_str(), percentPlayed, fullyWatched ? "full" : "partial");
+    systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", name().c_str(), percentPlayed,
+              fullyWatched ? "full" : "partial");
     if (fullyWatched)
         report(&RewardAdapterListener::adapterPlaybackCompleted);
     else

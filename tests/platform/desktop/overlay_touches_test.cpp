@@ -51,7 +51,9 @@ void PrintTo(const OverlayViewCase& c, std::ostream* os) { *os << c.name; }
 const OverlayViewCase kViews[] = {
     {"ServiceSheet", [] { return static_cast<Node*>(ServiceSheet::present({"Title", {"A line"}, {"OK"}}, nullptr)); }},
     {"ComposeSheet",
-     [] { return static_cast<Node*>(ComposeSheet::present({"Mail", "Subject", "Text", "http://a.example", {}}, nullptr)); }},
+     [] {
+         return static_cast<Node*>(ComposeSheet::present({"Mail", "Subject", "Text", "http://a.example", {}}, nullptr));
+     }},
     {"MovieWindow",
      [] {
          MovieWindow* window = MovieWindow::create();
