@@ -1,7 +1,6 @@
 #include "platform/ads/AdBox.h"
 
 #include "game/support/GameFont.h"
-#include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/ScreenPoints.h"
 
 AdBox* AdBox::create(const std::string& picture, const std::string& caption, const cocos2d::Size& size, float scale)
@@ -48,13 +47,13 @@ void AdBox::placeAtPoints(const cocos2d::Rect& drawnRect)
 void AdBox::takeTaps(std::function<void()> onTap)
 {
     _onTap = std::move(onTap);
-    if (isRunning() && !_listener)
+    if (isRunning() && !isTakingTouches())
         listen();
 }
 
 void AdBox::listen()
 {
-    _listener = OverlayLayer::listenForTaps(this, [this](cocos2d::Touch*) { _onTap(); });
+    swallowTapsOnView([this](cocos2d::Touch*) { _onTap(); });
 }
 
 void AdBox::onEnter()
@@ -62,13 +61,4 @@ void AdBox::onEnter()
     Node::onEnter();
     if (_onTap)
         listen();
-}
-
-void AdBox::onExit()
-{
-    if (_listener) {
-        cocos2d::Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Node::onExit();
 }

@@ -3,11 +3,12 @@
 // network and format with the unit it stands for written on it, sized in
 // points (as the network's view is) and drawn above the game.
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <functional>
 #include <string>
 
-class AdBox : public cocos2d::Node
+class AdBox : public ModalOverlay<cocos2d::Node>
 {
 public:
     // size: the view's frame in points; scale: a transform about its centre,
@@ -25,7 +26,6 @@ public:
     void takeTaps(std::function<void()> onTap);
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     void listen();
@@ -37,5 +37,4 @@ private:
     cocos2d::Size _drawnPoints;
     std::string _caption;
     std::function<void()> _onTap;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -2,12 +2,14 @@
 
 #include "engine/cocos2d.h"
 #include "platform/desktop/OverlayLevel.h"
+#include "platform/desktop/OverlayTouch.h"
 
 #include <functional>
 
 // A view over the scenes that keeps every touch it takes from what lies
-// behind it. It listens from onEnter (after Base::onEnter) and stops when it
-// leaves the screen, so no listener outlives its view.
+// behind it. It listens from when it asks (in onEnter, after Base::onEnter, or
+// later while on the screen) and stops when it leaves the screen, so no
+// listener outlives its view.
 template <class Base>
 class ModalOverlay : public Base
 {
@@ -39,6 +41,19 @@ protected:
     {
         swallowTouches(touchPriority(level), std::move(began), std::move(ended));
     }
+
+    // For a view on the overlay among the sheets: it takes the touches that
+    // begin on it while it is shown, and hands onTap each that ends on it.
+    void swallowTapsOnView(std::function<void(cocos2d::Touch*)> onTap)
+    {
+        auto began = [this](cocos2d::Touch* touch) { return isShownOnScreen(this) && touchHits(this, touch); };
+        swallowTouches(OverlayLevel::Sheet, began, [this, onTap = std::move(onTap)](cocos2d::Touch* touch) {
+            if (touchHits(this, touch))
+                onTap(touch);
+        });
+    }
+
+    bool isTakingTouches() const { return _touches != nullptr; }
 
 private:
     cocos2d::EventListenerTouchOneByOne* _touches = nullptr;

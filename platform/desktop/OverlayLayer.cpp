@@ -1,26 +1,20 @@
 #include "platform/desktop/OverlayLayer.h"
 
 #include "engine/label/Utf8.h"
-#include "game/support/GameFont.h"
-#include "platform/desktop/OverlayLevel.h"
+#include "platform/desktop/OverlayPanel.h"
 
 #include <algorithm>
 
 USING_NS_CC;
+using namespace OverlayPanel;
 
 namespace {
 
 const float kPanelWidth = 520;
-const float kButtonHeight = 72;
-const float kButtonGap = 12;
-const float kIconMargin = 8;
-// The least room above the buttons, and the margins and gap of the texts in it.
-const float kTextHeight = 200;
-const float kTextMargin = 28;
-const float kTextGap = 18;
 // The least room kept between the panel and the screen's top and bottom edges.
 const float kScreenMargin = 40;
-const char kCutMark[] = "\u2026";
+const float kButtonGap = 12;
+const float kIconMargin = 8;
 
 // An icon at the left end of a button, inside its height.
 void addButtonIcon(Node* button, const std::string& picture)
@@ -34,6 +28,12 @@ void addButtonIcon(Node* button, const std::string& picture)
     icon->setPosition(Vec2(kIconMargin + side / 2, kButtonHeight / 2));
     button->addChild(icon);
 }
+
+// The least room above the buttons, and the margins and gap of the texts in it.
+const float kTextHeight = 200;
+const float kTextMargin = 28;
+const float kTextGap = 18;
+const char kCutMark[] = "\u2026";
 
 // Cuts a label's text to the longest beginning that, with the cut mark after
 // it, wraps into no more than the given height; a text that fits stays whole.
@@ -64,17 +64,6 @@ void cutToHeight(Label* label, const std::string& text, float maxHeight)
 
 } // namespace
 
-OverlayLayer* OverlayLayer::create()
-{
-    auto* layer = new OverlayLayer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 OverlayLayer* OverlayLayer::getInstance()
 {
     Director* director = Director::getInstance();
@@ -88,57 +77,9 @@ OverlayLayer* OverlayLayer::getInstance()
 void OverlayLayer::onEnter()
 {
     Layer::onEnter();
-    _listener = EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
-    _listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
-    listenAt(OverlayLevel::Alert, _listener);
-}
-
-void OverlayLayer::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Layer::onExit();
-}
-
-bool OverlayLayer::touchHits(Node* node, Touch* touch)
-{
-    const Vec2 local = node->convertToNodeSpace(touch->getLocation());
-    const Size size = node->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
-LayerColor* OverlayLayer::addShade(Node* parent)
-{
-    const Size visible = Director::getInstance()->getVisibleSize();
-    auto* shade = LayerColor::create(Color4B(0, 0, 0, 150), visible.width, visible.height);
-    shade->setPosition(Director::getInstance()->getVisibleOrigin());
-    parent->addChild(shade);
-    return shade;
-}
-
-bool OverlayLayer::isShown(const Node* node)
-{
-    for (; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
-
-EventListenerTouchOneByOne* OverlayLayer::listenForTaps(Node* view, std::function<void(Touch*)> onTap)
-{
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [view](Touch* touch, Event*) { return isShown(view) && touchHits(view, touch); };
-    listener->onTouchEnded = [view, onTap = std::move(onTap)](Touch* touch, Event*) {
-        if (touchHits(view, touch))
-            onTap(touch);
-    };
-    listenAt(OverlayLevel::Sheet, listener);
-    return listener;
+    // While an alert is up nothing beneath it gets a touch.
+    swallowTouches(OverlayLevel::Alert, [this](Touch*) { return _alert != nullptr; },
+                   [this](Touch* touch) { onTouchEnded(touch); });
 }
 
 void OverlayLayer::showAlert(const std::string& title, const std::string& message,
@@ -155,10 +96,8 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     const float buttonsHeight = buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
     const float textRoom =
         std::max(0.0f, visible.height - 2 * kScreenMargin - buttonsHeight - 2 * kTextMargin);
-    auto* titleLabel = Label::createWithTTF(title, kGameFont, 30, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
-    titleLabel->setColor(Color3B(40, 40, 40));
-    auto* messageLabel = Label::createWithTTF(message, kGameFont, 22, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
-    messageLabel->setColor(Color3B(70, 70, 70));
+    Label* titleLabel = makeLabel(title, kTitle, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
+    Label* messageLabel = makeLabel(message, kText, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
     if (message.empty()) {
         cutToHeight(titleLabel, title, textRoom);
     } else {
@@ -174,9 +113,7 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     const float textsHeight = titleHeight + (message.empty() ? 0 : kTextGap + messageHeight);
     const float textHeight = std::max(kTextHeight, kTextMargin * 2 + textsHeight);
     const float panelHeight = textHeight + buttonsHeight;
-    auto* panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, panelHeight);
-    panel->setPosition(Vec2((visible.width - kPanelWidth) / 2, (visible.height - panelHeight) / 2));
-    _alert->addChild(panel);
+    Node* panel = addPanel(_alert, Size(kPanelWidth, panelHeight));
 
     const float titleTop = panelHeight - (textHeight - textsHeight) / 2;
     titleLabel->setPosition(Vec2(kPanelWidth / 2, titleTop - titleHeight / 2));
@@ -186,23 +123,14 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
 
     _buttons.clear();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = LayerColor::create(Color4B(60, 110, 200, 255), kPanelWidth - 2 * kButtonGap, kButtonHeight);
-        button->setPosition(Vec2(kButtonGap, kButtonGap + (buttons.size() - 1 - i) * (kButtonHeight + kButtonGap)));
-        auto* label = Label::createWithTTF(buttons[i], kGameFont, 26);
-        label->setPosition(Vec2((kPanelWidth - 2 * kButtonGap) / 2, kButtonHeight / 2));
-        button->addChild(label);
+        const float bottom = kButtonGap + (buttons.size() - 1 - i) * (kButtonHeight + kButtonGap);
+        const Rect place(kButtonGap, bottom, kPanelWidth - 2 * kButtonGap, kButtonHeight);
+        Node* button = addButton(panel, buttons[i], place);
         if (i < buttonIcons.size() && !buttonIcons[i].empty())
             addButtonIcon(button, buttonIcons[i]);
-        panel->addChild(button);
         _buttons.push_back(button);
     }
     _answer = std::move(answer);
-}
-
-bool OverlayLayer::onTouchBegan(Touch*)
-{
-    // While an alert is up nothing beneath it gets a touch.
-    return _alert != nullptr;
 }
 
 void OverlayLayer::onTouchEnded(Touch* touch)

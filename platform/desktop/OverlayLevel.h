@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/cocos2d.h"
-
 // Where each overlay stands in the touch order: a lower value is offered a
 // touch first, and every level here comes before anything in the scenes. The
 // values are the dispatcher's fixed priorities, so the order is the numbers'.
@@ -24,9 +22,3 @@ constexpr int touchPriority(OverlayLevel level)
     return static_cast<int>(level);
 }
 
-// Hands a listener to the dispatcher at a level's priority.
-inline void listenAt(OverlayLevel level, cocos2d::EventListener* listener)
-{
-    auto* dispatcher = cocos2d::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithFixedPriority(listener, touchPriority(level));
-}

@@ -1,17 +1,15 @@
 #include "platform/desktop/ServiceSheet.h"
 
-#include "game/support/GameFont.h"
 #include "platform/desktop/OverlayLayer.h"
+#include "platform/desktop/OverlayPanel.h"
 
 USING_NS_CC;
+using namespace OverlayPanel;
 
 namespace {
 
-const float kPanelWidth = 560;
 const float kTitleHeight = 80;
 const float kLineHeight = 34;
-const float kButtonHeight = 72;
-const float kMargin = 20;
 
 int sheetsOn(Node* parent)
 {
@@ -47,19 +45,12 @@ bool ServiceSheet::init(const Content& content, std::function<void(int)> answer)
 
 void ServiceSheet::build()
 {
-    const Size visible = Director::getInstance()->getVisibleSize();
-    const Vec2 origin = Director::getInstance()->getVisibleOrigin();
-    OverlayLayer::addShade(this);
-
     const float buttonsHeight = _content.buttons.empty() ? 0 : kButtonHeight + kMargin;
     const float height = kTitleHeight + _content.lines.size() * kLineHeight + buttonsHeight + kMargin;
-    _panel = LayerColor::create(Color4B(250, 246, 236, 255), kPanelWidth, height);
-    _panel->setPosition(origin + Vec2((visible.width - kPanelWidth) / 2, (visible.height - height) / 2));
-    addChild(_panel);
+    _panel = addPanel(addShade(this), Size(kSheetWidth, height));
 
-    auto* title = Label::createWithTTF(_content.title, kGameFont, 30);
-    title->setColor(Color3B(40, 40, 40));
-    title->setPosition(Vec2(kPanelWidth / 2, height - kTitleHeight / 2));
+    Label* title = makeLabel(_content.title, kTitle);
+    title->setPosition(Vec2(kSheetWidth / 2, height - kTitleHeight / 2));
     _panel->addChild(title);
     addLines(height - kTitleHeight);
     addButtons();
@@ -68,9 +59,7 @@ void ServiceSheet::build()
 void ServiceSheet::addLines(float top)
 {
     for (std::size_t i = 0; i < _content.lines.size(); ++i) {
-        auto* line = Label::createWithTTF(_content.lines[i], kGameFont, 22, Size(kPanelWidth - 2 * kMargin, 0),
-                                          TextHAlignment::LEFT);
-        line->setColor(Color3B(70, 70, 70));
+        Label* line = makeLabel(_content.lines[i], kText, Size(kSheetWidth - 2 * kMargin, 0));
         line->setAnchorPoint(Vec2(0, 0.5f));
         line->setPosition(Vec2(kMargin, top - (i + 0.5f) * kLineHeight));
         _panel->addChild(line);
@@ -80,15 +69,10 @@ void ServiceSheet::addLines(float top)
 void ServiceSheet::addButtons()
 {
     const std::size_t count = _content.buttons.size();
-    const float width = count ? (kPanelWidth - kMargin * (count + 1)) / count : 0;
+    const float width = count ? (kSheetWidth - kMargin * (count + 1)) / count : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        auto* button = LayerColor::create(Color4B(60, 110, 200, 255), width, kButtonHeight);
-        button->setPosition(Vec2(kMargin + i * (width + kMargin), kMargin));
-        auto* label = Label::createWithTTF(_content.buttons[i], kGameFont, 26);
-        label->setPosition(Vec2(width / 2, kButtonHeight / 2));
-        button->addChild(label);
-        _panel->addChild(button);
-        _buttons.push_back(button);
+        const Rect place(kMargin + i * (width + kMargin), kMargin, width, kButtonHeight);
+        _buttons.push_back(addButton(_panel, _content.buttons[i], place));
     }
 }
 
@@ -99,7 +83,7 @@ void ServiceSheet::onEnter()
     const int priority = touchPriority(OverlayLevel::Sheet) - (getParent() ? sheetsOn(getParent()) : 0);
     swallowTouches(priority, [](Touch*) { return true; }, [this](Touch* touch) {
         for (std::size_t i = 0; i < _buttons.size(); ++i)
-            if (OverlayLayer::touchHits(_buttons[i], touch))
+            if (touchHits(_buttons[i], touch))
                 return press(static_cast<int>(i));
     });
 }

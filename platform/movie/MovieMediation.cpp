@@ -14,8 +14,6 @@
 
 namespace {
 
-const char kAdapterPrefix[] = "RewardAdapter";
-
 // What the mediation's server holds for the applications registered with it:
 // each network's parameters. The game is the one application.
 const std::map<std::string, std::map<std::string, AdapterParameters>>& registeredApplications()
@@ -116,7 +114,7 @@ void MovieMediation::fetchAdInformation()
 
 void MovieMediation::addNetwork(const std::string& code, AdapterParameters parameters)
 {
-    std::unique_ptr<RewardAdapter> adapter = makeAdapter(kAdapterPrefix + code);
+    std::unique_ptr<RewardAdapter> adapter = makeAdapter(adapterClassName(code));
     if (!adapter || !adapter->isNetworkAvailable())
         return;
     addOwnEntries(code, parameters);

@@ -1,7 +1,6 @@
 #include "platform/movie/Network6000.h"
 
 #include "platform/movie/ApplicationInfo.h"
-#include "platform/movie/MovieWindow.h"
 
 namespace {
 
@@ -19,8 +18,7 @@ void Network6000::preloadAndNotify(Network6000Listener* listener)
 
 void Network6000::show()
 {
-    MovieWindow* window = MovieWindow::keyWindow();
-    playVideo(window ? window->rootView() : nullptr);
+    playVideo(keyWindowView());
 }
 
 void Network6000::dismiss()

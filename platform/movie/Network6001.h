@@ -47,7 +47,6 @@ private:
     void playEnded(float watched, bool toTheEnd) override;
     void playClosed() override;
     void playFailed() override;
-    void playClicked() override {}
 
     Network6001Listener* _listener = nullptr;
     std::string _gameId;

@@ -1,7 +1,5 @@
 #include "platform/movie/Network6002.h"
 
-#include "platform/movie/MovieWindow.h"
-
 namespace {
 
 const char kRewardName[] = "credits";
@@ -32,8 +30,7 @@ void Network6002::playVideo(const std::string& zoneId, Network6002Listener* list
 {
     _playListener = listener;
     _ended = false;
-    MovieWindow* window = MovieWindow::keyWindow();
-    SimulatedNetwork::playVideo(zoneId == _zoneId && window ? window->rootView() : nullptr);
+    SimulatedNetwork::playVideo(zoneId == _zoneId ? keyWindowView() : nullptr);
 }
 
 void Network6002::cancelAd()

@@ -45,7 +45,6 @@ private:
     void playEnded(float watched, bool toTheEnd) override;
     void playClosed() override;
     void playFailed() override;
-    void playClicked() override {}
 
     Network6002Listener* _listener = nullptr;
     Network6002Listener* _playListener = nullptr;

@@ -1,7 +1,5 @@
 #include "platform/movie/Network6004.h"
 
-#include "platform/movie/MovieWindow.h"
-
 #include <cmath>
 
 namespace {
@@ -21,8 +19,7 @@ void Network6004::start(const std::string& mediaId, Network6004Listener* listene
 
 void Network6004::show()
 {
-    MovieWindow* window = MovieWindow::keyWindow();
-    playVideo(window ? window->rootView() : nullptr);
+    playVideo(keyWindowView());
 }
 
 void Network6004::videoLoaded()

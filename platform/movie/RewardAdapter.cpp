@@ -25,6 +25,11 @@ cocos2d::Node* parameterView(const AdapterParameters& parameters, const std::str
     return view ? *view : nullptr;
 }
 
+std::string adapterClassName(const std::string& networkCode)
+{
+    return "RewardAdapter" + networkCode;
+}
+
 void RewardAdapter::report(void (RewardAdapterListener::*what)())
 {
     if (_listener)

@@ -29,6 +29,9 @@ constexpr const char* zoneId = "zone_id";
 constexpr const char* mediaId = "media_id";
 } // namespace AdapterKeys
 
+// The adapter class for a network code, as the mediation names it.
+std::string adapterClassName(const std::string& networkCode);
+
 // Where an adapter sends its reports: the mediation.
 class RewardAdapterListener
 {

@@ -3,19 +3,6 @@
 #include "platform/desktop/SystemLog.h"
 #include "platform/movie/ApplicationInfo.h"
 
-namespace {
-
-const char kName[] = "RewardAdapter6000";
-
-} // namespace
-
-RewardAdapter6000::RewardAdapter6000() : _network(std::make_unique<Network6000>()) {}
-
-bool RewardAdapter6000::isNetworkAvailable()
-{
-    return availableOrLogged("Network6000");
-}
-
 void RewardAdapter6000::configure(const AdapterParameters& parameters)
 {
     // A key the application carries itself wins over the mediation's.
@@ -25,66 +12,67 @@ void RewardAdapter6000::configure(const AdapterParameters& parameters)
 
 void RewardAdapter6000::start()
 {
-    logEvent(kName, "start");
-    _network->setDisplayListener(this);
-    _network->setPlaybackListener(this);
-    _network->preloadAndNotify(this);
+    logEvent("start");
+    _network.setDisplayListener(this);
+    _network.setPlaybackListener(this);
+    _network.preloadAndNotify(this);
 }
 
 bool RewardAdapter6000::isReady()
 {
-    return _network->isReadyForDisplay();
+    return _network.isReadyForDisplay();
 }
 
 void RewardAdapter6000::show()
 {
-    if (_network->isReadyForDisplay())
-        _network->show();
+    if (_network.isReadyForDisplay())
+        _network.show();
 }
 
 void RewardAdapter6000::cancel()
 {
-    _network->dismiss();
+    _network.dismiss();
 }
 
 void RewardAdapter6000::adLoaded()
 {
-    logEvent(kName, "adLoaded");
+    logEvent("adLoaded");
     report(&RewardAdapterListener::adapterVideoFetched);
 }
 
 void RewardAdapter6000::adLoadFailed(int errorCode)
 {
-    systemLog("movie", "%s: adLoadFailed %d", kName, errorCode);
+    systemLog("movie", "%s: adLoadFailed %d", name().c_str(), errorCode);
     reloadMovie();
 }
 
 void RewardAdapter6000::adDisplayed()
 {
-    logEvent(kName, "adDisplayed");
+    logEvent("adDisplayed");
 }
 
 void RewardAdapter6000::adHidden()
 {
-    logEvent(kName, "adHidden");
+    logEvent("adHidden");
     report(&RewardAdapterListener::adapterVideoHidden);
     closeAds();
 }
 
 void RewardAdapter6000::adClicked()
 {
-    logEvent(kName, "adClicked");
+    logEvent("adClicked");
 }
 
 void RewardAdapter6000::videoPlaybackBegan()
 {
-    logEvent(kName, "videoPlaybackBegan");
+    logEvent("videoPlaybackBegan");
     report(&RewardAdapterListener::adapterPlaybackStarted);
 }
 
 void RewardAdapter6000::videoPlaybackEnded(double percentPlayed, bool fullyWatched)
 {
-    systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", kName, percentPlayed, fullyWatched ? "full" : "partial");
+    systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", name().c_str(), percentPlayed,
+              fullyWatched ? "full" : "partial");
     if (fullyWatched)
         report(&RewardAdapterListener::adapterPlaybackCompleted);
     else

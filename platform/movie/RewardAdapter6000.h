@@ -1,19 +1,16 @@
 #pragma once
 
 #include "platform/movie/Network6000.h"
-#include "platform/movie/RewardAdapter.h"
+#include "platform/movie/NetworkAdapter.h"
 
-#include <memory>
 
 // Network 6000 for the mediation. A load failure asks the rewarded-video
 // service to reload at once instead of telling the mediation; the ad's hiding
 // calls CloseAds, so a video closed early earns the reward too.
-class RewardAdapter6000 : public RewardAdapter, private Network6000Listener
+class RewardAdapter6000 : public NetworkAdapter<Network6000>, private Network6000Listener
 {
 public:
-    RewardAdapter6000();
 
-    bool isNetworkAvailable() override;
     void configure(const AdapterParameters& parameters) override;
     void start() override;
     bool isReady() override;
@@ -28,9 +25,4 @@ public:
     void adClicked() override;
     void videoPlaybackBegan() override;
     void videoPlaybackEnded(double percentPlayed, bool fullyWatched) override;
-
-    Network6000& network() { return *_network; }
-
-private:
-    std::unique_ptr<Network6000> _network;
 };

@@ -4,22 +4,9 @@
 
 #include "engine/cocos2d.h"
 
-namespace {
-
-const char kName[] = "RewardAdapter6001";
-
-} // namespace
-
-RewardAdapter6001::RewardAdapter6001() : _network(std::make_unique<Network6001>()) {}
-
 RewardAdapter6001::~RewardAdapter6001()
 {
     CC_SAFE_RELEASE_NULL(viewController);
-}
-
-bool RewardAdapter6001::isNetworkAvailable()
-{
-    return availableOrLogged("Network6001");
 }
 
 void RewardAdapter6001::configure(const AdapterParameters& parameters)
@@ -28,8 +15,8 @@ void RewardAdapter6001::configure(const AdapterParameters& parameters)
     CC_SAFE_RETAIN(view);
     CC_SAFE_RELEASE(viewController);
     viewController = view;
-    _network->setListener(this);
-    _network->setTestDeveloperId(parameterText(parameters, AdapterKeys::developerId));
+    _network.setListener(this);
+    _network.setTestDeveloperId(parameterText(parameters, AdapterKeys::developerId));
     gameId = parameterText(parameters, AdapterKeys::gameId);
 }
 
@@ -37,57 +24,57 @@ void RewardAdapter6001::start()
 {
     if (!viewController)
         return;
-    _network->start(gameId, viewController);
-    _network->setViewController(viewController);
+    _network.start(gameId, viewController);
+    _network.setViewController(viewController);
 }
 
 bool RewardAdapter6001::isReady()
 {
-    return _network->canShow();
+    return _network.canShow();
 }
 
 void RewardAdapter6001::show()
 {
-    if (_network->canShow())
-        _network->show();
+    if (_network.canShow())
+        _network.show();
 }
 
 void RewardAdapter6001::cancel()
 {
-    _network->stopAll();
+    _network.stopAll();
 }
 
 void RewardAdapter6001::videoReady()
 {
-    logEvent(kName, "videoReady");
+    logEvent("videoReady");
     report(&RewardAdapterListener::adapterVideoFetched);
 }
 
 void RewardAdapter6001::videoLoadFailed()
 {
-    logEvent(kName, "videoLoadFailed");
+    logEvent("videoLoadFailed");
     reloadMovie();
 }
 
 void RewardAdapter6001::videoWillShow()
 {
-    logEvent(kName, "videoWillShow");
+    logEvent("videoWillShow");
 }
 
 void RewardAdapter6001::videoDidShow()
 {
-    logEvent(kName, "videoDidShow");
+    logEvent("videoDidShow");
 }
 
 void RewardAdapter6001::videoStarted()
 {
-    logEvent(kName, "videoStarted");
+    logEvent("videoStarted");
     report(&RewardAdapterListener::adapterPlaybackStarted);
 }
 
 void RewardAdapter6001::videoFinished(const std::string& rewardItemKey, bool skipped)
 {
-    systemLog("movie", "%s: videoFinished %s %s", kName, rewardItemKey.c_str(), skipped ? "true" : "false");
+    systemLog("movie", "%s: videoFinished %s %s", name().c_str(), rewardItemKey.c_str(), skipped ? "true" : "false");
     if (skipped)
         report(&RewardAdapterListener::adapterPlaybackFailed);
     else
@@ -96,12 +83,12 @@ void RewardAdapter6001::videoFinished(const std::string& rewardItemKey, bool ski
 
 void RewardAdapter6001::videoWillHide()
 {
-    logEvent(kName, "videoWillHide");
+    logEvent("videoWillHide");
     closeAds();
     report(&RewardAdapterListener::adapterVideoHidden);
 }
 
 void RewardAdapter6001::videoDidHide()
 {
-    logEvent(kName, "videoDidHide");
+    logEvent("videoDidHide");
 }

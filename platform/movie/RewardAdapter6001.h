@@ -1,21 +1,18 @@
 #pragma once
 
 #include "platform/movie/Network6001.h"
-#include "platform/movie/RewardAdapter.h"
+#include "platform/movie/NetworkAdapter.h"
 
-#include <memory>
 #include <string>
 
 // Network 6001 for the mediation. It starts only once a display view
 // controller was configured; a load failure asks the rewarded-video service to
 // reload at once; the ad's hiding calls CloseAds before the mediation hears of it.
-class RewardAdapter6001 : public RewardAdapter, private Network6001Listener
+class RewardAdapter6001 : public NetworkAdapter<Network6001>, private Network6001Listener
 {
 public:
-    RewardAdapter6001();
     ~RewardAdapter6001() override;
 
-    bool isNetworkAvailable() override;
     void configure(const AdapterParameters& parameters) override;
     void start() override;
     bool isReady() override;
@@ -32,11 +29,6 @@ public:
     void videoWillHide() override;
     void videoDidHide() override;
 
-    Network6001& network() { return *_network; }
-
     cocos2d::Node* viewController = nullptr;
     std::string gameId;
-
-private:
-    std::unique_ptr<Network6001> _network;
 };

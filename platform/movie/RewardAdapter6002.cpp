@@ -2,19 +2,6 @@
 
 #include "platform/desktop/SystemLog.h"
 
-namespace {
-
-const char kName[] = "RewardAdapter6002";
-
-} // namespace
-
-RewardAdapter6002::RewardAdapter6002() : _network(std::make_unique<Network6002>()) {}
-
-bool RewardAdapter6002::isNetworkAvailable()
-{
-    return availableOrLogged("Network6002");
-}
-
 void RewardAdapter6002::configure(const AdapterParameters& parameters)
 {
     appId = parameterText(parameters, AdapterKeys::appId);
@@ -27,23 +14,23 @@ void RewardAdapter6002::start()
 {
     if (displayedFlg || loadedFlg)
         return;
-    logEvent(kName, "start");
-    _network->configure(appId, zoneIds, this, true);
+    logEvent("start");
+    _network.configure(appId, zoneIds, this, true);
 }
 
 bool RewardAdapter6002::isReady()
 {
-    return _network->zoneStatus(adShowZoneId) == Network6002::zoneActive;
+    return _network.zoneStatus(adShowZoneId) == Network6002::zoneActive;
 }
 
 void RewardAdapter6002::show()
 {
-    _network->playVideo(adShowZoneId, this, false, false);
+    _network.playVideo(adShowZoneId, this, false, false);
 }
 
 void RewardAdapter6002::cancel()
 {
-    _network->cancelAd();
+    _network.cancelAd();
     displayedFlg = false;
     loadedFlg = false;
 }
@@ -58,7 +45,7 @@ void RewardAdapter6002::zoneAvailabilityChanged(bool available, const std::strin
 
 void RewardAdapter6002::adStarted()
 {
-    logEvent(kName, "adStarted");
+    logEvent("adStarted");
     report(&RewardAdapterListener::adapterPlaybackStarted);
     displayedFlg = true;
 }
@@ -67,14 +54,14 @@ void RewardAdapter6002::adFinished()
 {
     displayedFlg = false;
     loadedFlg = false;
-    logEvent(kName, "adFinished");
+    logEvent("adFinished");
     report(&RewardAdapterListener::adapterPlaybackCompleted);
     closeAds();
 }
 
 void RewardAdapter6002::attemptFinished(bool shown, const std::string& zoneId)
 {
-    systemLog("movie", "%s: attemptFinished %s %s", kName, shown ? "shown" : "not shown", zoneId.c_str());
+    systemLog("movie", "%s: attemptFinished %s %s", name().c_str(), shown ? "shown" : "not shown", zoneId.c_str());
     report(&RewardAdapterListener::adapterPlaybackFailed);
 }
 

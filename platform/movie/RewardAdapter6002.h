@@ -1,21 +1,18 @@
 #pragma once
 
 #include "platform/movie/Network6002.h"
-#include "platform/movie/RewardAdapter.h"
+#include "platform/movie/NetworkAdapter.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 // Network 6002 for the mediation. It configures the network at most once per
 // load-and-show cycle, and calls CloseAds when a video finishes; the end of
 // every play attempt reaches the mediation as a failed playback.
-class RewardAdapter6002 : public RewardAdapter, private Network6002Listener
+class RewardAdapter6002 : public NetworkAdapter<Network6002>, private Network6002Listener
 {
 public:
-    RewardAdapter6002();
 
-    bool isNetworkAvailable() override;
     void configure(const AdapterParameters& parameters) override;
     void start() override;
     bool isReady() override;
@@ -29,14 +26,9 @@ public:
     void attemptFinished(bool shown, const std::string& zoneId) override;
     void rewardGranted(bool success, const std::string& name, int amount, const std::string& zoneId) override;
 
-    Network6002& network() { return *_network; }
-
     bool loadedFlg = false;
     bool displayedFlg = false;
     std::string appId;
     std::vector<std::string> zoneIds;
     std::string adShowZoneId;
-
-private:
-    std::unique_ptr<Network6002> _network;
 };

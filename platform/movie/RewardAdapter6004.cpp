@@ -4,17 +4,9 @@
 
 namespace {
 
-const char kName[] = "RewardAdapter6004";
 const int kLastPlaybackReason = 7;
 
 } // namespace
-
-RewardAdapter6004::RewardAdapter6004() : _network(std::make_unique<Network6004>()) {}
-
-bool RewardAdapter6004::isNetworkAvailable()
-{
-    return availableOrLogged("Network6004");
-}
 
 void RewardAdapter6004::configure(const AdapterParameters& parameters)
 {
@@ -23,18 +15,18 @@ void RewardAdapter6004::configure(const AdapterParameters& parameters)
 
 void RewardAdapter6004::start()
 {
-    _network->start(mediaId, this);
+    _network.start(mediaId, this);
 }
 
 bool RewardAdapter6004::isReady()
 {
-    return _network->canShow();
+    return _network.canShow();
 }
 
 void RewardAdapter6004::show()
 {
-    if (_network->canShow())
-        _network->show();
+    if (_network.canShow())
+        _network.show();
 }
 
 void RewardAdapter6004::cancel() {}
@@ -51,20 +43,20 @@ void RewardAdapter6004::networkInitialised()
 
 void RewardAdapter6004::networkFailed(int reasonCode)
 {
-    logEvent(kName, "networkFailed");
-    systemLog("movie", "%s: reason %d %s", kName, reasonCode, reasonWord(reasonCode));
+    logEvent("networkFailed");
+    systemLog("movie", "%s: reason %d %s", name().c_str(), reasonCode, reasonWord(reasonCode));
     report(&RewardAdapterListener::adapterFetchFailed);
 }
 
 void RewardAdapter6004::adAboutToStart()
 {
-    logEvent(kName, "adAboutToStart");
+    logEvent("adAboutToStart");
     report(&RewardAdapterListener::adapterPlaybackStarted);
 }
 
 void RewardAdapter6004::adEnded(int playTime, bool skipped, const std::string& rewardParameter)
 {
-    systemLog("movie", "%s: adEnded %d s %s %s", kName, playTime, skipped ? "skipped" : "watched",
+    systemLog("movie", "%s: adEnded %d s %s %s", name().c_str(), playTime, skipped ? "skipped" : "watched",
               rewardParameter.c_str());
     if (skipped)
         report(&RewardAdapterListener::adapterPlaybackFailed);
@@ -74,17 +66,17 @@ void RewardAdapter6004::adEnded(int playTime, bool skipped, const std::string& r
 
 void RewardAdapter6004::adClosed()
 {
-    logEvent(kName, "adClosed");
+    logEvent("adClosed");
     report(&RewardAdapterListener::adapterVideoHidden);
     closeAds();
 }
 
 void RewardAdapter6004::adClicked()
 {
-    logEvent(kName, "adClicked");
+    logEvent("adClicked");
 }
 
 void RewardAdapter6004::canShowChanged(bool canShow)
 {
-    systemLog("movie", "%s: canShowChanged %s", kName, canShow ? "true" : "false");
+    systemLog("movie", "%s: canShowChanged %s", name().c_str(), canShow ? "true" : "false");
 }

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "platform/movie/Network6004.h"
-#include "platform/movie/RewardAdapter.h"
+#include "platform/movie/NetworkAdapter.h"
 
-#include <memory>
 #include <string>
 
 // Network 6004 for the mediation. The network's initialisation counts as a
 // fetched video and its failures as failed fetches; the ad's closing calls
 // CloseAds, so a skipped video earns the reward too. Cancelling leaves the
 // network alone.
-class RewardAdapter6004 : public RewardAdapter, private Network6004Listener
+class RewardAdapter6004 : public NetworkAdapter<Network6004>, private Network6004Listener
 {
 public:
-    RewardAdapter6004();
 
-    bool isNetworkAvailable() override;
     void configure(const AdapterParameters& parameters) override;
     void start() override;
     bool isReady() override;
@@ -34,10 +31,5 @@ public:
     // The word the failure log gives a reason code.
     static const char* reasonWord(int reasonCode);
 
-    Network6004& network() { return *_network; }
-
     std::string mediaId;
-
-private:
-    std::unique_ptr<Network6004> _network;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/SystemLog.h"
 #include "platform/movie/MovieSettings.h"
+#include "platform/movie/MovieWindow.h"
 
 #include "engine/cocos2d.h"
 
@@ -18,6 +19,17 @@ bool SimulatedNetwork::isClassPresent(const std::string& className)
     const std::string prefix = kClassPrefix;
     return className.compare(0, prefix.size(), prefix) == 0 &&
            MovieSettings::isNetworkPresent(className.substr(prefix.size()));
+}
+
+std::string SimulatedNetwork::className() const
+{
+    return kClassPrefix + _code;
+}
+
+Node* SimulatedNetwork::keyWindowView()
+{
+    MovieWindow* window = MovieWindow::keyWindow();
+    return window ? window->rootView() : nullptr;
 }
 
 SimulatedNetwork::SimulatedNetwork(const std::string& code, const std::string& displayName, int artIndex)

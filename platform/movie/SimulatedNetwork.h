@@ -24,6 +24,8 @@ public:
     // Whether a network's SDK is in the program: its class name is
     // "Network" + code, and the settings say which codes are present.
     static bool isClassPresent(const std::string& className);
+    // This network's SDK class name.
+    std::string className() const;
 
     const std::string& code() const { return _code; }
     bool hasVideo() const { return _hasVideo; }
@@ -44,6 +46,8 @@ protected:
     void playVideo(cocos2d::Node* view);
     // Drops a load under way, a ready video and a playing one, all unreported.
     void dropVideo();
+    // Where a network that is handed no view plays: the window that has the input, if any.
+    static cocos2d::Node* keyWindowView();
 
     virtual void videoLoaded() = 0;
     virtual void videoLoadFailed() = 0;
@@ -51,7 +55,8 @@ protected:
     virtual void playEnded(float watched, bool toTheEnd) = 0;
     virtual void playClosed() = 0;
     virtual void playFailed() = 0;
-    virtual void playClicked() = 0;
+    // Not every network tells of a click.
+    virtual void playClicked() {}
 
 private:
     void videoStarted() override;

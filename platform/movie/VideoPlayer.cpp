@@ -2,7 +2,6 @@
 
 #include "game/support/AudioManager.h"
 #include "game/support/GameFont.h"
-#include "platform/desktop/OverlayLevel.h"
 
 #include <algorithm>
 
@@ -117,21 +116,14 @@ void VideoPlayer::onEnter()
 {
     Node::onEnter();
     scheduleUpdate();
-    _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->setSwallowTouches(true);
-    _touchListener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    _touchListener->onTouchEnded = [this](Touch* touch, Event*) { onTap(convertToNodeSpace(touch->getLocation())); };
-    listenAt(OverlayLevel::PlayerControls, _touchListener);
+    swallowTouches(OverlayLevel::PlayerControls, [this](Touch*) { return isVisible(); },
+                   [this](Touch* touch) { onTap(convertToNodeSpace(touch->getLocation())); });
 }
 
 void VideoPlayer::onExit()
 {
-    if (_touchListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener = nullptr;
-    }
     unscheduleUpdate();
-    Node::onExit();
+    ModalOverlay::onExit();
 }
 
 void VideoPlayer::update(float dt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ protected:
 // One video on the full window: the animation, a progress bar and, once
 // skipping is allowed, a close box. It reports to its listener and takes
 // itself away when the video closes; a tap beside the close box is a click.
-class VideoPlayer : public cocos2d::Node
+class VideoPlayer : public ModalOverlay<cocos2d::Node>
 {
 public:
     static VideoPlayer* create(const VideoClip& clip, VideoPlayerListener* listener);
@@ -61,5 +62,4 @@ private:
     bool _started = false;
     cocos2d::LayerColor* _progressFill = nullptr;
     cocos2d::Sprite* _closeBox = nullptr;
-    cocos2d::EventListenerTouchOneByOne* _touchListener = nullptr;
 };

@@ -42,7 +42,6 @@ private:
     ~ComposeSheet() override;
     bool init(const Content& content, std::function<void(bool)> done);
     void build();
-    cocos2d::Node* addButton(const std::string& title, float x, const cocos2d::Color4B& color);
     void addThumbnail(float centerY);
     void close(bool posted);
 

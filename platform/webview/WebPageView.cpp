@@ -1,7 +1,6 @@
 #include "platform/webview/WebPageView.h"
 
 #include "game/support/GameFont.h"
-#include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/SystemBrowser.h"
 
 USING_NS_CC;
@@ -93,20 +92,11 @@ void WebPageView::layoutContent()
 void WebPageView::onEnter()
 {
     Node::onEnter();
-    _listener = OverlayLayer::listenForTaps(this, [this](Touch* touch) {
+    swallowTapsOnView([this](Touch* touch) {
         const std::string link = linkAt(convertToNodeSpace(touch->getLocation()));
         if (!link.empty())
             SystemBrowser::open(link);
     });
-}
-
-void WebPageView::onExit()
-{
-    if (_listener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
-        _listener = nullptr;
-    }
-    Node::onExit();
 }
 
 std::string WebPageView::linkAt(const Vec2& local) const

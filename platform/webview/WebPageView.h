@@ -3,6 +3,7 @@
 #include "platform/webview/WebPage.h"
 
 #include "engine/cocos2d.h"
+#include "platform/desktop/ModalOverlay.h"
 
 #include <SDL.h>
 
@@ -11,7 +12,7 @@
 // (red in debug mode). A tap on the picture opens the link it lies in, as
 // the page lays them out, in the system browser; the game beneath never
 // sees a tap inside the frame.
-class WebPageView : public cocos2d::Node
+class WebPageView : public ModalOverlay<cocos2d::Node>
 {
 public:
     static WebPageView* create(bool debugMode);
@@ -29,7 +30,6 @@ public:
     const std::string& shownTitle() const;
 
     void onEnter() override;
-    void onExit() override;
 
 private:
     bool initView(bool debugMode);
@@ -40,5 +40,4 @@ private:
     cocos2d::LayerColor* _background = nullptr;
     cocos2d::Sprite* _picture = nullptr;
     cocos2d::Label* _title = nullptr;
-    cocos2d::EventListenerTouchOneByOne* _listener = nullptr;
 };

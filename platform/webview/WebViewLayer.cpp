@@ -1,22 +1,22 @@
 #include "platform/webview/WebViewLayer.h"
 
-#include "game/support/GameFont.h"
+#include "platform/desktop/OverlayPanel.h"
 
 USING_NS_CC;
+using namespace OverlayPanel;
 
 namespace {
-
-const float kToolbarHeight = 96;
-const float kButtonWidth = 180;
-const float kMargin = 20;
-const float kTitleHeight = 90;
-const float kRowHeight = 76;
-const float kRowGap = 8;
 
 Size visibleSize()
 {
     return Director::getInstance()->getVisibleSize();
 }
+
+const float kToolbarHeight = 96;
+const float kButtonWidth = 180;
+const float kTitleHeight = 90;
+const float kRowHeight = 76;
+const float kRowGap = 8;
 
 } // namespace
 
@@ -37,38 +37,26 @@ bool WebViewLayer::initLayer(Actions actions)
         return false;
     _actions = std::move(actions);
     const Size visible = visibleSize();
-    addChild(LayerColor::create(Color4B(250, 246, 236, 255), visible.width, visible.height));
+    addChild(LayerColor::create(kPanelColour, visible.width, visible.height));
     auto* toolbar = LayerColor::create(Color4B(60, 72, 96, 255), visible.width, kToolbarHeight);
     toolbar->setPosition(Vec2(0, visible.height - kToolbarHeight));
     addChild(toolbar);
-    addButton("Close", closeButtonRect());
-    addButton("<", backButtonRect());
-    addButton(">", forwardButtonRect());
+    const ButtonLook toolbarButton{Color4B(240, 240, 240, 255), TextLook{kTitle.colour, 28}};
+    addButton(this, "Close", closeButtonRect(), toolbarButton);
+    addButton(this, "<", backButtonRect(), toolbarButton);
+    addButton(this, ">", forwardButtonRect(), toolbarButton);
 
-    _title = Label::createWithTTF("", kGameFont, 30, Size(visible.width - 2 * kMargin, kTitleHeight),
-                                  TextHAlignment::CENTER, TextVAlignment::CENTER);
-    _title->setColor(Color3B(40, 40, 40));
+    _title = makeLabel("", kTitle, Size(visible.width - 2 * kMargin, kTitleHeight), TextHAlignment::CENTER,
+                       TextVAlignment::CENTER);
     _title->setPosition(Vec2(visible.width / 2, visible.height - kToolbarHeight - kTitleHeight / 2));
     addChild(_title);
     _rows = Node::create();
     addChild(_rows);
-    _busy = Label::createWithTTF("Loading...", kGameFont, 24);
-    _busy->setColor(Color3B(110, 110, 110));
+    _busy = makeLabel("Loading...", TextLook{Color3B(110, 110, 110), 24});
     _busy->setPosition(Vec2(visible.width / 2, kMargin + 20));
     _busy->setVisible(false);
     addChild(_busy);
     return true;
-}
-
-void WebViewLayer::addButton(const char* text, const Rect& rect)
-{
-    auto* button = LayerColor::create(Color4B(240, 240, 240, 255), rect.size.width, rect.size.height);
-    button->setPosition(rect.origin);
-    auto* label = Label::createWithTTF(text, kGameFont, 28);
-    label->setColor(Color3B(40, 40, 40));
-    label->setPosition(Vec2(rect.size.width / 2, rect.size.height / 2));
-    button->addChild(label);
-    addChild(button);
 }
 
 Rect WebViewLayer::toolbarButtonRect(int slot) const
@@ -114,9 +102,9 @@ void WebViewLayer::showPage(const WebPage& page)
         _links.push_back(link);
         auto* row = LayerColor::create(Color4B(225, 232, 245, 255), rect.size.width, rect.size.height);
         row->setPosition(rect.origin);
-        auto* label = Label::createWithTTF(link.text, kGameFont, 24, Size(rect.size.width - 2 * kMargin, rect.size.height),
-                                           TextHAlignment::LEFT, TextVAlignment::CENTER);
-        label->setColor(Color3B(30, 60, 140));
+        Label* label = makeLabel(link.text, TextLook{Color3B(30, 60, 140), 24},
+                                 Size(rect.size.width - 2 * kMargin, rect.size.height), TextHAlignment::LEFT,
+                                 TextVAlignment::CENTER);
         label->setPosition(Vec2(rect.size.width / 2, rect.size.height / 2));
         row->addChild(label);
         _rows->addChild(row);

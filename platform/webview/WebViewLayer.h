@@ -39,7 +39,6 @@ public:
 private:
     bool initLayer(Actions actions);
     cocos2d::Rect toolbarButtonRect(int slot) const;
-    void addButton(const char* text, const cocos2d::Rect& rect);
     void tapAt(const cocos2d::Vec2& point);
 
     Actions _actions;

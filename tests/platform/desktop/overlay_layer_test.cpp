@@ -4,6 +4,7 @@
 
 #include "tests/support/FrameProbe.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SceneTouches.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ protected:
     OverlayLayerTest()
     {
         Scene* scene = Scene::create();
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](Touch*, Event*) {
-            ++sceneTouches;
-            return true;
-        };
-        scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+        zgtest::countSceneTouches(scene, sceneTouches);
         engine.runScene(scene);
     }
 

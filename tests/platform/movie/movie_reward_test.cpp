@@ -6,6 +6,7 @@
 #include "platform/movie/MyMovieReward.h"
 
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/SceneTouches.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +113,7 @@ protected:
     MovieWindowInput()
     {
         Scene* scene = Scene::create();
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](Touch*, Event*) {
-            ++sceneTouches;
-            return true;
-        };
-        scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+        zgtest::countSceneTouches(scene, sceneTouches);
         engine.runScene(scene);
     }
     int sceneTouches = 0;

@@ -6,6 +6,7 @@
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/share/ShareAddress.h"
 #include "tests/support/PictureManifest.h"
+#include "tests/support/SceneTouches.h"
 
 #include <nlohmann/json.hpp>
 
@@ -245,13 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Posts, UnkeptPosts,
 TEST_F(ShareTest, SheetTakesTouchesFromTheGame)
 {
     int sceneTouches = 0;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&sceneTouches](Touch*, Event*) {
-        ++sceneTouches;
-        return true;
-    };
-    Scene* scene = Director::getInstance()->getRunningScene();
-    scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    zgtest::countSceneTouches(Director::getInstance()->getRunningScene(), sceneTouches);
     sheets(true, false, false);
     share->setInfo(kText, kLink, "Title", SharePicture());
     share->shareTwitter();
