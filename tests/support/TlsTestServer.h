@@ -1,6 +1,7 @@
 #pragma once
 // An HTTPS server on 127.0.0.1 with a fresh self-signed certificate, run
 // through the openssl command-line tool; available() is false without it.
+#include <cstdio>
 #include <string>
 #include <sys/types.h>
 
@@ -8,6 +9,8 @@ class TlsTestServer {
 public:
     TlsTestServer();
     ~TlsTestServer();
+    TlsTestServer(const TlsTestServer&) = delete;
+    TlsTestServer& operator=(const TlsTestServer&) = delete;
 
     bool available() const { return pid_ > 0; }
     // "127.0.0.1:PORT".
@@ -17,4 +20,5 @@ public:
 private:
     pid_t pid_ = -1;
     int port_ = 0;
+    std::FILE* output_ = nullptr;
 };
