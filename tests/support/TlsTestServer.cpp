@@ -52,30 +52,30 @@ TlsTestServer::TlsTestServer() {
     int output[2];
     if (pipe2(output, O_CLOEXEC) == 0) {
         // Port 0: the server takes a free port itself, so no other suite can take it in between.
-        pid_ = spawnQuietly({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key, "-www"},
+        _pid = spawnQuietly({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key, "-www"},
                             output[1]);
         close(output[1]);
-        output_ = fdopen(output[0], "r");
+        _output = fdopen(output[0], "r");
     }
     // "ACCEPT 127.0.0.1:PORT" comes once the key is read and the port listens,
     // however long a busy machine takes to get there; the end of the output
     // instead says the server did not start.
     char line[256];
-    while (pid_ > 0 && output_ != nullptr && port_ == 0 && std::fgets(line, sizeof line, output_) != nullptr)
-        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port_);
+    while (_pid > 0 && _output != nullptr && _port == 0 && std::fgets(line, sizeof line, _output) != nullptr)
+        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &_port);
     unlink(key.c_str());
     unlink(cert.c_str());
 }
 
 TlsTestServer::~TlsTestServer() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+    if (_pid > 0) {
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
     }
     // Kept open until the server ends: it writes a line for each connection.
-    if (output_ != nullptr) std::fclose(output_);
+    if (_output != nullptr) std::fclose(_output);
 }
 
-std::string TlsTestServer::host() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string TlsTestServer::host() const { return "127.0.0.1:" + std::to_string(_port); }
 
 std::string TlsTestServer::url(const std::string& path) const { return "https://" + host() + path; }

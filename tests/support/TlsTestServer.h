@@ -12,13 +12,13 @@ public:
     TlsTestServer(const TlsTestServer&) = delete;
     TlsTestServer& operator=(const TlsTestServer&) = delete;
 
-    bool available() const { return pid_ > 0; }
+    bool available() const { return _pid > 0; }
     // "127.0.0.1:PORT".
     std::string host() const;
     std::string url(const std::string& path) const;
 
 private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-    std::FILE* output_ = nullptr;
+    pid_t _pid = -1;
+    int _port = 0;
+    std::FILE* _output = nullptr;
 };
