@@ -51,13 +51,13 @@ public:
 
     // Volumes from 0 to 1 (clamped); kept even while there is no device.
     float getBackgroundMusicVolume() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return musicVolume_;
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _musicVolume;
     }
     void setBackgroundMusicVolume(float volume);
     float getEffectsVolume() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return effectsVolume_;
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _effectsVolume;
     }
     void setEffectsVolume(float volume);
 
@@ -67,7 +67,7 @@ public:
     // "playEffect sounds/hit.mp3", "playBackgroundMusic sounds/bgm.mp3 loop",
     // "stopAllEffects". An empty function stops the reports.
     using CallObserver = std::function<void(const std::string& call)>;
-    void setCallObserver(CallObserver observer) { observer_ = std::move(observer); }
+    void setCallObserver(CallObserver observer) { _observer = std::move(observer); }
 
     // Opens the device (loading the mixer, starting SDL's audio) on a thread
     // of its own once the engine's first frame is drawn, so that neither the
@@ -86,7 +86,7 @@ private:
     SimpleAudioEngine() = default;
 
     void report(const char* operation, const char* file = nullptr, bool loop = false);
-    // The members below, from openDevice() on, expect mutex_ to be held.
+    // The members below, from openDevice() on, expect _mutex to be held.
     bool openDevice();
     void finishOpening(const MixerLibrary* mixer);
     template <typename Work>
@@ -97,26 +97,26 @@ private:
     void startMusic(const std::string& name, const std::string& fullPath, bool loop);
     void releaseAll();
 
-    mutable std::mutex mutex_;
+    mutable std::mutex _mutex;
     enum class Device { Untried, Opening, Open, Missing };
-    Device device_ = Device::Untried;
-    const MixerLibrary* mix_ = nullptr;
-    std::thread opener_;
-    std::shared_ptr<StartSignal> openerMayStart_;
-    std::atomic<bool> ending_{false};
-    std::condition_variable opened_;
+    Device _device = Device::Untried;
+    const MixerLibrary* _mix = nullptr;
+    std::thread _opener;
+    std::shared_ptr<StartSignal> _openerMayStart;
+    std::atomic<bool> _ending{false};
+    std::condition_variable _opened;
     // Work asked for while the device was opening, done in order once it is open.
-    std::vector<std::function<void()>> deferred_;
+    std::vector<std::function<void()>> _deferred;
     // Keyed by the names as the game gives them, so that a sound played
     // again needs no file search.
-    std::map<std::string, Mix_Chunk*> effects_;
-    Mix_Music* music_ = nullptr;
-    std::string musicName_;
-    std::set<std::string> unplayable_;  // names already logged as unusable
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
-    unsigned int lastEffectId_ = 0;
-    CallObserver observer_;
+    std::map<std::string, Mix_Chunk*> _effects;
+    Mix_Music* _music = nullptr;
+    std::string _musicName;
+    std::set<std::string> _unplayable;  // names already logged as unusable
+    float _musicVolume = 1.0f;
+    float _effectsVolume = 1.0f;
+    unsigned int _lastEffectId = 0;
+    CallObserver _observer;
 };
 
 }  // namespace CocosDenshion

@@ -12,13 +12,13 @@ public:
     // make() is called only when there is no object yet.
     template <class Make>
     T* get(Make make) {
-        if (!object_) object_.reset(make());
-        return object_.get();
+        if (!_object) _object.reset(make());
+        return _object.get();
     }
-    void reset() { object_.reset(); }
+    void reset() { _object.reset(); }
 
 private:
-    std::unique_ptr<T> object_;
+    std::unique_ptr<T> _object;
 };
 
 }  // namespace cocos2d

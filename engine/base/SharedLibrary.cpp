@@ -26,18 +26,18 @@ void SharedLibrary::substitute(const std::string& soname, const std::string& rep
     substitutes[soname] = replacement;
 }
 
-SharedLibrary::SharedLibrary(std::string soname) : soname_(substituteFor(soname)) {
+SharedLibrary::SharedLibrary(std::string soname) : _soname(substituteFor(soname)) {
     // Local symbols: nothing opened later should resolve against this one by accident.
-    handle_ = dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_ == nullptr) log("library: cannot load %s (%s)", soname_.c_str(), dlerror());
+    _handle = dlopen(_soname.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (_handle == nullptr) log("library: cannot load %s (%s)", _soname.c_str(), dlerror());
 }
 
 void* SharedLibrary::lookup(const char* name) {
-    if (handle_ == nullptr) return nullptr;
-    void* symbol = dlsym(handle_, name);
+    if (_handle == nullptr) return nullptr;
+    void* symbol = dlsym(_handle, name);
     if (symbol == nullptr) {
-        if (missing_ == 0) log("library: %s lacks %s", soname_.c_str(), name);
-        ++missing_;
+        if (_missing == 0) log("library: %s lacks %s", _soname.c_str(), name);
+        ++_missing;
     }
     return symbol;
 }

@@ -37,7 +37,7 @@ public:
     }
 
     // True when the library opened and every name asked for was found.
-    bool complete() const { return handle_ != nullptr && missing_ == 0; }
+    bool complete() const { return _handle != nullptr && _missing == 0; }
 
     // Seam for tests: openings of soname from now on open replacement instead
     // (a library that is not installed, or one lacking the functions).
@@ -46,9 +46,9 @@ public:
 private:
     void* lookup(const char* name);
 
-    std::string soname_;
-    void* handle_ = nullptr;
-    int missing_ = 0;
+    std::string _soname;
+    void* _handle = nullptr;
+    int _missing = 0;
 };
 
 // Loads a binding (see ZG_LIBRARY_BINDING) from the named library and hands a complete one to `start`

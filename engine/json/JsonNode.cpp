@@ -34,8 +34,8 @@ JsonNode JsonNode::parse(const char* text, std::size_t length) {
 JsonNode JsonNode::parse(const std::string& text) { return parse(text.data(), text.size()); }
 
 JsonNode::Kind JsonNode::kind() const {
-    if (node_ == nullptr) return Kind::Missing;
-    switch (node_->type()) {
+    if (_node == nullptr) return Kind::Missing;
+    switch (_node->type()) {
     case nlohmann::ordered_json::value_t::null: return Kind::Null;
     case nlohmann::ordered_json::value_t::boolean: return Kind::Boolean;
     case nlohmann::ordered_json::value_t::number_integer:
@@ -50,32 +50,32 @@ JsonNode::Kind JsonNode::kind() const {
 
 JsonNode JsonNode::getItem(const std::string& name) const {
     if (!isObject()) return JsonNode();
-    for (const auto& member : node_->items()) {
-        if (sameNameIgnoringCase(member.key(), name)) return JsonNode(root_, &member.value());
+    for (const auto& member : _node->items()) {
+        if (sameNameIgnoringCase(member.key(), name)) return JsonNode(_root, &member.value());
     }
     return JsonNode();
 }
 
 std::string JsonNode::asString(const std::string& fallback) const {
-    return isString() ? node_->get_ref<const std::string&>() : fallback;
+    return isString() ? _node->get_ref<const std::string&>() : fallback;
 }
 
 double JsonNode::asDouble(double fallback) const {
-    return isNumber() ? node_->get<double>() : fallback;
+    return isNumber() ? _node->get<double>() : fallback;
 }
 
 int JsonNode::asInt(int fallback) const {
     if (!isNumber()) return fallback;
     // Unsigned first: the library counts unsigned numbers as integers too.
-    if (node_->is_number_unsigned()) {
-        const auto v = node_->get<unsigned long long>();
+    if (_node->is_number_unsigned()) {
+        const auto v = _node->get<unsigned long long>();
         return v > static_cast<unsigned long long>(INT_MAX) ? INT_MAX : static_cast<int>(v);
     }
-    if (node_->is_number_integer()) {
-        const auto v = node_->get<long long>();
+    if (_node->is_number_integer()) {
+        const auto v = _node->get<long long>();
         return v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : static_cast<int>(v);
     }
-    const double v = std::trunc(node_->get<double>());
+    const double v = std::trunc(_node->get<double>());
     return v <= INT_MIN ? INT_MIN : v >= INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 

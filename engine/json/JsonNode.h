@@ -47,11 +47,11 @@ public:
 
 private:
     JsonNode(std::shared_ptr<const nlohmann::ordered_json> root, const nlohmann::ordered_json* node)
-        : root_(std::move(root)), node_(node) {}
+        : _root(std::move(root)), _node(node) {}
 
     // Keeps the whole document alive for as long as any view of it exists.
-    std::shared_ptr<const nlohmann::ordered_json> root_;
-    const nlohmann::ordered_json* node_ = nullptr;
+    std::shared_ptr<const nlohmann::ordered_json> _root;
+    const nlohmann::ordered_json* _node = nullptr;
 };
 
 }  // namespace cocos2d

@@ -10,36 +10,36 @@ namespace text {
 class ArgbSurface {
 public:
     explicit ArgbSurface(SDL_Surface* source)
-        : surface_(source && source->format->format == SDL_PIXELFORMAT_ARGB8888
+        : _surface(source && source->format->format == SDL_PIXELFORMAT_ARGB8888
                        ? source
                        : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0))
-        , owned_(surface_ != source)
+        , _owned(_surface != source)
     {
-        if (surface_)
-            SDL_LockSurface(surface_);
+        if (_surface)
+            SDL_LockSurface(_surface);
     }
     ~ArgbSurface()
     {
-        if (!surface_)
+        if (!_surface)
             return;
-        SDL_UnlockSurface(surface_);
-        if (owned_)
-            SDL_FreeSurface(surface_);
+        SDL_UnlockSurface(_surface);
+        if (_owned)
+            SDL_FreeSurface(_surface);
     }
     ArgbSurface(const ArgbSurface&) = delete;
     ArgbSurface& operator=(const ArgbSurface&) = delete;
 
-    explicit operator bool() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
+    explicit operator bool() const { return _surface != nullptr; }
+    int width() const { return _surface->w; }
+    int height() const { return _surface->h; }
     const Uint32* row(int y) const
     {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch);
     }
 
 private:
-    SDL_Surface* surface_;
-    bool owned_;
+    SDL_Surface* _surface;
+    bool _owned;
 };
 
 } // namespace text

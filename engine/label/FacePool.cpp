@@ -27,12 +27,12 @@ IdleFaces& idleFaces()
 
 TTF_Font* SizedFace::at(int points)
 {
-    if (!font_ || points == points_)
-        return font_;
-    if (TTF_SetFontSize(font_, points) != 0)
+    if (!_font || points == _points)
+        return _font;
+    if (TTF_SetFontSize(_font, points) != 0)
         return nullptr;
-    points_ = points;
-    return font_;
+    _points = points;
+    return _font;
 }
 
 SizedFace borrowFace(const FontFace& face)

@@ -15,15 +15,15 @@ namespace text {
 class SizedFace {
 public:
     SizedFace() = default;
-    SizedFace(TTF_Font* font, int points) : font_(font), points_(points) {}
+    SizedFace(TTF_Font* font, int points) : _font(font), _points(points) {}
 
     /** The face set to `points`, which it keeps until asked for another; null when none is open or the size is refused. */
     TTF_Font* at(int points);
-    explicit operator bool() const { return font_ != nullptr; }
+    explicit operator bool() const { return _font != nullptr; }
 
 private:
-    TTF_Font* font_ = nullptr;
-    int points_ = 0;
+    TTF_Font* _font = nullptr;
+    int _points = 0;
 };
 
 /** An idle face of the file when there is one, else a newly opened one; empty when it cannot be opened. */

@@ -18,16 +18,16 @@ GlyphAtlas::Page& GlyphAtlas::openPage()
     page.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0x00FFFFFFu);
     page.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), kPageSize, kPageSize, 32,
                                                           kPageSize * 4, SDL_PIXELFORMAT_ARGB8888));
-    pages_.push_back(std::move(page));
-    return pages_.back();
+    _pages.push_back(std::move(page));
+    return _pages.back();
 }
 
 int GlyphAtlas::takePages(GlyphAtlas& other)
 {
     const int first = pageCount();
-    for (Page& page : other.pages_)
-        pages_.push_back(std::move(page));
-    other.pages_.clear();
+    for (Page& page : other._pages)
+        _pages.push_back(std::move(page));
+    other._pages.clear();
     return first;
 }
 
@@ -52,12 +52,12 @@ bool GlyphAtlas::add(SDL_Surface* source, const SDL_Rect& crop, int& pageIndex, 
     if (!source || crop.w <= 0 || crop.h <= 0 || crop.w + 2 * kPadding > kPageSize ||
         crop.h + 2 * kPadding > kPageSize)
         return false;
-    if (pages_.empty() || !place(pages_.back(), crop.w, crop.h, placed)) {
+    if (_pages.empty() || !place(_pages.back(), crop.w, crop.h, placed)) {
         Page& fresh = openPage();
         if (!fresh.surface || !place(fresh, crop.w, crop.h, placed))
             return false;
     }
-    Page& page = pages_.back();
+    Page& page = _pages.back();
     // Only the coverage is kept; the colour comes from whoever draws the glyph.
     const ArgbSurface pixels(source);
     if (!pixels)

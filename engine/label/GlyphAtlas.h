@@ -27,11 +27,11 @@ public:
     // the first of them has here; `other` is left empty.
     int takePages(GlyphAtlas& other);
 
-    int pageCount() const { return static_cast<int>(pages_.size()); }
-    SDL_Surface* page(int index) const { return pages_[index].surface.get(); }
-    unsigned version(int index) const { return pages_[index].version; }
+    int pageCount() const { return static_cast<int>(_pages.size()); }
+    SDL_Surface* page(int index) const { return _pages[index].surface.get(); }
+    unsigned version(int index) const { return _pages[index].version; }
     // Where the glyph of the page's change number `change` (0 for its first glyph) was put.
-    const SDL_Rect& cell(int index, unsigned change) const { return pages_[index].cells[change]; }
+    const SDL_Rect& cell(int index, unsigned change) const { return _pages[index].cells[change]; }
 
 private:
     struct SurfaceFree {
@@ -50,7 +50,7 @@ private:
     bool place(Page& page, int w, int h, SDL_Rect& placed);
     Page& openPage();
 
-    std::vector<Page> pages_;
+    std::vector<Page> _pages;
 };
 
 } // namespace text

@@ -90,14 +90,14 @@ void GlyphBatch::draw(const FontFace& face, int points, const std::u32string& ch
     // A face no other thread is using: a face may be used by one thread at a time.
     SizedFace borrowed = borrowFace(face);
     if (TTF_Font* font = borrowed.at(points)) {
-        placed_.reserve(characters.size());
+        _placed.reserve(characters.size());
         for (char32_t codePoint : characters) {
             if (BackgroundWork::shared().stopping())
                 break;
             // Packed here, off the main thread: taking in a whole character set
             // glyph by glyph cost the frame that did it well over its budget.
             DrawnGlyph drawn = drawGlyph(font, codePoint);
-            placed_.emplace_back(codePoint, placeGlyph(atlas_, drawn));
+            _placed.emplace_back(codePoint, placeGlyph(_atlas, drawn));
         }
     }
     returnFace(face, borrowed);
@@ -107,16 +107,16 @@ void GlyphBatch::draw(const FontFace& face, int points, const std::u32string& ch
 void GlyphBatch::finish()
 {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ready_.store(true, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _ready.store(true, std::memory_order_release);
     }
-    finished_.notify_all();
+    _finished.notify_all();
 }
 
 void GlyphBatch::wait()
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return ready(); });
+    std::unique_lock<std::mutex> lock(_mutex);
+    _finished.wait(lock, [this] { return ready(); });
 }
 
 } // namespace text

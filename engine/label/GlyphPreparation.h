@@ -48,12 +48,12 @@ public:
     GlyphBatch(const GlyphBatch&) = delete;
     GlyphBatch& operator=(const GlyphBatch&) = delete;
 
-    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    bool ready() const { return _ready.load(std::memory_order_acquire); }
     void wait();
     /** Once ready: each character with its place on the batch's own atlas pages, in the order drawn. */
-    const std::vector<std::pair<char32_t, Glyph>>& placed() const { return placed_; }
+    const std::vector<std::pair<char32_t, Glyph>>& placed() const { return _placed; }
     /** Once ready: the pages those places refer to, for a font to take in. */
-    GlyphAtlas& atlas() { return atlas_; }
+    GlyphAtlas& atlas() { return _atlas; }
 
     /** Starts drawing `characters` of the face at the size on an engine thread. */
     static std::shared_ptr<GlyphBatch> start(const FontFace& face, int points, const std::u32string& characters);
@@ -62,11 +62,11 @@ private:
     void draw(const FontFace& face, int points, const std::u32string& characters);
     void finish();
 
-    std::vector<std::pair<char32_t, Glyph>> placed_;
-    GlyphAtlas atlas_;
-    std::atomic<bool> ready_{false};
-    std::mutex mutex_;
-    std::condition_variable finished_;
+    std::vector<std::pair<char32_t, Glyph>> _placed;
+    GlyphAtlas _atlas;
+    std::atomic<bool> _ready{false};
+    std::mutex _mutex;
+    std::condition_variable _finished;
 };
 
 } // namespace text

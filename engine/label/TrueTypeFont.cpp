@@ -92,8 +92,8 @@ void TrueTypeFont::prepareAhead(const std::u32string& characters)
 void TrueTypeFont::finishPreparing()
 {
     for (auto& entry : openFonts()) {
-        if (entry.second && entry.second->prepared_) {
-            entry.second->prepared_->wait();
+        if (entry.second && entry.second->_prepared) {
+            entry.second->_prepared->wait();
             entry.second->adoptPrepared();
         }
     }
@@ -118,24 +118,24 @@ long TrueTypeFont::unpreparedGlyphsDrawn()
 }
 
 TrueTypeFont::TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize, bool hasKerningTable)
-    : font_(font)
-    , face_(face)
-    , pointSize_(pointSize)
-    , lineHeight_(TTF_FontLineSkip(font.at(pointSize)))
-    , ascent_(TTF_FontAscent(font.at(pointSize)))
-    , kerning_(hasKerningTable && TTF_GetFontKerning(font.at(pointSize)) != 0)
+    : _font(font)
+    , _face(face)
+    , _pointSize(pointSize)
+    , _lineHeight(TTF_FontLineSkip(font.at(pointSize)))
+    , _ascent(TTF_FontAscent(font.at(pointSize)))
+    , _kerning(hasKerningTable && TTF_GetFontKerning(font.at(pointSize)) != 0)
 {
 }
 
 TTF_Font* TrueTypeFont::sized() const
 {
-    return font_.at(pointSize_);
+    return _font.at(_pointSize);
 }
 
 void TrueTypeFont::startPreparing(const std::u32string& characters)
 {
     if (!characters.empty())
-        prepared_ = GlyphBatch::start(face_, pointSize_, characters);
+        _prepared = GlyphBatch::start(_face, _pointSize, characters);
 }
 
 bool TrueTypeFont::provides(char32_t codePoint) const
@@ -145,24 +145,24 @@ bool TrueTypeFont::provides(char32_t codePoint) const
 
 int TrueTypeFont::kerning(char32_t previous, char32_t codePoint) const
 {
-    if (!kerning_ || previous == 0)
+    if (!_kerning || previous == 0)
         return 0;
     return TTF_GetFontKerningSizeGlyphs32(sized(), previous, codePoint);
 }
 
 const Glyph& TrueTypeFont::glyph(char32_t codePoint)
 {
-    auto found = glyphs_.find(codePoint);
-    if (found != glyphs_.end())
+    auto found = _glyphs.find(codePoint);
+    if (found != _glyphs.end())
         return found->second;
     if (adoptPreparedIfReady()) {
-        found = glyphs_.find(codePoint);
-        if (found != glyphs_.end())
+        found = _glyphs.find(codePoint);
+        if (found != _glyphs.end())
             return found->second;
     }
     countDrawnOnDemand(codePoint);
     DrawnGlyph drawn = drawGlyph(sized(), codePoint);
-    return glyphs_.emplace(codePoint, placeGlyph(atlas_, drawn)).first->second;
+    return _glyphs.emplace(codePoint, placeGlyph(_atlas, drawn)).first->second;
 }
 
 void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
@@ -173,13 +173,13 @@ void TrueTypeFont::countDrawnOnDemand(char32_t codePoint) const
     } else if (!ahead.empty()) {
         ++drawnUnprepared;
         std::fprintf(stderr, "font: U+%04X drawn in the frame at %d pt: not among the characters drawn ahead\n",
-                     static_cast<unsigned>(codePoint), pointSize_);
+                     static_cast<unsigned>(codePoint), _pointSize);
     }
 }
 
 bool TrueTypeFont::adoptPreparedIfReady()
 {
-    if (!prepared_ || !prepared_->ready())
+    if (!_prepared || !_prepared->ready())
         return false;
     adoptPrepared();
     return true;
@@ -188,14 +188,14 @@ bool TrueTypeFont::adoptPreparedIfReady()
 void TrueTypeFont::adoptPrepared()
 {
     // The batch's pages join the atlas whole; only the places are read here.
-    const int firstPage = atlas_.takePages(prepared_->atlas());
-    for (const auto& entry : prepared_->placed()) {
+    const int firstPage = _atlas.takePages(_prepared->atlas());
+    for (const auto& entry : _prepared->placed()) {
         Glyph g = entry.second;
         if (g.hasPicture)
             g.page += firstPage;
-        glyphs_.emplace(entry.first, g);
+        _glyphs.emplace(entry.first, g);
     }
-    prepared_.reset();
+    _prepared.reset();
 }
 
 } // namespace text

@@ -43,15 +43,15 @@ public:
     TrueTypeFont(const TrueTypeFont&) = delete;
     TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
-    int lineHeight() const { return lineHeight_; }
-    int ascent() const { return ascent_; }
-    int pointSize() const { return pointSize_; }
+    int lineHeight() const { return _lineHeight; }
+    int ascent() const { return _ascent; }
+    int pointSize() const { return _pointSize; }
 
     bool provides(char32_t codePoint) const;
     int kerning(char32_t previous, char32_t codePoint) const;
     const Glyph& glyph(char32_t codePoint);
 
-    const GlyphAtlas& atlas() const { return atlas_; }
+    const GlyphAtlas& atlas() const { return _atlas; }
 
     // Takes in the glyphs drawn ahead when they are all ready, without waiting;
     // false when there were none to take.
@@ -67,15 +67,15 @@ private:
     /** Counts a glyph about to be drawn on the calling thread, by whether it was meant to be drawn ahead. */
     void countDrawnOnDemand(char32_t codePoint) const;
 
-    SizedFace& font_;
-    FontFace face_;
-    int pointSize_;
-    int lineHeight_;
-    int ascent_;
-    bool kerning_;
-    GlyphAtlas atlas_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    std::shared_ptr<GlyphBatch> prepared_;
+    SizedFace& _font;
+    FontFace _face;
+    int _pointSize;
+    int _lineHeight;
+    int _ascent;
+    bool _kerning;
+    GlyphAtlas _atlas;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+    std::shared_ptr<GlyphBatch> _prepared;
 };
 
 } // namespace text

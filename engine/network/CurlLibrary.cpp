@@ -9,9 +9,9 @@ const CurlLibrary* curlLibrary() {
     return loaded;
 }
 
-CurlLoadedAhead::CurlLoadedAhead() : loading_([] { curlLibrary(); }) {}
+CurlLoadedAhead::CurlLoadedAhead() : _loading([] { curlLibrary(); }) {}
 
-CurlLoadedAhead::~CurlLoadedAhead() { loading_.join(); }
+CurlLoadedAhead::~CurlLoadedAhead() { _loading.join(); }
 
 }  // namespace network
 }  // namespace cocos2d

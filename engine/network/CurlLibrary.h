@@ -52,7 +52,7 @@ public:
     CurlLoadedAhead& operator=(const CurlLoadedAhead&) = delete;
 
 private:
-    std::thread loading_;
+    std::thread _loading;
 };
 
 }  // namespace network

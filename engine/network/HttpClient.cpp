@@ -53,22 +53,22 @@ void HttpClient::destroyInstance() { instance.reset(); }
 
 HttpClient::HttpClient() {
     // curl is loaded (and started) by the worker's first transfer, not here.
-    worker_ = std::thread(&HttpClient::workerLoop, this);
+    _worker = std::thread(&HttpClient::workerLoop, this);
 }
 
 HttpClient::~HttpClient() {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
     }
-    wake_.notify_all();
-    worker_.join();
-    if (scheduler_ != nullptr) {
-        scheduler_->unschedule(kPumpKey, this);
-        scheduler_->release();
+    _wake.notify_all();
+    _worker.join();
+    if (_scheduler != nullptr) {
+        _scheduler->unschedule(kPumpKey, this);
+        _scheduler->release();
     }
-    for (HttpResponse* response : pending_) response->release();
-    for (HttpResponse* response : finished_) response->release();
+    for (HttpResponse* response : _pending) response->release();
+    for (HttpResponse* response : _finished) response->release();
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -77,28 +77,28 @@ void HttpClient::send(HttpRequest* request) {
     // Made here, on the main thread, so that reference counts are only ever
     // touched on the main thread; the worker fills in plain data.
     auto* response = new HttpResponse(request);
-    ++underWay_;
+    ++_underWay;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        pending_.push_back(response);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _pending.push_back(response);
     }
-    wake_.notify_one();
+    _wake.notify_one();
 }
 
 void HttpClient::hookIntoFrameLoop() {
     // Looked up on every send: the Director's scheduler may have been
     // replaced or cleared (between tests) since the last one.
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (scheduler != scheduler_) {
-        if (scheduler_ != nullptr) {
-            scheduler_->unschedule(kPumpKey, this);
-            scheduler_->release();
+    if (scheduler != _scheduler) {
+        if (_scheduler != nullptr) {
+            _scheduler->unschedule(kPumpKey, this);
+            _scheduler->release();
         }
-        scheduler_ = scheduler;
-        scheduler_->retain();
+        _scheduler = scheduler;
+        _scheduler->retain();
     }
-    if (!scheduler_->isScheduled(kPumpKey, this)) {
-        scheduler_->schedule([this](float) { dispatchResponses(); }, this, 0.0f, false, kPumpKey);
+    if (!_scheduler->isScheduled(kPumpKey, this)) {
+        _scheduler->schedule([this](float) { dispatchResponses(); }, this, 0.0f, false, kPumpKey);
     }
 }
 
@@ -106,15 +106,15 @@ void HttpClient::workerLoop() {
     for (;;) {
         HttpResponse* response = nullptr;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-            if (stopping_) return;
-            response = pending_.front();
-            pending_.pop_front();
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_pending.empty(); });
+            if (_stopping) return;
+            response = _pending.front();
+            _pending.pop_front();
         }
         perform(response->getHttpRequest(), response);
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished_.push_back(response);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _finished.push_back(response);
     }
 }
 
@@ -147,8 +147,8 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     setNumber<CURLOPT_SSL_VERIFYPEER>(*lib, curl, 1L);
     setNumber<CURLOPT_SSL_VERIFYHOST>(*lib, curl, 2L);
     setNumber<CURLOPT_NOSIGNAL>(*lib, curl, 1L);
-    setNumber<CURLOPT_CONNECTTIMEOUT>(*lib, curl, static_cast<long>(connectTimeout_.load()));
-    setNumber<CURLOPT_TIMEOUT>(*lib, curl, static_cast<long>(readTimeout_.load()));
+    setNumber<CURLOPT_CONNECTTIMEOUT>(*lib, curl, static_cast<long>(_connectTimeout.load()));
+    setNumber<CURLOPT_TIMEOUT>(*lib, curl, static_cast<long>(_readTimeout.load()));
     setSize<CURLOPT_MAXFILESIZE_LARGE>(*lib, curl, static_cast<curl_off_t>(kMaxResponseBytes));
     setPointer<CURLOPT_ERRORBUFFER>(*lib, curl, error);
     setWriter<CURLOPT_WRITEFUNCTION>(*lib, curl, collect);
@@ -157,7 +157,7 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     setPointer<CURLOPT_HEADERDATA>(*lib, curl, &header);
     setNumber<CURLOPT_NOPROGRESS>(*lib, curl, 0L);
     setProgress(*lib, curl, abortWhenStopping);
-    setPointer<CURLOPT_XFERINFODATA>(*lib, curl, &stopping_);
+    setPointer<CURLOPT_XFERINFODATA>(*lib, curl, &_stopping);
     if (headers.list != nullptr) setPointer<CURLOPT_HTTPHEADER>(*lib, curl, headers.list);
     if (request->getRequestType() == HttpRequest::Type::POST) {
         setNumber<CURLOPT_POST>(*lib, curl, 1L);
@@ -186,13 +186,13 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
 void HttpClient::dispatchResponses() {
     std::deque<HttpResponse*> ready;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        ready.swap(finished_);
+        std::lock_guard<std::mutex> lock(_mutex);
+        ready.swap(_finished);
     }
     while (!ready.empty()) {
         HttpResponse* response = ready.front();
         ready.pop_front();
-        --underWay_;
+        --_underWay;
         deliver(this, response);
         response->release();
     }

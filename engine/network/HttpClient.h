@@ -36,13 +36,13 @@ public:
     void send(HttpRequest* request);
 
     // Time-outs in seconds: 30 to connect, 60 for the whole transfer.
-    void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
-    int getTimeoutForConnect() const { return connectTimeout_; }
-    void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
-    int getTimeoutForRead() const { return readTimeout_; }
+    void setTimeoutForConnect(int seconds) { _connectTimeout = seconds; }
+    int getTimeoutForConnect() const { return _connectTimeout; }
+    void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
+    int getTimeoutForRead() const { return _readTimeout; }
 
     // Requests sent and not yet handed to their callbacks; main thread only.
-    std::size_t requestsUnderWay() const { return underWay_; }
+    std::size_t requestsUnderWay() const { return _underWay; }
 
     // Hands every finished response to its callback; main thread only.
     // The frame loop calls it; tests without frames may call it directly.
@@ -58,17 +58,17 @@ private:
     void perform(HttpRequest* request, HttpResponse* response);
     static void deliver(HttpClient* client, HttpResponse* response);
 
-    std::atomic<int> connectTimeout_{30};
-    std::atomic<int> readTimeout_{60};
+    std::atomic<int> _connectTimeout{30};
+    std::atomic<int> _readTimeout{60};
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<HttpResponse*> pending_;   // waiting for the worker
-    std::deque<HttpResponse*> finished_;  // waiting for the main thread
-    std::atomic<bool> stopping_{false};
-    std::thread worker_;
-    Scheduler* scheduler_ = nullptr;  // holds a reference while hooked
-    std::size_t underWay_ = 0;        // main thread only
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<HttpResponse*> _pending;   // waiting for the worker
+    std::deque<HttpResponse*> _finished;  // waiting for the main thread
+    std::atomic<bool> _stopping{false};
+    std::thread _worker;
+    Scheduler* _scheduler = nullptr;  // holds a reference while hooked
+    std::size_t _underWay = 0;        // main thread only
 };
 
 }  // namespace network

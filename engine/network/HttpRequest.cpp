@@ -4,29 +4,29 @@ namespace cocos2d {
 namespace network {
 
 HttpRequest::~HttpRequest() {
-    if (owner_ != nullptr) owner_->release();
+    if (_owner != nullptr) _owner->release();
 }
 
 void HttpRequest::setRequestData(const char* buffer, size_t length) {
-    data_.assign(buffer, buffer == nullptr ? buffer : buffer + length);
+    _data.assign(buffer, buffer == nullptr ? buffer : buffer + length);
 }
 
 void HttpRequest::setOwner(Ref* owner) {
     if (owner != nullptr) owner->retain();
-    if (owner_ != nullptr) owner_->release();
-    owner_ = owner;
+    if (_owner != nullptr) _owner->release();
+    _owner = owner;
 }
 
 void HttpRequest::setResponseCallback(Ref* target, SEL_HttpResponse selector) {
     setOwner(target);
-    selector_ = selector;
-    callback_ = nullptr;
+    _selector = selector;
+    _callback = nullptr;
 }
 
 void HttpRequest::setResponseCallback(Ref* owner, const ccHttpRequestCallback& callback) {
     setOwner(owner);
-    selector_ = nullptr;
-    callback_ = callback;
+    _selector = nullptr;
+    _callback = callback;
 }
 
 void HttpRequest::setResponseCallback(const ccHttpRequestCallback& callback) {

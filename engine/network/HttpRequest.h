@@ -24,22 +24,22 @@ public:
     HttpRequest() = default;
     ~HttpRequest() override;
 
-    void setRequestType(Type type) { type_ = type; }
-    Type getRequestType() const { return type_; }
+    void setRequestType(Type type) { _type = type; }
+    Type getRequestType() const { return _type; }
 
-    void setUrl(const char* url) { url_ = url ? url : ""; }
-    const char* getUrl() const { return url_.c_str(); }
+    void setUrl(const char* url) { _url = url ? url : ""; }
+    const char* getUrl() const { return _url.c_str(); }
 
     void setRequestData(const char* buffer, size_t length);
-    char* getRequestData() { return data_.empty() ? nullptr : data_.data(); }
-    size_t getRequestDataSize() const { return data_.size(); }
+    char* getRequestData() { return _data.empty() ? nullptr : _data.data(); }
+    size_t getRequestDataSize() const { return _data.size(); }
 
-    void setTag(const char* tag) { tag_ = tag ? tag : ""; }
-    const char* getTag() const { return tag_.c_str(); }
+    void setTag(const char* tag) { _tag = tag ? tag : ""; }
+    const char* getTag() const { return _tag.c_str(); }
 
     // Whole header lines, such as "Authorization: Basic ...".
-    void setHeaders(std::vector<std::string> headers) { headers_ = std::move(headers); }
-    const std::vector<std::string>& getHeaders() const { return headers_; }
+    void setHeaders(std::vector<std::string> headers) { _headers = std::move(headers); }
+    const std::vector<std::string>& getHeaders() const { return _headers; }
 
     // Callback forms that name their owner: the request holds a reference to
     // the owner until the response is handled, and when by then nobody else
@@ -49,21 +49,21 @@ public:
     // Without an owner the callback always runs; it must stay valid.
     void setResponseCallback(const ccHttpRequestCallback& callback);
 
-    Ref* getTarget() const { return owner_; }
-    SEL_HttpResponse getSelector() const { return selector_; }
-    const ccHttpRequestCallback& getCallback() const { return callback_; }
+    Ref* getTarget() const { return _owner; }
+    SEL_HttpResponse getSelector() const { return _selector; }
+    const ccHttpRequestCallback& getCallback() const { return _callback; }
 
 private:
     void setOwner(Ref* owner);
 
-    Type type_ = Type::UNKNOWN;
-    std::string url_;
-    std::vector<char> data_;
-    std::string tag_;
-    std::vector<std::string> headers_;
-    Ref* owner_ = nullptr;
-    SEL_HttpResponse selector_ = nullptr;
-    ccHttpRequestCallback callback_;
+    Type _type = Type::UNKNOWN;
+    std::string _url;
+    std::vector<char> _data;
+    std::string _tag;
+    std::vector<std::string> _headers;
+    Ref* _owner = nullptr;
+    SEL_HttpResponse _selector = nullptr;
+    ccHttpRequestCallback _callback;
 };
 
 }  // namespace network

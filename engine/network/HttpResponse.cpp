@@ -3,12 +3,12 @@
 namespace cocos2d {
 namespace network {
 
-HttpResponse::HttpResponse(HttpRequest* request) : request_(request) {
-    if (request_ != nullptr) request_->retain();
+HttpResponse::HttpResponse(HttpRequest* request) : _request(request) {
+    if (_request != nullptr) _request->retain();
 }
 
 HttpResponse::~HttpResponse() {
-    if (request_ != nullptr) request_->release();
+    if (_request != nullptr) _request->release();
 }
 
 }  // namespace network

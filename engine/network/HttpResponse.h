@@ -15,27 +15,27 @@ public:
     explicit HttpResponse(HttpRequest* request);
     ~HttpResponse() override;
 
-    HttpRequest* getHttpRequest() const { return request_; }
+    HttpRequest* getHttpRequest() const { return _request; }
     // True for a completed transfer with a status from 200 to 299.
-    bool isSucceed() const { return succeed_; }
-    std::vector<char>* getResponseData() { return &data_; }
+    bool isSucceed() const { return _succeed; }
+    std::vector<char>* getResponseData() { return &_data; }
     // The raw header lines as received, status line included.
-    std::vector<char>* getResponseHeader() { return &header_; }
+    std::vector<char>* getResponseHeader() { return &_header; }
     // The HTTP status, 0 when no answer came.
-    long getResponseCode() const { return code_; }
-    const char* getErrorBuffer() const { return error_.c_str(); }
+    long getResponseCode() const { return _code; }
+    const char* getErrorBuffer() const { return _error.c_str(); }
 
-    void setSucceed(bool succeed) { succeed_ = succeed; }
-    void setResponseCode(long code) { code_ = code; }
-    void setErrorBuffer(const std::string& error) { error_ = error; }
+    void setSucceed(bool succeed) { _succeed = succeed; }
+    void setResponseCode(long code) { _code = code; }
+    void setErrorBuffer(const std::string& error) { _error = error; }
 
 private:
-    HttpRequest* request_;
-    bool succeed_ = false;
-    std::vector<char> data_;
-    std::vector<char> header_;
-    long code_ = 0;
-    std::string error_;
+    HttpRequest* _request;
+    bool _succeed = false;
+    std::vector<char> _data;
+    std::vector<char> _header;
+    long _code = 0;
+    std::string _error;
 };
 
 }  // namespace network

@@ -18,28 +18,28 @@ PluginManager* PluginManager::getInstance() {
 void PluginManager::end() { instance.reset(); }
 
 void PluginManager::registerPlugin(const std::string& name, Factory factory) {
-    factories_[name] = std::move(factory);
+    _factories[name] = std::move(factory);
 }
 
 PluginProtocol* PluginManager::loadPlugin(const char* name) {
     if (name == nullptr) return nullptr;
-    const auto loaded = loaded_.find(name);
-    if (loaded != loaded_.end()) return loaded->second.get();
-    const auto factory = factories_.find(name);
+    const auto loaded = _loaded.find(name);
+    if (loaded != _loaded.end()) return loaded->second.get();
+    const auto factory = _factories.find(name);
     std::unique_ptr<PluginProtocol> plugin;
-    if (factory != factories_.end() && factory->second) plugin = factory->second();
+    if (factory != _factories.end() && factory->second) plugin = factory->second();
     if (!plugin) {
         log("PluginManager: no plug-in named %s", name);
         return nullptr;
     }
     plugin->setPluginName(name);
     PluginProtocol* result = plugin.get();
-    loaded_[name] = std::move(plugin);
+    _loaded[name] = std::move(plugin);
     return result;
 }
 
 void PluginManager::unloadPlugin(const char* name) {
-    if (name != nullptr) loaded_.erase(name);
+    if (name != nullptr) _loaded.erase(name);
 }
 
 }  // namespace plugin

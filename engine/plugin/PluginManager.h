@@ -33,8 +33,8 @@ public:
 private:
     PluginManager() = default;
 
-    std::map<std::string, Factory> factories_;
-    std::map<std::string, std::unique_ptr<PluginProtocol>> loaded_;
+    std::map<std::string, Factory> _factories;
+    std::map<std::string, std::unique_ptr<PluginProtocol>> _loaded;
 };
 
 }  // namespace plugin

@@ -10,19 +10,19 @@ public:
     virtual ~PluginProtocol() = default;
 
     // The name the plug-in was loaded under.
-    const char* getPluginName() const { return name_.c_str(); }
-    void setPluginName(const char* name) { name_ = name ? name : ""; }
+    const char* getPluginName() const { return _name.c_str(); }
+    void setPluginName(const char* name) { _name = name ? name : ""; }
 
     virtual std::string getPluginVersion() = 0;
     virtual std::string getSDKVersion() = 0;
 
     // Debug mode lets a plug-in log the calls it refuses.
-    virtual void setDebugMode(bool debug) { debug_ = debug; }
-    bool isDebugMode() const { return debug_; }
+    virtual void setDebugMode(bool debug) { _debug = debug; }
+    bool isDebugMode() const { return _debug; }
 
 private:
-    std::string name_;
-    bool debug_ = false;
+    std::string _name;
+    bool _debug = false;
 };
 
 }  // namespace plugin

@@ -50,20 +50,20 @@ public:
     virtual void spendPoints(int points) = 0;
 
     // The listener is not owned; null stops the reports.
-    void setAdsListener(AdsListener* listener) { listener_ = listener; }
-    AdsListener* getAdsListener() const { return listener_; }
+    void setAdsListener(AdsListener* listener) { _listener = listener; }
+    AdsListener* getAdsListener() const { return _listener; }
 
 protected:
     // What a plug-in calls to report; nothing happens without a listener.
     void reportAdsResult(AdsResultCode code, const char* msg) {
-        if (listener_ != nullptr) listener_->onAdsResult(code, msg ? msg : "");
+        if (_listener != nullptr) _listener->onAdsResult(code, msg ? msg : "");
     }
     void reportPlayerGetPoints(int points) {
-        if (listener_ != nullptr) listener_->onPlayerGetPoints(this, points);
+        if (_listener != nullptr) _listener->onPlayerGetPoints(this, points);
     }
 
 private:
-    AdsListener* listener_ = nullptr;
+    AdsListener* _listener = nullptr;
 };
 
 }  // namespace plugin

@@ -175,6 +175,9 @@ TEST_P(LongPlay, EndsThroughTheNormalExitWithNoSanitizerReport)
     }
     const double seconds = soakSeconds();
     Script script;
+    // The frames load on the wall clock, which a headless run outpaces: it waits for them.
+    if (soak.withServer)
+        script.at(1, "wait-until web-frames-loaded 60");
     soak.play(script, seconds, screenOf(soak.profile));
     const std::string scriptFile = (folder / "script.txt").string();
     std::ofstream(scriptFile) << script.text();

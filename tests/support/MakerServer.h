@@ -23,6 +23,7 @@ public:
     std::string host() const;
     std::string url(const std::string& path) const;
     const std::string& siteFolder() const { return _site; }
+    pid_t pid() const { return _pid; }
 
     // Writes a reply file at a request path ("/vexlo/post/post_ios.php"),
     // with an optional status and delay beside it.

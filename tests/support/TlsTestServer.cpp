@@ -1,30 +1,30 @@
 #include "tests/support/TlsTestServer.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <cstdio>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-// Starts a program with an argument list (no shell), output discarded.
-pid_t spawnQuietly(std::vector<std::string> args) {
+// Starts a program with an argument list (no shell), its standard output to
+// the descriptor given, or discarded; its errors discarded.
+pid_t spawnQuietly(std::vector<std::string> args, int output = -1) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(&a[0]);
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (output >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
@@ -38,32 +38,6 @@ bool runQuietly(std::vector<std::string> args) {
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    return address;
-}
-
-int freePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-bool accepts(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(port);
-    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
-}
-
 }  // namespace
 
 TlsTestServer::TlsTestServer() {
@@ -75,22 +49,33 @@ TlsTestServer::TlsTestServer() {
                      key, "-out", cert})) {
         return;
     }
-    port_ = freePort();
-    pid_ = spawnQuietly({"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(port_), "-cert", cert,
-                         "-key", key, "-www", "-quiet"});
-    for (int i = 0; pid_ > 0 && i < 500 && !accepts(port_); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) == 0) {
+        // Port 0: the server takes a free port itself, so no other suite can take it in between.
+        _pid = spawnQuietly({"openssl", "s_server", "-accept", "127.0.0.1:0", "-cert", cert, "-key", key, "-www"},
+                            output[1]);
+        close(output[1]);
+        _output = fdopen(output[0], "r");
     }
+    // "ACCEPT 127.0.0.1:PORT" comes once the key is read and the port listens,
+    // however long a busy machine takes to get there; the end of the output
+    // instead says the server did not start.
+    char line[256];
+    while (_pid > 0 && _output != nullptr && _port == 0 && std::fgets(line, sizeof line, _output) != nullptr)
+        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &_port);
     unlink(key.c_str());
     unlink(cert.c_str());
 }
 
 TlsTestServer::~TlsTestServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    if (_pid > 0) {
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+    }
+    // Kept open until the server ends: it writes a line for each connection.
+    if (_output != nullptr) std::fclose(_output);
 }
 
-std::string TlsTestServer::host() const { return "127.0.0.1:" + std::to_string(port_); }
+std::string TlsTestServer::host() const { return "127.0.0.1:" + std::to_string(_port); }
 
 std::string TlsTestServer::url(const std::string& path) const { return "https://" + host() + path; }

@@ -199,10 +199,10 @@ void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
 }
 
 double Dice::unit() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return (state_ & 0xffffff) / double(0x1000000);
+    _state ^= _state << 13;
+    _state ^= _state >> 17;
+    _state ^= _state << 5;
+    return (_state & 0xffffff) / double(0x1000000);
 }
 
 double Dice::range(double lo, double hi) { return lo + (hi - lo) * unit(); }

@@ -86,13 +86,13 @@ void mirroredX(cairo_t* cr, double axis, Fn fn) {
 // A small deterministic random source for scattered details.
 class Dice {
 public:
-    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    explicit Dice(std::uint32_t seed) : _state(seed * 2654435761u + 12345u) {}
     double unit();                       // [0, 1)
     double range(double lo, double hi);  // [lo, hi)
     int below(int n);                    // [0, n)
 
 private:
-    std::uint32_t state_;
+    std::uint32_t _state;
 };
 
 }  // namespace art

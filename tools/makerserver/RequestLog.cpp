@@ -35,17 +35,17 @@ std::string withControlRunsMarked(const std::string& text)
 RequestLog::RequestLog(const std::string& path)
 {
     if (path.empty()) {
-        out_ = stdout;
+        _out = stdout;
         return;
     }
-    out_ = std::fopen(path.c_str(), "a");
-    ownsFile_ = out_ != nullptr;
+    _out = std::fopen(path.c_str(), "a");
+    _ownsFile = _out != nullptr;
 }
 
 RequestLog::~RequestLog()
 {
-    if (ownsFile_)
-        std::fclose(out_);
+    if (_ownsFile)
+        std::fclose(_out);
 }
 
 void RequestLog::write(const LoggedRequest& request)
@@ -65,7 +65,7 @@ void RequestLog::write(const LoggedRequest& request)
     line["body"] = withControlRunsMarked(request.body);
     line["status"] = request.status;
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::fputs(text.c_str(), out_);
-    std::fflush(out_);
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::fputs(text.c_str(), _out);
+    std::fflush(_out);
 }

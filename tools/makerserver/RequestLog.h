@@ -22,12 +22,12 @@ public:
     // An empty path writes to standard output.
     explicit RequestLog(const std::string& path);
     ~RequestLog();
-    bool isOpen() const { return out_ != nullptr; }
+    bool isOpen() const { return _out != nullptr; }
 
     void write(const LoggedRequest& request);
 
 private:
-    std::FILE* out_ = nullptr;
-    bool ownsFile_ = false;
-    std::mutex mutex_;
+    std::FILE* _out = nullptr;
+    bool _ownsFile = false;
+    std::mutex _mutex;
 };

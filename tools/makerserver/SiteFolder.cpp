@@ -71,17 +71,17 @@ bool isSafePath(const std::string& path)
 
 } // namespace
 
-SiteFolder::SiteFolder(std::string root) : root_(std::move(root))
+SiteFolder::SiteFolder(std::string root) : _root(std::move(root))
 {
     std::error_code error;
-    resolvedRoot_ = fs::weakly_canonical(root_, error).string();
+    _resolvedRoot = fs::weakly_canonical(_root, error).string();
 }
 
 std::string SiteFolder::insideFolder(const std::string& file) const
 {
     std::error_code error;
     const std::string resolved = fs::canonical(file, error).string();
-    if (error || resolved.compare(0, resolvedRoot_.size() + 1, resolvedRoot_ + "/") != 0
+    if (error || resolved.compare(0, _resolvedRoot.size() + 1, _resolvedRoot + "/") != 0
         || !fs::is_regular_file(resolved, error))
         return "";
     return resolved;
@@ -91,7 +91,7 @@ std::string SiteFolder::fileFor(const std::string& requestPath) const
 {
     if (!isSafePath(requestPath))
         return "";
-    std::string file = root_ + requestPath;
+    std::string file = _root + requestPath;
     if (file.back() == '/')
         file += "index.html";
     return file;

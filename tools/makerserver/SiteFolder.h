@@ -30,6 +30,6 @@ private:
     // The file with its links resolved, or "" when that leaves the folder or is no regular file.
     std::string insideFolder(const std::string& file) const;
 
-    std::string root_;
-    std::string resolvedRoot_;
+    std::string _root;
+    std::string _resolvedRoot;
 };

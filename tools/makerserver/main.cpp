@@ -10,12 +10,10 @@
 // output without --log). Port 0, the default, takes a free port; the first
 // line on standard output names the address: "listening on 127.0.0.1:PORT".
 // SIGINT or SIGTERM stops it.
+#include "OnDemandWorkers.h"
 #include "RequestLog.h"
 #include "SiteFolder.h"
 
-// Room for a crowd of connections to wait for accept(), rather than retrying
-// their handshake a second later.
-#define CPPHTTPLIB_LISTEN_BACKLOG 256
 #include <httplib.h>
 
 #include <atomic>
@@ -36,8 +34,8 @@ namespace {
 const char kLoginPath[] = "/vexlo/post/post_ios.php";
 // The login's body is a few hundred bytes; nothing the game sends comes near this.
 const std::size_t kMaxRequestBytes = 64 * 1024;
-// Enough workers that a crowd of connections sending nothing holds up no real
-// request, and each of them is let go after a second of silence.
+// Room for enough workers that a crowd of connections sending nothing holds up
+// no real request, and each of them is let go after a second of silence.
 const std::size_t kWorkers = 256;
 const time_t kIdleSeconds = 1;
 const time_t kTransferSeconds = 5;
@@ -132,7 +130,7 @@ int main(int argc, char** argv)
     const std::string expectedAuthorization = basicHeaderFor(options);
     std::atomic<bool> stopping{false};
     httplib::Server server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.new_task_queue = [] { return new OnDemandWorkers(kWorkers); };
     server.set_payload_max_length(kMaxRequestBytes);
     server.set_keep_alive_timeout(kIdleSeconds);
     server.set_read_timeout(kTransferSeconds, 0);

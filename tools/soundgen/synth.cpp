@@ -39,57 +39,57 @@ double envelopeLevel(const Envelope& env, double t, double gate) {
 class Noise {
  public:
   double next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return static_cast<double>(state_) / 2147483648.0 - 1.0;
+    _state ^= _state << 13;
+    _state ^= _state >> 17;
+    _state ^= _state << 5;
+    return static_cast<double>(_state) / 2147483648.0 - 1.0;
   }
 
  private:
-  std::uint32_t state_ = 0x9E3779B9u;
+  std::uint32_t _state = 0x9E3779B9u;
 };
 
 class Oscillator {
  public:
-  explicit Oscillator(const Tone& tone) : tone_(tone), held_(noise_.next()) {}
+  explicit Oscillator(const Tone& tone) : _tone(tone), _held(_noise.next()) {}
 
   double sample(double freq) {
     const double step = std::min(freq / kSampleRate, 0.5);
     double value = 0.0;
-    switch (tone_.wave) {
+    switch (_tone.wave) {
       case Wave::Pulse: {
-        value = phase_ < tone_.duty ? 1.0 : -1.0;
-        value += polyBlep(phase_, step);
-        value -= polyBlep(std::fmod(phase_ + 1.0 - tone_.duty, 1.0), step);
-        value -= 2.0 * tone_.duty - 1.0;  // zero mean: no thump when the envelope moves
+        value = _phase < _tone.duty ? 1.0 : -1.0;
+        value += polyBlep(_phase, step);
+        value -= polyBlep(std::fmod(_phase + 1.0 - _tone.duty, 1.0), step);
+        value -= 2.0 * _tone.duty - 1.0;  // zero mean: no thump when the envelope moves
         break;
       }
       case Wave::Triangle:
-        value = 4.0 * std::fabs(phase_ - 0.5) - 1.0;
+        value = 4.0 * std::fabs(_phase - 0.5) - 1.0;
         break;
       case Wave::Sine:
-        value = std::sin(2.0 * kPi * phase_);
+        value = std::sin(2.0 * kPi * _phase);
         break;
       case Wave::Saw:
-        value = 2.0 * phase_ - 1.0 - polyBlep(phase_, step);
+        value = 2.0 * _phase - 1.0 - polyBlep(_phase, step);
         break;
       case Wave::Noise:
-        value = held_;
+        value = _held;
         break;
     }
-    phase_ += freq / kSampleRate;
-    if (phase_ >= 1.0) {
-      phase_ -= std::floor(phase_);
-      if (tone_.wave == Wave::Noise) held_ = noise_.next();
+    _phase += freq / kSampleRate;
+    if (_phase >= 1.0) {
+      _phase -= std::floor(_phase);
+      if (_tone.wave == Wave::Noise) _held = _noise.next();
     }
     return value;
   }
 
  private:
-  const Tone& tone_;
-  Noise noise_;
-  double phase_ = 0.0;
-  double held_;
+  const Tone& _tone;
+  Noise _noise;
+  double _phase = 0.0;
+  double _held;
 };
 
 }  // namespace

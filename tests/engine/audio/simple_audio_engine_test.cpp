@@ -53,53 +53,53 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});
         SimpleAudioEngine::end();
-        audio_ = SimpleAudioEngine::getInstance();
-        audio_->setCallObserver([this](const std::string& call) { calls_.push_back(call); });
+        _audio = SimpleAudioEngine::getInstance();
+        _audio->setCallObserver([this](const std::string& call) { _calls.push_back(call); });
     }
     void TearDown() override { SimpleAudioEngine::end(); }
 
-    SimpleAudioEngine* audio_ = nullptr;
-    std::vector<std::string> calls_;
+    SimpleAudioEngine* _audio = nullptr;
+    std::vector<std::string> _calls;
 };
 
 TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice) {
-    ASSERT_TRUE(audio_->hasDevice());
+    ASSERT_TRUE(_audio->hasDevice());
     const std::string wav = writeWav("audio_effect.wav");
-    const unsigned first = audio_->playEffect(wav.c_str(), true);
-    const unsigned second = audio_->playEffect(wav.c_str(), true);
+    const unsigned first = _audio->playEffect(wav.c_str(), true);
+    const unsigned second = _audio->playEffect(wav.c_str(), true);
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
     EXPECT_EQ(Mix_Playing(-1), 2);
-    audio_->pauseAllEffects();
+    _audio->pauseAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 2);
-    audio_->resumeAllEffects();
+    _audio->resumeAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 0);
-    audio_->stopAllEffects();
+    _audio->stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(AudioTest, TheGamesOwnMp3FilesPlayByTheirResourceNames) {
-    EXPECT_NE(audio_->playEffect("sounds/S282-18.mp3"), 0u);
-    audio_->playBackgroundMusic("sounds/258-56.mp3", true);
-    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    EXPECT_NE(_audio->playEffect("sounds/S282-18.mp3"), 0u);
+    _audio->playBackgroundMusic("sounds/258-56.mp3", true);
+    EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
 }
 
 TEST_F(AudioTest, BackgroundMusicLoopsPausesResumesAndStops) {
     const std::string wav = writeWav("audio_music.wav");
-    audio_->playBackgroundMusic(wav.c_str(), true);
-    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
-    audio_->pauseBackgroundMusic();
-    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
-    audio_->resumeBackgroundMusic();
-    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
-    audio_->stopBackgroundMusic(false);
-    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    _audio->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
+    _audio->pauseBackgroundMusic();
+    EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
+    _audio->resumeBackgroundMusic();
+    EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
+    _audio->stopBackgroundMusic(false);
+    EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
     // Playing the same track again after a stop works without reloading.
-    audio_->playBackgroundMusic(wav.c_str(), true);
-    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
-    audio_->stopBackgroundMusic(true);
-    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    _audio->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
+    _audio->stopBackgroundMusic(true);
+    EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
 }
 
 TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce) {
@@ -114,12 +114,12 @@ TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce) {
     };
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();
-        EXPECT_EQ(audio_->playEffect(c.path.c_str()), 0u) << c.what;
-        EXPECT_EQ(audio_->playEffect(c.path.c_str()), 0u) << c.what;
-        audio_->playBackgroundMusic(c.path.c_str(), true);
-        audio_->playBackgroundMusic(c.path.c_str(), true);
+        EXPECT_EQ(_audio->playEffect(c.path.c_str()), 0u) << c.what;
+        EXPECT_EQ(_audio->playEffect(c.path.c_str()), 0u) << c.what;
+        _audio->playBackgroundMusic(c.path.c_str(), true);
+        _audio->playBackgroundMusic(c.path.c_str(), true);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(audio_->isBackgroundMusicPlaying()) << c.what;
+        EXPECT_FALSE(_audio->isBackgroundMusicPlaying()) << c.what;
         size_t lines = 0;
         for (size_t at = log.find('\n'); at != std::string::npos; at = log.find('\n', at + 1)) ++lines;
         EXPECT_EQ(lines, 1u) << c.what << ":\n" << log;
@@ -129,21 +129,21 @@ TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce) {
 TEST_F(AudioTest, WithoutADeviceEveryCallIsSilent) {
     SimpleAudioEngine::end();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    audio_ = SimpleAudioEngine::getInstance();
+    _audio = SimpleAudioEngine::getInstance();
     const std::string wav = writeWav("audio_nodevice.wav");
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(audio_->hasDevice());
-    EXPECT_EQ(audio_->playEffect(wav.c_str()), 0u);
-    audio_->playBackgroundMusic(wav.c_str(), true);
-    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
-    audio_->pauseAllEffects();
-    audio_->pauseBackgroundMusic();
-    audio_->resumeAllEffects();
-    audio_->resumeBackgroundMusic();
-    audio_->stopAllEffects();
-    audio_->stopBackgroundMusic(true);
-    audio_->setEffectsVolume(0.5f);
-    EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), 0.5f);
+    EXPECT_FALSE(_audio->hasDevice());
+    EXPECT_EQ(_audio->playEffect(wav.c_str()), 0u);
+    _audio->playBackgroundMusic(wav.c_str(), true);
+    EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
+    _audio->pauseAllEffects();
+    _audio->pauseBackgroundMusic();
+    _audio->resumeAllEffects();
+    _audio->resumeBackgroundMusic();
+    _audio->stopAllEffects();
+    _audio->stopBackgroundMusic(true);
+    _audio->setEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(_audio->getEffectsVolume(), 0.5f);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     SimpleAudioEngine::end();
@@ -151,16 +151,16 @@ TEST_F(AudioTest, WithoutADeviceEveryCallIsSilent) {
 
 TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound) {
     const std::string missing = "sounds/absent.mp3";
-    audio_->playEffect(missing.c_str());
-    audio_->playEffect(missing.c_str(), true);
-    audio_->playBackgroundMusic(missing.c_str(), true);
-    audio_->playBackgroundMusic(missing.c_str());
-    audio_->pauseAllEffects();
-    audio_->pauseBackgroundMusic();
-    audio_->resumeAllEffects();
-    audio_->resumeBackgroundMusic();
-    audio_->stopAllEffects();
-    audio_->stopBackgroundMusic(false);
+    _audio->playEffect(missing.c_str());
+    _audio->playEffect(missing.c_str(), true);
+    _audio->playBackgroundMusic(missing.c_str(), true);
+    _audio->playBackgroundMusic(missing.c_str());
+    _audio->pauseAllEffects();
+    _audio->pauseBackgroundMusic();
+    _audio->resumeAllEffects();
+    _audio->resumeBackgroundMusic();
+    _audio->stopAllEffects();
+    _audio->stopBackgroundMusic(false);
     const std::vector<std::string> expected = {
         "playEffect sounds/absent.mp3",
         "playEffect sounds/absent.mp3 loop",
@@ -173,7 +173,7 @@ TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound) {
         "stopAllEffects",
         "stopBackgroundMusic",
     };
-    EXPECT_EQ(calls_, expected);
+    EXPECT_EQ(_calls, expected);
 }
 
 // Holds the engine's later work for a test's length.
@@ -190,14 +190,14 @@ struct LaterWorkHeld {
 TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
     const std::string wav = writeWav("audio_early.wav");
     const LaterWorkHeld held;
-    audio_->openDeviceAhead();
-    audio_->preloadEffect(wav.c_str());
-    audio_->playBackgroundMusic(wav.c_str(), true);
-    audio_->pauseBackgroundMusic();
-    audio_->resumeBackgroundMusic();
-    audio_->playEffect(wav.c_str(), true);
-    ASSERT_TRUE(audio_->hasDevice());
-    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    _audio->openDeviceAhead();
+    _audio->preloadEffect(wav.c_str());
+    _audio->playBackgroundMusic(wav.c_str(), true);
+    _audio->pauseBackgroundMusic();
+    _audio->resumeBackgroundMusic();
+    _audio->playEffect(wav.c_str(), true);
+    ASSERT_TRUE(_audio->hasDevice());
+    EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
     EXPECT_EQ(Mix_Playing(-1), 1);
     const std::string name = wav;
     const std::vector<std::string> expected = {
@@ -206,17 +206,17 @@ TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
         "resumeBackgroundMusic",
         "playEffect " + name + " loop",
     };
-    EXPECT_EQ(calls_, expected);
+    EXPECT_EQ(_calls, expected);
 }
 
 TEST_F(AudioTest, MusicStoppedWhileTheDeviceOpensAheadStaysStopped) {
     const std::string wav = writeWav("audio_stopped_early.wav");
     const LaterWorkHeld held;
-    audio_->openDeviceAhead();
-    audio_->playBackgroundMusic(wav.c_str(), true);
-    audio_->stopBackgroundMusic(true);
-    ASSERT_TRUE(audio_->hasDevice());
-    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    _audio->openDeviceAhead();
+    _audio->playBackgroundMusic(wav.c_str(), true);
+    _audio->stopBackgroundMusic(true);
+    ASSERT_TRUE(_audio->hasDevice());
+    EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
 }
 
 TEST_F(AudioTest, VolumesAreClampedToTheUnitRange) {
@@ -225,10 +225,10 @@ TEST_F(AudioTest, VolumesAreClampedToTheUnitRange) {
         float kept;
     } cases[] = {{0.25f, 0.25f}, {1.5f, 1.0f}, {-0.5f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
     for (const auto& c : cases) {
-        audio_->setEffectsVolume(c.given);
-        audio_->setBackgroundMusicVolume(c.given);
-        EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), c.kept) << c.given;
-        EXPECT_FLOAT_EQ(audio_->getBackgroundMusicVolume(), c.kept) << c.given;
+        _audio->setEffectsVolume(c.given);
+        _audio->setBackgroundMusicVolume(c.given);
+        EXPECT_FLOAT_EQ(_audio->getEffectsVolume(), c.kept) << c.given;
+        EXPECT_FLOAT_EQ(_audio->getBackgroundMusicVolume(), c.kept) << c.given;
     }
 }
 

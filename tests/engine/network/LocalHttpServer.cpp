@@ -38,38 +38,38 @@ std::string response(int status, const std::string& body, const std::string& ext
 }  // namespace
 
 LocalHttpServer::LocalHttpServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    _listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (_listener < 0 || bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(_listener, 8) != 0 || getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         throw std::runtime_error("cannot listen on 127.0.0.1");
     }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread(&LocalHttpServer::serve, this);
+    _port = ntohs(address.sin_port);
+    _thread = std::thread(&LocalHttpServer::serve, this);
 }
 
 LocalHttpServer::~LocalHttpServer() {
-    stopping_ = true;
-    thread_.join();
-    close(listener_);
+    _stopping = true;
+    _thread.join();
+    close(_listener);
 }
 
 std::string LocalHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
 
 LocalHttpServer::Request LocalHttpServer::lastRequest() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return last_;
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _last;
 }
 
 void LocalHttpServer::serve() {
-    while (waitReadable(listener_, stopping_)) {
-        const int connection = accept(listener_, nullptr, nullptr);
+    while (waitReadable(_listener, _stopping)) {
+        const int connection = accept(_listener, nullptr, nullptr);
         if (connection < 0) continue;
         handle(connection);
         close(connection);
@@ -82,7 +82,7 @@ void LocalHttpServer::handle(int connection) {
     size_t headEnd = std::string::npos;
     size_t contentLength = 0;
     while (headEnd == std::string::npos || received.size() < headEnd + 4 + contentLength) {
-        if (!waitReadable(connection, stopping_)) return;
+        if (!waitReadable(connection, _stopping)) return;
         const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
         if (n <= 0) return;
         received.append(buffer, static_cast<size_t>(n));
@@ -99,8 +99,8 @@ void LocalHttpServer::handle(int connection) {
     request.method = request.head.substr(0, space1);
     request.path = request.head.substr(space1 + 1, space2 - space1 - 1);
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        last_ = request;
+        std::lock_guard<std::mutex> lock(_mutex);
+        _last = request;
     }
 
     const std::string& path = request.path;
@@ -124,7 +124,7 @@ void LocalHttpServer::handle(int connection) {
         sendAll(connection, "0\r\n\r\n");
     } else if (path == "/silent") {
         // Holds the connection open until the client closes it.
-        while (waitReadable(connection, stopping_) && recv(connection, buffer, sizeof buffer, 0) > 0) {
+        while (waitReadable(connection, _stopping) && recv(connection, buffer, sizeof buffer, 0) > 0) {
         }
     } else if (path == "/redirect") {
         sendAll(connection, response(302, "", "Location: /status/200\r\n"));

@@ -31,10 +31,10 @@ private:
     void serve();
     void handle(int connection);
 
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::mutex mutex_;
-    Request last_;
-    std::thread thread_;
+    int _listener = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping{false};
+    std::mutex _mutex;
+    Request _last;
+    std::thread _thread;
 };

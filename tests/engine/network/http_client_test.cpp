@@ -32,32 +32,32 @@ struct Outcome {
 // function receives the response.
 class Owner : public Ref {
 public:
-    Owner(Outcome* outcome, bool* destroyed) : outcome_(outcome), destroyed_(destroyed) {}
-    ~Owner() override { *destroyed_ = true; }
+    Owner(Outcome* outcome, bool* destroyed) : _outcome(outcome), _destroyed(destroyed) {}
+    ~Owner() override { *_destroyed = true; }
     void onResponse(HttpClient*, HttpResponse* response) {
-        outcome_->arrived = true;
-        outcome_->code = response->getResponseCode();
+        _outcome->arrived = true;
+        _outcome->code = response->getResponseCode();
     }
 
 private:
-    Outcome* outcome_;
-    bool* destroyed_;
+    Outcome* _outcome;
+    bool* _destroyed;
 };
 
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
-        client_ = HttpClient::getInstance();
-        client_->setTimeoutForConnect(5);
-        client_->setTimeoutForRead(20);
+        _client = HttpClient::getInstance();
+        _client->setTimeoutForConnect(5);
+        _client->setTimeoutForRead(20);
     }
     void TearDown() override { HttpClient::destroyInstance(); }
 
     HttpRequest* makeRequest(const std::string& path, Outcome* outcome,
                              HttpRequest::Type type = HttpRequest::Type::GET) {
         auto* request = new HttpRequest();
-        request->setUrl(server_.url(path).c_str());
+        request->setUrl(_server.url(path).c_str());
         request->setRequestType(type);
         request->setTag(path.c_str());
         request->setResponseCallback([outcome](HttpClient*, HttpResponse* response) {
@@ -74,21 +74,21 @@ protected:
 
     // Sends and releases the caller's reference, as the game does.
     void send(HttpRequest* request) {
-        client_->send(request);
+        _client->send(request);
         request->release();
     }
 
     // Pumps like the frame loop until the outcome arrives (bounded wait).
     void pumpUntil(const Outcome& outcome) {
         for (int i = 0; i < 6000 && !outcome.arrived; ++i) {
-            client_->dispatchResponses();
+            _client->dispatchResponses();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         ASSERT_TRUE(outcome.arrived) << "no response was delivered";
     }
 
-    LocalHttpServer server_;
-    HttpClient* client_ = nullptr;
+    LocalHttpServer _server;
+    HttpClient* _client = nullptr;
 };
 
 TEST_F(HttpClientTest, StatusDecidesSuccess) {
@@ -111,7 +111,7 @@ TEST_F(HttpClientTest, ResponsesWaitForTheMainThreadPump) {
     Outcome outcome;
     send(makeRequest("/status/200", &outcome));
     // Give the worker ample time: without a pump nothing may be delivered.
-    for (int i = 0; i < 100 && server_.lastRequest().path.empty(); ++i) {
+    for (int i = 0; i < 100 && _server.lastRequest().path.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -146,7 +146,7 @@ TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
     pumpUntil(outcome);
     EXPECT_TRUE(outcome.succeed);
     EXPECT_EQ(outcome.body, body);
-    const LocalHttpServer::Request seen = server_.lastRequest();
+    const LocalHttpServer::Request seen = _server.lastRequest();
     EXPECT_EQ(seen.method, "POST");
     EXPECT_EQ(seen.body, body);
     EXPECT_NE(seen.head.find("\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"), std::string::npos);
@@ -178,7 +178,7 @@ TEST_F(HttpClientTest, BodiesAboveTheLimitFailCleanly) {
 }
 
 TEST_F(HttpClientTest, ASilentServerTimesOut) {
-    client_->setTimeoutForRead(1);
+    _client->setTimeoutForRead(1);
     Outcome outcome;
     send(makeRequest("/silent", &outcome));
     pumpUntil(outcome);
@@ -248,7 +248,7 @@ TEST_F(HttpClientTest, NoCallbackOnceItsOwnerIsGone) {
     Outcome later;
     send(makeRequest("/status/200", &later));
     pumpUntil(later);
-    client_->dispatchResponses();
+    _client->dispatchResponses();
     EXPECT_FALSE(ownerOutcome.arrived);
     EXPECT_TRUE(ownerDestroyed);
 }
@@ -280,13 +280,13 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsPendingWorkWithoutCallbacks) {
     Outcome queued;
     send(makeRequest("/silent", &silent));  // in flight, under a 20 s time-out
     send(makeRequest("/status/200", &queued));
-    for (int i = 0; i < 200 && server_.lastRequest().path != "/silent"; ++i) {
+    for (int i = 0; i < 200 && _server.lastRequest().path != "/silent"; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     HttpClient::destroyInstance();
     EXPECT_FALSE(silent.arrived);
     EXPECT_FALSE(queued.arrived);
-    client_ = HttpClient::getInstance();
+    _client = HttpClient::getInstance();
     Outcome after;
     send(makeRequest("/status/200", &after));
     pumpUntil(after);

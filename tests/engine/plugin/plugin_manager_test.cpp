@@ -14,8 +14,8 @@ using namespace cocos2d::plugin;
 // A plug-in that reports what it is told, so the tests can see the wiring.
 class FakeAds : public ProtocolAds {
 public:
-    explicit FakeAds(int* alive) : alive_(alive) { ++*alive_; }
-    ~FakeAds() override { --*alive_; }
+    explicit FakeAds(int* alive) : _alive(alive) { ++*_alive; }
+    ~FakeAds() override { --*_alive; }
 
     std::string getPluginVersion() override { return "1.0.0"; }
     std::string getSDKVersion() override { return "test"; }
@@ -26,7 +26,7 @@ public:
     void spendPoints(int) override {}
 
 private:
-    int* alive_;
+    int* _alive;
 };
 
 class RecordingListener : public AdsListener {
@@ -43,47 +43,47 @@ public:
 class PluginManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager_ = PluginManager::getInstance();
+        _manager = PluginManager::getInstance();
         for (const char* name : {"AdsAdmob", "AdsMraid"}) {
-            manager_->registerPlugin(name, [this] { return std::make_unique<FakeAds>(&alive_); });
+            _manager->registerPlugin(name, [this] { return std::make_unique<FakeAds>(&_alive); });
         }
     }
     void TearDown() override { PluginManager::end(); }
 
-    PluginManager* manager_ = nullptr;
-    int alive_ = 0;
+    PluginManager* _manager = nullptr;
+    int _alive = 0;
 };
 
 TEST_F(PluginManagerTest, OneObjectPerNameUntilUnloaded) {
-    PluginProtocol* admob = manager_->loadPlugin("AdsAdmob");
+    PluginProtocol* admob = _manager->loadPlugin("AdsAdmob");
     ASSERT_NE(admob, nullptr);
     EXPECT_STREQ(admob->getPluginName(), "AdsAdmob");
-    EXPECT_EQ(manager_->loadPlugin("AdsAdmob"), admob);
-    PluginProtocol* mraid = manager_->loadPlugin("AdsMraid");
+    EXPECT_EQ(_manager->loadPlugin("AdsAdmob"), admob);
+    PluginProtocol* mraid = _manager->loadPlugin("AdsMraid");
     EXPECT_NE(mraid, admob);
-    EXPECT_EQ(alive_, 2);
+    EXPECT_EQ(_alive, 2);
 
-    manager_->unloadPlugin("AdsAdmob");
-    EXPECT_EQ(alive_, 1);
-    EXPECT_NE(manager_->loadPlugin("AdsAdmob"), nullptr);
-    EXPECT_EQ(alive_, 2);
+    _manager->unloadPlugin("AdsAdmob");
+    EXPECT_EQ(_alive, 1);
+    EXPECT_NE(_manager->loadPlugin("AdsAdmob"), nullptr);
+    EXPECT_EQ(_alive, 2);
 
     PluginManager::end();
-    EXPECT_EQ(alive_, 0);
+    EXPECT_EQ(_alive, 0);
 }
 
 TEST_F(PluginManagerTest, UnknownNamesGiveNullAndChangeNothing) {
-    manager_->registerPlugin("Empty", [] { return std::unique_ptr<PluginProtocol>(); });
+    _manager->registerPlugin("Empty", [] { return std::unique_ptr<PluginProtocol>(); });
     const char* names[] = {"AdsUnknown", "adsadmob", "", "Empty", nullptr};
     for (const char* name : names) {
-        EXPECT_EQ(manager_->loadPlugin(name), nullptr) << (name ? name : "null");
-        manager_->unloadPlugin(name);
+        EXPECT_EQ(_manager->loadPlugin(name), nullptr) << (name ? name : "null");
+        _manager->unloadPlugin(name);
     }
-    EXPECT_EQ(alive_, 0);
+    EXPECT_EQ(_alive, 0);
 }
 
 TEST_F(PluginManagerTest, ReportsReachTheListenerOnlyWhileOneIsSet) {
-    auto* ads = dynamic_cast<ProtocolAds*>(manager_->loadPlugin("AdsMraid"));
+    auto* ads = dynamic_cast<ProtocolAds*>(_manager->loadPlugin("AdsMraid"));
     ASSERT_NE(ads, nullptr);
     ads->showAds({}, kPosBottom);  // no listener yet: nothing to report to
     RecordingListener listener;
@@ -98,12 +98,12 @@ TEST_F(PluginManagerTest, ReportsReachTheListenerOnlyWhileOneIsSet) {
 }
 
 TEST_F(PluginManagerTest, ALaterRegistrationLeavesALoadedPluginAlone) {
-    PluginProtocol* first = manager_->loadPlugin("AdsAdmob");
+    PluginProtocol* first = _manager->loadPlugin("AdsAdmob");
     int otherAlive = 0;
-    manager_->registerPlugin("AdsAdmob", [&otherAlive] { return std::make_unique<FakeAds>(&otherAlive); });
-    EXPECT_EQ(manager_->loadPlugin("AdsAdmob"), first);
-    manager_->unloadPlugin("AdsAdmob");
-    EXPECT_NE(manager_->loadPlugin("AdsAdmob"), nullptr);
+    _manager->registerPlugin("AdsAdmob", [&otherAlive] { return std::make_unique<FakeAds>(&otherAlive); });
+    EXPECT_EQ(_manager->loadPlugin("AdsAdmob"), first);
+    _manager->unloadPlugin("AdsAdmob");
+    EXPECT_NE(_manager->loadPlugin("AdsAdmob"), nullptr);
     EXPECT_EQ(otherAlive, 1);
     PluginManager::end();
     EXPECT_EQ(otherAlive, 0);

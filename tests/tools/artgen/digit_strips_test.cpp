@@ -30,11 +30,11 @@ using Shape = std::array<float, kGridW * kGridH>;
 class Frame {
 public:
     explicit Frame(const zgtest::HeadlessEngine& engine) {
-        pixels_ = engine.framePixels(width_, height_);
+        _pixels = engine.framePixels(_width, _height);
         GLView* view = Director::getInstance()->getOpenGLView();
-        scaleX_ = view->getScaleX();
-        scaleY_ = view->getScaleY();
-        designHeight_ = view->getDesignResolutionSize().height;
+        _scaleX = view->getScaleX();
+        _scaleY = view->getScaleY();
+        _designHeight = view->getDesignResolutionSize().height;
     }
 
     // The ink of a character: bright pixels on the black clear colour.
@@ -64,16 +64,16 @@ public:
     }
 
 private:
-    int px(float x) const { return std::clamp(int(std::floor(x * scaleX_)), 0, width_); }
-    int py(float y) const { return std::clamp(int(std::floor((designHeight_ - y) * scaleY_)), 0, height_); }
+    int px(float x) const { return std::clamp(int(std::floor(x * _scaleX)), 0, _width); }
+    int py(float y) const { return std::clamp(int(std::floor((_designHeight - y) * _scaleY)), 0, _height); }
     bool ink(int x, int y) const {
-        const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+        const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
         return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2] > 110;
     }
 
-    std::vector<uint8_t> pixels_;
-    int width_ = 0, height_ = 0;
-    float scaleX_ = 1, scaleY_ = 1, designHeight_ = 0;
+    std::vector<uint8_t> _pixels;
+    int _width = 0, _height = 0;
+    float _scaleX = 1, _scaleY = 1, _designHeight = 0;
 };
 
 float distance(const Shape& a, const Shape& b) {
@@ -85,15 +85,15 @@ float distance(const Shape& a, const Shape& b) {
 class DigitStripsOnScreen : public zgtest::EngineTest {
 protected:
     void SetUp() override {
-        savedPaths_ = FileUtils::getInstance()->getSearchPaths();
+        _savedPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->setSearchPaths({"hd"});
-        scene_ = Scene::create();
-        engine.runScene(scene_);
+        _scene = Scene::create();
+        engine.runScene(_scene);
     }
-    void TearDown() override { FileUtils::getInstance()->setSearchPaths(savedPaths_); }
+    void TearDown() override { FileUtils::getInstance()->setSearchPaths(_savedPaths); }
 
-    Scene* scene_ = nullptr;
-    std::vector<std::string> savedPaths_;
+    Scene* _scene = nullptr;
+    std::vector<std::string> _savedPaths;
 };
 
 TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
@@ -105,7 +105,7 @@ TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
         ASSERT_NE(label, nullptr);
         label->setAnchorPoint(Vec2(0, 0));
         label->setPosition(Vec2(10 + 56 * i, 860));
-        scene_->addChild(label);
+        _scene->addChild(label);
         referenceAreas.push_back(Rect(label->getPosition(), label->getContentSize()));
     }
     // Each strip showing every character it is used for, one row each.
@@ -122,7 +122,7 @@ TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
         atlas->getTexture()->setAliasTexParameters();
         atlas->setScale(kStripScale);
         atlas->setPosition(Vec2(10, y));
-        scene_->addChild(atlas);
+        _scene->addChild(atlas);
         shown.push_back({&strip, atlas});
         y += strip.cellH * kStripScale + 12;
     }

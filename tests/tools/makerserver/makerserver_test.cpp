@@ -162,6 +162,17 @@ TEST_F(MakerServerTest, IdleConnectionsHoldUpNoRequest)
         close(socket);
 }
 
+// Workers are started as connections come: one made ahead for each of a
+// crowd would hold up every start on a busy machine.
+TEST_F(MakerServerTest, AServerThatAnsweredOneRequestHoldsAFewThreads)
+{
+    server.putFile("/page.html", "page");
+    EXPECT_EQ(fetch(server.url("/page.html")).body, "page");
+    const std::filesystem::path threads = "/proc/" + std::to_string(server.pid()) + "/task";
+    const auto count = std::distance(std::filesystem::directory_iterator(threads), {});
+    EXPECT_LE(count, 8) << "threads of the server";
+}
+
 TEST_F(MakerServerTest, EveryRequestIsRecordedAsAJsonLine)
 {
     server.putFile(kLogin, "{}");

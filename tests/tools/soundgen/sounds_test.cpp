@@ -117,10 +117,10 @@ struct MusicDeleter {
 class SoundFile : public ::testing::TestWithParam<InventoryEntry> {
  protected:
   static void SetUpTestSuite() {
-    manifest_ = readManifest();
+    _manifest = readManifest();
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_F32SYS, 1, 1024), 0) << Mix_GetError();
-    ASSERT_NE(Mix_QuerySpec(&rate_, &format_, &channels_), 0);
+    ASSERT_NE(Mix_QuerySpec(&_rate, &_format, &_channels), 0);
   }
   static void TearDownTestSuite() {
     Mix_CloseAudio();
@@ -134,24 +134,24 @@ class SoundFile : public ::testing::TestWithParam<InventoryEntry> {
       ADD_FAILURE() << path << ": " << Mix_GetError();
       return {};
     }
-    return firstChannel(*chunk, format_, channels_);
+    return firstChannel(*chunk, _format, _channels);
   }
 
   const ManifestLine* intended(const std::string& path) {
-    auto it = manifest_.find(path);
-    return it == manifest_.end() ? nullptr : &it->second;
+    auto it = _manifest.find(path);
+    return it == _manifest.end() ? nullptr : &it->second;
   }
 
-  static int rate_;
-  static Uint16 format_;
-  static int channels_;
-  static std::map<std::string, ManifestLine> manifest_;
+  static int _rate;
+  static Uint16 _format;
+  static int _channels;
+  static std::map<std::string, ManifestLine> _manifest;
 };
 
-int SoundFile::rate_ = 0;
-Uint16 SoundFile::format_ = 0;
-int SoundFile::channels_ = 0;
-std::map<std::string, ManifestLine> SoundFile::manifest_;
+int SoundFile::_rate = 0;
+Uint16 SoundFile::_format = 0;
+int SoundFile::_channels = 0;
+std::map<std::string, ManifestLine> SoundFile::_manifest;
 
 TEST_P(SoundFile, IsGeneratedAsItsKind) {
   const InventoryEntry& entry = GetParam();
@@ -165,12 +165,12 @@ TEST_P(SoundFile, DecodesToItsIntendedLength) {
   const InventoryEntry& entry = GetParam();
   const ManifestLine* line = intended(entry.path);
   ASSERT_NE(line, nullptr) << entry.path;
-  ASSERT_TRUE(format_ == AUDIO_F32SYS || format_ == AUDIO_S16SYS) << "device format " << format_;
+  ASSERT_TRUE(_format == AUDIO_F32SYS || _format == AUDIO_S16SYS) << "device format " << _format;
   const std::vector<float> pcm = decode(entry.path);
   ASSERT_FALSE(pcm.empty()) << entry.path;
 
   // Encoder delay and padding must be gone: a loop that kept them would stutter.
-  const double expected = static_cast<double>(line->samples) * rate_ / line->rate;
+  const double expected = static_cast<double>(line->samples) * _rate / line->rate;
   EXPECT_NEAR(static_cast<double>(pcm.size()), expected, 2.0) << entry.path;
 
   float peak = 0.0f;
@@ -178,7 +178,7 @@ TEST_P(SoundFile, DecodesToItsIntendedLength) {
   EXPECT_GT(peak, 0.2f) << entry.path << " is nearly silent";
   EXPECT_LT(peak, 0.98f) << entry.path << " clips";
 
-  const double seconds = static_cast<double>(pcm.size()) / rate_;
+  const double seconds = static_cast<double>(pcm.size()) / _rate;
   if (std::string(entry.kind) == "effect") {
     // A one-shot is short and neither starts nor stops on a step.
     EXPECT_LT(seconds, 2.5) << entry.path;
