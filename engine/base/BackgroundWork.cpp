@@ -15,6 +15,7 @@ void BackgroundWork::stop()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        _stopped = true;
         _stopping = true;
         _jobs.clear();
         _laterJobs.clear();
@@ -28,7 +29,7 @@ void BackgroundWork::post(std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopping) return;
+        if (_stopped) return;
         _jobs.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -38,7 +39,7 @@ void BackgroundWork::postForLater(std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopping) return;
+        if (_stopped || _laterGivenUp) return;
         _laterJobs.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -48,6 +49,8 @@ void BackgroundWork::holdLaterJobs()
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _laterHeld = true;
+    _laterGivenUp = false;
+    _stopping = _stopped;
 }
 
 void BackgroundWork::releaseLaterJobs()
@@ -58,6 +61,14 @@ void BackgroundWork::releaseLaterJobs()
         _laterHeld = false;
     }
     _wake.notify_all();
+}
+
+void BackgroundWork::giveUpLaterJobs()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _laterGivenUp = true;
+    _stopping = true;
+    _laterJobs.clear();
 }
 
 BackgroundWork& BackgroundWork::shared()
@@ -72,8 +83,8 @@ void BackgroundWork::work()
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty() || (!_laterJobs.empty() && !_laterHeld); });
-            if (_stopping) return;
+            _wake.wait(lock, [this] { return _stopped || !_jobs.empty() || (!_laterJobs.empty() && !_laterHeld); });
+            if (_stopped) return;
             std::deque<std::function<void()>>& queue = _jobs.empty() ? _laterJobs : _jobs;
             job = std::move(queue.front());
             queue.pop_front();

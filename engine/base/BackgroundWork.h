@@ -23,10 +23,15 @@ public:
 
     void post(std::function<void()> job);
     void postForLater(std::function<void()> job);
-    /** Jobs for later wait, even while threads are idle, until released. */
+    /** Jobs for later wait, even while threads are idle, until released; a new run takes them again if given up. */
     void holdLaterJobs();
     void releaseLaterJobs();
-    /** True once the owner is going away: a long job may stop early. */
+    /**
+     * No frame is coming any more: the jobs for later still waiting are dropped,
+     * as is any posted afterwards, while jobs for now still run.
+     */
+    void giveUpLaterJobs();
+    /** True once the owner is going away or later jobs are given up: a long job may stop early. */
     bool stopping() const { return _stopping.load(std::memory_order_relaxed); }
     /**
      * Lets the running jobs finish, drops the waiting ones and joins the threads;
@@ -46,6 +51,8 @@ private:
     std::deque<std::function<void()>> _jobs;
     std::deque<std::function<void()>> _laterJobs;
     bool _laterHeld = false;
+    bool _laterGivenUp = false;
+    bool _stopped = false;
     std::atomic<bool> _stopping{false};
     std::vector<std::thread> _threads;
 };

@@ -172,6 +172,8 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
         }
     }
     if (!script.done()) log("the run ended before the script did (%ld steps)", frames);
+    // The screenshot draws at most one more frame, and only with what it needs now.
+    BackgroundWork::shared().giveUpLaterJobs();
     if (!options.screenshotFile.empty()) ok = saveScreenshot(options.screenshotFile) && ok;
     return ok ? 0 : 1;
 }
@@ -229,6 +231,8 @@ int runWindow(Application& app, ScriptPlayer& script)
                                       std::chrono::duration<double>(untilHalfway)));
         }
     }
+    // No frame is coming: what was prepared ahead of them would only delay the exit.
+    BackgroundWork::shared().giveUpLaterJobs();
     return 0;
 }
 

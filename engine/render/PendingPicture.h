@@ -31,6 +31,8 @@ public:
     Decoded take();
     /** Whether the pixels are decoded, so that take() will not wait. */
     bool isDone();
+    /** The file the pixels come from. */
+    const std::string& path() const { return _path; }
 
 private:
     enum class State { Waiting, Decoding, Done };

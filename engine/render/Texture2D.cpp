@@ -110,6 +110,7 @@ void Texture2D::setSurface(SDL_Surface* pixels, bool opaque)
 {
     destroyTexture();
     if (_surface != nullptr) SDL_FreeSurface(_surface);
+    _file.clear();
     _surface = pixels;
     _pixelsWide = pixels->w;
     _pixelsHigh = pixels->h;
@@ -122,6 +123,7 @@ void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, 
     destroyTexture();
     if (_surface != nullptr) SDL_FreeSurface(_surface);
     _surface = nullptr;
+    _file.clear();
     _pending = std::move(pending);
     _pixelsWide = pixelsWide;
     _pixelsHigh = pixelsHigh;
@@ -129,8 +131,11 @@ void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, 
 
 void Texture2D::receivePendingPixels()
 {
+    // Pixels let go after their upload are read from their file again.
+    if (!_pending && _surface == nullptr && !_file.empty()) _pending = PendingPicture::start(_file, false);
     if (!_pending) return;
     const PendingPicture::Decoded decoded = _pending->take();
+    const std::string file = _pending->path();
     _pending.reset();
     if (decoded.pixels == nullptr) {
         showPlaceholder();
@@ -145,6 +150,7 @@ void Texture2D::receivePendingPixels()
         return;
     }
     setSurface(decoded.pixels, decoded.opaque);
+    _file = file;
 }
 
 void Texture2D::showPlaceholder()
@@ -174,6 +180,8 @@ void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
         SDL_ConvertPixels(rect.w, rect.h, source->format->format, from, source->pitch, kDrawingFormat, to,
                           _surface->pitch);
     _opaque = _opaque && everyPixelOpaque(_surface, rect);
+    // The file no longer gives these pixels: they stay.
+    _file.clear();
     if (_texture == nullptr) return;
     Uint32 format = 0;
     // A renderer that chose another layout gets the whole picture again on the next draw.
@@ -233,6 +241,11 @@ SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer)
     }
     ++madeTextures;
     _textureOwner = renderer;
+    // The texture holds the pixels now; the file gives them again if another renderer wants them.
+    if (!_file.empty()) {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+    }
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
     applyScaleMode();
     return _texture;
@@ -240,7 +253,8 @@ SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer)
 
 bool Texture2D::stillWantedBy(SDL_Renderer* renderer) const
 {
-    return _wantedSoon && _textureOwner != renderer && !_textureFailed && (_pending || _surface != nullptr);
+    return _wantedSoon && _textureOwner != renderer && !_textureFailed &&
+           (_pending || _surface != nullptr || !_file.empty());
 }
 
 bool Texture2D::makeOneTextureAhead(SDL_Renderer* renderer)

@@ -1,12 +1,15 @@
 #pragma once
 // A picture ready to draw. Holds the decoded pixels and makes the renderer's
 // texture from them on first draw, so pictures can be loaded before a window
-// exists. A render-target texture has no pixels of its own: it is drawn into.
+// exists. A picture read from a file lets its pixels go once the texture holds
+// them, and reads the file again should it need them (a new renderer). A
+// render-target texture has no pixels of its own: it is drawn into.
 // A picture may still be decoding on a worker thread: its size is known from
 // the file's header, and its pixels are waited for when first needed.
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -108,6 +111,8 @@ private:
 
     SDL_Surface* _surface = nullptr;
     std::shared_ptr<PendingPicture> _pending;
+    // The file the pixels were decoded from, which can give them again; empty when they came from elsewhere.
+    std::string _file;
     SDL_Texture* _texture = nullptr;
     SDL_Renderer* _textureOwner = nullptr;
     int _pixelsWide = 0;

@@ -1,6 +1,7 @@
 // The engine's threads run jobs for now before jobs for later, and jobs for
 // later wait while they are held (the first frame's pictures take every
-// thread), however idle the threads are.
+// thread), however idle the threads are; once no frame is coming, jobs for
+// later are given up.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -67,6 +68,35 @@ TEST(BackgroundWork, LaterJobsRunOnIdleThreadsWhenNothingHoldsThem)
     work.postForLater([&] { later.one(); });
     work.postForLater([&] { later.one(); });
     EXPECT_TRUE(later.reach(2));
+}
+
+TEST(BackgroundWork, GivenUpLaterJobsNeverRunWhileJobsForNowStillDo)
+{
+    cocos2d::BackgroundWork work(1);
+    Finished now;
+    std::atomic<int> laterRan{0};
+    work.holdLaterJobs();
+    work.postForLater([&] { ++laterRan; });
+    work.giveUpLaterJobs();
+    work.postForLater([&] { ++laterRan; });
+    EXPECT_TRUE(work.stopping()) << "a long job for later would not know to stop early";
+    work.releaseLaterJobs();
+    work.post([&] { now.one(); });
+    ASSERT_TRUE(now.reach(1)) << "a job for now no longer ran";
+    work.stop();
+    EXPECT_EQ(laterRan.load(), 0) << "a job for later ran after it was given up";
+}
+
+TEST(BackgroundWork, ANewRunTakesJobsForLaterAgainAfterTheLastOneGaveThemUp)
+{
+    cocos2d::BackgroundWork work(1);
+    Finished later;
+    work.giveUpLaterJobs();
+    work.holdLaterJobs();
+    EXPECT_FALSE(work.stopping()) << "the new run's long jobs would stop at once";
+    work.postForLater([&] { later.one(); });
+    work.releaseLaterJobs();
+    EXPECT_TRUE(later.reach(1)) << "the new run's job for later never ran";
 }
 
 }  // namespace

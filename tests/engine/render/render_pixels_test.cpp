@@ -283,6 +283,37 @@ TEST_F(RenderPixels, APictureStopsCountingAsOpaqueWhenAClearPatchIsCopiedIn)
     EXPECT_FALSE(picture->isOpaque());
 }
 
+// The view and its renderer made anew, as a window system may ask: pictures
+// already drawn must make their textures again.
+void replaceTheRenderer()
+{
+    GLView* fresh = GLView::createHeadless(640, 960, 0, 0);
+    ASSERT_NE(fresh, nullptr) << SDL_GetError();
+    Director::getInstance()->setOpenGLView(fresh);
+    fresh->setDesignResolutionSize(640, 960, ResolutionPolicy::FIXED_WIDTH);
+}
+
+TEST_F(RenderPixels, DrawnPicturesShowTheSameOnANewRenderer)
+{
+    Sprite* file = add("red.png", 100, 100);
+    Sprite* patched = add("blue.png", 300, 300);
+    engine.step();
+    ASSERT_EQ(engine.pixelAt(100, 100), Color4B::RED);
+    // A change made after the first draw exists in no file.
+    SDL_Surface* green = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(green, nullptr, SDL_MapRGBA(green->format, 0, 255, 0, 255));
+    patched->getTexture()->updateRegion(green, SDL_Rect{0, 0, 40, 20});
+    SDL_FreeSurface(green);
+    engine.step();
+    ASSERT_EQ(engine.pixelAt(300, 290), Color4B::BLUE);
+
+    replaceTheRenderer();
+    engine.step();
+    EXPECT_EQ(engine.pixelAt(file->getPositionX(), file->getPositionY()), Color4B::RED);
+    EXPECT_EQ(engine.pixelAt(300, 310), Color4B::GREEN) << "the changed half";
+    EXPECT_EQ(engine.pixelAt(300, 290), Color4B::BLUE) << "the half left as it was";
+}
+
 TEST_F(RenderPixels, MissingPictureShowsAPlaceholder)
 {
     Sprite* sprite = add("no/such/picture.png", 100, 100);
