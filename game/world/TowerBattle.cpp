@@ -11,6 +11,8 @@
 #include "game/world/Monster.h"
 #include "game/world/Treasure.h"
 
+#include <utility>
+
 USING_NS_CC;
 
 namespace {
@@ -35,11 +37,11 @@ void Tower::updateArmies(const std::vector<Army*>& units, float dt)
             if (unit->attackTimer < 0) {
                 unit->startAttack();
                 // The unit may leave the tower (sent away, fallen) before its hit lands: its hit goes with it.
-                const WeakRef<Army> attacker(unit);
-                const WeakRef<Monster> target(monster);
+                auto hit = [this, attacker = WeakRef<Army>(unit), target = WeakRef<Monster>(monster)] {
+                    landHit(attacker, target);
+                };
                 runAction(Sequence::create(DelayTime::create(unit->getAttackTime() * 0.5f),
-                                           CallFunc::create([this, attacker, target] { landHit(attacker, target); }),
-                                           nullptr));
+                                           CallFunc::create(std::move(hit)), nullptr));
             }
         }
         if (floor->hasTreasure && isTouchingTreasure(unit, floor->treasure)) {
