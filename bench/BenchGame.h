@@ -31,8 +31,7 @@ class BenchGame
 public:
     explicit BenchGame(cocos2d::GLView* view = nullptr, unsigned seed = HeadlessGame::defaultSeed)
         : _view(view), _game(seeded(seed)), data(&_game.data())
-    {
-    }
+    {}
 
     /** Opening and tutorial seen, top floor 30, the hero at level 40 and all nine jobs at level 10. */
     void levelTheParty()

@@ -6,4 +6,4 @@ namespace {
 
 const bool engineConfigured = (cocos2d::configureEngine(gameEngineConfig()), true);
 
-} // namespace
+}  // namespace

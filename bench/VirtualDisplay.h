@@ -28,8 +28,8 @@ public:
             return;
         }
         const std::string fd = std::to_string(pipeEnds[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x2400x24", "-nolisten", "tcp",
-                              nullptr};
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x2400x24", "-nolisten",  "tcp",      nullptr};
         if (posix_spawnp(&_server, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
             _problem = "Xvfb is not installed (scripts/setup installs it)";
             _server = 0;

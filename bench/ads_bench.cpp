@@ -48,8 +48,8 @@ public:
         full->setIconAdsVisible(true);
         full->setHouseAds(_server.url("/house.png").c_str(), "example.com/house", 60);
         // Shown a minute ago: inside its 30-minute period for the whole run.
-        cocos2d::UserDefault::getInstance()->setIntegerForKey(
-            "DIALOG_ADS_LAST_TIME", static_cast<int>(cocos2d::WallClock::now()) - 60);
+        cocos2d::UserDefault::getInstance()->setIntegerForKey("DIALOG_ADS_LAST_TIME",
+                                                              static_cast<int>(cocos2d::WallClock::now()) - 60);
         full->setDialogAds("example.com/dialog", "Play", 30);
         full->setDialogAdsEnabled(true);
         waitForPictures();
@@ -60,9 +60,9 @@ public:
     void waitForPictures()
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline
-               && !(full->getIconAdsLayer() && full->getIconAdsLayer()->getChildrenCount() == 3
-                    && full->getHouseAdsLayer())) {
+        while (std::chrono::steady_clock::now() < deadline &&
+               !(full->getIconAdsLayer() && full->getIconAdsLayer()->getChildrenCount() == 3 &&
+                 full->getHouseAdsLayer())) {
             cocos2d::network::HttpClient::getInstance()->dispatchResponses();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -109,14 +109,15 @@ void printMinAndMedian(const char* what, const std::vector<double>& microseconds
     std::printf("%s: min %.5f ms, median %.5f ms\n", what, runs.min / 1000, runs.median / 1000);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printMinAndMedian("update, every kind of ad configured (goal < 0.05 ms)", reporter.times["BM_UpdateEveryAdConfigured"]);
+    printMinAndMedian("update, every kind of ad configured (goal < 0.05 ms)",
+                      reporter.times["BM_UpdateEveryAdConfigured"]);
     printMinAndMedian("update, nothing configured", reporter.times["BM_UpdateNothingConfigured"]);
     if (reporter.allocations >= 0)
         std::printf("heap allocations in a frame where nothing changes: %.0f (goal 0)\n", reporter.allocations);

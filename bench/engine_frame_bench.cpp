@@ -27,11 +27,13 @@ const int kFrameW = 640;
 const int kFrameH = 960;
 const int kPictureSize = 32;
 
-Vec2 startPosition(int i) { return Vec2(20.0f + (i * 37) % 600, 20.0f + (i * 53) % 920); }
+Vec2 startPosition(int i)
+{
+    return Vec2(20.0f + (i * 37) % 600, 20.0f + (i * 53) % 920);
+}
 
 /** The engine set up once: a headless view and a scene of moving, fading sprites. */
-struct EngineScene
-{
+struct EngineScene {
     EngineScene()
     {
         Director* director = Director::getInstance();
@@ -40,7 +42,8 @@ struct EngineScene
         director->setOpenGLView(view);
         view->setDesignResolutionSize(kFrameW, kFrameH, ResolutionPolicy::FIXED_WIDTH);
         texture = new Texture2D();
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPictureSize, kPictureSize, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kPictureSize, kPictureSize, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 250, 180, 40, 255));
         texture->initWithSurface(surface);
         Scene* scene = Scene::create();
@@ -50,11 +53,13 @@ struct EngineScene
             scene->addChild(sprite, i % 3);
             auto* move = MoveBy::create(1.0f + (i % 7) * 0.1f, Vec2(30, 10));
             sprite->runAction(RepeatForever::create(Sequence::create(move, move->reverse(), nullptr)));
-            sprite->runAction(RepeatForever::create(Sequence::create(FadeOut::create(0.8f), FadeIn::create(0.8f), nullptr)));
+            sprite->runAction(
+                RepeatForever::create(Sequence::create(FadeOut::create(0.8f), FadeIn::create(0.8f), nullptr)));
         }
         director->runWithScene(scene);
         // Enter the scene and let every action take its first step.
-        for (int i = 0; i < 3; ++i) director->drawScene(1.0f / 60);
+        for (int i = 0; i < 3; ++i)
+            director->drawScene(1.0f / 60);
     }
     Texture2D* texture = nullptr;
 };
@@ -69,7 +74,8 @@ void BM_EngineUpdate(benchmark::State& state)
 {
     engineScene();
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    for (auto _ : state) scheduler->update(1.0f / 60);
+    for (auto _ : state)
+        scheduler->update(1.0f / 60);
     zgtest::AllocationCounter counter;
     scheduler->update(1.0f / 60);
     state.counters["allocations"] = static_cast<double>(counter.count());
@@ -134,7 +140,8 @@ public:
             for (int x = 0; x < kLayoutPicture; ++x) {
                 // Soft edges and a solid middle, like the game's characters and panels.
                 const int edge = std::min({x, y, kLayoutPicture - 1 - x, kLayoutPicture - 1 - y});
-                row[x] = SDL_MapRGBA(picture->format, 40 + x, 90, 200 - y, static_cast<Uint8>(std::min(255, edge * 16)));
+                row[x] =
+                    SDL_MapRGBA(picture->format, 40 + x, 90, 200 - y, static_cast<Uint8>(std::min(255, edge * 16)));
             }
         }
         _picture = SDL_CreateTextureFromSurface(_renderer, picture);
@@ -173,14 +180,16 @@ private:
 void BM_LayoutRgba(benchmark::State& state)
 {
     LayoutScreen screen(SDL_PIXELFORMAT_RGBA32);
-    for (auto _ : state) screen.drawFrame();
+    for (auto _ : state)
+        screen.drawFrame();
 }
 BENCHMARK(BM_LayoutRgba)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_LayoutDrawing(benchmark::State& state)
 {
     LayoutScreen screen(Texture2D::kDrawingFormat);
-    for (auto _ : state) screen.drawFrame();
+    for (auto _ : state)
+        screen.drawFrame();
 }
 BENCHMARK(BM_LayoutDrawing)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 

@@ -17,7 +17,7 @@ namespace {
 USING_NS_CC;
 
 const int kLabels = 200;
-const int kChangingEvery = 10; // one label in ten gets a new text each frame
+const int kChangingEvery = 10;  // one label in ten gets a new text each frame
 
 class TextScene
 {
@@ -32,7 +32,8 @@ public:
         Scene* scene = Scene::create();
         for (int i = 0; i < kLabels; ++i) {
             Label* label = Label::createWithTTF(text(i, 0), kGameFont, 20);
-            label->setPosition(Vec2(70.0f + 125.0f * static_cast<float>(i % 5), 20.0f + 24.0f * static_cast<float>(i / 5)));
+            label->setPosition(
+                Vec2(70.0f + 125.0f * static_cast<float>(i % 5), 20.0f + 24.0f * static_cast<float>(i / 5)));
             scene->addChild(label);
             _labels.push_back(label);
         }

@@ -59,8 +59,8 @@ double timeBusyRun(bool drawOnDemand, double seconds)
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
     std::printf("  %s %.0f s: %.2f s, %.2f s of processor (%zu heroes, %zu soldiers at the end, %u frames drawn)\n",
-                drawOnDemand ? "on demand" : "every frame", seconds, took.count(), processor, scene->tower->heroes.size(),
-                scene->tower->soldiers.size(), director->getDrawnFrames());
+                drawOnDemand ? "on demand" : "every frame", seconds, took.count(), processor,
+                scene->tower->heroes.size(), scene->tower->soldiers.size(), director->getDrawnFrames());
     TouchInput::shared().reset();
     return took.count();
 }
@@ -75,7 +75,8 @@ MinAndMedian perSimulatedSecond(const std::vector<double>& times, double seconds
 void printLoad(const char* when)
 {
     double load[3] = {0, 0, 0};
-    if (getloadavg(load, 3) == 3) std::printf("load average %s: %.1f %.1f %.1f\n", when, load[0], load[1], load[2]);
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average %s: %.1f %.1f %.1f\n", when, load[0], load[1], load[2]);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,13 +74,13 @@ int jobLevels(const GameData& data)
 void printMark(int second, const GameScene* scene)
 {
     const GameData& data = *scene->gameData;
-    std::printf("%d\t%ld\t%ld\t%d\t%d\t%zu\t%zu\n", second / 60, residentKilobytes(), heapInUseKilobytes(),
-                data.heroLv, jobLevels(data), scene->tower->soldiers.size(),
+    std::printf("%d\t%ld\t%ld\t%d\t%d\t%zu\t%zu\n", second / 60, residentKilobytes(), heapInUseKilobytes(), data.heroLv,
+                jobLevels(data), scene->tower->soldiers.size(),
                 Director::getInstance()->getTextureCache()->loadedFileCount());
     std::fflush(stdout);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

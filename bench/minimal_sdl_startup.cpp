@@ -28,10 +28,11 @@ bool writeFrame(SDL_Renderer* renderer, const char* path)
 {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
+        return false;
     std::vector<Uint8> pixels(static_cast<size_t>(width) * height * 4);
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* frame =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     std::string problem;
     std::vector<unsigned char> png;
     if (frame != nullptr &&
@@ -40,11 +41,14 @@ bool writeFrame(SDL_Renderer* renderer, const char* path)
     } else {
         problem = SDL_GetError();
     }
-    if (frame != nullptr) SDL_FreeSurface(frame);
+    if (frame != nullptr)
+        SDL_FreeSurface(frame);
     std::FILE* file = png.empty() ? nullptr : std::fopen(path, "wb");
     const bool written = file != nullptr && std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    if (file != nullptr && std::fclose(file) != 0) return false;
-    if (!written) std::fprintf(stderr, "minimal_sdl_startup: cannot write %s: %s\n", path, problem.c_str());
+    if (file != nullptr && std::fclose(file) != 0)
+        return false;
+    if (!written)
+        std::fprintf(stderr, "minimal_sdl_startup: cannot write %s: %s\n", path, problem.c_str());
     return written;
 }
 
@@ -87,8 +91,7 @@ int main(int argc, char** argv)
     std::printf("first frame drawn (main thread: %.0f ms of processor time)\n", used.tv_sec * 1e3 + used.tv_nsec / 1e6);
     std::fflush(stdout);
     const bool written = writeFrame(renderer, argv[3]);
-    while (std::fgetc(stdin) != EOF) {
-    }
+    while (std::fgetc(stdin) != EOF) {}
     SDL_DestroyTexture(text);
     SDL_DestroyTexture(background);
     SDL_FreeSurface(glyph);

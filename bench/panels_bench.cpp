@@ -88,10 +88,7 @@ public:
         party->update(0);
     }
 
-    void pressHeroButton()
-    {
-        pressPartyButton(party, party->heroRow().levelUpSprite);
-    }
+    void pressHeroButton() { pressPartyButton(party, party->heroRow().levelUpSprite); }
 
     GameData* data = _game.data;
     PartyContent* party = nullptr;
@@ -261,10 +258,9 @@ BENCHMARK_CAPTURE(firstOpen, magic_with_drawing, &GameScene::onMagicButton, Draw
 BENCHMARK_CAPTURE(firstOpen, items_update, &GameScene::onMenuButton, Drawing::None)->Apply(firstOpenRuns);
 BENCHMARK_CAPTURE(firstOpen, items_with_drawing, &GameScene::onMenuButton, Drawing::Headless)->Apply(firstOpenRuns);
 BENCHMARK_CAPTURE(firstOpen, status_update, &GameScene::onStatusButton, Drawing::None)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, status_with_drawing, &GameScene::onStatusButton, Drawing::Headless)
-    ->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, status_with_drawing, &GameScene::onStatusButton, Drawing::Headless)->Apply(firstOpenRuns);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -286,8 +282,8 @@ int main(int argc, char** argv)
         for (const auto& panel : panels) {
             const PanelButton button = panel.second;
             for (const bool idleTimeUsed : {true, false}) {
-                const std::string name =
-                    std::string("firstOpen/") + panel.first + (idleTimeUsed ? "_with_window" : "_with_window_no_idle_time");
+                const std::string name = std::string("firstOpen/") + panel.first +
+                                         (idleTimeUsed ? "_with_window" : "_with_window_no_idle_time");
                 benchmark::RegisterBenchmark(name.c_str(), [button, idleTimeUsed](benchmark::State& state) {
                     firstOpen(state, button, Drawing::Window, idleTimeUsed);
                 })->Apply(firstOpenRuns);

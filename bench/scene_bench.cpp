@@ -41,7 +41,8 @@ public:
 
         // Keep summoning on the first floors until the cap is out, then let the jobs spawn.
         const Floor* first = scene->tower->floors.front();
-        const Vec2 room = first->getPosition() + Vec2(first->getContentSize().width / 2, first->getContentSize().height / 2);
+        const Vec2 room =
+            first->getPosition() + Vec2(first->getContentSize().width / 2, first->getContentSize().height / 2);
         const Vec2 world = scene->tower->convertToWorldSpace(room);
         for (int frame = 0; frame < 1200; ++frame) {
             if (frame % 10 == 0 && static_cast<int>(scene->tower->heroes.size()) < data->heroCap) {
@@ -92,6 +93,6 @@ void BM_PlaySceneUpdateAndRender(benchmark::State& state)
 }
 BENCHMARK(BM_PlaySceneUpdateAndRender)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

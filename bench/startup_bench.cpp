@@ -49,12 +49,12 @@ struct Options {
 };
 
 struct RunTimes {
-    double firstFrameMs = -1;  // below 0: the program did not say
+    double firstFrameMs = -1;            // below 0: the program did not say
     double firstFrameMainThreadMs = -1;  // the main thread's processor time by then, which load disturbs far less
     double endedMs = 0;
-    double refusedMs = 0;  // a run the program refuses at once: loading and leaving
-    double processorMs = 0;  // every thread's, to the end: steadier than the wall time on a busy machine
-    double firstFrameResidentMb = -1;  // below 0: the process was gone before it could be read
+    double refusedMs = 0;               // a run the program refuses at once: loading and leaving
+    double processorMs = 0;             // every thread's, to the end: steadier than the wall time on a busy machine
+    double firstFrameResidentMb = -1;   // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
 };
 
@@ -94,7 +94,8 @@ bool parse(int argc, char** argv, Options& options)
             return false;
         }
     }
-    if (options.programs.empty()) options.programs.push_back(std::string(ZG_BENCH_BINARY_DIR) + "/game/zephyrgap");
+    if (options.programs.empty())
+        options.programs.push_back(std::string(ZG_BENCH_BINARY_DIR) + "/game/zephyrgap");
     return true;
 }
 
@@ -108,7 +109,8 @@ int runProgram(const std::vector<std::string>& args, OnLine line, double* proces
 {
     int out[2];
     int in[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0)
+        return -1;
     if (pipe(in) != 0) {
         close(out[0]);
         close(out[1]);
@@ -122,7 +124,8 @@ int runProgram(const std::vector<std::string>& args, OnLine line, double* proces
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, in[1]);
     std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -150,7 +153,8 @@ int runProgram(const std::vector<std::string>& args, OnLine line, double* proces
         }
     }
     close(out[0]);
-    if (in[1] >= 0) close(in[1]);
+    if (in[1] >= 0)
+        close(in[1]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
@@ -168,11 +172,12 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 /** A player past the opening and the tutorial, some way up the first tower. */
 bool prepareStore(const std::string& savetool)
 {
-    const char* values[][2] = {{"OP_FINISHED_KEY", "1"},      {"TU_FINISHED_KEY", "1"},   {"TU_INDEX_KEY", "10"},
-                               {"HERO_LV_KEY", "45"},         {"SOLDIER_LV_KEY_[0]", "5"}, {"SOLDIER_LV_KEY_[1]", "3"},
-                               {"CURR_TOP_FLOOR_KEY", "3"},   {"CURR_COIN_KEY", "123456789"}};
+    const char* values[][2] = {{"OP_FINISHED_KEY", "1"},    {"TU_FINISHED_KEY", "1"},      {"TU_INDEX_KEY", "10"},
+                               {"HERO_LV_KEY", "45"},       {"SOLDIER_LV_KEY_[0]", "5"},   {"SOLDIER_LV_KEY_[1]", "3"},
+                               {"CURR_TOP_FLOOR_KEY", "3"}, {"CURR_COIN_KEY", "123456789"}};
     for (const auto& value : values) {
-        if (runProgram({savetool, "set", value[0], value[1]}, [](const std::string&, Clock::time_point, pid_t) { return true; }) != 0)
+        if (runProgram({savetool, "set", value[0], value[1]},
+                       [](const std::string&, Clock::time_point, pid_t) { return true; }) != 0)
             return false;
     }
     return true;
@@ -194,7 +199,8 @@ std::string gameCjkFont()
 {
     for (const auto& alias : gameEngineConfig().fontAliases) {
         for (const std::string& candidate : alias.candidates) {
-            if (access(candidate.c_str(), R_OK) == 0) return candidate;
+            if (access(candidate.c_str(), R_OK) == 0)
+                return candidate;
         }
     }
     return {};
@@ -206,7 +212,8 @@ double residentMegabytes(pid_t process, const std::string& field)
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + field.size()) / 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + field.size()) / 1024.0;
     }
     return -1;
 }
@@ -215,21 +222,24 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
 {
     RunTimes times;
     const Clock::time_point start = Clock::now();
-    const int status =
-        runProgram(command, [&](const std::string& line, Clock::time_point when, pid_t process) {
+    const int status = runProgram(
+        command,
+        [&](const std::string& line, Clock::time_point when, pid_t process) {
             if (times.firstFrameMs < 0 && line.find("first frame drawn") != std::string::npos) {
                 times.firstFrameResidentMb = residentMegabytes(process, "VmRSS:");
                 times.firstFrameAnonymousMb = residentMegabytes(process, "RssAnon:");
                 times.firstFrameMs = millisecondsBetween(start, when);
                 const size_t processor = line.find("(main thread: ");
-                if (processor != std::string::npos) times.firstFrameMainThreadMs = std::atof(line.c_str() + processor + 14);
+                if (processor != std::string::npos)
+                    times.firstFrameMainThreadMs = std::atof(line.c_str() + processor + 14);
                 return true;
             }
             return false;
         },
         &times.processorMs);
     times.endedMs = millisecondsBetween(start, Clock::now());
-    if (status != 0) std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
+    if (status != 0)
+        std::fprintf(stderr, "startup_bench: %s ended with status %d\n", command[0].c_str(), status);
     const Clock::time_point refusedStart = Clock::now();
     runProgram({command[0], "--no-such-option"}, [](const std::string&, Clock::time_point, pid_t) { return true; });
     times.refusedMs = millisecondsBetween(refusedStart, Clock::now());
@@ -244,7 +254,10 @@ std::vector<double> reported(std::vector<double> values)
     return values;
 }
 
-double median(const std::vector<double>& sorted) { return sorted[sorted.size() / 2]; }
+double median(const std::vector<double>& sorted)
+{
+    return sorted[sorted.size() / 2];
+}
 
 struct Row {
     std::string label;
@@ -253,9 +266,10 @@ struct Row {
 
 void printRatio(const char* what, const std::string& label, const Row& over, const Row& under)
 {
-    if (over.sorted.empty() || under.sorted.empty()) return;
-    std::printf("%-22s %-20s min %5.2fx   median %5.2fx\n", what, label.c_str(), over.sorted.front() / under.sorted.front(),
-                median(over.sorted) / median(under.sorted));
+    if (over.sorted.empty() || under.sorted.empty())
+        return;
+    std::printf("%-22s %-20s min %5.2fx   median %5.2fx\n", what, label.c_str(),
+                over.sorted.front() / under.sorted.front(), median(over.sorted) / median(under.sorted));
 }
 
 /**
@@ -279,8 +293,10 @@ void report(const char* what, const char* unit, const std::vector<Series>& games
                     row.sorted.front(), median(row.sorted), row.sorted.back(), unit);
     }
     rows.pop_back();
-    for (const Row& row : rows) printRatio(what, games.size() == 1 ? "ratio" : row.label + " / minimal", row, least);
-    for (size_t i = 1; i < rows.size(); ++i) printRatio(what, rows[i].label + " / game 1", rows[i], rows.front());
+    for (const Row& row : rows)
+        printRatio(what, games.size() == 1 ? "ratio" : row.label + " / minimal", row, least);
+    for (size_t i = 1; i < rows.size(); ++i)
+        printRatio(what, rows[i].label + " / game 1", rows[i], rows.front());
 }
 
 }  // namespace
@@ -288,9 +304,11 @@ void report(const char* what, const char* unit, const std::vector<Series>& games
 int main(int argc, char** argv)
 {
     Options options;
-    if (!parse(argc, argv, options)) return 2;
+    if (!parse(argc, argv, options))
+        return 2;
     char folder[] = "/tmp/zephyrgap-startup-XXXXXX";
-    if (mkdtemp(folder) == nullptr) return 1;
+    if (mkdtemp(folder) == nullptr)
+        return 1;
     setenv("XDG_DATA_HOME", folder, 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -316,7 +334,8 @@ int main(int argc, char** argv)
     std::printf("start-up beside a minimal SDL program, %d interleaved runs each%s\n", options.runs,
                 options.ratingDue ? ", rating prompt due" : "");
     for (size_t i = 0; i < options.programs.size(); ++i) {
-        std::printf("%s%s\n", options.programs.size() == 1 ? "game: " : ("game " + std::to_string(i + 1) + ": ").c_str(),
+        std::printf("%s%s\n",
+                    options.programs.size() == 1 ? "game: " : ("game " + std::to_string(i + 1) + ": ").c_str(),
                     options.programs[i].c_str());
     }
     report("first frame drawn", "ms", ours, &Series::firstFrames, least);

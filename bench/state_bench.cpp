@@ -17,14 +17,18 @@
 namespace {
 
 // A value of one limb and one of 50 limbs (200 digits).
-std::string sampleDigits(int limbs) {
-    if (limbs == 1) return "7345";
+std::string sampleDigits(int limbs)
+{
+    if (limbs == 1)
+        return "7345";
     std::string digits;
-    for (int i = 0; i < limbs * 4; ++i) digits.push_back(static_cast<char>('1' + (i * 7) % 9));
+    for (int i = 0; i < limbs * 4; ++i)
+        digits.push_back(static_cast<char>('1' + (i * 7) % 9));
     return digits;
 }
 
-class GmpValue {
+class GmpValue
+{
 public:
     explicit GmpValue(const std::string& digits) { mpz_init_set_str(value, digits.c_str(), 10); }
     ~GmpValue() { mpz_clear(value); }
@@ -33,13 +37,16 @@ public:
 
 constexpr float growth = 1.04f;
 
-void hugeAdd(benchmark::State& state) {
+void hugeAdd(benchmark::State& state)
+{
     const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
     const HugeNumber b(sampleDigits(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(a + b);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a + b);
 }
 
-void gmpAdd(benchmark::State& state) {
+void gmpAdd(benchmark::State& state)
+{
     GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
     GmpValue b(sampleDigits(static_cast<int>(state.range(0))));
     GmpValue sum("0");
@@ -49,26 +56,33 @@ void gmpAdd(benchmark::State& state) {
     }
 }
 
-void hugeCompare(benchmark::State& state) {
+void hugeCompare(benchmark::State& state)
+{
     const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
     const HugeNumber b = a + HugeNumber(1L);
-    for (auto _ : state) benchmark::DoNotOptimize(a < b);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a < b);
 }
 
-void gmpCompare(benchmark::State& state) {
+void gmpCompare(benchmark::State& state)
+{
     GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
     GmpValue b(sampleDigits(static_cast<int>(state.range(0))));
     mpz_add_ui(b.value, b.value, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(mpz_cmp(a.value, b.value));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mpz_cmp(a.value, b.value));
 }
 
-void hugeMultiply(benchmark::State& state) {
+void hugeMultiply(benchmark::State& state)
+{
     const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(a * growth);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a * growth);
 }
 
 // The same exact product on mpz: the float's integer mantissa, then the shift.
-void gmpMultiply(benchmark::State& state) {
+void gmpMultiply(benchmark::State& state)
+{
     GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
     GmpValue product("0");
     int exponent = 0;
@@ -81,17 +95,22 @@ void gmpMultiply(benchmark::State& state) {
     }
 }
 
-void hugeToString(benchmark::State& state) {
+void hugeToString(benchmark::State& state)
+{
     const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(a.toString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.toString());
 }
 
-void hugeToStringWithUnits(benchmark::State& state) {
+void hugeToStringWithUnits(benchmark::State& state)
+{
     const HugeNumber a(sampleDigits(static_cast<int>(state.range(0))));
-    for (auto _ : state) benchmark::DoNotOptimize(a.toStringWithUnits(2));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.toStringWithUnits(2));
 }
 
-void gmpToString(benchmark::State& state) {
+void gmpToString(benchmark::State& state)
+{
     GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
     char buffer[512];
     for (auto _ : state) {
@@ -101,15 +120,19 @@ void gmpToString(benchmark::State& state) {
 }
 
 // A game at the given level: the hero and every job there, every magic owned.
-void reachLevel(GameData& data, int level) {
+void reachLevel(GameData& data, int level)
+{
     data.heroLv = level;
-    for (int& jobLevel : data.soldierLv) jobLevel = level;
-    for (int& magicLevel : data.magicLv) magicLevel = 5;
+    for (int& jobLevel : data.soldierLv)
+        jobLevel = level;
+    for (int& magicLevel : data.magicLv)
+        magicLevel = 5;
     data.itemLv[Item::Attack] = 3;
     data.itemLv[Item::CompanionDiscount] = 2;
 }
 
-void recalculateFromScratch(benchmark::State& state) {
+void recalculateFromScratch(benchmark::State& state)
+{
     for (auto _ : state) {
         GameData data;
         reachLevel(data, static_cast<int>(state.range(0)));
@@ -119,7 +142,8 @@ void recalculateFromScratch(benchmark::State& state) {
 }
 
 // Press-and-hold buying: one more level of the hero or of a job, then the rebuild.
-void recalculateAfterPurchase(benchmark::State& state) {
+void recalculateAfterPurchase(benchmark::State& state)
+{
     GameData data;
     reachLevel(data, static_cast<int>(state.range(0)));
     data.recalculate();
@@ -154,39 +178,61 @@ BENCHMARK(gmpMultiply)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(hugeToString)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(gmpToString)->Arg(1)->Arg(50)->Apply(nineRuns);
-BENCHMARK(recalculateFromScratch)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Apply(minAndMedian);
+BENCHMARK(recalculateFromScratch)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(minAndMedian);
 // A fixed number of purchases keeps the level near the one named.
-BENCHMARK(recalculateAfterPurchase)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Apply(coldMinAndMedian)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recalculateAfterPurchase)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Iterations(900)
+    ->Apply(coldMinAndMedian)
+    ->Unit(benchmark::kMicrosecond);
 
 namespace {
 
 // Prints the runs as usual, then each huge-number operation over GMP's: the
 // ratio of the fastest runs and of the median runs.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
-    void ReportRuns(const std::vector<Run>& reported) override {
+    void ReportRuns(const std::vector<Run>& reported) override
+    {
         ConsoleReporter::ReportRuns(reported);
         for (const Run& run : reported) {
-            if (run.run_type == Run::RT_Iteration) _times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Iteration)
+                _times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
         }
     }
 
-    void Finalize() override {
+    void Finalize() override
+    {
         ConsoleReporter::Finalize();
-        const std::vector<std::pair<std::string, std::string>> pairs = {
-            {"hugeAdd", "gmpAdd"}, {"hugeCompare", "gmpCompare"}, {"hugeMultiply", "gmpMultiply"},
-            {"hugeToString", "gmpToString"}, {"hugeToStringWithUnits", "gmpToString"}};
+        const std::vector<std::pair<std::string, std::string>> pairs = {{"hugeAdd", "gmpAdd"},
+                                                                        {"hugeCompare", "gmpCompare"},
+                                                                        {"hugeMultiply", "gmpMultiply"},
+                                                                        {"hugeToString", "gmpToString"},
+                                                                        {"hugeToStringWithUnits", "gmpToString"}};
         std::printf("\n%-22s %6s %18s %18s\n", "ours / GMP", "limbs", "fastest runs", "median runs");
         for (const auto& [ours, theirs] : pairs) {
-            for (const char* limbs : {"1", "50"}) printRatio(ours, theirs, limbs);
+            for (const char* limbs : {"1", "50"})
+                printRatio(ours, theirs, limbs);
         }
     }
 
 private:
-    void printRatio(const std::string& ours, const std::string& theirs, const std::string& limbs) {
+    void printRatio(const std::string& ours, const std::string& theirs, const std::string& limbs)
+    {
         std::vector<double>& mine = _times[ours + "/" + limbs];
         std::vector<double>& gmp = _times[theirs + "/" + limbs];
-        if (mine.empty() || gmp.empty()) return;
+        if (mine.empty() || gmp.empty())
+            return;
         const MinAndMedian ourRuns = minAndMedianOf(mine);
         const MinAndMedian gmpRuns = minAndMedianOf(gmp);
         std::printf("%-22s %6s %18.2f %18.2f\n", ours.c_str(), limbs.c_str(), ourRuns.min / gmpRuns.min,
@@ -198,7 +244,8 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -36,7 +36,8 @@ void touchEvents(benchmark::State& state)
     director->mainLoop();
     Tower* tower = scene->tower;
     const int units = static_cast<int>(state.range(0));
-    for (int i = 0; i < units; ++i) tower->addChild(Soldier::create(i % jobCount, tower->floors), zOrderUI + 10);
+    for (int i = 0; i < units; ++i)
+        tower->addChild(Soldier::create(i % jobCount, tower->floors), zOrderUI + 10);
     // The one that steps in front: a plain node, so that every count moves the same.
     Node* mover = Node::create();
     tower->addChild(mover, zOrderUI + 10);
@@ -50,7 +51,8 @@ void touchEvents(benchmark::State& state)
         input.ended(kBesideTheTower);
     }
     state.SetItemsProcessed(2 * state.iterations());
-    if (tower->heroes.size() != heroes) state.SkipWithError("the taps summoned heroes: they must land beside the tower");
+    if (tower->heroes.size() != heroes)
+        state.SkipWithError("the taps summoned heroes: they must land beside the tower");
     input.reset();
 }
 
@@ -68,7 +70,8 @@ public:
     {
         SummaryReporter::ReportRuns(reported);
         for (const Run& run : reported) {
-            if (run.run_type == Run::RT_Iteration) _byUnits[run.run_name.args].push_back(run.GetAdjustedCPUTime());
+            if (run.run_type == Run::RT_Iteration)
+                _byUnits[run.run_name.args].push_back(run.GetAdjustedCPUTime());
         }
     }
 
@@ -76,14 +79,15 @@ public:
     {
         SummaryReporter::Finalize();
         const MinAndMedian none = minAndMedianOf(_byUnits["0"]);
-        if (none.min <= 0) return;
+        if (none.min <= 0)
+            return;
         std::printf("\n%-6s %14s %14s %12s %12s\n", "units", "us/event min", "us/event med", "min / none",
                     "med / none");
         for (const char* units : {"0", "10", "100", "1000"}) {
             const MinAndMedian runs = minAndMedianOf(_byUnits[units]);
             // Each iteration is one tap: two events.
-            std::printf("%-6s %14.3f %14.3f %12.2f %12.2f\n", units, runs.min / 2, runs.median / 2,
-                        runs.min / none.min, runs.median / none.median);
+            std::printf("%-6s %14.3f %14.3f %12.2f %12.2f\n", units, runs.min / 2, runs.median / 2, runs.min / none.min,
+                        runs.median / none.median);
         }
     }
 

@@ -31,8 +31,7 @@ std::string heavyPage()
     return page;
 }
 
-struct Setup
-{
+struct Setup {
     Setup()
     {
         server.Get("/ad.php", [page = heavyPage()](const httplib::Request&, httplib::Response& response) {
@@ -119,6 +118,6 @@ void BM_FrameWhilePagesLoad(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWhilePagesLoad)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -157,7 +157,11 @@ void BM_TowerUpdateFullLoad(benchmark::State& state)
     state.counters["units"] = full.tower->heroes.size() + full.tower->soldiers.size();
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
-BENCHMARK(BM_TowerUpdateFullLoad)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000)->Apply(coldMinAndMedian);
+BENCHMARK(BM_TowerUpdateFullLoad)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3000)
+    ->Apply(coldMinAndMedian);
 
 void BM_TowerUpdateSteadyFrame(benchmark::State& state)
 {
@@ -191,8 +195,12 @@ void BM_TowerUpdateSteadyFrame(benchmark::State& state)
     state.counters["quiet_frames"] = quietFrames;
     state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(quietAllocations) / quietFrames : 0;
 }
-BENCHMARK(BM_TowerUpdateSteadyFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600)->Apply(coldMinAndMedian);
+BENCHMARK(BM_TowerUpdateSteadyFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Apply(coldMinAndMedian);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

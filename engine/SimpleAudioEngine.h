@@ -24,7 +24,8 @@ namespace CocosDenshion {
 struct MixerLibrary;
 class StartSignal;
 
-class SimpleAudioEngine {
+class SimpleAudioEngine
+{
 public:
     static SimpleAudioEngine* getInstance();
     // Stops every sound, frees them and closes the device.
@@ -41,8 +42,8 @@ public:
     // Returns an id for the started effect, 0 when nothing could play.
     // Pitch and pan are accepted for the familiar call shape; the game plays
     // every effect at pitch 1 and pan 0, which is what is heard.
-    unsigned int playEffect(const char* filePath, bool loop = false, float pitch = 1.0f,
-                            float pan = 0.0f, float gain = 1.0f);
+    unsigned int playEffect(const char* filePath, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                            float gain = 1.0f);
     // Decodes an effect now, so that its first play does not wait for the file.
     void preloadEffect(const char* filePath);
     void pauseAllEffects();
@@ -50,12 +51,14 @@ public:
     void stopAllEffects();
 
     // Volumes from 0 to 1 (clamped); kept even while there is no device.
-    float getBackgroundMusicVolume() const {
+    float getBackgroundMusicVolume() const
+    {
         std::lock_guard<std::mutex> lock(_mutex);
         return _musicVolume;
     }
     void setBackgroundMusicVolume(float volume);
-    float getEffectsVolume() const {
+    float getEffectsVolume() const
+    {
         std::lock_guard<std::mutex> lock(_mutex);
         return _effectsVolume;
     }

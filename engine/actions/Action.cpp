@@ -10,7 +10,10 @@ void Action::startWithTarget(Node* target)
     _originalTarget = _target = target;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop()
+{
+    _target = nullptr;
+}
 void Action::step(float) {}
 void Action::update(float) {}
 
@@ -22,7 +25,10 @@ bool ActionInterval::initWithDuration(float duration)
     return true;
 }
 
-bool ActionInterval::isDone() const { return _elapsed >= _duration; }
+bool ActionInterval::isDone() const
+{
+    return _elapsed >= _duration;
+}
 
 void ActionInterval::step(float dt)
 {
@@ -42,6 +48,9 @@ void ActionInterval::startWithTarget(Node* target)
     _firstTick = true;
 }
 
-void ActionInstant::step(float) { update(1.0f); }
+void ActionInstant::step(float)
+{
+    update(1.0f);
+}
 
 }  // namespace cocos2d

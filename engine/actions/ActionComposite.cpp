@@ -30,9 +30,11 @@ public:
 template <class T, class Next>
 T* chain(FiniteTimeAction* first, Next next)
 {
-    if (first == nullptr) return nullptr;
+    if (first == nullptr)
+        return nullptr;
     FiniteTimeAction* second = next();
-    if (second == nullptr) return T::createWithTwoActions(first, ExtraAction::create());
+    if (second == nullptr)
+        return T::createWithTwoActions(first, ExtraAction::create());
     FiniteTimeAction* prev = first;
     for (; second != nullptr; second = next()) {
         prev = T::createWithTwoActions(prev, second);
@@ -107,7 +109,8 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::stop()
 {
-    if (_last != -1) _actions[_last]->stop();
+    if (_last != -1)
+        _actions[_last]->stop();
     ActionInterval::stop();
 }
 
@@ -147,13 +150,17 @@ void Sequence::update(float t)
     _last = found;
 }
 
-Sequence* Sequence::clone() const { return createWithTwoActions(_actions[0]->clone(), _actions[1]->clone()); }
+Sequence* Sequence::clone() const
+{
+    return createWithTwoActions(_actions[0]->clone(), _actions[1]->clone());
+}
 
 Sequence* Sequence::reverse() const
 {
     FiniteTimeAction* a = _actions[1]->reverse();
     FiniteTimeAction* b = _actions[0]->reverse();
-    if (a == nullptr || b == nullptr) return nullptr;
+    if (a == nullptr || b == nullptr)
+        return nullptr;
     return createWithTwoActions(a, b);
 }
 
@@ -219,7 +226,10 @@ void Spawn::update(float t)
     _two->update(t);
 }
 
-Spawn* Spawn::clone() const { return createWithTwoActions(_one->clone(), _two->clone()); }
+Spawn* Spawn::clone() const
+{
+    return createWithTwoActions(_one->clone(), _two->clone());
+}
 
 // ---- Repeat ----
 
@@ -237,7 +247,10 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times)
     return repeat;
 }
 
-Repeat::~Repeat() { CC_SAFE_RELEASE(_innerAction); }
+Repeat::~Repeat()
+{
+    CC_SAFE_RELEASE(_innerAction);
+}
 
 void Repeat::startWithTarget(Node* target)
 {
@@ -282,9 +295,15 @@ void Repeat::update(float t)
     }
 }
 
-bool Repeat::isDone() const { return _total == _times; }
+bool Repeat::isDone() const
+{
+    return _total == _times;
+}
 
-Repeat* Repeat::clone() const { return create(_innerAction->clone(), _times); }
+Repeat* Repeat::clone() const
+{
+    return create(_innerAction->clone(), _times);
+}
 
 // ---- RepeatForever ----
 
@@ -297,7 +316,10 @@ RepeatForever* RepeatForever::create(ActionInterval* action)
     return repeat;
 }
 
-RepeatForever::~RepeatForever() { CC_SAFE_RELEASE(_innerAction); }
+RepeatForever::~RepeatForever()
+{
+    CC_SAFE_RELEASE(_innerAction);
+}
 
 void RepeatForever::startWithTarget(Node* target)
 {
@@ -310,7 +332,8 @@ void RepeatForever::step(float dt)
     _innerAction->step(dt);
     if (_innerAction->isDone()) {
         float diff = _innerAction->getElapsed() - _innerAction->getDuration();
-        if (diff > _innerAction->getDuration()) diff = std::fmod(diff, _innerAction->getDuration());
+        if (diff > _innerAction->getDuration())
+            diff = std::fmod(diff, _innerAction->getDuration());
         _innerAction->startWithTarget(_target);
         // The restart's zero step, then the time that ran past the end.
         _innerAction->step(0.0f);
@@ -318,7 +341,10 @@ void RepeatForever::step(float dt)
     }
 }
 
-RepeatForever* RepeatForever::clone() const { return create(_innerAction->clone()); }
+RepeatForever* RepeatForever::clone() const
+{
+    return create(_innerAction->clone());
+}
 
 // ---- DelayTime ----
 
@@ -331,7 +357,13 @@ DelayTime* DelayTime::create(float d)
 }
 
 void DelayTime::update(float) {}
-DelayTime* DelayTime::clone() const { return create(_duration); }
-DelayTime* DelayTime::reverse() const { return create(_duration); }
+DelayTime* DelayTime::clone() const
+{
+    return create(_duration);
+}
+DelayTime* DelayTime::reverse() const
+{
+    return create(_duration);
+}
 
 }  // namespace cocos2d

@@ -13,21 +13,41 @@ T* autoreleased(T* action)
 }
 }  // namespace
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create()
+{
+    return autoreleased(new Show());
+}
 void Show::update(float)
 {
-    if (_target != nullptr) _target->setVisible(true);
+    if (_target != nullptr)
+        _target->setVisible(true);
 }
-Show* Show::clone() const { return create(); }
-ActionInstant* Show::reverse() const { return Hide::create(); }
+Show* Show::clone() const
+{
+    return create();
+}
+ActionInstant* Show::reverse() const
+{
+    return Hide::create();
+}
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create()
+{
+    return autoreleased(new Hide());
+}
 void Hide::update(float)
 {
-    if (_target != nullptr) _target->setVisible(false);
+    if (_target != nullptr)
+        _target->setVisible(false);
 }
-Hide* Hide::clone() const { return create(); }
-ActionInstant* Hide::reverse() const { return Show::create(); }
+Hide* Hide::clone() const
+{
+    return create();
+}
+ActionInstant* Hide::reverse() const
+{
+    return Show::create();
+}
 
 CallFunc* CallFunc::create(const std::function<void()>& func)
 {
@@ -36,14 +56,21 @@ CallFunc* CallFunc::create(const std::function<void()>& func)
     return autoreleased(action);
 }
 
-void CallFunc::update(float) { execute(); }
+void CallFunc::update(float)
+{
+    execute();
+}
 
 void CallFunc::execute()
 {
-    if (_function) _function();
+    if (_function)
+        _function();
 }
 
-CallFunc* CallFunc::clone() const { return create(_function); }
+CallFunc* CallFunc::clone() const
+{
+    return create(_function);
+}
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func)
 {
@@ -54,9 +81,13 @@ CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func)
 
 void CallFuncN::execute()
 {
-    if (_functionN) _functionN(_target);
+    if (_functionN)
+        _functionN(_target);
 }
 
-CallFuncN* CallFuncN::clone() const { return create(_functionN); }
+CallFuncN* CallFuncN::clone() const
+{
+    return create(_functionN);
+}
 
 }  // namespace cocos2d

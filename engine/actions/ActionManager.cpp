@@ -13,7 +13,10 @@ ActionManager::ActionManager()
     _byTarget.reserve(256);
 }
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager()
+{
+    removeAllActions();
+}
 
 ActionManager::Element* ActionManager::find(const Node* target) const
 {
@@ -23,7 +26,8 @@ ActionManager::Element* ActionManager::find(const Node* target) const
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
-    if (action == nullptr || target == nullptr) return;
+    if (action == nullptr || target == nullptr)
+        return;
     Element* element = find(target);
     if (element == nullptr) {
         element = new Element{target, {}, paused, false, 0, nullptr, false};
@@ -32,7 +36,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         _elements.push_back(element);
         _byTarget[target] = element;
     }
-    if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end()) return;
+    if (std::find(element->actions.begin(), element->actions.end(), action) != element->actions.end())
+        return;
     action->retain();
     element->actions.push_back(action);
     action->startWithTarget(target);
@@ -45,19 +50,22 @@ void ActionManager::retire(Element* element)
     _byTarget.erase(element->target);
     element->dead = true;
     _needsSweep = true;
-    if (!_updating) sweep();
+    if (!_updating)
+        sweep();
 }
 
 void ActionManager::sweep()
 {
-    if (!_needsSweep) return;
+    if (!_needsSweep)
+        return;
     _needsSweep = false;
     std::vector<Element*> dead;
     auto alive = std::partition(_elements.begin(), _elements.end(), [](const Element* e) { return !e->dead; });
     dead.assign(alive, _elements.end());
     _elements.erase(alive, _elements.end());
     for (Element* element : dead) {
-        for (Action* action : element->actions) action->release();
+        for (Action* action : element->actions)
+            action->release();
         Node* target = element->target;
         delete element;
         target->release();
@@ -68,18 +76,20 @@ void ActionManager::removeAllActions()
 {
     std::vector<Node*> targets;
     for (Element* element : _elements) {
-        if (!element->dead) targets.push_back(element->target);
+        if (!element->dead)
+            targets.push_back(element->target);
     }
-    for (Node* target : targets) removeAllActionsFromTarget(target);
+    for (Node* target : targets)
+        removeAllActionsFromTarget(target);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
     Element* element = find(target);
-    if (element == nullptr) return;
+    if (element == nullptr)
+        return;
     if (element->currentAction != nullptr && !element->currentActionSalvaged &&
-        std::find(element->actions.begin(), element->actions.end(), element->currentAction) !=
-            element->actions.end()) {
+        std::find(element->actions.begin(), element->actions.end(), element->currentAction) != element->actions.end()) {
         // Keep the running action alive until its step returns.
         element->currentAction->retain();
         element->currentActionSalvaged = true;
@@ -87,7 +97,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     std::vector<Action*> actions;
     actions.swap(element->actions);
     element->actionIndex = -1;
-    for (Action* action : actions) action->release();
+    for (Action* action : actions)
+        action->release();
     retire(element);
 }
 
@@ -100,23 +111,29 @@ void ActionManager::removeActionAt(Element* element, size_t index)
     }
     element->actions.erase(element->actions.begin() + static_cast<long>(index));
     action->release();
-    if (element->actionIndex >= static_cast<long>(index)) element->actionIndex--;
-    if (element->actions.empty()) retire(element);
+    if (element->actionIndex >= static_cast<long>(index))
+        element->actionIndex--;
+    if (element->actions.empty())
+        retire(element);
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    if (action == nullptr) return;
+    if (action == nullptr)
+        return;
     Element* element = find(action->getOriginalTarget());
-    if (element == nullptr) return;
+    if (element == nullptr)
+        return;
     auto it = std::find(element->actions.begin(), element->actions.end(), action);
-    if (it != element->actions.end()) removeActionAt(element, static_cast<size_t>(it - element->actions.begin()));
+    if (it != element->actions.end())
+        removeActionAt(element, static_cast<size_t>(it - element->actions.begin()));
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
     Element* element = find(target);
-    if (element == nullptr) return;
+    if (element == nullptr)
+        return;
     for (size_t i = 0; i < element->actions.size(); ++i) {
         if (element->actions[i]->getTag() == tag && element->actions[i]->getOriginalTarget() == target) {
             removeActionAt(element, i);
@@ -128,9 +145,11 @@ void ActionManager::removeActionByTag(int tag, Node* target)
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
     Element* element = find(target);
-    if (element == nullptr) return nullptr;
+    if (element == nullptr)
+        return nullptr;
     for (Action* action : element->actions) {
-        if (action->getTag() == tag) return action;
+        if (action->getTag() == tag)
+            return action;
     }
     return nullptr;
 }
@@ -143,12 +162,14 @@ ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) con
 
 void ActionManager::pauseTarget(Node* target)
 {
-    if (Element* element = find(target)) element->paused = true;
+    if (Element* element = find(target))
+        element->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
 {
-    if (Element* element = find(target)) element->paused = false;
+    if (Element* element = find(target))
+        element->paused = false;
 }
 
 void ActionManager::update(float dt)
@@ -158,9 +179,10 @@ void ActionManager::update(float dt)
     for (size_t e = 0; e < _elements.size(); ++e) {
         Element* element = _elements[e];
         _currentTarget = element;
-        if (element->dead || element->paused) continue;
-        for (element->actionIndex = 0; element->actionIndex >= 0 &&
-                                       element->actionIndex < static_cast<long>(element->actions.size());
+        if (element->dead || element->paused)
+            continue;
+        for (element->actionIndex = 0;
+             element->actionIndex >= 0 && element->actionIndex < static_cast<long>(element->actions.size());
              element->actionIndex++) {
             Action* action = element->actions[static_cast<size_t>(element->actionIndex)];
             element->currentAction = action;
@@ -176,7 +198,8 @@ void ActionManager::update(float dt)
                 removeAction(action);
             }
             element->currentAction = nullptr;
-            if (element->dead) break;
+            if (element->dead)
+                break;
         }
     }
     _currentTarget = nullptr;

@@ -34,8 +34,7 @@ public:
     void update(float dt);
 
 private:
-    struct Element
-    {
+    struct Element {
         Node* target;
         std::vector<Action*> actions;
         bool paused;

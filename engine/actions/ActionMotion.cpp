@@ -9,7 +9,10 @@ namespace cocos2d {
 namespace {
 
 /** Byte cast through int: out-of-range values wrap instead of being undefined. */
-GLubyte wrapByte(float value) { return static_cast<GLubyte>(static_cast<int>(value)); }
+GLubyte wrapByte(float value)
+{
+    return static_cast<GLubyte>(static_cast<int>(value));
+}
 
 float bezierAt(float a, float b, float c, float d, float t)
 {
@@ -36,7 +39,8 @@ void MoveBy::startWithTarget(Node* target)
 
 void MoveBy::update(float t)
 {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     const Vec2 current = _target->getPosition();
     _startPosition = _startPosition + (current - _previousPosition);
     const Vec2 next = _startPosition + _positionDelta * t;
@@ -44,8 +48,14 @@ void MoveBy::update(float t)
     _previousPosition = next;
 }
 
-MoveBy* MoveBy::clone() const { return create(_duration, _positionDelta); }
-MoveBy* MoveBy::reverse() const { return create(_duration, -_positionDelta); }
+MoveBy* MoveBy::clone() const
+{
+    return create(_duration, _positionDelta);
+}
+MoveBy* MoveBy::reverse() const
+{
+    return create(_duration, -_positionDelta);
+}
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
 {
@@ -62,7 +72,10 @@ void MoveTo::startWithTarget(Node* target)
     _positionDelta = _endPosition - target->getPosition();
 }
 
-MoveTo* MoveTo::clone() const { return create(_duration, _endPosition); }
+MoveTo* MoveTo::clone() const
+{
+    return create(_duration, _endPosition);
+}
 
 // ---- BezierBy ----
 
@@ -83,7 +96,8 @@ void BezierBy::startWithTarget(Node* target)
 
 void BezierBy::update(float t)
 {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     const float x = bezierAt(0.0f, _config.controlPoint_1.x, _config.controlPoint_2.x, _config.endPosition.x, t);
     const float y = bezierAt(0.0f, _config.controlPoint_1.y, _config.controlPoint_2.y, _config.endPosition.y, t);
     const Vec2 current = _target->getPosition();
@@ -93,11 +107,17 @@ void BezierBy::update(float t)
     _previousPosition = next;
 }
 
-BezierBy* BezierBy::clone() const { return create(_duration, _config); }
+BezierBy* BezierBy::clone() const
+{
+    return create(_duration, _config);
+}
 
 // ---- ScaleTo ----
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale)
+{
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY)
 {
@@ -120,12 +140,16 @@ void ScaleTo::startWithTarget(Node* target)
 
 void ScaleTo::update(float t)
 {
-    if (_target == nullptr) return;
+    if (_target == nullptr)
+        return;
     _target->setScaleX(_startScaleX + _deltaX * t);
     _target->setScaleY(_startScaleY + _deltaY * t);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(_duration, _endScaleX, _endScaleY); }
+ScaleTo* ScaleTo::clone() const
+{
+    return create(_duration, _endScaleX, _endScaleY);
+}
 
 // ---- FadeIn / FadeOut ----
 
@@ -139,11 +163,18 @@ FadeIn* FadeIn::create(float duration)
 
 void FadeIn::update(float t)
 {
-    if (_target != nullptr) _target->setOpacity(static_cast<GLubyte>(255 * t));
+    if (_target != nullptr)
+        _target->setOpacity(static_cast<GLubyte>(255 * t));
 }
 
-FadeIn* FadeIn::clone() const { return create(_duration); }
-ActionInterval* FadeIn::reverse() const { return FadeOut::create(_duration); }
+FadeIn* FadeIn::clone() const
+{
+    return create(_duration);
+}
+ActionInterval* FadeIn::reverse() const
+{
+    return FadeOut::create(_duration);
+}
 
 FadeOut* FadeOut::create(float duration)
 {
@@ -155,11 +186,18 @@ FadeOut* FadeOut::create(float duration)
 
 void FadeOut::update(float t)
 {
-    if (_target != nullptr) _target->setOpacity(static_cast<GLubyte>(255 * (1 - t)));
+    if (_target != nullptr)
+        _target->setOpacity(static_cast<GLubyte>(255 * (1 - t)));
 }
 
-FadeOut* FadeOut::clone() const { return create(_duration); }
-ActionInterval* FadeOut::reverse() const { return FadeIn::create(_duration); }
+FadeOut* FadeOut::clone() const
+{
+    return create(_duration);
+}
+ActionInterval* FadeOut::reverse() const
+{
+    return FadeIn::create(_duration);
+}
 
 // ---- TintBy ----
 
@@ -185,12 +223,16 @@ void TintBy::startWithTarget(Node* target)
 
 void TintBy::update(float t)
 {
-    if (_target == nullptr) return;
-    _target->setColor(Color3B(wrapByte(_fromR + _deltaR * t), wrapByte(_fromG + _deltaG * t),
-                              wrapByte(_fromB + _deltaB * t)));
+    if (_target == nullptr)
+        return;
+    _target->setColor(
+        Color3B(wrapByte(_fromR + _deltaR * t), wrapByte(_fromG + _deltaG * t), wrapByte(_fromB + _deltaB * t)));
 }
 
-TintBy* TintBy::clone() const { return create(_duration, _deltaR, _deltaG, _deltaB); }
+TintBy* TintBy::clone() const
+{
+    return create(_duration, _deltaR, _deltaG, _deltaB);
+}
 
 TintBy* TintBy::reverse() const
 {
@@ -211,7 +253,10 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate)
     return ease;
 }
 
-EaseOut::~EaseOut() { CC_SAFE_RELEASE(_inner); }
+EaseOut::~EaseOut()
+{
+    CC_SAFE_RELEASE(_inner);
+}
 
 void EaseOut::startWithTarget(Node* target)
 {
@@ -225,9 +270,15 @@ void EaseOut::stop()
     ActionInterval::stop();
 }
 
-void EaseOut::update(float t) { _inner->update(powf(t, 1.0f / _rate)); }
+void EaseOut::update(float t)
+{
+    _inner->update(powf(t, 1.0f / _rate));
+}
 
-EaseOut* EaseOut::clone() const { return create(_inner->clone(), _rate); }
+EaseOut* EaseOut::clone() const
+{
+    return create(_inner->clone(), _rate);
+}
 
 EaseOut* EaseOut::reverse() const
 {

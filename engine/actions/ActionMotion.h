@@ -34,8 +34,7 @@ protected:
     Vec2 _endPosition;
 };
 
-struct ccBezierConfig
-{
+struct ccBezierConfig {
     Vec2 endPosition;
     Vec2 controlPoint_1;
     Vec2 controlPoint_2;

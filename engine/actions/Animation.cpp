@@ -20,7 +20,10 @@ AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits)
     return result;
 }
 
-AnimationFrame::~AnimationFrame() { CC_SAFE_RELEASE(_spriteFrame); }
+AnimationFrame::~AnimationFrame()
+{
+    CC_SAFE_RELEASE(_spriteFrame);
+}
 
 Animation* Animation::create()
 {
@@ -32,7 +35,8 @@ Animation* Animation::create()
 Animation* Animation::createWithSpriteFrames(const Vector<SpriteFrame*>& frames, float delay, unsigned int loops)
 {
     Animation* animation = create();
-    for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
+    for (SpriteFrame* frame : frames)
+        animation->addSpriteFrame(frame);
     animation->_delayPerUnit = delay;
     animation->_loops = loops;
     return animation;
@@ -60,9 +64,8 @@ Animate* Animate::create(Animation* animation)
     animation->retain();
     animate->_splitTimes.reserve(animation->getFrames().size());
     float accumulatedUnits = 0.0f;
-    const float unitTime = animation->getTotalDelayUnits() > 0.0f
-                               ? singleDuration / animation->getTotalDelayUnits()
-                               : 0.0f;
+    const float unitTime =
+        animation->getTotalDelayUnits() > 0.0f ? singleDuration / animation->getTotalDelayUnits() : 0.0f;
     for (AnimationFrame* frame : animation->getFrames()) {
         const float split = singleDuration > 0.0f ? (accumulatedUnits * unitTime) / singleDuration : 0.0f;
         accumulatedUnits += frame->getDelayUnits();
@@ -95,7 +98,8 @@ void Animate::startWithTarget(Node* target)
 void Animate::stop()
 {
     if (_animation->getRestoreOriginalFrame() && _origFrame != nullptr) {
-        if (Sprite* sprite = dynamic_cast<Sprite*>(_target)) sprite->setSpriteFrame(_origFrame);
+        if (Sprite* sprite = dynamic_cast<Sprite*>(_target))
+            sprite->setSpriteFrame(_origFrame);
     }
     ActionInterval::stop();
 }
@@ -113,16 +117,21 @@ void Animate::update(float t)
         t = std::fmod(t, 1.0f);
     }
     Sprite* sprite = dynamic_cast<Sprite*>(_target);
-    if (sprite == nullptr) return;
+    if (sprite == nullptr)
+        return;
     const Vector<AnimationFrame*>& frames = _animation->getFrames();
     const int count = static_cast<int>(frames.size());
     for (int i = _nextFrame; i < count; ++i) {
-        if (_splitTimes[static_cast<size_t>(i)] > t) break;
+        if (_splitTimes[static_cast<size_t>(i)] > t)
+            break;
         sprite->setSpriteFrame(frames.at(static_cast<size_t>(i))->getSpriteFrame());
         _nextFrame = i + 1;
     }
 }
 
-Animate* Animate::clone() const { return create(_animation); }
+Animate* Animate::clone() const
+{
+    return create(_animation);
+}
 
 }  // namespace cocos2d

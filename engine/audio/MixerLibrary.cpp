@@ -2,7 +2,8 @@
 
 namespace CocosDenshion {
 
-const MixerLibrary* mixerLibrary() {
+const MixerLibrary* mixerLibrary()
+{
     static const MixerLibrary* const loaded = cocos2d::loadBinding<MixerLibrary>(MixerLibrary::kSoname);
     return loaded;
 }

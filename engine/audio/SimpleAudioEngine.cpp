@@ -15,17 +15,25 @@ namespace {
 
 cocos2d::OwnedInstance<SimpleAudioEngine> instance;
 
-int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
+int mixerVolume(float volume)
+{
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
 
-float clampVolume(float volume) { return std::min(1.0f, std::max(0.0f, volume)); }
+float clampVolume(float volume)
+{
+    return std::min(1.0f, std::max(0.0f, volume));
+}
 
-std::string fullPathOf(const std::string& name) {
+std::string fullPathOf(const std::string& name)
+{
     return cocos2d::FileUtils::getInstance()->fullPathForFilename(name);
 }
 
 // The slow part of opening the device, which touches no state of the engine:
 // loading the mixer library, starting SDL's audio and opening the device.
-const MixerLibrary* openMixer() {
+const MixerLibrary* openMixer()
+{
     const MixerLibrary* mix = mixerLibrary();
     if (mix == nullptr) {
         cocos2d::log("audio: no mixer library; sounds stay silent");
@@ -52,16 +60,19 @@ const MixerLibrary* openMixer() {
 // Lets the opening thread go: given by the engine's later work once the first
 // frame is drawn, or sooner by whoever cannot wait (hasDevice, the end). Shared,
 // since the later work may outlive the audio engine.
-class StartSignal {
+class StartSignal
+{
 public:
-    void give() {
+    void give()
+    {
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _given = true;
         }
         _changed.notify_all();
     }
-    void wait() {
+    void wait()
+    {
         std::unique_lock<std::mutex> lock(_mutex);
         _changed.wait(lock, [this] { return _given; });
     }
@@ -72,13 +83,18 @@ private:
     bool _given = false;
 };
 
-SimpleAudioEngine* SimpleAudioEngine::getInstance() {
+SimpleAudioEngine* SimpleAudioEngine::getInstance()
+{
     return instance.get([] { return new SimpleAudioEngine(); });
 }
 
-void SimpleAudioEngine::end() { instance.reset(); }
+void SimpleAudioEngine::end()
+{
+    instance.reset();
+}
 
-SimpleAudioEngine::~SimpleAudioEngine() {
+SimpleAudioEngine::~SimpleAudioEngine()
+{
     if (_opener.joinable()) {
         // An opening still waiting for the first frame is given up, and one
         // under way loads no more of the sounds asked for meanwhile: the
@@ -87,34 +103,44 @@ SimpleAudioEngine::~SimpleAudioEngine() {
         _openerMayStart->give();
         _opener.join();
     }
-    if (_device != Device::Open) return;
+    if (_device != Device::Open)
+        return;
     releaseAll();
     _mix->Mix_CloseAudio();
     _mix->Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SimpleAudioEngine::releaseAll() {
+void SimpleAudioEngine::releaseAll()
+{
     _mix->Mix_HaltChannel(-1);
     _mix->Mix_HaltMusic();
-    for (auto& entry : _effects) _mix->Mix_FreeChunk(entry.second);
+    for (auto& entry : _effects)
+        _mix->Mix_FreeChunk(entry.second);
     _effects.clear();
-    if (_music != nullptr) _mix->Mix_FreeMusic(_music);
+    if (_music != nullptr)
+        _mix->Mix_FreeMusic(_music);
     _music = nullptr;
     _musicName.clear();
 }
 
-void SimpleAudioEngine::report(const char* operation, const char* file, bool loop) {
-    if (!_observer) return;
+void SimpleAudioEngine::report(const char* operation, const char* file, bool loop)
+{
+    if (!_observer)
+        return;
     std::string call = operation;
-    if (file != nullptr) call += std::string(" ") + file;
-    if (loop) call += " loop";
+    if (file != nullptr)
+        call += std::string(" ") + file;
+    if (loop)
+        call += " loop";
     _observer(call);
 }
 
-void SimpleAudioEngine::openDeviceAhead() {
+void SimpleAudioEngine::openDeviceAhead()
+{
     std::lock_guard<std::mutex> lock(_mutex);
-    if (_device != Device::Untried) return;
+    if (_device != Device::Untried)
+        return;
     _device = Device::Opening;
     // SDL's own shared start-up (clock, system bus) happens here, on the
     // caller's thread, so that the opening thread starts only the audio part.
@@ -146,28 +172,35 @@ void SimpleAudioEngine::openDeviceAhead() {
     });
 }
 
-bool SimpleAudioEngine::hasDevice() {
+bool SimpleAudioEngine::hasDevice()
+{
     std::unique_lock<std::mutex> lock(_mutex);
-    if (_openerMayStart) _openerMayStart->give();
+    if (_openerMayStart)
+        _openerMayStart->give();
     _opened.wait(lock, [this] { return _device != Device::Opening; });
     return openDevice();
 }
 
-bool SimpleAudioEngine::openDevice() {
-    if (_device == Device::Untried) finishOpening(openMixer());
+bool SimpleAudioEngine::openDevice()
+{
+    if (_device == Device::Untried)
+        finishOpening(openMixer());
     return _device == Device::Open;
 }
 
-void SimpleAudioEngine::finishOpening(const MixerLibrary* mixer) {
+void SimpleAudioEngine::finishOpening(const MixerLibrary* mixer)
+{
     _mix = mixer;
     _device = mixer != nullptr ? Device::Open : Device::Missing;
-    if (mixer != nullptr) _mix->Mix_VolumeMusic(mixerVolume(_musicVolume));
+    if (mixer != nullptr)
+        _mix->Mix_VolumeMusic(mixerVolume(_musicVolume));
 }
 
 // Runs the work on the mixer now, or keeps it for when the opening under way
 // is over. A device never tried stays so: stopping or pausing needs no device.
 template <typename Work>
-void SimpleAudioEngine::withMixer(Work work) {
+void SimpleAudioEngine::withMixer(Work work)
+{
     std::lock_guard<std::mutex> lock(_mutex);
     if (_device == Device::Opening) {
         _deferred.emplace_back(std::move(work));
@@ -176,16 +209,20 @@ void SimpleAudioEngine::withMixer(Work work) {
     }
 }
 
-Mix_Chunk* SimpleAudioEngine::effectFor(const std::string& name) {
+Mix_Chunk* SimpleAudioEngine::effectFor(const std::string& name)
+{
     // A sound already loaded or refused needs no file search.
     const bool known = _effects.count(name) != 0 || _unplayable.count(name) != 0;
     return loadEffect(name, known ? std::string() : fullPathOf(name));
 }
 
-Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& name, const std::string& fullPath) {
+Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& name, const std::string& fullPath)
+{
     const auto cached = _effects.find(name);
-    if (cached != _effects.end()) return cached->second;
-    if (_unplayable.count(name) != 0) return nullptr;
+    if (cached != _effects.end())
+        return cached->second;
+    if (_unplayable.count(name) != 0)
+        return nullptr;
     Mix_Chunk* chunk = fullPath.empty() ? nullptr : _mix->Mix_LoadWAV(fullPath.c_str());
     if (chunk == nullptr) {
         cocos2d::log("audio: cannot play %s", name.c_str());
@@ -196,22 +233,28 @@ Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& name, const std::str
     return chunk;
 }
 
-unsigned int SimpleAudioEngine::startEffect(const std::string& name, bool loop, float gain) {
+unsigned int SimpleAudioEngine::startEffect(const std::string& name, bool loop, float gain)
+{
     Mix_Chunk* chunk = effectFor(name);
-    if (chunk == nullptr) return 0;
+    if (chunk == nullptr)
+        return 0;
     const int channel = _mix->Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return 0;  // every channel busy: this one is skipped
+    if (channel < 0)
+        return 0;  // every channel busy: this one is skipped
     _mix->Mix_Volume(channel, mixerVolume(_effectsVolume * clampVolume(gain)));
     return ++_lastEffectId;
 }
 
-void SimpleAudioEngine::startMusic(const std::string& name, const std::string& fullPath, bool loop) {
+void SimpleAudioEngine::startMusic(const std::string& name, const std::string& fullPath, bool loop)
+{
     _mix->Mix_HaltMusic();
     if (name != _musicName) {
-        if (_music != nullptr) _mix->Mix_FreeMusic(_music);
+        if (_music != nullptr)
+            _mix->Mix_FreeMusic(_music);
         _music = nullptr;
         _musicName.clear();
-        if (_unplayable.count(name) != 0) return;
+        if (_unplayable.count(name) != 0)
+            return;
         _music = fullPath.empty() ? nullptr : _mix->Mix_LoadMUS(fullPath.c_str());
         if (_music == nullptr) {
             cocos2d::log("audio: cannot play %s", name.c_str());
@@ -224,8 +267,10 @@ void SimpleAudioEngine::startMusic(const std::string& name, const std::string& f
     _mix->Mix_PlayMusic(_music, loop ? -1 : 1);
 }
 
-void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
-    if (filePath == nullptr) return;
+void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop)
+{
+    if (filePath == nullptr)
+        return;
     report("playBackgroundMusic", filePath, loop);
     const std::string name = filePath;
     std::lock_guard<std::mutex> lock(_mutex);
@@ -237,7 +282,8 @@ void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
     }
 }
 
-void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
+void SimpleAudioEngine::stopBackgroundMusic(bool releaseData)
+{
     report("stopBackgroundMusic");
     withMixer([this, releaseData] {
         _mix->Mix_HaltMusic();
@@ -249,38 +295,45 @@ void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
     });
 }
 
-void SimpleAudioEngine::pauseBackgroundMusic() {
+void SimpleAudioEngine::pauseBackgroundMusic()
+{
     report("pauseBackgroundMusic");
     withMixer([this] { _mix->Mix_PauseMusic(); });
 }
 
-void SimpleAudioEngine::resumeBackgroundMusic() {
+void SimpleAudioEngine::resumeBackgroundMusic()
+{
     report("resumeBackgroundMusic");
     withMixer([this] { _mix->Mix_ResumeMusic(); });
 }
 
-bool SimpleAudioEngine::isBackgroundMusicPlaying() const {
+bool SimpleAudioEngine::isBackgroundMusicPlaying() const
+{
     std::lock_guard<std::mutex> lock(_mutex);
     return _device == Device::Open && _mix->Mix_PlayingMusic() != 0 && _mix->Mix_PausedMusic() == 0;
 }
 
-unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float /*pitch*/,
-                                           float /*pan*/, float gain) {
-    if (filePath == nullptr) return 0;
+unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float /*pitch*/, float /*pan*/, float gain)
+{
+    if (filePath == nullptr)
+        return 0;
     report("playEffect", filePath, loop);
     const std::string name = filePath;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_device == Device::Opening) {
         _deferred.emplace_back([this, name, path = fullPathOf(name), loop, gain] {
-            if (loadEffect(name, path) != nullptr) startEffect(name, loop, gain);
+            if (loadEffect(name, path) != nullptr)
+                startEffect(name, loop, gain);
         });
         return 0;  // not started yet
     }
     return openDevice() ? startEffect(name, loop, gain) : 0;
 }
 
-void SimpleAudioEngine::preloadEffect(const char* filePath) {
-    if (filePath == nullptr) return;
+void SimpleAudioEngine::preloadEffect(const char* filePath)
+{
+    if (filePath == nullptr)
+        return;
     const std::string name = filePath;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_device == Device::Opening) {
@@ -290,31 +343,38 @@ void SimpleAudioEngine::preloadEffect(const char* filePath) {
     }
 }
 
-void SimpleAudioEngine::pauseAllEffects() {
+void SimpleAudioEngine::pauseAllEffects()
+{
     report("pauseAllEffects");
     withMixer([this] { _mix->Mix_Pause(-1); });
 }
 
-void SimpleAudioEngine::resumeAllEffects() {
+void SimpleAudioEngine::resumeAllEffects()
+{
     report("resumeAllEffects");
     withMixer([this] { _mix->Mix_Resume(-1); });
 }
 
-void SimpleAudioEngine::stopAllEffects() {
+void SimpleAudioEngine::stopAllEffects()
+{
     report("stopAllEffects");
     withMixer([this] { _mix->Mix_HaltChannel(-1); });
 }
 
-void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
+void SimpleAudioEngine::setBackgroundMusicVolume(float volume)
+{
     std::lock_guard<std::mutex> lock(_mutex);
     _musicVolume = clampVolume(volume);
-    if (_device == Device::Open) _mix->Mix_VolumeMusic(mixerVolume(_musicVolume));
+    if (_device == Device::Open)
+        _mix->Mix_VolumeMusic(mixerVolume(_musicVolume));
 }
 
-void SimpleAudioEngine::setEffectsVolume(float volume) {
+void SimpleAudioEngine::setEffectsVolume(float volume)
+{
     std::lock_guard<std::mutex> lock(_mutex);
     _effectsVolume = clampVolume(volume);
-    if (_device == Device::Open) _mix->Mix_Volume(-1, mixerVolume(_effectsVolume));
+    if (_device == Device::Open)
+        _mix->Mix_Volume(-1, mixerVolume(_effectsVolume));
 }
 
 }  // namespace CocosDenshion

@@ -4,8 +4,7 @@
 
 namespace cocos2d {
 
-struct AffineTransform
-{
+struct AffineTransform {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f;
     float tx = 0.0f, ty = 0.0f;
 

@@ -6,10 +6,14 @@ namespace cocos2d {
 
 BackgroundWork::BackgroundWork(int threads)
 {
-    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] { work(); });
+    for (int i = 0; i < std::max(1, threads); ++i)
+        _threads.emplace_back([this] { work(); });
 }
 
-BackgroundWork::~BackgroundWork() { stop(); }
+BackgroundWork::~BackgroundWork()
+{
+    stop();
+}
 
 void BackgroundWork::stop()
 {
@@ -21,7 +25,8 @@ void BackgroundWork::stop()
         _laterJobs.clear();
     }
     _wake.notify_all();
-    for (std::thread& thread : _threads) thread.join();
+    for (std::thread& thread : _threads)
+        thread.join();
     _threads.clear();
 }
 
@@ -29,7 +34,8 @@ void BackgroundWork::post(std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopped) return;
+        if (_stopped)
+            return;
         _jobs.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -39,7 +45,8 @@ void BackgroundWork::postForLater(std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_stopped || _laterGivenUp) return;
+        if (_stopped || _laterGivenUp)
+            return;
         _laterJobs.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -57,7 +64,8 @@ void BackgroundWork::releaseLaterJobs()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (!_laterHeld) return;
+        if (!_laterHeld)
+            return;
         _laterHeld = false;
     }
     _wake.notify_all();
@@ -84,7 +92,8 @@ void BackgroundWork::work()
         {
             std::unique_lock<std::mutex> lock(_mutex);
             _wake.wait(lock, [this] { return _stopped || !_jobs.empty() || (!_laterJobs.empty() && !_laterHeld); });
-            if (_stopped) return;
+            if (_stopped)
+                return;
             std::deque<std::function<void()>>& queue = _jobs.empty() ? _laterJobs : _jobs;
             job = std::move(queue.front());
             queue.pop_front();

@@ -10,8 +10,7 @@ typedef int16_t GLshort;
 struct Color4B;
 struct Color4F;
 
-struct Color3B
-{
+struct Color3B {
     GLubyte r = 0, g = 0, b = 0;
 
     Color3B() = default;
@@ -24,8 +23,7 @@ struct Color3B
     static const Color3B WHITE, YELLOW, BLUE, GREEN, RED, MAGENTA, BLACK, ORANGE, GRAY;
 };
 
-struct Color4B
-{
+struct Color4B {
     GLubyte r = 0, g = 0, b = 0, a = 0;
 
     Color4B() = default;
@@ -38,8 +36,7 @@ struct Color4B
     static const Color4B WHITE, YELLOW, BLUE, GREEN, RED, MAGENTA, BLACK, ORANGE, GRAY;
 };
 
-struct Color4F
-{
+struct Color4F {
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
 
     Color4F() = default;

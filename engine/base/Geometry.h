@@ -18,9 +18,24 @@ public:
     Vec2 operator-() const { return Vec2(-x, -y); }
     Vec2 operator*(float s) const { return Vec2(x * s, y * s); }
     Vec2 operator/(float s) const { return Vec2(x / s, y / s); }
-    Vec2& operator+=(const Vec2& v) { x += v.x; y += v.y; return *this; }
-    Vec2& operator-=(const Vec2& v) { x -= v.x; y -= v.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    Vec2& operator*=(float s)
+    {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(const Vec2& v) const { return x == v.x && y == v.y; }
     bool operator!=(const Vec2& v) const { return !(*this == v); }
     bool equals(const Vec2& v) const { return *this == v; }
@@ -36,7 +51,11 @@ public:
         float n = length();
         return n == 0.0f ? *this : Vec2(x / n, y / n);
     }
-    void set(float xx, float yy) { x = xx; y = yy; }
+    void set(float xx, float yy)
+    {
+        x = xx;
+        y = yy;
+    }
     void setPoint(float xx, float yy) { set(xx, yy); }
 
     static const Vec2 ZERO;
@@ -52,7 +71,10 @@ public:
     static const Vec2 ANCHOR_MIDDLE_BOTTOM;
 };
 
-inline Vec2 operator*(float s, const Vec2& v) { return v * s; }
+inline Vec2 operator*(float s, const Vec2& v)
+{
+    return v * s;
+}
 
 typedef Vec2 Point;
 
@@ -74,7 +96,11 @@ public:
     bool operator==(const Size& s) const { return width == s.width && height == s.height; }
     bool operator!=(const Size& s) const { return !(*this == s); }
     bool equals(const Size& s) const { return *this == s; }
-    void setSize(float w, float h) { width = w; height = h; }
+    void setSize(float w, float h)
+    {
+        width = w;
+        height = h;
+    }
 
     static const Size ZERO;
 };

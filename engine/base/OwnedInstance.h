@@ -7,12 +7,15 @@
 namespace cocos2d {
 
 template <class T>
-class OwnedInstance {
+class OwnedInstance
+{
 public:
     // make() is called only when there is no object yet.
     template <class Make>
-    T* get(Make make) {
-        if (!_object) _object.reset(make());
+    T* get(Make make)
+    {
+        if (!_object)
+            _object.reset(make());
         return _object.get();
     }
     void reset() { _object.reset(); }

@@ -6,9 +6,15 @@ namespace cocos2d {
 
 Ref::Ref() : _referenceCount(1) {}
 
-Ref::~Ref() { dropWeakReferences(); }
+Ref::~Ref()
+{
+    dropWeakReferences();
+}
 
-void Ref::retain() { ++_referenceCount; }
+void Ref::retain()
+{
+    ++_referenceCount;
+}
 
 void Ref::release()
 {
@@ -19,16 +25,19 @@ void Ref::release()
 
 RefLink* Ref::weakLink()
 {
-    if (_weakLink == nullptr) _weakLink = new RefLink{this, 0};
+    if (_weakLink == nullptr)
+        _weakLink = new RefLink{this, 0};
     return _weakLink;
 }
 
 void Ref::dropWeakReferences()
 {
-    if (_weakLink == nullptr) return;
+    if (_weakLink == nullptr)
+        return;
     // The last weak reference to let go frees the link; with none left it goes now.
     _weakLink->object = nullptr;
-    if (_weakLink->holders == 0) delete _weakLink;
+    if (_weakLink->holders == 0)
+        delete _weakLink;
     _weakLink = nullptr;
 }
 
@@ -44,7 +53,10 @@ PoolManager* PoolManager::getInstance()
     return &instance;
 }
 
-void PoolManager::addObject(Ref* object) { _objects.push_back(object); }
+void PoolManager::addObject(Ref* object)
+{
+    _objects.push_back(object);
+}
 
 void PoolManager::clear()
 {

@@ -10,8 +10,7 @@ namespace cocos2d {
 class Ref;
 
 /** What the weak references to one object share: the object while it lasts (see WeakRef.h). */
-struct RefLink
-{
+struct RefLink {
     Ref* object;
     unsigned int holders;
 };

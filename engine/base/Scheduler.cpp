@@ -52,7 +52,8 @@ void Scheduler::unscheduleUpdate(void* target)
             }
         }
     }
-    if (!_locked) compact();
+    if (!_locked)
+        compact();
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
@@ -74,8 +75,8 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
     schedule(selector, target, interval, REPEAT_FOREVER, 0.0f, paused);
 }
 
-void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
-                         unsigned int repeat, float delay, bool paused, const std::string& key)
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned int repeat,
+                         float delay, bool paused, const std::string& key)
 {
     for (auto& t : _timers) {
         if (!t->removed && t->target == target && t->selector == nullptr && t->key == key) {
@@ -94,7 +95,10 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
-void Scheduler::addTimer(std::unique_ptr<Timer> timer) { _timers.push_back(std::move(timer)); }
+void Scheduler::addTimer(std::unique_ptr<Timer> timer)
+{
+    _timers.push_back(std::move(timer));
+}
 
 void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target)
 {
@@ -104,7 +108,8 @@ void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target)
             _dirty = true;
         }
     }
-    if (!_locked) compact();
+    if (!_locked)
+        compact();
 }
 
 void Scheduler::unschedule(const std::string& key, void* target)
@@ -115,7 +120,8 @@ void Scheduler::unschedule(const std::string& key, void* target)
             _dirty = true;
         }
     }
-    if (!_locked) compact();
+    if (!_locked)
+        compact();
 }
 
 bool Scheduler::isScheduled(SEL_SCHEDULE selector, Ref* target) const
@@ -145,38 +151,51 @@ void Scheduler::unscheduleAllForTarget(void* target)
 
 void Scheduler::unscheduleAll()
 {
-    for (auto& t : _timers) t->removed = true;
+    for (auto& t : _timers)
+        t->removed = true;
     for (auto* list : {&_updates, &_pendingUpdates}) {
         for (UpdateEntry& e : *list) {
-            if (e.priority != PRIORITY_SYSTEM) e.removed = true;
+            if (e.priority != PRIORITY_SYSTEM)
+                e.removed = true;
         }
     }
     _dirty = true;
-    if (!_locked) compact();
+    if (!_locked)
+        compact();
 }
 
 void Scheduler::setTargetPaused(void* target, bool paused)
 {
     for (auto* list : {&_updates, &_pendingUpdates}) {
         for (UpdateEntry& e : *list) {
-            if (e.target == target) e.paused = paused;
+            if (e.target == target)
+                e.paused = paused;
         }
     }
     for (auto& t : _timers) {
-        if (t->target == target) t->paused = paused;
+        if (t->target == target)
+            t->paused = paused;
     }
 }
 
-void Scheduler::pauseTarget(void* target) { setTargetPaused(target, true); }
-void Scheduler::resumeTarget(void* target) { setTargetPaused(target, false); }
+void Scheduler::pauseTarget(void* target)
+{
+    setTargetPaused(target, true);
+}
+void Scheduler::resumeTarget(void* target)
+{
+    setTargetPaused(target, false);
+}
 
 bool Scheduler::isTargetPaused(void* target) const
 {
     for (const UpdateEntry& e : _updates) {
-        if (e.target == target && !e.removed) return e.paused;
+        if (e.target == target && !e.removed)
+            return e.paused;
     }
     for (const auto& t : _timers) {
-        if (t->target == target && !t->removed) return t->paused;
+        if (t->target == target && !t->removed)
+            return t->paused;
     }
     return false;
 }
@@ -227,26 +246,31 @@ void Scheduler::tickTimer(Timer& t, float dt)
 void Scheduler::update(float dt)
 {
     _locked = true;
-    if (_timeScale != 1.0f) dt *= _timeScale;
+    if (_timeScale != 1.0f)
+        dt *= _timeScale;
 
     // The list may not grow while locked (additions wait in _pendingUpdates), so indexes stay valid.
     for (size_t i = 0; i < _updates.size(); ++i) {
         UpdateEntry& e = _updates[i];
-        if (!e.paused && !e.removed) e.fn(dt);
+        if (!e.paused && !e.removed)
+            e.fn(dt);
     }
     // Timers scheduled during this loop join it; their first tick only arms them.
     for (size_t i = 0; i < _timers.size(); ++i) {
         Timer& t = *_timers[i];
-        if (!t.paused && !t.removed) tickTimer(t, dt);
+        if (!t.paused && !t.removed)
+            tickTimer(t, dt);
     }
     _locked = false;
-    if (_dirty || !_pendingUpdates.empty()) compact();
+    if (_dirty || !_pendingUpdates.empty())
+        compact();
 
     {
         std::lock_guard<std::mutex> lock(_functionsMutex);
         _runningFunctions.swap(_functions);
     }
-    for (auto& fn : _runningFunctions) fn();
+    for (auto& fn : _runningFunctions)
+        fn();
     _runningFunctions.clear();
 }
 
@@ -255,15 +279,16 @@ void Scheduler::compact()
     if (_dirty) {
         _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const UpdateEntry& e) { return e.removed; }),
                        _updates.end());
-        _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
-                                     [](const std::unique_ptr<Timer>& t) { return t->removed; }),
-                      _timers.end());
+        _timers.erase(
+            std::remove_if(_timers.begin(), _timers.end(), [](const std::unique_ptr<Timer>& t) { return t->removed; }),
+            _timers.end());
         _dirty = false;
     }
     std::vector<UpdateEntry> pending;
     pending.swap(_pendingUpdates);
     for (UpdateEntry& e : pending) {
-        if (!e.removed) insertUpdate(e);
+        if (!e.removed)
+            insertUpdate(e);
     }
 }
 

@@ -62,16 +62,14 @@ public:
     void performFunctionInCocosThread(const std::function<void()>& fn);
 
 private:
-    struct UpdateEntry
-    {
+    struct UpdateEntry {
         void* target;
         int priority;
         bool paused;
         bool removed;
         std::function<void(float)> fn;
     };
-    struct Timer
-    {
+    struct Timer {
         void* target;
         SEL_SCHEDULE selector;
         std::function<void(float)> callback;

@@ -14,16 +14,23 @@
 // it, so no slot can be declared without being looked up.
 #define ZG_LIBRARY_SLOT(name) decltype(&::name) name = nullptr;
 #define ZG_LIBRARY_VISIT(name) visit(name, #name);
-#define ZG_LIBRARY_BINDING(LIST)                          \
-    LIST(ZG_LIBRARY_SLOT)                                 \
-    template <typename Visit>                             \
-    void eachSlot(Visit&& visit) { LIST(ZG_LIBRARY_VISIT) } \
-    template <typename Visit>                             \
-    void eachSlot(Visit&& visit) const { LIST(ZG_LIBRARY_VISIT) }
+#define ZG_LIBRARY_BINDING(LIST)       \
+    LIST(ZG_LIBRARY_SLOT)              \
+    template <typename Visit>          \
+    void eachSlot(Visit&& visit)       \
+    {                                  \
+        LIST(ZG_LIBRARY_VISIT)         \
+    }                                  \
+    template <typename Visit>          \
+    void eachSlot(Visit&& visit) const \
+    {                                  \
+        LIST(ZG_LIBRARY_VISIT)         \
+    }
 
 namespace cocos2d {
 
-class SharedLibrary {
+class SharedLibrary
+{
 public:
     // Opens the library now; it stays loaded for the life of the process
     // (libraries such as glib or curl cannot be safely unloaded).
@@ -32,7 +39,8 @@ public:
     // Looks up a function (or object) by its exported name; a missing one is
     // logged and leaves the slot empty.
     template <typename Symbol>
-    void bind(Symbol*& slot, const char* name) {
+    void bind(Symbol*& slot, const char* name)
+    {
         slot = reinterpret_cast<Symbol*>(lookup(name));
     }
 
@@ -55,7 +63,8 @@ private:
 // (a library's own global start-up). Returns it when every function was found,
 // nullptr otherwise; the caller keeps it for the life of the process.
 template <typename Binding, typename Start>
-const Binding* loadBinding(const std::string& soname, Start start) {
+const Binding* loadBinding(const std::string& soname, Start start)
+{
     SharedLibrary library(soname);
     auto* binding = new Binding();
     binding->eachSlot([&library](auto& slot, const char* name) { library.bind(slot, name); });
@@ -68,7 +77,8 @@ const Binding* loadBinding(const std::string& soname, Start start) {
 }
 
 template <typename Binding>
-const Binding* loadBinding(const std::string& soname) {
+const Binding* loadBinding(const std::string& soname)
+{
     return loadBinding<Binding>(soname, [](const Binding&) {});
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr int busyTimeoutMilliseconds = 1000;
 
 // A connection of the checkpoint thread's own, or null when the store cannot be opened.
-sqlite3* openConnection(const std::string& path) {
+sqlite3* openConnection(const std::string& path)
+{
     sqlite3* db = nullptr;
     // A connection learns that the store keeps a journal (WAL) only once it has
     // read it; until then a checkpoint does nothing.
@@ -30,7 +31,8 @@ sqlite3* openConnection(const std::string& path) {
 
 StoreCheckpointer::StoreCheckpointer(std::string path) : _path(std::move(path)), _thread([this] { run(); }) {}
 
-StoreCheckpointer::~StoreCheckpointer() {
+StoreCheckpointer::~StoreCheckpointer()
+{
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
@@ -39,33 +41,40 @@ StoreCheckpointer::~StoreCheckpointer() {
     _thread.join();
 }
 
-void StoreCheckpointer::committed(int pagesInJournal) {
-    if (pagesInJournal < journalPages) return;
+void StoreCheckpointer::committed(int pagesInJournal)
+{
+    if (pagesInJournal < journalPages)
+        return;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_requested) return;
+        if (_requested)
+            return;
         _requested = true;
     }
     _wake.notify_one();
 }
 
-void StoreCheckpointer::run() {
+void StoreCheckpointer::run()
+{
     sqlite3* db = nullptr;
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _requested || _stopping; });
-        if (_stopping) break;
+        if (_stopping)
+            break;
         // Cleared before the checkpoint, not after: a commit that lands while it
         // runs asks for the next one. Cleared after, a burst of commits during a
         // slow disk sync was left in the journal with nobody to ask again.
         _requested = false;
         lock.unlock();
-        if (db == nullptr) db = openConnection(_path);
+        if (db == nullptr)
+            db = openConnection(_path);
         // Passive: the game's commits go on while the pages are copied; pages
         // written meanwhile wait for the next checkpoint.
         const int code =
             db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_OK;
-        if (code != SQLITE_OK && code != SQLITE_BUSY) log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
+        if (code != SQLITE_OK && code != SQLITE_BUSY)
+            log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
         lock.lock();
     }
     lock.unlock();

@@ -11,7 +11,8 @@ namespace cocos2d {
 // checkpoint waits for the disk twice (the journal, then the file); run from the
 // writing connection it would stall the commit that triggered it, and with it a
 // frame of the game. A commit itself never waits for the disk (NORMAL sync).
-class StoreCheckpointer {
+class StoreCheckpointer
+{
 public:
     // Journal pages after which a commit asks for a checkpoint.
     static constexpr int journalPages = 64;

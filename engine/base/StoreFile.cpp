@@ -22,30 +22,36 @@ constexpr int openAttempts = 3;
 constexpr useconds_t retryPauseMicroseconds = 250000;
 constexpr int busyTimeoutMilliseconds = 1000;
 
-bool isDamage(int code) {
+bool isDamage(int code)
+{
     code &= 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int execute(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
-std::string describe(int code) {
+std::string describe(int code)
+{
     switch (code & 0xff) {
-        case SQLITE_FULL: return "the disk is full";
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "another program holds it locked";
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return "it is read-only";
-        case SQLITE_CANTOPEN: return "it cannot be opened";
-        case SQLITE_IOERR: return "the disk reports an error";
-        default: return sqlite3_errstr(code);
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "another program holds it locked";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "it is read-only";
+    case SQLITE_CANTOPEN: return "it cannot be opened";
+    case SQLITE_IOERR: return "the disk reports an error";
+    default: return sqlite3_errstr(code);
     }
 }
 
 // The store as an immutable URI, for a WAL store in a folder where SQLite may
 // not make its shared-memory file.
-std::string immutableUri(const std::string& path) {
+std::string immutableUri(const std::string& path)
+{
     std::string uri = "file:";
     for (const char c : path) {
         if (c == '?' || c == '#' || c == '%') {
@@ -59,9 +65,11 @@ std::string immutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
-void makePrivate(int fd) {
+void makePrivate(int fd)
+{
     struct stat status {};
-    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) fchmod(fd, 0600);
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        fchmod(fd, 0600);
     ::close(fd);
 }
 
@@ -69,13 +77,16 @@ void makePrivate(int fd) {
 // SQLite gives its journal files the same permissions. A store the owner may
 // write again (after a read-only spell) gets writable journals too: SQLite
 // made them read-only like the store, and would open the store read-only for them.
-void createPrivately(const std::string& path) {
+void createPrivately(const std::string& path)
+{
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     makePrivate(fd);
     for (const char* suffix : {"-wal", "-shm"}) {
         const int journal = ::open((path + suffix).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (journal >= 0) makePrivate(journal);
+        if (journal >= 0)
+            makePrivate(journal);
     }
 }
 
@@ -83,16 +94,23 @@ void createPrivately(const std::string& path) {
 
 StoreFile::StoreFile(std::string path) : _path(std::move(path)) {}
 
-StoreFile::~StoreFile() { close(); }
+StoreFile::~StoreFile()
+{
+    close();
+}
 
-StoreAccess StoreFile::open() {
+StoreAccess StoreFile::open()
+{
     _problem = whyNotRegularDatabase(_path);
-    if (!_problem.empty()) return _access = StoreAccess::Unavailable;
+    if (!_problem.empty())
+        return _access = StoreAccess::Unavailable;
     int code = SQLITE_OK;
     for (int attempt = 0; attempt < openAttempts; ++attempt) {
-        if (attempt > 0) usleep(retryPauseMicroseconds);
+        if (attempt > 0)
+            usleep(retryPauseMicroseconds);
         code = openWritable();
-        if (code == SQLITE_OK) break;
+        if (code == SQLITE_OK)
+            break;
         if (isDamage(code)) {
             setAside();
             code = openWritable();
@@ -107,27 +125,36 @@ StoreAccess StoreFile::open() {
     return _access = openReadOnly() == SQLITE_OK ? StoreAccess::ReadOnly : StoreAccess::Unavailable;
 }
 
-int StoreFile::openWritable() {
+int StoreFile::openWritable()
+{
     close();
     createPrivately(_path);
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code == SQLITE_OK) code = configure();
+    if (code == SQLITE_OK)
+        code = configure();
     // SQLite quietly opens a file it may not write for reading only.
-    if (code == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1) code = SQLITE_READONLY;
-    if (code == SQLITE_OK) code = prepareStatements();
-    if (code == SQLITE_OK) startCheckpoints();
-    if (code != SQLITE_OK) close();
+    if (code == SQLITE_OK && sqlite3_db_readonly(_db, "main") == 1)
+        code = SQLITE_READONLY;
+    if (code == SQLITE_OK)
+        code = prepareStatements();
+    if (code == SQLITE_OK)
+        startCheckpoints();
+    if (code != SQLITE_OK)
+        close();
     return code;
 }
 
-int StoreFile::openReadOnly() {
+int StoreFile::openReadOnly()
+{
     close();
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr);
-    if (code == SQLITE_OK) code = execute(_db, "SELECT count(*) FROM sqlite_master");
+    if (code == SQLITE_OK)
+        code = execute(_db, "SELECT count(*) FROM sqlite_master");
     if (code != SQLITE_OK) {
         close();
         code = sqlite3_open_v2(immutableUri(_path).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (code == SQLITE_OK) code = execute(_db, "SELECT count(*) FROM sqlite_master");
+        if (code == SQLITE_OK)
+            code = execute(_db, "SELECT count(*) FROM sqlite_master");
     }
     if (code != SQLITE_OK) {
         close();
@@ -138,18 +165,21 @@ int StoreFile::openReadOnly() {
     return SQLITE_OK;
 }
 
-int StoreFile::configure() {
+int StoreFile::configure()
+{
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, busyTimeoutMilliseconds);
     // WAL with NORMAL sync: a commit survives the process being killed at any
     // moment, and a power cut loses at most the last commits, never the store.
     // Frequent small checkpoints, run by the checkpoint thread, keep the journal
     // short, so that opening after a kill has little to replay.
-    for (const char* setting : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0",
-                                "PRAGMA journal_size_limit=1048576",
-                                "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
+    for (const char* setting :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0",
+          "PRAGMA journal_size_limit=1048576",
+          "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
         const int code = execute(_db, setting);
-        if (code != SQLITE_OK) return code;
+        if (code != SQLITE_OK)
+            return code;
     }
     sqlite3_stmt* check = nullptr;
     int code = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
@@ -157,15 +187,17 @@ int StoreFile::configure() {
         code = sqlite3_step(check);
         const unsigned char* verdict = code == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
         if (code == SQLITE_ROW) {
-            code = verdict != nullptr && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 ? SQLITE_OK
-                                                                                                         : SQLITE_CORRUPT;
+            code = verdict != nullptr && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0
+                       ? SQLITE_OK
+                       : SQLITE_CORRUPT;
         }
     }
     sqlite3_finalize(check);
     return code;
 }
 
-int StoreFile::prepareStatements() {
+int StoreFile::prepareStatements()
+{
     int code = sqlite3_prepare_v2(_db, "SELECT value FROM data WHERE key = ?1", -1, &_select, nullptr);
     if (code == SQLITE_OK) {
         code = sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO data(key, value) VALUES(?1, ?2)", -1, &_upsert, nullptr);
@@ -173,7 +205,8 @@ int StoreFile::prepareStatements() {
     return code;
 }
 
-void StoreFile::startCheckpoints() {
+void StoreFile::startCheckpoints()
+{
     _checkpointer = std::make_unique<StoreCheckpointer>(_path);
     sqlite3_wal_hook(
         _db,
@@ -184,31 +217,38 @@ void StoreFile::startCheckpoints() {
         _checkpointer.get());
 }
 
-void StoreFile::close() {
+void StoreFile::close()
+{
     // The checkpoint thread lets go of the file before it may be moved aside.
     _checkpointer.reset();
     sqlite3_finalize(_select);
     sqlite3_finalize(_upsert);
     _select = nullptr;
     _upsert = nullptr;
-    if (_db != nullptr) sqlite3_close(_db);
+    if (_db != nullptr)
+        sqlite3_close(_db);
     _db = nullptr;
 }
 
-void StoreFile::setAside() {
+void StoreFile::setAside()
+{
     close();
     const std::string stamp = _path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string aside = stamp;
-    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) aside = stamp + "." + std::to_string(n);
+    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n)
+        aside = stamp + "." + std::to_string(n);
     const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
     // The journal belongs to the damaged store: keep it beside it.
-    for (const char* suffix : {"-wal", "-shm"}) std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
+    for (const char* suffix : {"-wal", "-shm"})
+        std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
     log("UserDefault: store %s is damaged; %s%s; started a fresh store", _path.c_str(),
         moved ? "kept as " : "it could not be moved aside", moved ? aside.c_str() : "");
 }
 
-bool StoreFile::read(const char* key, std::string& text) {
-    if (_select == nullptr || key == nullptr) return false;
+bool StoreFile::read(const char* key, std::string& text)
+{
+    if (_select == nullptr || key == nullptr)
+        return false;
     sqlite3_bind_text(_select, 1, key, -1, SQLITE_TRANSIENT);
     const int code = sqlite3_step(_select);
     const bool found = code == SQLITE_ROW;
@@ -221,12 +261,14 @@ bool StoreFile::read(const char* key, std::string& text) {
     sqlite3_clear_bindings(_select);
     if (isDamage(code) && _access == StoreAccess::Writable) {
         setAside();
-        if (openWritable() != SQLITE_OK) _access = StoreAccess::Unavailable;
+        if (openWritable() != SQLITE_OK)
+            _access = StoreAccess::Unavailable;
     }
     return found;
 }
 
-bool StoreFile::reopen() {
+bool StoreFile::reopen()
+{
     const bool couldRead = _access == StoreAccess::ReadOnly;
     const std::string refusal = whyNotRegularDatabase(_path);
     int code = refusal.empty() ? openWritable() : SQLITE_CANTOPEN;
@@ -241,20 +283,26 @@ bool StoreFile::reopen() {
         _access = StoreAccess::Writable;
         return true;
     }
-    if (refusal.empty()) noteFailure(code);
-    else _problem = refusal;
+    if (refusal.empty())
+        noteFailure(code);
+    else
+        _problem = refusal;
     // Read on as before.
-    if (couldRead && openReadOnly() != SQLITE_OK) _access = StoreAccess::Unavailable;
+    if (couldRead && openReadOnly() != SQLITE_OK)
+        _access = StoreAccess::Unavailable;
     return false;
 }
 
-bool StoreFile::write(const Entries& entries) {
-    if (_access != StoreAccess::Writable && (!_reopenable || !reopen())) return false;
+bool StoreFile::write(const Entries& entries)
+{
+    if (_access != StoreAccess::Writable && (!_reopenable || !reopen()))
+        return false;
     int code = writeAll(entries);
     if (isDamage(code)) {
         setAside();
         code = openWritable();
-        if (code == SQLITE_OK) code = writeAll(entries);
+        if (code == SQLITE_OK)
+            code = writeAll(entries);
     }
     if (code == SQLITE_OK) {
         _problem.clear();
@@ -264,33 +312,42 @@ bool StoreFile::write(const Entries& entries) {
     return false;
 }
 
-int StoreFile::writeAll(const Entries& entries) {
-    if (_upsert == nullptr) return SQLITE_MISUSE;
+int StoreFile::writeAll(const Entries& entries)
+{
+    if (_upsert == nullptr)
+        return SQLITE_MISUSE;
     int code = execute(_db, "BEGIN IMMEDIATE");
     for (auto entry = entries.begin(); code == SQLITE_OK && entry != entries.end(); ++entry) {
         sqlite3_bind_text(_upsert, 1, entry->first.data(), static_cast<int>(entry->first.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(_upsert, 2, entry->second.data(), static_cast<int>(entry->second.size()), SQLITE_TRANSIENT);
         code = sqlite3_step(_upsert);
-        if (code == SQLITE_DONE) code = SQLITE_OK;
+        if (code == SQLITE_DONE)
+            code = SQLITE_OK;
         sqlite3_reset(_upsert);
         sqlite3_clear_bindings(_upsert);
     }
-    if (code == SQLITE_OK) code = execute(_db, "COMMIT");
-    if (code != SQLITE_OK && sqlite3_get_autocommit(_db) == 0) execute(_db, "ROLLBACK");
+    if (code == SQLITE_OK)
+        code = execute(_db, "COMMIT");
+    if (code != SQLITE_OK && sqlite3_get_autocommit(_db) == 0)
+        execute(_db, "ROLLBACK");
     return code;
 }
 
-void StoreFile::noteFailure(int code) { _problem = describe(code); }
+void StoreFile::noteFailure(int code)
+{
+    _problem = describe(code);
+}
 
-std::vector<std::string> StoreFile::keys() {
+std::vector<std::string> StoreFile::keys()
+{
     std::vector<std::string> keys;
     sqlite3_stmt* list = nullptr;
-    if (_db != nullptr &&
-        sqlite3_prepare_v2(_db, "SELECT key FROM data WHERE key IS NOT NULL ORDER BY key", -1, &list, nullptr) ==
-            SQLITE_OK) {
+    if (_db != nullptr && sqlite3_prepare_v2(_db, "SELECT key FROM data WHERE key IS NOT NULL ORDER BY key", -1, &list,
+                                             nullptr) == SQLITE_OK) {
         while (sqlite3_step(list) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(list, 0);
-            if (key != nullptr) keys.emplace_back(reinterpret_cast<const char*>(key));
+            if (key != nullptr)
+                keys.emplace_back(reinterpret_cast<const char*>(key));
         }
     }
     sqlite3_finalize(list);

@@ -28,7 +28,8 @@ enum class StoreAccess {
 // permissions) is retried, then read as far as it can be, and never renamed.
 // A link, a FIFO or a device at the store's path is neither read nor written
 // nor moved.
-class StoreFile {
+class StoreFile
+{
 public:
     using Entries = std::vector<std::pair<std::string, std::string>>;
 

@@ -16,7 +16,8 @@ std::function<void(const std::string&)> problemListener;
 std::string firstProblem;
 unsigned storesOpened = 0;
 
-std::string formatNumber(const char* format, double value) {
+std::string formatNumber(const char* format, double value)
+{
     char text[64];
     std::snprintf(text, sizeof text, format, value);
     return text;
@@ -24,7 +25,8 @@ std::string formatNumber(const char* format, double value) {
 
 }  // namespace
 
-UserDefault* UserDefault::getInstance() {
+UserDefault* UserDefault::getInstance()
+{
     if (instance == nullptr) {
         instance = new UserDefault(getFilePath());
         // Closing at exit folds the journal back into the store file.
@@ -34,42 +36,58 @@ UserDefault* UserDefault::getInstance() {
     return instance;
 }
 
-void UserDefault::destroyInstance() {
+void UserDefault::destroyInstance()
+{
     delete instance;
     instance = nullptr;
 }
 
-void UserDefault::setFilePath(const std::string& path) {
+void UserDefault::setFilePath(const std::string& path)
+{
     destroyInstance();
     chosenPath = path;
 }
 
-std::string UserDefault::getFilePath() {
+std::string UserDefault::getFilePath()
+{
     return chosenPath.empty() ? FileUtils::getInstance()->getWritablePath() + "UserDefault.sqlite" : chosenPath;
 }
 
-void UserDefault::setProblemListener(std::function<void(const std::string& reason)> listener) {
+void UserDefault::setProblemListener(std::function<void(const std::string& reason)> listener)
+{
     problemListener = std::move(listener);
     // Without a listener the slate is clean: the next problem is told afresh.
-    if (!problemListener) firstProblem.clear();
-    if (problemListener && !firstProblem.empty()) problemListener(firstProblem);
+    if (!problemListener)
+        firstProblem.clear();
+    if (problemListener && !firstProblem.empty())
+        problemListener(firstProblem);
 }
 
-unsigned UserDefault::openCount() { return storesOpened; }
+unsigned UserDefault::openCount()
+{
+    return storesOpened;
+}
 
-UserDefault::UserDefault(const std::string& path) : _file(path) {
+UserDefault::UserDefault(const std::string& path) : _file(path)
+{
     ++storesOpened;
-    if (_file.open() == StoreAccess::Writable) return;
+    if (_file.open() == StoreAccess::Writable)
+        return;
     _failing = true;
     log("UserDefault: progress cannot be saved to %s (%s); the game plays on with what could be read",
         _file.path().c_str(), _file.problem().c_str());
     reportProblem();
 }
 
-UserDefault::~UserDefault() { commitPending(); }
+UserDefault::~UserDefault()
+{
+    commitPending();
+}
 
-void UserDefault::keepInMemory(const std::string& reason) {
-    if (!_memoryOnlyReason.empty()) return;
+void UserDefault::keepInMemory(const std::string& reason)
+{
+    if (!_memoryOnlyReason.empty())
+        return;
     _memoryOnlyReason = reason;
     _failing = true;
     log("UserDefault: progress cannot be saved to %s (%s); values are kept in memory only", _file.path().c_str(),
@@ -77,14 +95,19 @@ void UserDefault::keepInMemory(const std::string& reason) {
     reportProblem();
 }
 
-void UserDefault::reportProblem() {
-    if (!firstProblem.empty()) return;
+void UserDefault::reportProblem()
+{
+    if (!firstProblem.empty())
+        return;
     firstProblem = _memoryOnlyReason.empty() ? _file.problem() : _memoryOnlyReason;
-    if (problemListener) problemListener(firstProblem);
+    if (problemListener)
+        problemListener(firstProblem);
 }
 
-bool UserDefault::readText(const char* key, std::string& text) {
-    if (key == nullptr) return false;
+bool UserDefault::readText(const char* key, std::string& text)
+{
+    if (key == nullptr)
+        return false;
     for (const auto& entry : _pending) {
         if (entry.first == key) {
             text = entry.second;
@@ -94,92 +117,145 @@ bool UserDefault::readText(const char* key, std::string& text) {
     return _file.read(key, text);
 }
 
-void UserDefault::writeText(const char* key, const std::string& text) {
-    if (key == nullptr) return;
+void UserDefault::writeText(const char* key, const std::string& text)
+{
+    if (key == nullptr)
+        return;
     auto entry = std::find_if(_pending.begin(), _pending.end(), [key](const auto& e) { return e.first == key; });
     if (entry != _pending.end()) {
         entry->second = text;
     } else {
         _pending.emplace_back(key, text);
     }
-    if (_transactionDepth == 0) commitPending();
+    if (_transactionDepth == 0)
+        commitPending();
 }
 
-void UserDefault::beginTransaction() { ++_transactionDepth; }
-
-void UserDefault::commitTransaction() {
-    if (_transactionDepth == 0) return;
-    if (--_transactionDepth == 0) commitPending();
+void UserDefault::beginTransaction()
+{
+    ++_transactionDepth;
 }
 
-void UserDefault::commitPending() {
-    if (_pending.empty() || !_memoryOnlyReason.empty()) return;
+void UserDefault::commitTransaction()
+{
+    if (_transactionDepth == 0)
+        return;
+    if (--_transactionDepth == 0)
+        commitPending();
+}
+
+void UserDefault::commitPending()
+{
+    if (_pending.empty() || !_memoryOnlyReason.empty())
+        return;
     if (_file.write(_pending)) {
         _pending.clear();
-        if (_failing) log("UserDefault: progress is saved again");
+        if (_failing)
+            log("UserDefault: progress is saved again");
         _failing = false;
         return;
     }
-    if (_failing) return;
+    if (_failing)
+        return;
     _failing = true;
     log("UserDefault: progress cannot be saved to %s (%s); values are kept until it can", _file.path().c_str(),
         _file.problem().c_str());
     reportProblem();
 }
 
-bool UserDefault::getBoolForKey(const char* key) { return getBoolForKey(key, false); }
+bool UserDefault::getBoolForKey(const char* key)
+{
+    return getBoolForKey(key, false);
+}
 
-bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
+bool UserDefault::getBoolForKey(const char* key, bool defaultValue)
+{
     std::string text;
     return readText(key, text) ? text == "true" : defaultValue;
 }
 
-int UserDefault::getIntegerForKey(const char* key) { return getIntegerForKey(key, 0); }
+int UserDefault::getIntegerForKey(const char* key)
+{
+    return getIntegerForKey(key, 0);
+}
 
-int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
+int UserDefault::getIntegerForKey(const char* key, int defaultValue)
+{
     std::string text;
-    if (!readText(key, text)) return defaultValue;
+    if (!readText(key, text))
+        return defaultValue;
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > 2147483647LL) return 2147483647;
-    if (value < -2147483648LL) return -2147483647 - 1;
+    if (value > 2147483647LL)
+        return 2147483647;
+    if (value < -2147483648LL)
+        return -2147483647 - 1;
     return static_cast<int>(value);
 }
 
-float UserDefault::getFloatForKey(const char* key) { return getFloatForKey(key, 0.0f); }
+float UserDefault::getFloatForKey(const char* key)
+{
+    return getFloatForKey(key, 0.0f);
+}
 
-float UserDefault::getFloatForKey(const char* key, float defaultValue) {
+float UserDefault::getFloatForKey(const char* key, float defaultValue)
+{
     return static_cast<float>(getDoubleForKey(key, defaultValue));
 }
 
-double UserDefault::getDoubleForKey(const char* key) { return getDoubleForKey(key, 0.0); }
+double UserDefault::getDoubleForKey(const char* key)
+{
+    return getDoubleForKey(key, 0.0);
+}
 
-double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
+double UserDefault::getDoubleForKey(const char* key, double defaultValue)
+{
     std::string text;
     return readText(key, text) ? std::strtod(text.c_str(), nullptr) : defaultValue;
 }
 
-std::string UserDefault::getStringForKey(const char* key) { return getStringForKey(key, std::string()); }
+std::string UserDefault::getStringForKey(const char* key)
+{
+    return getStringForKey(key, std::string());
+}
 
-std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
+std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue)
+{
     std::string text;
     return readText(key, text) ? text : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const char* key, bool value) { writeText(key, value ? "true" : "false"); }
+void UserDefault::setBoolForKey(const char* key, bool value)
+{
+    writeText(key, value ? "true" : "false");
+}
 
-void UserDefault::setIntegerForKey(const char* key, int value) { writeText(key, std::to_string(value)); }
+void UserDefault::setIntegerForKey(const char* key, int value)
+{
+    writeText(key, std::to_string(value));
+}
 
-void UserDefault::setFloatForKey(const char* key, float value) { writeText(key, formatNumber("%.9g", value)); }
+void UserDefault::setFloatForKey(const char* key, float value)
+{
+    writeText(key, formatNumber("%.9g", value));
+}
 
-void UserDefault::setDoubleForKey(const char* key, double value) { writeText(key, formatNumber("%.17g", value)); }
+void UserDefault::setDoubleForKey(const char* key, double value)
+{
+    writeText(key, formatNumber("%.17g", value));
+}
 
-void UserDefault::setStringForKey(const char* key, const std::string& value) { writeText(key, value); }
+void UserDefault::setStringForKey(const char* key, const std::string& value)
+{
+    writeText(key, value);
+}
 
 void UserDefault::flush() {}
 
-std::vector<std::string> UserDefault::getAllKeys() {
+std::vector<std::string> UserDefault::getAllKeys()
+{
     std::vector<std::string> keys = _file.keys();
-    for (const auto& entry : _pending) keys.push_back(entry.first);
+    for (const auto& entry : _pending)
+        keys.push_back(entry.first);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;

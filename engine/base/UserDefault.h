@@ -16,7 +16,8 @@ namespace cocos2d {
 // read-only or locked store) stay readable in memory and are written with the
 // next commit that succeeds; the first such problem is logged and told to the
 // problem listener, once per process.
-class UserDefault {
+class UserDefault
+{
 public:
     static UserDefault* getInstance();
     // Closes the store; the next getInstance opens it again.
@@ -52,7 +53,8 @@ public:
     void beginTransaction();
     void commitTransaction();
     // False while values wait in memory because the file could not take them.
-    bool canSave() const {
+    bool canSave() const
+    {
         return _pending.empty() && _file.access() == StoreAccess::Writable && _memoryOnlyReason.empty();
     }
 

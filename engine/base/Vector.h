@@ -19,7 +19,8 @@ public:
     Vector& operator=(const Vector& other)
     {
         if (this != &other) {
-            for (T object : other._data) object->retain();
+            for (T object : other._data)
+                object->retain();
             clear();
             _data = other._data;
         }
@@ -60,7 +61,8 @@ public:
     void eraseObject(T object)
     {
         auto it = std::find(_data.begin(), _data.end(), object);
-        if (it != _data.end()) erase(it);
+        if (it != _data.end())
+            erase(it);
     }
     iterator erase(iterator it)
     {
@@ -74,7 +76,8 @@ public:
     {
         std::vector<T> old;
         old.swap(_data);
-        for (T object : old) object->release();
+        for (T object : old)
+            object->release();
     }
     iterator begin() { return _data.begin(); }
     iterator end() { return _data.end(); }
@@ -84,7 +87,8 @@ public:
 private:
     void retainAll()
     {
-        for (T object : _data) object->retain();
+        for (T object : _data)
+            object->retain();
     }
 
     std::vector<T> _data;

@@ -21,8 +21,7 @@ std::time_t WallClock::now()
 void WallClock::advance(long seconds)
 {
     long offset = g_offset.load();
-    while (!g_offset.compare_exchange_weak(offset, saturatingAdd(offset, seconds))) {
-    }
+    while (!g_offset.compare_exchange_weak(offset, saturatingAdd(offset, seconds))) {}
 }
 
 void WallClock::setFixedTime(std::time_t when)

@@ -34,12 +34,14 @@ public:
 private:
     void hold()
     {
-        if (_link != nullptr) ++_link->holders;
+        if (_link != nullptr)
+            ++_link->holders;
     }
     void letGo()
     {
         // The object frees the link while it lives; after it, the last holder does.
-        if (_link != nullptr && --_link->holders == 0 && _link->object == nullptr) delete _link;
+        if (_link != nullptr && --_link->holders == 0 && _link->object == nullptr)
+            delete _link;
         _link = nullptr;
     }
 

@@ -14,14 +14,18 @@ namespace {
 bool isInside(const Node* node, const Node* ancestor)
 {
     for (const Node* n = node; n != nullptr; n = n->getParent()) {
-        if (n == ancestor) return true;
+        if (n == ancestor)
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher()
+{
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addListener(EventListener* listener)
 {
@@ -30,7 +34,8 @@ void EventDispatcher::addListener(EventListener* listener)
     ++_listenerChanges;
     // Removed during this dispatch and added again: it is still held, so it only comes back.
     for (auto* list : {&_listeners, &_toAdd}) {
-        if (std::find(list->begin(), list->end(), listener) != list->end()) return;
+        if (std::find(list->begin(), list->end(), listener) != list->end())
+            return;
     }
     listener->retain();
     if (_inDispatch > 0) {
@@ -42,7 +47,8 @@ void EventDispatcher::addListener(EventListener* listener)
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
 {
-    if (listener == nullptr || node == nullptr || listener->_isRegistered) return;
+    if (listener == nullptr || node == nullptr || listener->_isRegistered)
+        return;
     listener->_node = node;
     listener->_fixedPriority = 0;
     listener->_paused = !node->isRunning();
@@ -51,7 +57,8 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority)
 {
-    if (listener == nullptr || listener->_isRegistered || fixedPriority == 0) return;
+    if (listener == nullptr || listener->_isRegistered || fixedPriority == 0)
+        return;
     listener->_node = nullptr;
     listener->_fixedPriority = fixedPriority;
     listener->_paused = false;
@@ -60,9 +67,11 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 
 void EventDispatcher::removeEventListener(EventListener* listener)
 {
-    if (listener == nullptr || !listener->_isRegistered) return;
+    if (listener == nullptr || !listener->_isRegistered)
+        return;
     listener->_isRegistered = false;
-    if (_inDispatch > 0) return;  // swept when the dispatch ends
+    if (_inDispatch > 0)
+        return;  // swept when the dispatch ends
     flushPending();
 }
 
@@ -76,15 +85,18 @@ void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive
             }
         }
     }
-    if (_inDispatch == 0) flushPending();
+    if (_inDispatch == 0)
+        flushPending();
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
     for (auto* list : {&_listeners, &_toAdd}) {
-        for (EventListener* l : *list) l->_isRegistered = false;
+        for (EventListener* l : *list)
+            l->_isRegistered = false;
     }
-    if (_inDispatch == 0) flushPending();
+    if (_inDispatch == 0)
+        flushPending();
 }
 
 void EventDispatcher::setPausedForTarget(Node* target, bool recursive, bool paused)
@@ -110,10 +122,10 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
 
 void EventDispatcher::flushPending()
 {
-    auto keep = std::partition(_listeners.begin(), _listeners.end(),
-                               [](EventListener* l) { return l->_isRegistered; });
+    auto keep = std::partition(_listeners.begin(), _listeners.end(), [](EventListener* l) { return l->_isRegistered; });
     // Nothing removed or waiting: the listeners and their order stand.
-    if (keep == _listeners.end() && _toAdd.empty()) return;
+    if (keep == _listeners.end() && _toAdd.empty())
+        return;
     ++_listenerChanges;
     std::vector<EventListener*> removed;
     removed.assign(keep, _listeners.end());
@@ -140,7 +152,8 @@ const std::vector<EventListener*>& EventDispatcher::orderedListeners(EventListen
 
 void EventDispatcher::dispatchEvent(Event* event)
 {
-    if (!_isEnabled || event == nullptr) return;
+    if (!_isEnabled || event == nullptr)
+        return;
     ++_inDispatch;
     // Listeners removed meanwhile stay alive (unregistered) until the sweep below.
     if (event->getType() == Event::Type::TOUCH) {
@@ -148,20 +161,23 @@ void EventDispatcher::dispatchEvent(Event* event)
     } else if (event->getType() == Event::Type::KEYBOARD) {
         dispatchKeyboardEvent(static_cast<EventKeyboard*>(event));
     }
-    if (--_inDispatch == 0) flushPending();
+    if (--_inDispatch == 0)
+        flushPending();
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event)
 {
     const std::vector<Touch*>& touches = event->getTouches();
-    if (touches.empty()) return;
+    if (touches.empty())
+        return;
     Touch* touch = touches.front();
     const EventTouch::EventCode code = event->getEventCode();
     // A copy: a handler may change the tree or the listeners, which makes the order again.
     const std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
     for (EventListener* base : listeners) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
-        if (!listener->_isRegistered || !listener->_isEnabled || listener->_paused) continue;
+        if (!listener->_isRegistered || !listener->_isEnabled || listener->_paused)
+            continue;
         event->setCurrentTarget(listener->_node);
         bool claimed = false;
         if (code == EventTouch::EventCode::BEGAN) {
@@ -175,22 +191,27 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event)
         } else {
             auto& claims = listener->_claimedTouches;
             auto it = std::find(claims.begin(), claims.end(), touch);
-            if (it == claims.end()) continue;
+            if (it == claims.end())
+                continue;
             claimed = true;
             if (code == EventTouch::EventCode::MOVED) {
-                if (listener->onTouchMoved) listener->onTouchMoved(touch, event);
+                if (listener->onTouchMoved)
+                    listener->onTouchMoved(touch, event);
             } else {
                 claims.erase(it);
                 if (code == EventTouch::EventCode::ENDED) {
-                    if (listener->onTouchEnded) listener->onTouchEnded(touch, event);
+                    if (listener->onTouchEnded)
+                        listener->onTouchEnded(touch, event);
                 } else if (listener->onTouchCancelled) {
                     listener->onTouchCancelled(touch, event);
                 }
                 touch->release();
             }
         }
-        if (event->isStopped()) break;
-        if (claimed && listener->_isRegistered && listener->_needSwallow) break;
+        if (event->isStopped())
+            break;
+        if (claimed && listener->_isRegistered && listener->_needSwallow)
+            break;
     }
 }
 
@@ -199,11 +220,14 @@ void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event)
     const std::vector<EventListener*> listeners = orderedListeners(EventListener::Type::KEYBOARD);
     for (EventListener* base : listeners) {
         auto* listener = static_cast<EventListenerKeyboard*>(base);
-        if (!listener->_isRegistered || !listener->_isEnabled || listener->_paused) continue;
+        if (!listener->_isRegistered || !listener->_isEnabled || listener->_paused)
+            continue;
         event->setCurrentTarget(listener->_node);
         auto& handler = event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
-        if (handler) handler(event->getKeyCode(), event);
-        if (event->isStopped()) break;
+        if (handler)
+            handler(event->getKeyCode(), event);
+        if (event->isStopped())
+            break;
     }
 }
 

@@ -13,7 +13,8 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
 
 EventListenerTouchOneByOne::~EventListenerTouchOneByOne()
 {
-    for (Touch* touch : _claimedTouches) touch->release();
+    for (Touch* touch : _claimedTouches)
+        touch->release();
 }
 
 EventListenerKeyboard* EventListenerKeyboard::create()

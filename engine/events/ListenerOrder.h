@@ -25,15 +25,13 @@ public:
 
 private:
     /** Where a node stands among its siblings. */
-    struct Place
-    {
+    struct Place {
         const Node* node;
         int z;
         int arrival;
     };
     /** A listener in the order, with its node's path in _places (empty when it has none). */
-    struct Entry
-    {
+    struct Entry {
         EventListener* listener;
         size_t pathBegin;
         size_t pathEnd;

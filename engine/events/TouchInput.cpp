@@ -13,7 +13,10 @@ TouchInput& TouchInput::shared()
     return input;
 }
 
-TouchInput::~TouchInput() { CC_SAFE_RELEASE(_touch); }
+TouchInput::~TouchInput()
+{
+    CC_SAFE_RELEASE(_touch);
+}
 
 void TouchInput::send(int code, const Vec2& location, bool finishes)
 {
@@ -46,24 +49,31 @@ void TouchInput::began(const Vec2& location)
 
 void TouchInput::moved(const Vec2& location)
 {
-    if (_touch != nullptr) send(static_cast<int>(EventTouch::EventCode::MOVED), location, false);
+    if (_touch != nullptr)
+        send(static_cast<int>(EventTouch::EventCode::MOVED), location, false);
 }
 
 void TouchInput::ended(const Vec2& location)
 {
-    if (_touch != nullptr) send(static_cast<int>(EventTouch::EventCode::ENDED), location, true);
+    if (_touch != nullptr)
+        send(static_cast<int>(EventTouch::EventCode::ENDED), location, true);
 }
 
 void TouchInput::cancelled(const Vec2& location)
 {
-    if (_touch != nullptr) send(static_cast<int>(EventTouch::EventCode::CANCELLED), location, true);
+    if (_touch != nullptr)
+        send(static_cast<int>(EventTouch::EventCode::CANCELLED), location, true);
 }
 
-void TouchInput::reset() { CC_SAFE_RELEASE_NULL(_touch); }
+void TouchInput::reset()
+{
+    CC_SAFE_RELEASE_NULL(_touch);
+}
 
 void TouchInput::cancel()
 {
-    if (_touch != nullptr) cancelled(_touch->getLocation());
+    if (_touch != nullptr)
+        cancelled(_touch->getLocation());
 }
 
 }  // namespace cocos2d

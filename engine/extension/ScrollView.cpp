@@ -207,7 +207,8 @@ void ScrollView::deaccelerateScrolling(float /*dt*/)
     setContentOffset(position);
     const bool vertical = _direction == Direction::BOTH || _direction == Direction::VERTICAL;
     const bool horizontal = _direction == Direction::BOTH || _direction == Direction::HORIZONTAL;
-    const bool slow = std::fabs(_scrollDistance.x) <= kDecelerationStop && std::fabs(_scrollDistance.y) <= kDecelerationStop;
+    const bool slow =
+        std::fabs(_scrollDistance.x) <= kDecelerationStop && std::fabs(_scrollDistance.y) <= kDecelerationStop;
     if (slow || (vertical && (position.y >= high.y || position.y <= low.y)) ||
         (horizontal && (position.x >= high.x || position.x <= low.x))) {
         unschedule(static_cast<SEL_SCHEDULE>(&ScrollView::deaccelerateScrolling));

@@ -10,7 +10,8 @@
 
 namespace cocos2d {
 
-class JsonNode {
+class JsonNode
+{
 public:
     enum class Kind { Missing, Null, Boolean, Number, String, Array, Object };
 
@@ -40,14 +41,16 @@ public:
     // else the fallback.
     int asInt(int fallback = 0) const;
 
-    std::string getString(const std::string& name, const std::string& fallback = std::string()) const {
+    std::string getString(const std::string& name, const std::string& fallback = std::string()) const
+    {
         return getItem(name).asString(fallback);
     }
     int getInt(const std::string& name, int fallback = 0) const { return getItem(name).asInt(fallback); }
 
 private:
     JsonNode(std::shared_ptr<const nlohmann::ordered_json> root, const nlohmann::ordered_json* node)
-        : _root(std::move(root)), _node(node) {}
+        : _root(std::move(root)), _node(node)
+    {}
 
     // Keeps the whole document alive for as long as any view of it exists.
     std::shared_ptr<const nlohmann::ordered_json> _root;

@@ -7,13 +7,14 @@ namespace text {
 
 // A surface's pixels as ARGB8888, read in place when they already are (a
 // blended glyph from SDL_ttf is), and through a converted copy otherwise.
-class ArgbSurface {
+class ArgbSurface
+{
 public:
     explicit ArgbSurface(SDL_Surface* source)
         : _surface(source && source->format->format == SDL_PIXELFORMAT_ARGB8888
                        ? source
-                       : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0))
-        , _owned(_surface != source)
+                       : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0)),
+          _owned(_surface != source)
     {
         if (_surface)
             SDL_LockSurface(_surface);
@@ -42,5 +43,5 @@ private:
     bool _owned;
 };
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

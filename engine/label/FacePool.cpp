@@ -23,7 +23,7 @@ IdleFaces& idleFaces()
     return *faces;
 }
 
-} // namespace
+}  // namespace
 
 TTF_Font* SizedFace::at(int points)
 {
@@ -61,5 +61,5 @@ void returnFace(const FontFace& face, SizedFace font)
     idle.byFile[std::make_pair(face.path, face.index)].push_back(font);
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

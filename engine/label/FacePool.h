@@ -12,12 +12,14 @@ namespace cocos2d {
 namespace text {
 
 // An open face and the size it is set to; one thread uses it at a time.
-class SizedFace {
+class SizedFace
+{
 public:
     SizedFace() = default;
     SizedFace(TTF_Font* font, int points) : _font(font), _points(points) {}
 
-    /** The face set to `points`, which it keeps until asked for another; null when none is open or the size is refused. */
+    /** The face set to `points`, which it keeps until asked for another; null when none is open or the size is refused.
+     */
     TTF_Font* at(int points);
     explicit operator bool() const { return _font != nullptr; }
 
@@ -31,5 +33,5 @@ SizedFace borrowFace(const FontFace& face);
 /** Hands a borrowed face back for the next borrower, on any thread. */
 void returnFace(const FontFace& face, SizedFace font);
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

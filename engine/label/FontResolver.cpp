@@ -9,8 +9,8 @@
 
 #include <cstdio>
 #include <mutex>
-#include <vector>
 #include <sys/stat.h>
+#include <vector>
 
 namespace cocos2d {
 namespace text {
@@ -112,7 +112,7 @@ FontFace resolveUncached(const std::string& name)
     return FontFace{};
 }
 
-} // namespace
+}  // namespace
 
 TTF_Font* openFontFace(const FontFace& face, int points)
 {
@@ -140,5 +140,5 @@ FontFace resolveFontFile(const std::string& name)
     return face;
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

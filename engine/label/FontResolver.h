@@ -27,5 +27,5 @@ FontFace resolveFontFile(const std::string& name);
 // and freed by one thread at a time; opening and closing take turns.
 TTF_Font* openFontFace(const FontFace& face, int points);
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

@@ -8,7 +8,7 @@ namespace text {
 namespace {
 // One empty pixel between glyphs keeps smooth sampling from bleeding across.
 constexpr int kPadding = 1;
-} // namespace
+}  // namespace
 
 GlyphAtlas::Page& GlyphAtlas::openPage()
 {
@@ -16,8 +16,8 @@ GlyphAtlas::Page& GlyphAtlas::openPage()
     // White at zero coverage, so smooth sampling shows no dark fringes; written
     // once here rather than zeroed by SDL and then filled.
     page.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0x00FFFFFFu);
-    page.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), kPageSize, kPageSize, 32,
-                                                          kPageSize * 4, SDL_PIXELFORMAT_ARGB8888));
+    page.surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), kPageSize, kPageSize, 32, kPageSize * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
     _pages.push_back(std::move(page));
     return _pages.back();
 }
@@ -49,8 +49,7 @@ bool GlyphAtlas::place(Page& page, int w, int h, SDL_Rect& placed)
 
 bool GlyphAtlas::add(SDL_Surface* source, const SDL_Rect& crop, int& pageIndex, SDL_Rect& placed)
 {
-    if (!source || crop.w <= 0 || crop.h <= 0 || crop.w + 2 * kPadding > kPageSize ||
-        crop.h + 2 * kPadding > kPageSize)
+    if (!source || crop.w <= 0 || crop.h <= 0 || crop.w + 2 * kPadding > kPageSize || crop.h + 2 * kPadding > kPageSize)
         return false;
     if (_pages.empty() || !place(_pages.back(), crop.w, crop.h, placed)) {
         Page& fresh = openPage();
@@ -65,8 +64,8 @@ bool GlyphAtlas::add(SDL_Surface* source, const SDL_Rect& crop, int& pageIndex, 
     SDL_Surface* target = page.surface.get();
     for (int y = 0; y < crop.h; ++y) {
         const Uint32* from = pixels.row(crop.y + y) + crop.x;
-        Uint32* to = reinterpret_cast<Uint32*>(
-            static_cast<Uint8*>(target->pixels) + (placed.y + y) * target->pitch) + placed.x;
+        Uint32* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + (placed.y + y) * target->pitch) + placed.x;
         for (int x = 0; x < crop.w; ++x)
             to[x] = (from[x] & 0xFF000000u) | 0x00FFFFFFu;
     }
@@ -76,5 +75,5 @@ bool GlyphAtlas::add(SDL_Surface* source, const SDL_Rect& crop, int& pageIndex, 
     return true;
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

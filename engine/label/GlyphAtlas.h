@@ -11,7 +11,8 @@ namespace text {
 // Pages of glyph pictures: white pixels whose alpha is the glyph's coverage, so
 // one page serves every colour. Glyphs are packed on shelves; a full page opens
 // another. Each page counts its changes so its texture can be refreshed lazily.
-class GlyphAtlas {
+class GlyphAtlas
+{
 public:
     static constexpr int kPageSize = 512;
 
@@ -40,11 +41,11 @@ private:
     struct Page {
         std::vector<Uint32> pixels;  // the surface's, kept here so they are filled once
         std::unique_ptr<SDL_Surface, SurfaceFree> surface;
-        int shelfY = 0;      // top of the current shelf
-        int shelfHeight = 0; // tallest glyph on the current shelf
-        int cursorX = 0;     // next free column on the current shelf
+        int shelfY = 0;       // top of the current shelf
+        int shelfHeight = 0;  // tallest glyph on the current shelf
+        int cursorX = 0;      // next free column on the current shelf
         unsigned version = 0;
-        std::vector<SDL_Rect> cells; // one per change, in order
+        std::vector<SDL_Rect> cells;  // one per change, in order
     };
 
     bool place(Page& page, int w, int h, SDL_Rect& placed);
@@ -53,5 +54,5 @@ private:
     std::vector<Page> _pages;
 };
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

@@ -20,10 +20,14 @@ bool coveredArea(SDL_Surface* surface, SDL_Rect& area)
         const Uint32* row = argb.row(y);
         for (int x = 0; x < argb.width(); ++x) {
             if (row[x] >> 24) {
-                if (x < x0) x0 = x;
-                if (x > x1) x1 = x;
-                if (y < y0) y0 = y;
-                if (y > y1) y1 = y;
+                if (x < x0)
+                    x0 = x;
+                if (x > x1)
+                    x1 = x;
+                if (y < y0)
+                    y0 = y;
+                if (y > y1)
+                    y1 = y;
             }
         }
     }
@@ -33,7 +37,7 @@ bool coveredArea(SDL_Surface* surface, SDL_Rect& area)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 DrawnGlyph drawGlyph(TTF_Font* font, char32_t codePoint)
 {
@@ -47,7 +51,7 @@ DrawnGlyph drawGlyph(TTF_Font* font, char32_t codePoint)
         return drawn;
     g.advance = advance;
     if (maxX <= minX || maxY <= minY)
-        return drawn; // a blank such as the space
+        return drawn;  // a blank such as the space
     SDL_Surface* picture = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
     if (!picture)
         return drawn;
@@ -119,5 +123,5 @@ void GlyphBatch::wait()
     _finished.wait(lock, [this] { return ready(); });
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

@@ -21,19 +21,19 @@ namespace text {
 
 // What a label needs to place one character.
 struct Glyph {
-    bool hasPicture = false; // false for blanks and control characters
-    int page = 0;            // atlas page of the picture
+    bool hasPicture = false;  // false for blanks and control characters
+    int page = 0;             // atlas page of the picture
     SDL_Rect source{0, 0, 0, 0};
-    int offsetX = 0;         // picture's left edge from the pen position
-    int offsetY = 0;         // picture's top edge below the line's top
+    int offsetX = 0;  // picture's left edge from the pen position
+    int offsetY = 0;  // picture's top edge below the line's top
     int advance = 0;
 };
 
 // One character as the font draws it, before it has a place in an atlas.
 struct DrawnGlyph {
-    Glyph glyph;                    // metrics and offsets; page and source come with the atlas
-    SDL_Surface* picture = nullptr; // as rendered, null for a blank
-    SDL_Rect area{0, 0, 0, 0};      // the part of the picture with some coverage
+    Glyph glyph;                     // metrics and offsets; page and source come with the atlas
+    SDL_Surface* picture = nullptr;  // as rendered, null for a blank
+    SDL_Rect area{0, 0, 0, 0};       // the part of the picture with some coverage
 };
 
 /** Draws one character; any thread may call it with a face no other thread is using. */
@@ -42,7 +42,8 @@ DrawnGlyph drawGlyph(TTF_Font* font, char32_t codePoint);
 Glyph placeGlyph(GlyphAtlas& atlas, DrawnGlyph& drawn);
 
 // The characters of one face and size, drawn on an engine thread.
-class GlyphBatch {
+class GlyphBatch
+{
 public:
     GlyphBatch() = default;
     GlyphBatch(const GlyphBatch&) = delete;
@@ -69,5 +70,5 @@ private:
     std::condition_variable _finished;
 };
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

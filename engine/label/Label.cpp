@@ -88,8 +88,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return nullptr;
 }
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                        const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                        TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
     if (!Node::init())
         return false;
@@ -127,8 +127,8 @@ void Label::relayout()
 {
     _characters = text::decodeUtf8(_text);
     if (_font) {
-        _layout = text::layoutText(*_font, _characters, toLayout(_hAlignment), toLayout(_vAlignment),
-                                   _dimensions.width, _dimensions.height);
+        _layout = text::layoutText(*_font, _characters, toLayout(_hAlignment), toLayout(_vAlignment), _dimensions.width,
+                                   _dimensions.height);
     } else {
         _layout = text::TextLayout();
         _layout.width = _dimensions.width;
@@ -158,8 +158,7 @@ void Label::removeLetters()
 void Label::placeLetter(int letterIndex)
 {
     const text::PlacedGlyph& glyph = _layout.glyphs[_layout.letterGlyph[letterIndex]];
-    _letters[letterIndex]->setPosition(
-        Vec2(glyph.x + glyph.width / 2.0f, glyph.y + glyph.height / 2.0f));
+    _letters[letterIndex]->setPosition(Vec2(glyph.x + glyph.width / 2.0f, glyph.y + glyph.height / 2.0f));
 }
 
 Sprite* Label::getLetter(int letterIndex)
@@ -172,11 +171,11 @@ Sprite* Label::getLetter(int letterIndex)
     if (!_letters[letterIndex]) {
         const text::PlacedGlyph& glyph = _layout.glyphs[glyphIndex];
         Texture2D* page = text::glyphPageTexture(*_font, glyph.page);
-        LabelLetter* letter = page ? LabelLetter::create(page, Rect(static_cast<float>(glyph.source.x),
-                                                                    static_cast<float>(glyph.source.y),
-                                                                    static_cast<float>(glyph.source.w),
-                                                                    static_cast<float>(glyph.source.h)))
-                                   : nullptr;
+        LabelLetter* letter =
+            page ? LabelLetter::create(page,
+                                       Rect(static_cast<float>(glyph.source.x), static_cast<float>(glyph.source.y),
+                                            static_cast<float>(glyph.source.w), static_cast<float>(glyph.source.h)))
+                 : nullptr;
         if (!letter)
             return nullptr;
         letter->retain();
@@ -231,8 +230,14 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t 
                            static_cast<GLubyte>(_outlineColor.a * getDisplayedOpacity() / 255));
         const float d = static_cast<float>(_outlineSize);
         const float diagonal = d * 0.7071f;
-        const Vec2 offsets[8] = {{d, 0},         {-d, 0},        {0, d},         {0, -d},
-                                 {diagonal, diagonal}, {-diagonal, diagonal}, {diagonal, -diagonal}, {-diagonal, -diagonal}};
+        const Vec2 offsets[8] = {{d, 0},
+                                 {-d, 0},
+                                 {0, d},
+                                 {0, -d},
+                                 {diagonal, diagonal},
+                                 {-diagonal, diagonal},
+                                 {diagonal, -diagonal},
+                                 {-diagonal, -diagonal}};
         for (const Vec2& offset : offsets)
             drawGlyphs(renderer, transform, ring, offset.x, offset.y);
     }
@@ -243,16 +248,16 @@ void Label::drawGlyphs(Renderer* renderer, const AffineTransform& transform, con
 {
     for (const text::PlacedGlyph& glyph : _layout.glyphs) {
         if (_letters[glyph.letter])
-            continue; // drawn by its own sprite
+            continue;  // drawn by its own sprite
         Texture2D* page = text::glyphPageTexture(*_font, glyph.page);
         if (!page)
             continue;
         const AffineTransform at =
             AffineTransformConcat(AffineTransformMake(1.0f, 0.0f, 0.0f, 1.0f, glyph.x + dx, glyph.y + dy), transform);
-        renderer->drawTexture(page,
-                              Rect(static_cast<float>(glyph.source.x), static_cast<float>(glyph.source.y),
-                                   glyph.width, glyph.height),
-                              Size(glyph.width, glyph.height), at, color);
+        renderer->drawTexture(
+            page,
+            Rect(static_cast<float>(glyph.source.x), static_cast<float>(glyph.source.y), glyph.width, glyph.height),
+            Size(glyph.width, glyph.height), at, color);
     }
 }
 

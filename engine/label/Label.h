@@ -21,12 +21,11 @@ class Label : public Node
 {
 public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                const Size& dimensions = Size::ZERO,
-                                TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
 
-    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                     const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
+    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                     TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     /** Same text: nothing happens (letters keep their colours). New text: new layout, letters reset. */
     virtual void setString(const std::string& text);
@@ -80,7 +79,7 @@ protected:
     Size _dimensions;
     TextHAlignment _hAlignment = TextHAlignment::LEFT;
     TextVAlignment _vAlignment = TextVAlignment::TOP;
-    std::vector<Sprite*> _letters; // per character; drawn by the sprite instead of the label
+    std::vector<Sprite*> _letters;  // per character; drawn by the sprite instead of the label
     Color4B _outlineColor;
     int _outlineSize = 0;
 

@@ -7,8 +7,8 @@
 
 namespace cocos2d {
 
-LabelAtlas* LabelAtlas::create(const std::string& string, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, int startCharMap)
+LabelAtlas* LabelAtlas::create(const std::string& string, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               int startCharMap)
 {
     LabelAtlas* label = new LabelAtlas();
     if (label->initWithString(string, charMapFile, itemWidth, itemHeight, startCharMap)) {

@@ -35,7 +35,7 @@ Mapping mapWholeFile(const std::string& path)
     return mapping;
 }
 
-} // namespace
+}  // namespace
 
 SDL_RWops* openMappedFontFile(const std::string& path)
 {
@@ -54,5 +54,5 @@ SDL_RWops* openMappedFontFile(const std::string& path)
     return SDL_RWFromConstMem(found->second.bytes, static_cast<int>(found->second.size));
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

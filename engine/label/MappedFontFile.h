@@ -13,5 +13,5 @@ namespace text {
 /** A read-only stream over the file's mapping, for the caller to close; null when the file cannot be mapped. */
 SDL_RWops* openMappedFontFile(const std::string& path);
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

@@ -10,7 +10,7 @@ namespace {
 
 struct LineSpan {
     size_t begin;
-    size_t end; // one past the last character, the line break excluded
+    size_t end;  // one past the last character, the line break excluded
 };
 
 std::vector<LineSpan> splitLines(const std::u32string& text)
@@ -38,7 +38,10 @@ float lineWidth(TrueTypeFont& font, const std::u32string& text, const LineSpan& 
     return static_cast<float>(pen);
 }
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t';
+}
 
 // Where a line too wide for the box breaks: after its last space that keeps
 // the part before it inside, else (a long word, or CJK text without spaces)
@@ -94,10 +97,10 @@ float alignOffset(HorizontalAlign align, float room)
     return 0.f;
 }
 
-} // namespace
+}  // namespace
 
-TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, HorizontalAlign hAlign,
-                      VerticalAlign vAlign, float boxWidth, float boxHeight)
+TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, HorizontalAlign hAlign, VerticalAlign vAlign,
+                      float boxWidth, float boxHeight)
 {
     TextLayout layout;
     std::vector<LineSpan> lines = splitLines(text);
@@ -147,5 +150,5 @@ TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, Horizontal
     return layout;
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

@@ -13,7 +13,7 @@ enum class VerticalAlign { Top, Center, Bottom };
 
 // One glyph picture placed in the label's own space (origin bottom-left, y up).
 struct PlacedGlyph {
-    int letter = 0; // index of its character in the text
+    int letter = 0;  // index of its character in the text
     int page = 0;
     SDL_Rect source{0, 0, 0, 0};
     float x = 0.f;  // left edge
@@ -26,8 +26,8 @@ struct TextLayout {
     float width = 0.f;  // content size of the label
     float height = 0.f;
     std::vector<float> lineWidths;
-    std::vector<PlacedGlyph> glyphs; // only characters with a picture
-    std::vector<int> letterGlyph;    // per character of the text: index into glyphs, or -1
+    std::vector<PlacedGlyph> glyphs;  // only characters with a picture
+    std::vector<int> letterGlyph;     // per character of the text: index into glyphs, or -1
 };
 
 // Lays out text in lines split at "\n". Every character of the text (the line
@@ -37,8 +37,8 @@ struct TextLayout {
 // and a box width also wraps lines wider than it (at a space, or between any two
 // characters of a word too long for a line, as CJK text has no spaces); a box
 // height of 0 then grows with the lines.
-TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, HorizontalAlign hAlign,
-                      VerticalAlign vAlign, float boxWidth, float boxHeight);
+TextLayout layoutText(TrueTypeFont& font, const std::u32string& text, HorizontalAlign hAlign, VerticalAlign vAlign,
+                      float boxWidth, float boxHeight);
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

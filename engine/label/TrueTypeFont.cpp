@@ -51,7 +51,7 @@ MainFace& mainFace(const FontFace& face)
     return shared;
 }
 
-} // namespace
+}  // namespace
 
 TrueTypeFont* TrueTypeFont::get(const std::string& fontName, float size)
 {
@@ -68,7 +68,7 @@ TrueTypeFont* TrueTypeFont::get(const std::string& fontName, float size)
     TTF_Font* font = shared.sized.at(points);
     if (!font) {
         std::fprintf(stderr, "font: cannot open %s: %s\n", face.path.c_str(), TTF_GetError());
-        fonts[key] = nullptr; // do not try again on every label
+        fonts[key] = nullptr;  // do not try again on every label
         return nullptr;
     }
     std::unique_ptr<TrueTypeFont> made(new TrueTypeFont(shared.sized, face, points, shared.hasKerningTable));
@@ -118,14 +118,10 @@ long TrueTypeFont::unpreparedGlyphsDrawn()
 }
 
 TrueTypeFont::TrueTypeFont(SizedFace& font, const FontFace& face, int pointSize, bool hasKerningTable)
-    : _font(font)
-    , _face(face)
-    , _pointSize(pointSize)
-    , _lineHeight(TTF_FontLineSkip(font.at(pointSize)))
-    , _ascent(TTF_FontAscent(font.at(pointSize)))
-    , _kerning(hasKerningTable && TTF_GetFontKerning(font.at(pointSize)) != 0)
-{
-}
+    : _font(font), _face(face), _pointSize(pointSize), _lineHeight(TTF_FontLineSkip(font.at(pointSize))),
+      _ascent(TTF_FontAscent(font.at(pointSize))),
+      _kerning(hasKerningTable && TTF_GetFontKerning(font.at(pointSize)) != 0)
+{}
 
 TTF_Font* TrueTypeFont::sized() const
 {
@@ -198,5 +194,5 @@ void TrueTypeFont::adoptPrepared()
     _prepared.reset();
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

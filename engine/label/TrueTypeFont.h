@@ -20,7 +20,8 @@ namespace text {
 // a layout, not a rendering. The characters given to prepareAhead are drawn on
 // an engine thread as soon as a size is opened; any other character is drawn
 // the first time it is asked for.
-class TrueTypeFont {
+class TrueTypeFont
+{
 public:
     // The shared font for a label's font name and size; null when the name
     // resolves to nothing usable (one log line is written then).
@@ -78,5 +79,5 @@ private:
     std::shared_ptr<GlyphBatch> _prepared;
 };
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

@@ -6,8 +6,11 @@ namespace text {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-} // namespace
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+}  // namespace
 
 std::u32string decodeUtf8(const std::string& bytes)
 {
@@ -25,11 +28,17 @@ std::u32string decodeUtf8(const std::string& bytes)
             ++i;
             continue;
         } else if ((lead & 0xE0) == 0xC0) {
-            length = 2; cp = lead & 0x1F; minimum = 0x80;
+            length = 2;
+            cp = lead & 0x1F;
+            minimum = 0x80;
         } else if ((lead & 0xF0) == 0xE0) {
-            length = 3; cp = lead & 0x0F; minimum = 0x800;
+            length = 3;
+            cp = lead & 0x0F;
+            minimum = 0x800;
         } else if ((lead & 0xF8) == 0xF0) {
-            length = 4; cp = lead & 0x07; minimum = 0x10000;
+            length = 4;
+            cp = lead & 0x07;
+            minimum = 0x10000;
         }
         bool valid = length > 0 && i + length <= n;
         for (size_t k = 1; valid && k < length; ++k) {
@@ -74,5 +83,5 @@ std::string encodeUtf8(char32_t cp)
     return out;
 }
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

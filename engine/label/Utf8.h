@@ -13,5 +13,5 @@ std::u32string decodeUtf8(const std::string& bytes);
 // Encodes one code point as UTF-8 (used by tests and by the glyph coverage check).
 std::string encodeUtf8(char32_t codePoint);
 
-} // namespace text
-} // namespace cocos2d
+}  // namespace text
+}  // namespace cocos2d

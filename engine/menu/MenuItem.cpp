@@ -72,8 +72,8 @@ void MenuItem::setEnabled(bool enabled)
 
 Rect MenuItem::rect() const
 {
-    return Rect(_position.x - _contentSize.width * _anchorPoint.x,
-                _position.y - _contentSize.height * _anchorPoint.y, _contentSize.width, _contentSize.height);
+    return Rect(_position.x - _contentSize.width * _anchorPoint.x, _position.y - _contentSize.height * _anchorPoint.y,
+                _contentSize.width, _contentSize.height);
 }
 
 // ---- MenuItemSprite -------------------------------------------------------
@@ -211,8 +211,8 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 bool MenuItemImage::initWithNormalImage(const std::string& normalImage, const std::string& selectedImage,
                                         const std::string& disabledImage, const ccMenuCallback& callback)
 {
-    return initWithNormalSprite(spriteOrNull(normalImage), spriteOrNull(selectedImage),
-                                spriteOrNull(disabledImage), callback);
+    return initWithNormalSprite(spriteOrNull(normalImage), spriteOrNull(selectedImage), spriteOrNull(disabledImage),
+                                callback);
 }
 
 }  // namespace cocos2d

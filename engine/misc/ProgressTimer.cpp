@@ -93,10 +93,22 @@ Rect ProgressTimer::shownFraction() const
                     (1.0f - _barChangeRate.y + alpha * _barChangeRate.y) * 0.5f);
     Vec2 low = _midpoint - half;
     Vec2 high = _midpoint + half;
-    if (low.x < 0.0f) { high.x -= low.x; low.x = 0.0f; }
-    if (high.x > 1.0f) { low.x -= high.x - 1.0f; high.x = 1.0f; }
-    if (low.y < 0.0f) { high.y -= low.y; low.y = 0.0f; }
-    if (high.y > 1.0f) { low.y -= high.y - 1.0f; high.y = 1.0f; }
+    if (low.x < 0.0f) {
+        high.x -= low.x;
+        low.x = 0.0f;
+    }
+    if (high.x > 1.0f) {
+        low.x -= high.x - 1.0f;
+        high.x = 1.0f;
+    }
+    if (low.y < 0.0f) {
+        high.y -= low.y;
+        low.y = 0.0f;
+    }
+    if (high.y > 1.0f) {
+        low.y -= high.y - 1.0f;
+        high.y = 1.0f;
+    }
     return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
@@ -113,10 +125,10 @@ void ProgressTimer::draw(Renderer* renderer, const AffineTransform& transform, u
                       whole.origin.y + (1.0f - shown.getMaxY()) * whole.size.height,
                       shown.size.width * whole.size.width, shown.size.height * whole.size.height);
     const Size quad(shown.size.width * _contentSize.width, shown.size.height * _contentSize.height);
-    const AffineTransform at = AffineTransformConcat(
-        AffineTransformMake(1.0f, 0.0f, 0.0f, 1.0f, shown.origin.x * _contentSize.width,
-                            shown.origin.y * _contentSize.height),
-        transform);
+    const AffineTransform at =
+        AffineTransformConcat(AffineTransformMake(1.0f, 0.0f, 0.0f, 1.0f, shown.origin.x * _contentSize.width,
+                                                  shown.origin.y * _contentSize.height),
+                              transform);
     renderer->drawTexture(_sprite->getTexture(), source, quad, at, Color4B(getDisplayedColor(), getDisplayedOpacity()));
 }
 

@@ -2,16 +2,20 @@
 
 namespace cocos2d {
 namespace network {
-const CurlLibrary* curlLibrary() {
+const CurlLibrary* curlLibrary()
+{
     // A function-local static: its start-up runs once, and other threads wait for it.
-    static const CurlLibrary* const loaded =
-        loadBinding<CurlLibrary>(CurlLibrary::kSoname, [](const CurlLibrary& curl) { curl.curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const CurlLibrary* const loaded = loadBinding<CurlLibrary>(
+        CurlLibrary::kSoname, [](const CurlLibrary& curl) { curl.curl_global_init(CURL_GLOBAL_DEFAULT); });
     return loaded;
 }
 
 CurlLoadedAhead::CurlLoadedAhead() : _loading([] { curlLibrary(); }) {}
 
-CurlLoadedAhead::~CurlLoadedAhead() { _loading.join(); }
+CurlLoadedAhead::~CurlLoadedAhead()
+{
+    _loading.join();
+}
 
 }  // namespace network
 }  // namespace cocos2d

@@ -44,7 +44,8 @@ const CurlLibrary* curlLibrary();
 // early in start-up finds it loaded, or waits only for what is left of the
 // loading. Its end waits for the loading: a process must not exit while
 // curl is starting up on another thread.
-class CurlLoadedAhead {
+class CurlLoadedAhead
+{
 public:
     CurlLoadedAhead();
     ~CurlLoadedAhead();

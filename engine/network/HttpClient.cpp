@@ -22,7 +22,8 @@ struct Sink {
     bool overflowed = false;
 };
 
-size_t collect(char* data, size_t size, size_t count, void* userData) {
+size_t collect(char* data, size_t size, size_t count, void* userData)
+{
     auto* sink = static_cast<Sink*>(userData);
     const size_t n = size * count;
     if (sink->bytes->size() + n > HttpClient::kMaxResponseBytes) {
@@ -33,7 +34,8 @@ size_t collect(char* data, size_t size, size_t count, void* userData) {
     return n;
 }
 
-int abortWhenStopping(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int abortWhenStopping(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
     return static_cast<std::atomic<bool>*>(userData)->load() ? 1 : 0;
 }
 
@@ -45,18 +47,24 @@ struct HeaderList {
 
 }  // namespace
 
-HttpClient* HttpClient::getInstance() {
+HttpClient* HttpClient::getInstance()
+{
     return instance.get([] { return new HttpClient(); });
 }
 
-void HttpClient::destroyInstance() { instance.reset(); }
+void HttpClient::destroyInstance()
+{
+    instance.reset();
+}
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient()
+{
     // curl is loaded (and started) by the worker's first transfer, not here.
     _worker = std::thread(&HttpClient::workerLoop, this);
 }
 
-HttpClient::~HttpClient() {
+HttpClient::~HttpClient()
+{
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stopping = true;
@@ -67,12 +75,16 @@ HttpClient::~HttpClient() {
         _scheduler->unschedule(kPumpKey, this);
         _scheduler->release();
     }
-    for (HttpResponse* response : _pending) response->release();
-    for (HttpResponse* response : _finished) response->release();
+    for (HttpResponse* response : _pending)
+        response->release();
+    for (HttpResponse* response : _finished)
+        response->release();
 }
 
-void HttpClient::send(HttpRequest* request) {
-    if (request == nullptr) return;
+void HttpClient::send(HttpRequest* request)
+{
+    if (request == nullptr)
+        return;
     hookIntoFrameLoop();
     // Made here, on the main thread, so that reference counts are only ever
     // touched on the main thread; the worker fills in plain data.
@@ -85,7 +97,8 @@ void HttpClient::send(HttpRequest* request) {
     _wake.notify_one();
 }
 
-void HttpClient::hookIntoFrameLoop() {
+void HttpClient::hookIntoFrameLoop()
+{
     // Looked up on every send: the Director's scheduler may have been
     // replaced or cleared (between tests) since the last one.
     Scheduler* scheduler = Director::getInstance()->getScheduler();
@@ -102,13 +115,15 @@ void HttpClient::hookIntoFrameLoop() {
     }
 }
 
-void HttpClient::workerLoop() {
+void HttpClient::workerLoop()
+{
     for (;;) {
         HttpResponse* response = nullptr;
         {
             std::unique_lock<std::mutex> lock(_mutex);
             _wake.wait(lock, [this] { return _stopping || !_pending.empty(); });
-            if (_stopping) return;
+            if (_stopping)
+                return;
             response = _pending.front();
             _pending.pop_front();
         }
@@ -118,7 +133,8 @@ void HttpClient::workerLoop() {
     }
 }
 
-void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
+void HttpClient::perform(HttpRequest* request, HttpResponse* response)
+{
     const CurlLibrary* lib = curlLibrary();
     if (lib == nullptr) {
         response->setErrorBuffer("cannot load the network library");
@@ -133,14 +149,14 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     Sink body{response->getResponseData()};
     Sink header{response->getResponseHeader()};
     HeaderList headers{lib};
-    for (const std::string& line : request->getHeaders()) headers.list = lib->curl_slist_append(headers.list, line.c_str());
+    for (const std::string& line : request->getHeaders())
+        headers.list = lib->curl_slist_append(headers.list, line.c_str());
 
     setText<CURLOPT_URL>(*lib, curl, request->getUrl());
     setText<CURLOPT_PROTOCOLS_STR>(*lib, curl, "http,https");
     // A redirect may point anywhere: a request carrying a body or headers of
     // its own (the login's password) follows none, so they reach no other host.
-    const bool carriesData =
-        request->getRequestType() == HttpRequest::Type::POST || !request->getHeaders().empty();
+    const bool carriesData = request->getRequestType() == HttpRequest::Type::POST || !request->getHeaders().empty();
     setNumber<CURLOPT_FOLLOWLOCATION>(*lib, curl, carriesData ? 0L : 1L);
     setNumber<CURLOPT_MAXREDIRS>(*lib, curl, 5L);
     setText<CURLOPT_REDIR_PROTOCOLS_STR>(*lib, curl, "http,https");
@@ -158,7 +174,8 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     setNumber<CURLOPT_NOPROGRESS>(*lib, curl, 0L);
     setProgress(*lib, curl, abortWhenStopping);
     setPointer<CURLOPT_XFERINFODATA>(*lib, curl, &_stopping);
-    if (headers.list != nullptr) setPointer<CURLOPT_HTTPHEADER>(*lib, curl, headers.list);
+    if (headers.list != nullptr)
+        setPointer<CURLOPT_HTTPHEADER>(*lib, curl, headers.list);
     if (request->getRequestType() == HttpRequest::Type::POST) {
         setNumber<CURLOPT_POST>(*lib, curl, 1L);
         setSize<CURLOPT_POSTFIELDSIZE_LARGE>(*lib, curl, static_cast<curl_off_t>(request->getRequestDataSize()));
@@ -183,7 +200,8 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response) {
     }
 }
 
-void HttpClient::dispatchResponses() {
+void HttpClient::dispatchResponses()
+{
     std::deque<HttpResponse*> ready;
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -198,12 +216,14 @@ void HttpClient::dispatchResponses() {
     }
 }
 
-void HttpClient::deliver(HttpClient* client, HttpResponse* response) {
+void HttpClient::deliver(HttpClient* client, HttpResponse* response)
+{
     HttpRequest* request = response->getHttpRequest();
     Ref* owner = request->getTarget();
     // The request's own reference is the last one: whoever made the
     // request has let the owner go, so nobody is left to call back.
-    if (owner != nullptr && owner->getReferenceCount() == 1) return;
+    if (owner != nullptr && owner->getReferenceCount() == 1)
+        return;
     if (request->getSelector() != nullptr && owner != nullptr) {
         (owner->*request->getSelector())(client, response);
     } else if (request->getCallback()) {

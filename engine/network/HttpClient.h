@@ -22,7 +22,8 @@ class Scheduler;
 
 namespace network {
 
-class HttpClient {
+class HttpClient
+{
 public:
     // Bodies (and header blocks) above this size fail the request.
     static constexpr std::size_t kMaxResponseBytes = 1024 * 1024;

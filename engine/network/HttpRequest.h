@@ -17,7 +17,8 @@ typedef std::function<void(HttpClient* client, HttpResponse* response)> ccHttpRe
 typedef void (Ref::*SEL_HttpResponse)(HttpClient* client, HttpResponse* response);
 #define httpresponse_selector(_SELECTOR) (cocos2d::network::SEL_HttpResponse)(&_SELECTOR)
 
-class HttpRequest : public Ref {
+class HttpRequest : public Ref
+{
 public:
     enum class Type { GET, POST, UNKNOWN };
 

@@ -3,12 +3,16 @@
 namespace cocos2d {
 namespace network {
 
-HttpResponse::HttpResponse(HttpRequest* request) : _request(request) {
-    if (_request != nullptr) _request->retain();
+HttpResponse::HttpResponse(HttpRequest* request) : _request(request)
+{
+    if (_request != nullptr)
+        _request->retain();
 }
 
-HttpResponse::~HttpResponse() {
-    if (_request != nullptr) _request->release();
+HttpResponse::~HttpResponse()
+{
+    if (_request != nullptr)
+        _request->release();
 }
 
 }  // namespace network

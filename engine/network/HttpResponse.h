@@ -9,7 +9,8 @@
 namespace cocos2d {
 namespace network {
 
-class HttpResponse : public Ref {
+class HttpResponse : public Ref
+{
 public:
     // Holds a reference to its request.
     explicit HttpResponse(HttpRequest* request);

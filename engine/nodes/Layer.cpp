@@ -18,11 +18,15 @@ Layer* Layer::create()
     return nullptr;
 }
 
-Layer::~Layer() { setKeypadEnabled(false); }
+Layer::~Layer()
+{
+    setKeypadEnabled(false);
+}
 
 bool Layer::init()
 {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());
@@ -31,11 +35,14 @@ bool Layer::init()
 
 void Layer::setKeypadEnabled(bool enabled)
 {
-    if (enabled == isKeypadEnabled()) return;
+    if (enabled == isKeypadEnabled())
+        return;
     if (enabled) {
         _keyboardListener = EventListenerKeyboard::create();
         _keyboardListener->retain();
-        _keyboardListener->onKeyPressed = [this](EventKeyboard::KeyCode key, Event* event) { onKeyPressed(key, event); };
+        _keyboardListener->onKeyPressed = [this](EventKeyboard::KeyCode key, Event* event) {
+            onKeyPressed(key, event);
+        };
         _keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode key, Event* event) {
             onKeyReleased(key, event);
         };
@@ -86,7 +93,8 @@ bool LayerColor::init()
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height)
 {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setColor(Color3B(color));
     setOpacity(color.a);
     setContentSize(Size(width, height));

@@ -17,7 +17,7 @@ namespace cocos2d {
 namespace {
 int g_globalOrderOfArrival = 1;
 unsigned long g_treeChanges = 0;
-}
+}  // namespace
 
 Node::Node()
 {
@@ -51,17 +51,32 @@ Node* Node::create()
     return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init()
+{
+    return true;
+}
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+void Node::setPosition(const Vec2& position)
+{
+    _position = position;
+}
+void Node::setPosition(float x, float y)
+{
+    setPosition(Vec2(x, y));
+}
 void Node::getPosition(float* x, float* y) const
 {
     *x = _position.x;
     *y = _position.y;
 }
-void Node::setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
-void Node::setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+void Node::setPositionX(float x)
+{
+    setPosition(Vec2(x, _position.y));
+}
+void Node::setPositionY(float y)
+{
+    setPosition(Vec2(_position.x, y));
+}
 
 void Node::setAnchorPoint(const Vec2& anchor)
 {
@@ -75,16 +90,31 @@ void Node::setContentSize(const Size& size)
     _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
 }
 
-void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
+void Node::setScale(float scale)
+{
+    _scaleX = _scaleY = scale;
+}
 void Node::setScale(float scaleX, float scaleY)
 {
     _scaleX = scaleX;
     _scaleY = scaleY;
 }
-void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
-void Node::setRotation(float degrees) { _rotation = degrees; }
-void Node::ignoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::setScaleX(float scaleX)
+{
+    _scaleX = scaleX;
+}
+void Node::setScaleY(float scaleY)
+{
+    _scaleY = scaleY;
+}
+void Node::setRotation(float degrees)
+{
+    _rotation = degrees;
+}
+void Node::ignoreAnchorPointForPosition(bool ignore)
+{
+    _ignoreAnchorPointForPosition = ignore;
+}
 
 void Node::setUserObject(Ref* object)
 {
@@ -105,7 +135,8 @@ void Node::updateDisplayedOpacity(GLubyte parentOpacity)
 {
     _displayedOpacity = static_cast<GLubyte>(_realOpacity * parentOpacity / 255.0f);
     if (_cascadeOpacityEnabled) {
-        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+        for (Node* child : _children)
+            child->updateDisplayedOpacity(_displayedOpacity);
     }
 }
 
@@ -121,12 +152,14 @@ void Node::updateCascadeOpacity()
 void Node::disableCascadeOpacity()
 {
     _displayedOpacity = _realOpacity;
-    for (Node* child : _children) child->updateDisplayedOpacity(255);
+    for (Node* child : _children)
+        child->updateDisplayedOpacity(255);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled)
 {
-    if (_cascadeOpacityEnabled == enabled) return;
+    if (_cascadeOpacityEnabled == enabled)
+        return;
     _cascadeOpacityEnabled = enabled;
     if (enabled) {
         updateCascadeOpacity();
@@ -147,7 +180,8 @@ void Node::updateDisplayedColor(const Color3B& parentColor)
     _displayedColor.g = static_cast<GLubyte>(_realColor.g * parentColor.g / 255.0f);
     _displayedColor.b = static_cast<GLubyte>(_realColor.b * parentColor.b / 255.0f);
     if (_cascadeColorEnabled) {
-        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+        for (Node* child : _children)
+            child->updateDisplayedColor(_displayedColor);
     }
 }
 
@@ -163,12 +197,14 @@ void Node::updateCascadeColor()
 void Node::disableCascadeColor()
 {
     _displayedColor = _realColor;
-    for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+    for (Node* child : _children)
+        child->updateDisplayedColor(Color3B::WHITE);
 }
 
 void Node::setCascadeColorEnabled(bool enabled)
 {
-    if (_cascadeColorEnabled == enabled) return;
+    if (_cascadeColorEnabled == enabled)
+        return;
     _cascadeColorEnabled = enabled;
     if (enabled) {
         updateCascadeColor();
@@ -188,8 +224,14 @@ void Node::setLocalZOrder(int z)
     }
 }
 
-void Node::addChild(Node* child) { addChild(child, child->_localZOrder, child->_tag); }
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child->_tag); }
+void Node::addChild(Node* child)
+{
+    addChild(child, child->_localZOrder, child->_tag);
+}
+void Node::addChild(Node* child, int localZOrder)
+{
+    addChild(child, localZOrder, child->_tag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag)
 {
@@ -206,11 +248,16 @@ void Node::addChild(Node* child, int localZOrder, int tag)
             child->onEnterTransitionDidFinish();
         }
     }
-    if (_cascadeColorEnabled) updateCascadeColor();
-    if (_cascadeOpacityEnabled) updateCascadeOpacity();
+    if (_cascadeColorEnabled)
+        updateCascadeColor();
+    if (_cascadeOpacityEnabled)
+        updateCascadeOpacity();
 }
 
-unsigned long Node::treeChanges() { return g_treeChanges; }
+unsigned long Node::treeChanges()
+{
+    return g_treeChanges;
+}
 
 void Node::insertChild(Node* child, int z)
 {
@@ -225,7 +272,8 @@ void Node::insertChild(Node* child, int z)
 Node* Node::getChildByTag(int tag) const
 {
     for (Node* child : _children) {
-        if (child->_tag == tag) return child;
+        if (child->_tag == tag)
+            return child;
     }
     return nullptr;
 }
@@ -233,12 +281,16 @@ Node* Node::getChildByTag(int tag) const
 Node* Node::getChildByName(const std::string& name) const
 {
     for (Node* child : _children) {
-        if (child->_name == name) return child;
+        if (child->_name == name)
+            return child;
     }
     return nullptr;
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent()
+{
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup)
 {
@@ -250,7 +302,8 @@ void Node::removeFromParentAndCleanup(bool cleanup)
 void Node::removeChild(Node* child, bool cleanup)
 {
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it == _children.end()) return;
+    if (it == _children.end())
+        return;
     // Keep the child alive through its exit callbacks, which may touch the tree.
     child->retain();
     detachChild(child, cleanup);
@@ -282,7 +335,10 @@ void Node::detachChild(Node* child, bool cleanup)
     child->_parent = nullptr;
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren()
+{
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
@@ -305,9 +361,11 @@ void Node::reorderChild(Node* child, int localZOrder)
 
 void Node::sortAllChildren()
 {
-    if (!_reorderChildDirty) return;
+    if (!_reorderChildDirty)
+        return;
     std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
-        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+        if (a->_localZOrder != b->_localZOrder)
+            return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
     });
     _reorderChildDirty = false;
@@ -316,7 +374,8 @@ void Node::sortAllChildren()
 Scene* Node::getScene()
 {
     Node* node = this;
-    while (node->_parent != nullptr) node = node->_parent;
+    while (node->_parent != nullptr)
+        node = node->_parent;
     return dynamic_cast<Scene*>(node);
 }
 
@@ -327,7 +386,8 @@ void Node::onEnter()
     _isTransitionFinished = false;
     // Iterate over a copy: an onEnter may add or remove siblings.
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->onEnter();
+    for (Node* child : children)
+        child->onEnter();
     resume();
     _running = true;
 }
@@ -336,13 +396,15 @@ void Node::onEnterTransitionDidFinish()
 {
     _isTransitionFinished = true;
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->onEnterTransitionDidFinish();
+    for (Node* child : children)
+        child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart()
 {
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->onExitTransitionDidStart();
+    for (Node* child : children)
+        child->onExitTransitionDidStart();
 }
 
 void Node::onExit()
@@ -350,7 +412,8 @@ void Node::onExit()
     pause();
     _running = false;
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->onExit();
+    for (Node* child : children)
+        child->onExit();
 }
 
 void Node::cleanup()
@@ -359,7 +422,8 @@ void Node::cleanup()
     unscheduleAllSelectors();
     // Callbacks elsewhere that hold this node weakly stop with its own actions.
     dropWeakReferences();
-    for (Node* child : _children) child->cleanup();
+    for (Node* child : _children)
+        child->cleanup();
 }
 
 void Node::resume()
@@ -380,7 +444,8 @@ void Node::pause()
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags)
 {
-    if (!_visible) return;
+    if (!_visible)
+        return;
     const AffineTransform transform = AffineTransformConcat(getNodeToParentTransform(), parentTransform);
     sortAllChildren();
     size_t i = 0;
@@ -393,7 +458,10 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     }
 }
 
-void Node::visit() { visit(Director::getInstance()->getRenderer(), AffineTransform::IDENTITY, 0); }
+void Node::visit()
+{
+    visit(Director::getInstance()->getRenderer(), AffineTransform::IDENTITY, 0);
+}
 
 void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
 
@@ -419,7 +487,7 @@ void rotationCosSin(float degrees, float& c, float& s)
     s = std::sin(radians);
 }
 
-} // namespace
+}  // namespace
 
 AffineTransform Node::getNodeToParentTransform() const
 {
@@ -440,7 +508,10 @@ AffineTransform Node::getNodeToParentTransform() const
     return AffineTransformMake(c * _scaleX, s * _scaleX, -s * _scaleY, c * _scaleY, x, y);
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return AffineTransformInvert(getNodeToParentTransform()); }
+AffineTransform Node::getParentToNodeTransform() const
+{
+    return AffineTransformInvert(getNodeToParentTransform());
+}
 
 AffineTransform Node::getNodeToWorldTransform() const
 {
@@ -451,7 +522,10 @@ AffineTransform Node::getNodeToWorldTransform() const
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return AffineTransformInvert(getNodeToWorldTransform()); }
+AffineTransform Node::getWorldToNodeTransform() const
+{
+    return AffineTransformInvert(getNodeToWorldTransform());
+}
 
 Rect Node::getBoundingBox() const
 {
@@ -478,8 +552,14 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
     return convertToWorldSpace(nodePoint + _anchorPointInPoints);
 }
 
-Vec2 Node::convertTouchToNodeSpace(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
-Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(Touch* touch) const
+{
+    return convertToNodeSpace(touch->getLocation());
+}
+Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const
+{
+    return convertToNodeSpaceAR(touch->getLocation());
+}
 
 // ---- actions ----
 
@@ -489,24 +569,48 @@ Action* Node::runAction(Action* action)
     return action;
 }
 
-void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { _actionManager->removeAction(action); }
-void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
-Action* Node::getActionByTag(int tag) { return _actionManager->getActionByTag(tag, this); }
-ssize_t Node::getNumberOfRunningActions() const { return _actionManager->getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions()
+{
+    _actionManager->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action)
+{
+    _actionManager->removeAction(action);
+}
+void Node::stopActionByTag(int tag)
+{
+    _actionManager->removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag)
+{
+    return _actionManager->getActionByTag(tag, this);
+}
+ssize_t Node::getNumberOfRunningActions() const
+{
+    return _actionManager->getNumberOfRunningActionsInTarget(this);
+}
 
 // ---- scheduling ----
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate()
+{
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority)
 {
     _scheduler->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate()
+{
+    _scheduler->unscheduleUpdate(this);
+}
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f, Scheduler::REPEAT_FOREVER, 0.0f); }
+void Node::schedule(SEL_SCHEDULE selector)
+{
+    schedule(selector, 0.0f, Scheduler::REPEAT_FOREVER, 0.0f);
+}
 void Node::schedule(SEL_SCHEDULE selector, float interval)
 {
     schedule(selector, interval, Scheduler::REPEAT_FOREVER, 0.0f);
@@ -515,8 +619,14 @@ void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, 
 {
     _scheduler->schedule(selector, this, interval, repeat, delay, !_running);
 }
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.0f, 0, delay); }
-void Node::unschedule(SEL_SCHEDULE selector) { _scheduler->unschedule(selector, this); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay)
+{
+    schedule(selector, 0.0f, 0, delay);
+}
+void Node::unschedule(SEL_SCHEDULE selector)
+{
+    _scheduler->unschedule(selector, this);
+}
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key)
 {
@@ -526,9 +636,15 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
 {
     _scheduler->schedule(callback, this, 0.0f, 0, delay, !_running, key);
 }
-void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
+void Node::unschedule(const std::string& key)
+{
+    _scheduler->unschedule(key, this);
+}
 
-void Node::unscheduleAllSelectors() { _scheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors()
+{
+    _scheduler->unscheduleAllForTarget(this);
+}
 
 void Node::update(float) {}
 

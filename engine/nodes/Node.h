@@ -189,7 +189,8 @@ public:
     /** Global counter that orders children of equal z by arrival. */
     int getOrderOfArrival() const { return _orderOfArrival; }
 
-    /** Goes up whenever a child is added, removed or given a new z anywhere: what draws in what order may have changed. */
+    /** Goes up whenever a child is added, removed or given a new z anywhere: what draws in what order may have changed.
+     */
     static unsigned long treeChanges();
 
 protected:

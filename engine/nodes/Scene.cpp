@@ -17,7 +17,8 @@ Scene* Scene::create()
 
 bool Scene::init()
 {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     ignoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());

@@ -22,7 +22,8 @@ Sprite* made(Sprite* sprite, Init init)
 
 Rect wholeRect(Texture2D* texture)
 {
-    if (texture == nullptr) return Rect::ZERO;
+    if (texture == nullptr)
+        return Rect::ZERO;
     const Size size = texture->getContentSize();
     return Rect(0, 0, size.width, size.height);
 }
@@ -58,9 +59,15 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
     return made(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
-Sprite::~Sprite() { CC_SAFE_RELEASE(_texture); }
+Sprite::~Sprite()
+{
+    CC_SAFE_RELEASE(_texture);
+}
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO); }
+bool Sprite::init()
+{
+    return initWithTexture(nullptr, Rect::ZERO);
+}
 
 bool Sprite::initWithFile(const std::string& filename)
 {
@@ -73,11 +80,15 @@ bool Sprite::initWithFile(const std::string& filename, const Rect& rect)
     return initWithTexture(Director::getInstance()->getTextureCache()->addImage(filename), rect);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture) { return initWithTexture(texture, wholeRect(texture)); }
+bool Sprite::initWithTexture(Texture2D* texture)
+{
+    return initWithTexture(texture, wholeRect(texture));
+}
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
 {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setTexture(texture);
     setTextureRect(rect);
@@ -86,7 +97,8 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect)
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
 {
-    if (frame == nullptr) return false;
+    if (frame == nullptr)
+        return false;
     return initWithTexture(frame->getTexture(), frame->getRect());
 }
 
@@ -99,13 +111,15 @@ void Sprite::setTexture(const std::string& filename)
 
 void Sprite::setTexture(Texture2D* texture)
 {
-    if (texture == _texture) return;
+    if (texture == _texture)
+        return;
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(_texture);
     _texture = texture;
     // Hidden or parked off the screen for now, a sprite shows its picture as
     // soon as it moves or turns visible: its texture is made between frames.
-    if (texture != nullptr) texture->markWantedSoon();
+    if (texture != nullptr)
+        texture->markWantedSoon();
 }
 
 void Sprite::setTextureRect(const Rect& rect)
@@ -116,12 +130,16 @@ void Sprite::setTextureRect(const Rect& rect)
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
-    if (frame == nullptr) return;
+    if (frame == nullptr)
+        return;
     setTexture(frame->getTexture());
     setTextureRect(frame->getRect());
 }
 
-SpriteFrame* Sprite::getSpriteFrame() const { return SpriteFrame::createWithTexture(_texture, _rect); }
+SpriteFrame* Sprite::getSpriteFrame() const
+{
+    return SpriteFrame::createWithTexture(_texture, _rect);
+}
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
 {
@@ -130,7 +148,8 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
 {
-    if (_texture == nullptr) return;
+    if (_texture == nullptr)
+        return;
     renderer->drawTexture(_texture, _rect, _contentSize, transform, Color4B(_displayedColor, _displayedOpacity),
                           _flippedX, _flippedY);
 }

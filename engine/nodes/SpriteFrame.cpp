@@ -12,7 +12,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     frame->_texture = texture;
     CC_SAFE_RETAIN(texture);
     // An animation's frames show one after another.
-    if (texture != nullptr) texture->markWantedSoon();
+    if (texture != nullptr)
+        texture->markWantedSoon();
     frame->_rect = rect;
     frame->autorelease();
     return frame;
@@ -23,6 +24,9 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect)
     return createWithTexture(Director::getInstance()->getTextureCache()->addImage(filename), rect);
 }
 
-SpriteFrame::~SpriteFrame() { CC_SAFE_RELEASE(_texture); }
+SpriteFrame::~SpriteFrame()
+{
+    CC_SAFE_RELEASE(_texture);
+}
 
 }  // namespace cocos2d

@@ -13,31 +13,48 @@ namespace cocos2d {
 namespace {
 Application* g_application = nullptr;
 volatile std::sig_atomic_t g_quitRequested = 0;
+}  // namespace
+
+void Application::requestQuit()
+{
+    g_quitRequested = 1;
 }
 
-void Application::requestQuit() { g_quitRequested = 1; }
+bool Application::isQuitRequested()
+{
+    return g_quitRequested != 0;
+}
 
-bool Application::isQuitRequested() { return g_quitRequested != 0; }
-
-Application::Application() { g_application = this; }
+Application::Application()
+{
+    g_application = this;
+}
 
 Application::~Application()
 {
-    if (g_application == this) g_application = nullptr;
+    if (g_application == this)
+        g_application = nullptr;
 }
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::getInstance()
+{
+    return g_application;
+}
 
 int Application::run()
 {
     return runApplicationLoop(*this, LaunchOptions::current());
 }
 
-void Application::setAnimationInterval(double interval) { Director::getInstance()->setAnimationInterval(interval); }
+void Application::setAnimationInterval(double interval)
+{
+    Director::getInstance()->setAnimationInterval(interval);
+}
 
 void Application::enterBackground()
 {
-    if (_inBackground) return;
+    if (_inBackground)
+        return;
     _inBackground = true;
     TouchInput::shared().cancel();
     applicationDidEnterBackground();
@@ -45,15 +62,15 @@ void Application::enterBackground()
 
 void Application::enterForeground()
 {
-    if (!_inBackground) return;
+    if (!_inBackground)
+        return;
     _inBackground = false;
     applicationWillEnterForeground();
 }
 
 LanguageType languageFromLocale(const std::string& locale)
 {
-    static const struct
-    {
+    static const struct {
         const char* code;
         LanguageType language;
     } codes[] = {
@@ -69,7 +86,8 @@ LanguageType languageFromLocale(const std::string& locale)
         return LanguageType::ENGLISH;
     }
     for (const auto& entry : codes) {
-        if (code == entry.code) return entry.language;
+        if (code == entry.code)
+            return entry.language;
     }
     return LanguageType::ENGLISH;
 }
@@ -78,7 +96,8 @@ LanguageType Application::getCurrentLanguage() const
 {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return languageFromLocale(value);
+        if (value != nullptr && *value != '\0')
+            return languageFromLocale(value);
     }
     return LanguageType::ENGLISH;
 }

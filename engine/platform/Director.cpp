@@ -25,7 +25,8 @@ const std::chrono::steady_clock::time_point programStart = std::chrono::steady_c
 void logFirstFrame()
 {
     static bool logged = false;
-    if (logged) return;
+    if (logged)
+        return;
     logged = true;
     const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - programStart;
     // The main thread's own processor time holds steady on a busy machine, where the wall time does not.
@@ -47,18 +48,23 @@ Director::Director()
       _eventDispatcher(new EventDispatcher())
 {
     ActionManager* actions = _actionManager;
-    _scheduler->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false, [actions](float dt) { actions->update(dt); });
+    _scheduler->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false,
+                               [actions](float dt) { actions->update(dt); });
 }
 
 void Director::setOpenGLView(GLView* view)
 {
-    if (view == _openGLView) return;
+    if (view == _openGLView)
+        return;
     CC_SAFE_RETAIN(view);
     CC_SAFE_RELEASE(_openGLView);
     _openGLView = view;
 }
 
-Renderer* Director::getRenderer() const { return _openGLView != nullptr ? _openGLView->getRenderer() : nullptr; }
+Renderer* Director::getRenderer() const
+{
+    return _openGLView != nullptr ? _openGLView->getRenderer() : nullptr;
+}
 
 void Director::runWithScene(Scene* scene)
 {
@@ -74,12 +80,14 @@ void Director::runWithScene(Scene* scene)
 
 void Director::replaceScene(Scene* scene)
 {
-    if (scene == nullptr) return;
+    if (scene == nullptr)
+        return;
     if (_runningScene == nullptr && _nextScene == nullptr) {
         runWithScene(scene);
         return;
     }
-    if (scene == _nextScene) return;
+    if (scene == _nextScene)
+        return;
     scene->retain();
     CC_SAFE_RELEASE(_nextScene);
     _nextScene = scene;
@@ -95,11 +103,13 @@ void Director::setNextScene()
     if (!newIsTransition && previous != nullptr) {
         previous->onExitTransitionDidStart();
         previous->onExit();
-        if (_sendCleanupToScene) previous->cleanup();
+        if (_sendCleanupToScene)
+            previous->cleanup();
     }
     _runningScene = _nextScene;
     _nextScene = nullptr;
-    if (previous != nullptr) previous->release();
+    if (previous != nullptr)
+        previous->release();
     if (!runningIsTransition && _runningScene != nullptr) {
         _runningScene->onEnter();
         _runningScene->onEnterTransitionDidFinish();
@@ -126,17 +136,25 @@ Vec2 Director::getVisibleOrigin() const
     return _openGLView != nullptr ? _openGLView->getVisibleOrigin() : Vec2::ZERO;
 }
 
-Vec2 Director::convertToGL(const Vec2& point) const { return Vec2(point.x, getWinSize().height - point.y); }
-Vec2 Director::convertToUI(const Vec2& point) const { return Vec2(point.x, getWinSize().height - point.y); }
+Vec2 Director::convertToGL(const Vec2& point) const
+{
+    return Vec2(point.x, getWinSize().height - point.y);
+}
+Vec2 Director::convertToUI(const Vec2& point) const
+{
+    return Vec2(point.x, getWinSize().height - point.y);
+}
 
 void Director::setAnimationInterval(double interval)
 {
-    if (interval > 0.0) _animationInterval = interval;
+    if (interval > 0.0)
+        _animationInterval = interval;
 }
 
 void Director::mainLoop()
 {
-    if (_invalid) return;
+    if (_invalid)
+        return;
     drawScene(static_cast<float>(_animationInterval));
 }
 
@@ -152,12 +170,15 @@ void Director::drawScene(float dt, bool draw)
     if (draw) {
         Renderer* renderer = getRenderer();
         _framePending = _drawOnDemand && renderer != nullptr && !renderer->hasQueuedCommands();
-        if (!_framePending) drawFrame();
-        if (_displayStats) showStats(dt);
+        if (!_framePending)
+            drawFrame();
+        if (_displayStats)
+            showStats(dt);
     }
     // A headless run draws only the frames a screenshot reads: by the end of
     // its second step the first frame is over, drawn or not.
-    if (_totalFrames == 1) BackgroundWork::shared().releaseLaterJobs();
+    if (_totalFrames == 1)
+        BackgroundWork::shared().releaseLaterJobs();
     ++_totalFrames;
     PoolManager::getInstance()->clear();
 }
@@ -165,7 +186,8 @@ void Director::drawScene(float dt, bool draw)
 void Director::drawFrame()
 {
     Renderer* renderer = getRenderer();
-    if (renderer == nullptr) return;
+    if (renderer == nullptr)
+        return;
     _openGLView->updateScreenMapping();
     renderer->clear(Color4B(0, 0, 0, 255));
     if (_runningScene != nullptr) {
@@ -179,23 +201,26 @@ void Director::drawFrame()
     _framePending = false;
     ++_drawnFrames;
     logFirstFrame();
-    if (_drawnFrames == 1) BackgroundWork::shared().releaseLaterJobs();
+    if (_drawnFrames == 1)
+        BackgroundWork::shared().releaseLaterJobs();
 }
 
 void Director::useIdleTime(std::chrono::steady_clock::time_point until)
 {
     Renderer* renderer = getRenderer();
-    if (renderer == nullptr || _drawnFrames == 0 || std::chrono::steady_clock::now() >= until) return;
+    if (renderer == nullptr || _drawnFrames == 0 || std::chrono::steady_clock::now() >= until)
+        return;
     text::makeGlyphPageTexturesAhead();
-    while (std::chrono::steady_clock::now() < until && Texture2D::makeOneTextureAhead(renderer->getSDLRenderer())) {
-    }
+    while (std::chrono::steady_clock::now() < until && Texture2D::makeOneTextureAhead(renderer->getSDLRenderer())) {}
 }
 
 bool Director::readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height)
 {
     Renderer* renderer = getRenderer();
-    if (renderer == nullptr) return false;
-    if (_framePending) drawFrame();
+    if (renderer == nullptr)
+        return false;
+    if (_framePending)
+        drawFrame();
     return renderer->readPixels(rgba, width, height);
 }
 

@@ -12,8 +12,14 @@ EngineConfig& storedConfig()
 
 }  // namespace
 
-void configureEngine(const EngineConfig& config) { storedConfig() = config; }
+void configureEngine(const EngineConfig& config)
+{
+    storedConfig() = config;
+}
 
-const EngineConfig& engineConfig() { return storedConfig(); }
+const EngineConfig& engineConfig()
+{
+    return storedConfig();
+}
 
 }  // namespace cocos2d

@@ -9,8 +9,7 @@
 namespace cocos2d {
 
 /** A font name an application asks for, drawn with a face installed on the system. */
-struct FontAlias
-{
+struct FontAlias {
     /** The requested font's file name without folder and extension. */
     std::string requestedStem;
     /** Family and style names of the face inside the installed file (collections hold several). */
@@ -20,8 +19,7 @@ struct FontAlias
     std::vector<std::string> candidates;
 };
 
-struct EngineConfig
-{
+struct EngineConfig {
     /** Names the data folder ($XDG_DATA_HOME/<name>/) and the program in its usage text. */
     std::string applicationName = "cocos2d-app";
     /** The resource root unless resourceRootVariable names a set environment variable. */

@@ -23,7 +23,8 @@ std::map<std::string, std::function<bool()>>& conditions()
 
 bool toNumber(const std::string& text, double& out)
 {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     errno = 0;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
@@ -38,9 +39,15 @@ bool toCoordinate(const std::string& text, double& out)
 
 }  // namespace
 
-void addScriptCondition(const std::string& name, std::function<bool()> holds) { conditions()[name] = std::move(holds); }
+void addScriptCondition(const std::string& name, std::function<bool()> holds)
+{
+    conditions()[name] = std::move(holds);
+}
 
-bool isScriptCondition(const std::string& name) { return conditions().count(name) != 0; }
+bool isScriptCondition(const std::string& name)
+{
+    return conditions().count(name) != 0;
+}
 
 bool scriptConditionHolds(const std::string& name)
 {
@@ -50,8 +57,7 @@ bool scriptConditionHolds(const std::string& name)
 
 bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error)
 {
-    static const struct
-    {
+    static const struct {
         const char* word;
         ScriptEvent::Kind kind;
     } touchWords[] = {{"began", ScriptEvent::Kind::BEGAN},
@@ -70,8 +76,10 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
         const std::string content = raw.substr(0, raw.find('#'));
         std::istringstream words(content);
         std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
-        if (w.empty()) continue;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        if (w.empty())
+            continue;
 
         auto fail = [&](const std::string& why) {
             error = "script line " + std::to_string(number) + ": " + why + ": \"" + raw + "\"";
@@ -79,16 +87,20 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
         };
         ScriptEvent event;
         event.line = number;
-        if (!toNumber(w[0], event.time) || event.time < 0) return fail("the time must be a number of seconds >= 0");
+        if (!toNumber(w[0], event.time) || event.time < 0)
+            return fail("the time must be a number of seconds >= 0");
         // A run plays its events in file order; an earlier time further down is a mistake, not a wish.
-        if (event.time < previousTime) return fail("the time goes back, after an event at " + previousText + " s");
+        if (event.time < previousTime)
+            return fail("the time goes back, after an event at " + previousText + " s");
         previousTime = event.time;
         previousText = w[0];
-        if (w.size() < 2) return fail("an event must follow the time");
+        if (w.size() < 2)
+            return fail("an event must follow the time");
         const std::string& verb = w[1];
         bool known = false;
         for (const auto& t : touchWords) {
-            if (verb != t.word) continue;
+            if (verb != t.word)
+                continue;
             known = true;
             double x = 0, y = 0;
             if (w.size() != 4 || !toCoordinate(w[2], x) || !toCoordinate(w[3], y)) {
@@ -102,11 +114,13 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
             continue;
         }
         if (verb == "screenshot") {
-            if (w.size() != 3) return fail("screenshot wants one file name");
+            if (w.size() != 3)
+                return fail("screenshot wants one file name");
             event.kind = ScriptEvent::Kind::SCREENSHOT;
             event.file = w[2];
         } else if (verb == "background" || verb == "foreground") {
-            if (w.size() != 2) return fail(verb + " takes no arguments");
+            if (w.size() != 2)
+                return fail(verb + " takes no arguments");
             event.kind = verb == "background" ? ScriptEvent::Kind::BACKGROUND : ScriptEvent::Kind::FOREGROUND;
         } else if (verb == "clock") {
             double seconds = 0;
@@ -122,8 +136,10 @@ bool parseEventScript(const std::string& text, std::vector<ScriptEvent>& events,
         } else if (verb == "wait-until") {
             event.kind = ScriptEvent::Kind::WAIT_UNTIL;
             event.limit = kDefaultWaitLimit;
-            if (w.size() < 3 || w.size() > 4) return fail("wait-until wants a condition and at most a limit in seconds");
-            if (!isScriptCondition(w[2])) return fail("no condition named '" + w[2] + "' to wait for");
+            if (w.size() < 3 || w.size() > 4)
+                return fail("wait-until wants a condition and at most a limit in seconds");
+            if (!isScriptCondition(w[2]))
+                return fail("no condition named '" + w[2] + "' to wait for");
             if (w.size() == 4 && (!toNumber(w[3], event.limit) || event.limit < 0 || event.limit > kLongestWaitLimit)) {
                 return fail("the limit of a wait must be 0 to " + std::to_string(static_cast<int>(kLongestWaitLimit)) +
                             " seconds");

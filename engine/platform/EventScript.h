@@ -16,8 +16,7 @@ namespace cocos2d {
 
 class TouchInput;
 
-struct ScriptEvent
-{
+struct ScriptEvent {
     enum class Kind { BEGAN, MOVED, ENDED, CANCELLED, TAP, SCREENSHOT, BACKGROUND, FOREGROUND, CLOCK, WAIT_UNTIL };
 
     double time = 0.0;

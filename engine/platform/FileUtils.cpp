@@ -20,7 +20,8 @@ const size_t kLargestReadFile = 256 * 1024 * 1024;
 
 std::string withSlash(std::string path)
 {
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != '/')
+        path += '/';
     return path;
 }
 
@@ -36,11 +37,14 @@ bool makeFolders(const std::string& path)
     std::string partial;
     std::stringstream parts(path);
     std::string part;
-    if (!path.empty() && path[0] == '/') partial = "/";
+    if (!path.empty() && path[0] == '/')
+        partial = "/";
     while (std::getline(parts, part, '/')) {
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         partial += part + "/";
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
     }
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -71,11 +75,14 @@ void FileUtils::setResourceRoot(const std::string& root)
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
 {
     _searchPaths.clear();
-    for (const std::string& path : searchPaths) addSearchPath(path);
+    for (const std::string& path : searchPaths)
+        addSearchPath(path);
     // The root itself is always searched last.
     bool hasRoot = false;
-    for (const std::string& path : _searchPaths) hasRoot = hasRoot || path == _resourceRoot;
-    if (!hasRoot) _searchPaths.push_back(_resourceRoot);
+    for (const std::string& path : _searchPaths)
+        hasRoot = hasRoot || path == _resourceRoot;
+    if (!hasRoot)
+        _searchPaths.push_back(_resourceRoot);
 }
 
 void FileUtils::addSearchPath(const std::string& path)
@@ -85,11 +92,14 @@ void FileUtils::addSearchPath(const std::string& path)
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
-    if (filename.empty()) return std::string();
-    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
+    if (filename.empty())
+        return std::string();
+    if (isAbsolutePath(filename))
+        return isRegularFile(filename) ? filename : std::string();
     for (const std::string& folder : _searchPaths) {
         const std::string candidate = folder + filename;
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate))
+            return candidate;
     }
     return std::string();
 }
@@ -99,44 +109,55 @@ std::string FileUtils::fullPathFromRelativeFile(const std::string& filename, con
     return relativeFile.substr(0, relativeFile.rfind('/') + 1) + filename;
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    return !fullPathForFilename(filename).empty();
+}
 
 bool FileUtils::readAll(const std::string& filename, std::string& out) const
 {
     const std::string path = fullPathForFilename(filename);
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     std::string problem;
-    if (readRegularFile(path, LinkRule::Follow, kLargestReadFile, out, problem)) return true;
-    if (!problem.empty()) log("FileUtils: '%s' is not read: %s", path.c_str(), problem.c_str());
+    if (readRegularFile(path, LinkRule::Follow, kLargestReadFile, out, problem))
+        return true;
+    if (!problem.empty())
+        log("FileUtils: '%s' is not read: %s", path.c_str(), problem.c_str());
     return false;
 }
 
 unsigned char* FileUtils::getFileData(const std::string& filename, const char*, ssize_t* size) const
 {
-    if (size != nullptr) *size = 0;
+    if (size != nullptr)
+        *size = 0;
     std::string bytes;
     if (!readAll(filename, bytes)) {
         log("FileUtils: cannot read '%s'", filename.c_str());
         return nullptr;
     }
     unsigned char* data = static_cast<unsigned char*>(std::malloc(bytes.size() + 1));
-    if (data == nullptr) return nullptr;
+    if (data == nullptr)
+        return nullptr;
     std::memcpy(data, bytes.data(), bytes.size());
     data[bytes.size()] = 0;
-    if (size != nullptr) *size = static_cast<ssize_t>(bytes.size());
+    if (size != nullptr)
+        *size = static_cast<ssize_t>(bytes.size());
     return data;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const
 {
     std::string text;
-    if (!readAll(filename, text)) return std::string();
+    if (!readAll(filename, text))
+        return std::string();
     return text;
 }
 
 std::string FileUtils::getWritablePath() const
 {
-    if (!_writableFolder.empty()) return withSlash(_writableFolder);
+    if (!_writableFolder.empty())
+        return withSlash(_writableFolder);
     std::string base;
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
@@ -146,7 +167,8 @@ std::string FileUtils::getWritablePath() const
         base = std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/.local/share";
     }
     const std::string path = withSlash(base) + engineConfig().applicationName + "/";
-    if (!makeFolders(path)) log("FileUtils: cannot create the save folder %s", path.c_str());
+    if (!makeFolders(path))
+        log("FileUtils: cannot create the save folder %s", path.c_str());
     return path;
 }
 

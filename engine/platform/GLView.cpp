@@ -14,8 +14,7 @@ GLView* GLView::create(const std::string& viewName)
 {
     const LaunchOptions& options = LaunchOptions::current();
     if (options.headless)
-        return createHeadless(options.profile.width, options.profile.height, options.windowWidth,
-                              options.windowHeight);
+        return createHeadless(options.profile.width, options.profile.height, options.windowWidth, options.windowHeight);
     return createWindow(viewName, options.profile.width, options.profile.height, options.windowWidth,
                         options.windowHeight);
 }
@@ -56,12 +55,12 @@ GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int fr
         windowH = static_cast<int>(frameHeight * fit);
     }
     GLView* view = new GLView();
-    view->_window = SDL_CreateWindow(viewName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW,
-                                     windowH, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    view->_window = SDL_CreateWindow(viewName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH,
+                                     SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = nullptr;
     if (view->_window != nullptr) {
-        renderer = SDL_CreateRenderer(view->_window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        renderer = SDL_CreateRenderer(
+            view->_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
         if (renderer == nullptr) {
             log("GLView: no accelerated renderer (%s), drawing in software", SDL_GetError());
             renderer = SDL_CreateRenderer(view->_window, -1, SDL_RENDERER_SOFTWARE);
@@ -77,7 +76,8 @@ GLView* GLView::createWindow(const std::string& viewName, int frameWidth, int fr
 
 bool GLView::initRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight)
 {
-    if (renderer == nullptr) return false;
+    if (renderer == nullptr)
+        return false;
     _sdlRenderer = renderer;
     _renderer.reset(new Renderer(renderer));
     _frameSize = Size(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
@@ -93,13 +93,16 @@ GLView::~GLView()
         Texture2D::forgetRenderer(_sdlRenderer);
         SDL_DestroyRenderer(_sdlRenderer);
     }
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
-    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_surface != nullptr)
+        SDL_FreeSurface(_surface);
+    if (_window != nullptr)
+        SDL_DestroyWindow(_window);
 }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy)
 {
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0)
+        return;
     _scaleX = _frameSize.width / width;
     _scaleY = _frameSize.height / height;
     _designResolutionSize = Size(width, height);
@@ -136,13 +139,14 @@ GLView::Mapping GLView::currentMapping() const
 void GLView::updateScreenMapping()
 {
     const Mapping m = currentMapping();
-    _renderer->setScreenMapping(_scaleX * m.fit, _scaleY * m.fit, m.offsetX, m.offsetY,
-                                _designResolutionSize.height, m.screen);
+    _renderer->setScreenMapping(_scaleX * m.fit, _scaleY * m.fit, m.offsetX, m.offsetY, _designResolutionSize.height,
+                                m.screen);
 }
 
 void GLView::toggleFullscreen()
 {
-    if (_window == nullptr) return;
+    if (_window == nullptr)
+        return;
     const Uint32 desktop = SDL_WINDOW_FULLSCREEN_DESKTOP;
     const bool full = (SDL_GetWindowFlags(_window) & desktop) == desktop;
     if (SDL_SetWindowFullscreen(_window, full ? 0 : desktop) != 0)
@@ -151,7 +155,8 @@ void GLView::toggleFullscreen()
 
 void GLView::swapBuffers()
 {
-    if (_window != nullptr) SDL_RenderPresent(_sdlRenderer);
+    if (_window != nullptr)
+        SDL_RenderPresent(_sdlRenderer);
 }
 
 Vec2 GLView::windowToView(int x, int y) const
@@ -173,7 +178,8 @@ Vec2 GLView::windowToView(int x, int y) const
 
 void GLView::setWindowTitle(const std::string& title)
 {
-    if (_window != nullptr) SDL_SetWindowTitle(_window, title.c_str());
+    if (_window != nullptr)
+        SDL_SetWindowTitle(_window, title.c_str());
 }
 
 }  // namespace cocos2d

@@ -67,11 +67,10 @@ public:
 
 private:
     /** How the frame fits the output as it is now. */
-    struct Mapping
-    {
-        float fit;  // output pixels per frame pixel
+    struct Mapping {
+        float fit;               // output pixels per frame pixel
         float offsetX, offsetY;  // output pixel of the design area's top-left corner
-        SDL_Rect screen;  // the frame's output pixels
+        SDL_Rect screen;         // the frame's output pixels
     };
 
     GLView() = default;

@@ -20,7 +20,10 @@ bool DeviceProfile::byName(const std::string& name, DeviceProfile& out)
     return false;
 }
 
-DeviceProfile DeviceProfile::phone() { return DeviceProfile{"phone", 640, 960}; }
+DeviceProfile DeviceProfile::phone()
+{
+    return DeviceProfile{"phone", 640, 960};
+}
 
 LaunchOptions& LaunchOptions::current()
 {
@@ -43,7 +46,8 @@ bool parseLong(const std::string& text, long& out)
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || errno != 0 || *end != '\0' || value < 0) return false;
+    if (text.empty() || errno != 0 || *end != '\0' || value < 0)
+        return false;
     out = value;
     return true;
 }
@@ -53,7 +57,8 @@ bool parseSeconds(const std::string& text, double& out)
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+    if (text.empty() || errno != 0 || *end != '\0' || !std::isfinite(value) || value < 0)
+        return false;
     out = value;
     return true;
 }
@@ -63,8 +68,10 @@ bool parseWindowSize(const std::string& text, int& width, int& height)
 {
     const size_t x = text.find('x');
     long w = 0, h = 0;
-    if (x == std::string::npos || !parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h)) return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    if (x == std::string::npos || !parseLong(text.substr(0, x), w) || !parseLong(text.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384)
+        return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -89,29 +96,35 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!parseLong(v, options.frames)) {
                 error = "--frames wants a whole number of steps, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--seconds") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!parseSeconds(v, options.seconds)) {
                 error = "--seconds wants a number of seconds, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--screenshot") {
-            if (!value(options.screenshotFile)) return false;
+            if (!value(options.screenshotFile))
+                return false;
         } else if (arg == "--script") {
-            if (!value(options.scriptFile)) return false;
+            if (!value(options.scriptFile))
+                return false;
         } else if (arg == "--window-size") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!parseWindowSize(v, options.windowWidth, options.windowHeight)) {
                 error = "--window-size wants WIDTHxHEIGHT in pixels, such as 900x600, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--profile") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!DeviceProfile::byName(v, options.profile)) {
                 error = "unknown profile '" + v + "' (phone, tall or tablet)";
                 return false;

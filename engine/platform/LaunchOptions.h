@@ -8,8 +8,7 @@
 namespace cocos2d {
 
 /** The device shapes the game can be run as, in pixels. */
-struct DeviceProfile
-{
+struct DeviceProfile {
     std::string name;
     int width;
     int height;
@@ -19,8 +18,7 @@ struct DeviceProfile
     static DeviceProfile phone();
 };
 
-struct LaunchOptions
-{
+struct LaunchOptions {
     bool headless = false;
     DeviceProfile profile = DeviceProfile::phone();
     /** Fixed steps to run headless; 0 when the length is given in seconds. */
@@ -28,7 +26,8 @@ struct LaunchOptions
     double seconds = 0.0;
     std::string screenshotFile;
     std::string scriptFile;
-    /** The window's size in pixels (headless: the drawn output's), the profile letterboxed in it; 0 for the profile's own. */
+    /** The window's size in pixels (headless: the drawn output's), the profile letterboxed in it; 0 for the profile's
+     * own. */
     int windowWidth = 0;
     int windowHeight = 0;
 

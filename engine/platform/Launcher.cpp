@@ -10,7 +10,8 @@ namespace cocos2d {
 bool readLaunchOptions(int argc, char** argv)
 {
     std::string error;
-    if (parseLaunchOptions(argc, argv, LaunchOptions::current(), error)) return true;
+    if (parseLaunchOptions(argc, argv, LaunchOptions::current(), error))
+        return true;
     std::fprintf(stderr, "%s\n", error.c_str());
     return false;
 }

@@ -11,87 +11,117 @@
 namespace cocos2d {
 namespace {
 
-std::string whyNotRegular(mode_t mode) {
-    if (S_ISLNK(mode)) return "it is a symbolic link";
-    if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISFIFO(mode)) return "it is a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-    if (S_ISSOCK(mode)) return "it is a socket";
+std::string whyNotRegular(mode_t mode)
+{
+    if (S_ISLNK(mode))
+        return "it is a symbolic link";
+    if (S_ISDIR(mode))
+        return "it is a folder";
+    if (S_ISFIFO(mode))
+        return "it is a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "it is a device";
+    if (S_ISSOCK(mode))
+        return "it is a socket";
     return "it is not a regular file";
 }
 
-std::string systemError(int number) { return std::strerror(number); }
+std::string systemError(int number)
+{
+    return std::strerror(number);
+}
 
-bool writeAll(int fd, const unsigned char* data, std::size_t size) {
+bool writeAll(int fd, const unsigned char* data, std::size_t size)
+{
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = EIO;
-        if (written <= 0) return false;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        if (written <= 0)
+            return false;
         data += written;
         size -= static_cast<std::size_t>(written);
     }
     return true;
 }
 
-std::string folderOf(const std::string& path) {
+std::string folderOf(const std::string& path)
+{
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos)
+        return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The rename reaches the disk with the folder's own entry.
-void syncFolder(const std::string& path) {
+void syncFolder(const std::string& path)
+{
     const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
+    if (folder < 0)
+        return;
     ::fsync(folder);
     ::close(folder);
 }
 
 // A new file beside path that no other name reaches; -1 with errno set.
-int createTemporary(const std::string& path, std::string& temporary) {
+int createTemporary(const std::string& path, std::string& temporary)
+{
     static std::atomic<unsigned> made{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(made++);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
     return -1;
 }
 
 }  // namespace
 
-std::string whyNotRegularFile(const std::string& path) {
+std::string whyNotRegularFile(const std::string& path)
+{
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return "";
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return "";
     return whyNotRegular(status.st_mode);
 }
 
-std::string whyNotRegularDatabase(const std::string& path) {
+std::string whyNotRegularDatabase(const std::string& path)
+{
     const std::string why = whyNotRegularFile(path);
-    if (!why.empty()) return why;
+    if (!why.empty())
+        return why;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const std::string journal = whyNotRegularFile(path + suffix);
         // "it is a FIFO" -> "its journal -wal is a FIFO"
-        if (!journal.empty()) return std::string("its journal ") + suffix + journal.substr(2);
+        if (!journal.empty())
+            return std::string("its journal ") + suffix + journal.substr(2);
     }
     return "";
 }
 
-int openRegularFile(const std::string& path, LinkRule links, std::string& problem) {
+int openRegularFile(const std::string& path, LinkRule links, std::string& problem)
+{
     problem.clear();
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == LinkRule::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
         // O_NOFOLLOW answers a link with ELOOP; so does a loop of links.
-        if (errno == ELOOP) problem = whyNotRegular(S_IFLNK);
-        else if (errno == EISDIR) problem = whyNotRegular(S_IFDIR);
-        else if (errno != ENOENT && errno != ENOTDIR) problem = systemError(errno);
+        if (errno == ELOOP)
+            problem = whyNotRegular(S_IFLNK);
+        else if (errno == EISDIR)
+            problem = whyNotRegular(S_IFDIR);
+        else if (errno != ENOENT && errno != ENOTDIR)
+            problem = systemError(errno);
         return -1;
     }
     struct stat status {};
-    if (::fstat(fd, &status) != 0) problem = systemError(errno);
-    else if (!S_ISREG(status.st_mode)) problem = whyNotRegular(status.st_mode);
+    if (::fstat(fd, &status) != 0)
+        problem = systemError(errno);
+    else if (!S_ISREG(status.st_mode))
+        problem = whyNotRegular(status.st_mode);
     if (!problem.empty()) {
         ::close(fd);
         return -1;
@@ -101,9 +131,11 @@ int openRegularFile(const std::string& path, LinkRule links, std::string& proble
     return fd;
 }
 
-std::FILE* openRegularStream(const std::string& path, LinkRule links, std::string& problem) {
+std::FILE* openRegularStream(const std::string& path, LinkRule links, std::string& problem)
+{
     const int fd = openRegularFile(path, links, problem);
-    if (fd < 0) return nullptr;
+    if (fd < 0)
+        return nullptr;
     std::FILE* stream = ::fdopen(fd, "rb");
     if (stream == nullptr) {
         problem = systemError(errno);
@@ -113,16 +145,21 @@ std::FILE* openRegularStream(const std::string& path, LinkRule links, std::strin
 }
 
 bool readRegularFile(const std::string& path, LinkRule links, std::size_t maxBytes, std::string& contents,
-                     std::string& problem) {
+                     std::string& problem)
+{
     contents.clear();
     const int fd = openRegularFile(path, links, problem);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) problem = systemError(errno);
-        if (got <= 0) break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            problem = systemError(errno);
+        if (got <= 0)
+            break;
         if (contents.size() + static_cast<std::size_t>(got) > maxBytes) {
             problem = "it holds more than " + std::to_string(maxBytes) + " bytes";
             break;
@@ -130,14 +167,17 @@ bool readRegularFile(const std::string& path, LinkRule links, std::size_t maxByt
         contents.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    if (!problem.empty()) contents.clear();
+    if (!problem.empty())
+        contents.clear();
     return problem.empty();
 }
 
-bool replaceFile(const std::string& path, const void* data, std::size_t size, std::string& problem) {
+bool replaceFile(const std::string& path, const void* data, std::size_t size, std::string& problem)
+{
     problem.clear();
     problem = whyNotRegularFile(path);
-    if (!problem.empty()) return false;
+    if (!problem.empty())
+        return false;
     struct stat existing {};
     const bool exists = ::lstat(path.c_str(), &existing) == 0;
     std::string temporary;
@@ -148,7 +188,8 @@ bool replaceFile(const std::string& path, const void* data, std::size_t size, st
     }
     bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) &&
                    (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && ::fsync(fd) == 0;
-    if (!written) problem = systemError(errno);
+    if (!written)
+        problem = systemError(errno);
     if (::close(fd) != 0 && written) {
         written = false;
         problem = systemError(errno);

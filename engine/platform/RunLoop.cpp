@@ -30,7 +30,8 @@ const int kMaxCatchUpSteps = 4;
 
 bool loadScript(const LaunchOptions& options, std::vector<ScriptEvent>& events)
 {
-    if (options.scriptFile.empty()) return true;
+    if (options.scriptFile.empty())
+        return true;
     SDL_RWops* file = SDL_RWFromFile(options.scriptFile.c_str(), "rb");
     if (file == nullptr) {
         log("cannot read script '%s'", options.scriptFile.c_str());
@@ -39,7 +40,8 @@ bool loadScript(const LaunchOptions& options, std::vector<ScriptEvent>& events)
     std::string text;
     char buffer[4096];
     size_t got = 0;
-    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0) text.append(buffer, got);
+    while ((got = SDL_RWread(file, buffer, 1, sizeof buffer)) > 0)
+        text.append(buffer, got);
     SDL_RWclose(file);
     std::string error;
     if (!parseEventScript(text, events, error)) {
@@ -53,16 +55,16 @@ void sendKey(SDL_Keycode key, bool pressed)
 {
     EventKeyboard::KeyCode code = EventKeyboard::KeyCode::KEY_NONE;
     switch (key) {
-        case SDLK_ESCAPE: code = EventKeyboard::KeyCode::KEY_ESCAPE; break;
-        case SDLK_AC_BACK: code = EventKeyboard::KeyCode::KEY_BACK; break;
-        case SDLK_MENU: code = EventKeyboard::KeyCode::KEY_MENU; break;
-        case SDLK_SPACE: code = EventKeyboard::KeyCode::KEY_SPACE; break;
-        case SDLK_RETURN: code = EventKeyboard::KeyCode::KEY_ENTER; break;
-        case SDLK_LEFT: code = EventKeyboard::KeyCode::KEY_LEFT_ARROW; break;
-        case SDLK_RIGHT: code = EventKeyboard::KeyCode::KEY_RIGHT_ARROW; break;
-        case SDLK_UP: code = EventKeyboard::KeyCode::KEY_UP_ARROW; break;
-        case SDLK_DOWN: code = EventKeyboard::KeyCode::KEY_DOWN_ARROW; break;
-        default: return;
+    case SDLK_ESCAPE: code = EventKeyboard::KeyCode::KEY_ESCAPE; break;
+    case SDLK_AC_BACK: code = EventKeyboard::KeyCode::KEY_BACK; break;
+    case SDLK_MENU: code = EventKeyboard::KeyCode::KEY_MENU; break;
+    case SDLK_SPACE: code = EventKeyboard::KeyCode::KEY_SPACE; break;
+    case SDLK_RETURN: code = EventKeyboard::KeyCode::KEY_ENTER; break;
+    case SDLK_LEFT: code = EventKeyboard::KeyCode::KEY_LEFT_ARROW; break;
+    case SDLK_RIGHT: code = EventKeyboard::KeyCode::KEY_RIGHT_ARROW; break;
+    case SDLK_UP: code = EventKeyboard::KeyCode::KEY_UP_ARROW; break;
+    case SDLK_DOWN: code = EventKeyboard::KeyCode::KEY_DOWN_ARROW; break;
+    default: return;
     }
     EventKeyboard event(code, pressed);
     Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
@@ -73,7 +75,8 @@ Vec2 pointerLocation(int x, int y)
 {
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
-    return director->convertToGL(view != nullptr ? view->windowToView(x, y) : Vec2(static_cast<float>(x), static_cast<float>(y)));
+    return director->convertToGL(view != nullptr ? view->windowToView(x, y)
+                                                 : Vec2(static_cast<float>(x), static_cast<float>(y)));
 }
 
 /** F11, or Alt with Enter, as players of desktop games expect; the game never sees these keys. */
@@ -94,39 +97,44 @@ void handleEvent(const SDL_Event& e, Application& app)
 {
     TouchInput& touch = TouchInput::shared();
     switch (e.type) {
-        case SDL_QUIT: quit(app); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) touch.began(pointerLocation(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) != 0) touch.moved(pointerLocation(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) touch.ended(pointerLocation(e.button.x, e.button.y));
-            break;
-        case SDL_KEYDOWN:
-            if (isFullscreenKey(e.key.keysym)) {
-                GLView* view = Director::getInstance()->getOpenGLView();
-                if (e.key.repeat == 0 && view != nullptr) view->toggleFullscreen();
-            } else if (e.key.repeat == 0) {
-                sendKey(e.key.keysym.sym, true);
-            }
-            break;
-        case SDL_KEYUP:
-            if (!isFullscreenKey(e.key.keysym)) sendKey(e.key.keysym.sym, false);
-            break;
-        case SDL_APP_WILLENTERBACKGROUND: app.enterBackground(); break;
-        case SDL_APP_DIDENTERFOREGROUND: app.enterForeground(); break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                // A held touch must not stay stuck when the window stops getting the mouse.
-                case SDL_WINDOWEVENT_FOCUS_LOST: touch.cancel(); break;
-                case SDL_WINDOWEVENT_MINIMIZED: app.enterBackground(); break;
-                case SDL_WINDOWEVENT_RESTORED: app.enterForeground(); break;
-                default: break;
-            }
-            break;
+    case SDL_QUIT: quit(app); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            touch.began(pointerLocation(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if ((e.motion.state & SDL_BUTTON_LMASK) != 0)
+            touch.moved(pointerLocation(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT)
+            touch.ended(pointerLocation(e.button.x, e.button.y));
+        break;
+    case SDL_KEYDOWN:
+        if (isFullscreenKey(e.key.keysym)) {
+            GLView* view = Director::getInstance()->getOpenGLView();
+            if (e.key.repeat == 0 && view != nullptr)
+                view->toggleFullscreen();
+        } else if (e.key.repeat == 0) {
+            sendKey(e.key.keysym.sym, true);
+        }
+        break;
+    case SDL_KEYUP:
+        if (!isFullscreenKey(e.key.keysym))
+            sendKey(e.key.keysym.sym, false);
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: app.enterBackground(); break;
+    case SDL_APP_DIDENTERFOREGROUND: app.enterForeground(); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        // A held touch must not stay stuck when the window stops getting the mouse.
+        case SDL_WINDOWEVENT_FOCUS_LOST: touch.cancel(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: app.enterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED: app.enterForeground(); break;
         default: break;
+        }
+        break;
+    default: break;
     }
 }
 
@@ -135,7 +143,8 @@ void handleEvent(const SDL_Event& e, Application& app)
 void handleQueuedEvents(Application& app)
 {
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) handleEvent(e, app);
+    while (SDL_PollEvent(&e) != 0)
+        handleEvent(e, app);
 }
 
 int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& script)
@@ -145,10 +154,11 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
     director->setDrawOnDemand(true);
     const double interval = director->getAnimationInterval();
     long frames = options.frames;
-    if (frames == 0) frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
+    if (frames == 0)
+        frames = static_cast<long>(std::ceil(options.seconds / interval - 1e-9));
     bool ok = true;
-    const auto stepLength = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(interval));
+    const auto stepLength =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(interval));
     auto stepDue = std::chrono::steady_clock::now();
     // A script's waits lengthen the run by as long as they last.
     for (long step = 0; step < frames + std::lround(script.waited() / interval) && !director->isEndRequested();
@@ -171,10 +181,12 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
             stepDue = std::chrono::steady_clock::now();
         }
     }
-    if (!script.done()) log("the run ended before the script did (%ld steps)", frames);
+    if (!script.done())
+        log("the run ended before the script did (%ld steps)", frames);
     // The screenshot draws at most one more frame, and only with what it needs now.
     BackgroundWork::shared().giveUpLaterJobs();
-    if (!options.screenshotFile.empty()) ok = saveScreenshot(options.screenshotFile) && ok;
+    if (!options.screenshotFile.empty())
+        ok = saveScreenshot(options.screenshotFile) && ok;
     return ok ? 0 : 1;
 }
 
@@ -218,13 +230,15 @@ int runWindow(Application& app, ScriptPlayer& script)
         for (int i = 0; i < steps; ++i, ++step) {
             const double gameTime = step * interval;
             script.beforeStep(gameTime);
-            if (!director->isAnimationStopped()) director->drawScene(static_cast<float>(interval), i == steps - 1);
+            if (!director->isAnimationStopped())
+                director->drawScene(static_cast<float>(interval), i == steps - 1);
             script.afterStep(gameTime);
         }
         // Up to halfway to the next step: one texture made meanwhile may run
         // long, and the step must still start on time.
         if (steps > 0 && !director->isAnimationStopped()) {
-            const double drawing = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(frequency);
+            const double drawing =
+                static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(frequency);
             const double untilHalfway = std::max(0.0, interval - behind - drawing) / 2.0;
             director->useIdleTime(std::chrono::steady_clock::now() +
                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -241,10 +255,12 @@ int runWindow(Application& app, ScriptPlayer& script)
 int runApplicationLoop(Application& app, const LaunchOptions& options)
 {
     std::vector<ScriptEvent> events;
-    if (!loadScript(options, events)) return 2;
+    if (!loadScript(options, events))
+        return 2;
     ScriptPlayer script(std::move(events), TouchInput::shared());
     // A headless run has no listener, and a real device may be missing or busy.
-    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (options.headless)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     // Headless needs no video, but still the event queue the shell's signals arrive through.
     if (SDL_InitSubSystem(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("cannot start the %s system: %s", options.headless ? "event" : "video", SDL_GetError());
@@ -254,7 +270,8 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
     // is prepared ahead of need (glyphs, the pictures of units not yet out)
     // starts once that frame is over.
     BackgroundWork::shared().holdLaterJobs();
-    if (!app.applicationDidFinishLaunching()) return 1;
+    if (!app.applicationDidFinishLaunching())
+        return 1;
     if (Director::getInstance()->getOpenGLView() == nullptr) {
         log("the application made no view");
         return 1;

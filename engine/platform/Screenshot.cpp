@@ -22,8 +22,10 @@ bool saveScreenshot(const std::string& file)
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     std::string problem = surface == nullptr ? SDL_GetError() : "";
     const bool saved = surface != nullptr && savePngFile(surface, file, problem);
-    if (!saved) log("screenshot: cannot write '%s': %s", file.c_str(), problem.c_str());
-    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (!saved)
+        log("screenshot: cannot write '%s': %s", file.c_str(), problem.c_str());
+    if (surface != nullptr)
+        SDL_FreeSurface(surface);
     return saved;
 }
 

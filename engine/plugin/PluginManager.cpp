@@ -11,23 +11,32 @@ OwnedInstance<PluginManager> instance;
 
 }  // namespace
 
-PluginManager* PluginManager::getInstance() {
+PluginManager* PluginManager::getInstance()
+{
     return instance.get([] { return new PluginManager(); });
 }
 
-void PluginManager::end() { instance.reset(); }
+void PluginManager::end()
+{
+    instance.reset();
+}
 
-void PluginManager::registerPlugin(const std::string& name, Factory factory) {
+void PluginManager::registerPlugin(const std::string& name, Factory factory)
+{
     _factories[name] = std::move(factory);
 }
 
-PluginProtocol* PluginManager::loadPlugin(const char* name) {
-    if (name == nullptr) return nullptr;
+PluginProtocol* PluginManager::loadPlugin(const char* name)
+{
+    if (name == nullptr)
+        return nullptr;
     const auto loaded = _loaded.find(name);
-    if (loaded != _loaded.end()) return loaded->second.get();
+    if (loaded != _loaded.end())
+        return loaded->second.get();
     const auto factory = _factories.find(name);
     std::unique_ptr<PluginProtocol> plugin;
-    if (factory != _factories.end() && factory->second) plugin = factory->second();
+    if (factory != _factories.end() && factory->second)
+        plugin = factory->second();
     if (!plugin) {
         log("PluginManager: no plug-in named %s", name);
         return nullptr;
@@ -38,8 +47,10 @@ PluginProtocol* PluginManager::loadPlugin(const char* name) {
     return result;
 }
 
-void PluginManager::unloadPlugin(const char* name) {
-    if (name != nullptr) _loaded.erase(name);
+void PluginManager::unloadPlugin(const char* name)
+{
+    if (name != nullptr)
+        _loaded.erase(name);
 }
 
 }  // namespace plugin

@@ -12,7 +12,8 @@
 namespace cocos2d {
 namespace plugin {
 
-class PluginManager {
+class PluginManager
+{
 public:
     using Factory = std::function<std::unique_ptr<PluginProtocol>()>;
 

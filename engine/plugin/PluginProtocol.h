@@ -5,7 +5,8 @@
 namespace cocos2d {
 namespace plugin {
 
-class PluginProtocol {
+class PluginProtocol
+{
 public:
     virtual ~PluginProtocol() = default;
 

@@ -34,14 +34,16 @@ enum AdsPos {
 
 class ProtocolAds;
 
-class AdsListener {
+class AdsListener
+{
 public:
     virtual ~AdsListener() = default;
     virtual void onAdsResult(AdsResultCode code, const char* msg) = 0;
     virtual void onPlayerGetPoints(ProtocolAds* pAdsPlugin, int points) = 0;
 };
 
-class ProtocolAds : public PluginProtocol {
+class ProtocolAds : public PluginProtocol
+{
 public:
     virtual void configDeveloperInfo(TAdsDeveloperInfo devInfo) = 0;
     virtual void showAds(TAdsInfo info, AdsPos pos = kPosCenter) = 0;
@@ -55,11 +57,15 @@ public:
 
 protected:
     // What a plug-in calls to report; nothing happens without a listener.
-    void reportAdsResult(AdsResultCode code, const char* msg) {
-        if (_listener != nullptr) _listener->onAdsResult(code, msg ? msg : "");
+    void reportAdsResult(AdsResultCode code, const char* msg)
+    {
+        if (_listener != nullptr)
+            _listener->onAdsResult(code, msg ? msg : "");
     }
-    void reportPlayerGetPoints(int points) {
-        if (_listener != nullptr) _listener->onPlayerGetPoints(this, points);
+    void reportPlayerGetPoints(int points)
+    {
+        if (_listener != nullptr)
+            _listener->onPlayerGetPoints(this, points);
     }
 
 private:

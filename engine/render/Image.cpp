@@ -15,8 +15,8 @@
 
 namespace cocos2d {
 
-bool Image::initWithRawData(const unsigned char* data, size_t dataLength, int width, int height,
-                            int bitsPerComponent, bool /*preMulti*/)
+bool Image::initWithRawData(const unsigned char* data, size_t dataLength, int width, int height, int bitsPerComponent,
+                            bool /*preMulti*/)
 {
     if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8)
         return false;
@@ -61,8 +61,8 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB)
     const bool png = lower.find(".png") != std::string::npos;
     // A JPEG has no alpha whatever was asked.
     const bool rgb = isToRGB || !png;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        _data.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(_data.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         return false;
     SDL_Surface* output = rgb ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0) : surface;

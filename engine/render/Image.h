@@ -19,8 +19,8 @@ public:
     bool initWithImageData(const unsigned char* data, size_t dataLength);
 
     /** Takes a copy of width × height RGBA pixels (top row first). */
-    bool initWithRawData(const unsigned char* data, size_t dataLength, int width, int height,
-                         int bitsPerComponent = 8, bool preMulti = false);
+    bool initWithRawData(const unsigned char* data, size_t dataLength, int width, int height, int bitsPerComponent = 8,
+                         bool preMulti = false);
 
     const unsigned char* getData() const { return _data.data(); }
     size_t getDataLen() const { return _data.size(); }

@@ -8,13 +8,12 @@
 
 namespace cocos2d {
 
-PendingPicture::PendingPicture(std::string path) : _path(std::move(path))
-{
-}
+PendingPicture::PendingPicture(std::string path) : _path(std::move(path)) {}
 
 PendingPicture::~PendingPicture()
 {
-    if (_decoded.pixels != nullptr) SDL_FreeSurface(_decoded.pixels);
+    if (_decoded.pixels != nullptr)
+        SDL_FreeSurface(_decoded.pixels);
 }
 
 std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, bool soon)
@@ -23,7 +22,8 @@ std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, b
     // The job keeps only a weak hold: a picture dropped before its turn is never decoded.
     std::weak_ptr<PendingPicture> held = picture;
     auto job = [held] {
-        if (std::shared_ptr<PendingPicture> wanted = held.lock()) wanted->decodeIfWaiting();
+        if (std::shared_ptr<PendingPicture> wanted = held.lock())
+            wanted->decodeIfWaiting();
     };
     if (soon)
         BackgroundWork::shared().postForLater(job);
@@ -36,7 +36,8 @@ bool PendingPicture::decodeIfWaiting()
 {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_state != State::Waiting) return false;
+        if (_state != State::Waiting)
+            return false;
         _state = State::Decoding;
     }
     std::string error;
@@ -46,7 +47,8 @@ bool PendingPicture::decodeIfWaiting()
     if (decoded.pixels == nullptr)
         log("cannot read picture '%s': %s", _path.c_str(), error.c_str());
     else
-        decoded.opaque = Texture2D::everyPixelOpaque(decoded.pixels, SDL_Rect{0, 0, decoded.pixels->w, decoded.pixels->h});
+        decoded.opaque =
+            Texture2D::everyPixelOpaque(decoded.pixels, SDL_Rect{0, 0, decoded.pixels->w, decoded.pixels->h});
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _decoded = decoded;

@@ -19,11 +19,11 @@ const size_t kLargestPictureFile = 64 * 1024 * 1024;
 SDL_Surface* decodeAs(PictureFormat format, SDL_RWops* stream)
 {
     switch (format) {
-        case PictureFormat::PNG: return IMG_LoadPNG_RW(stream);
-        case PictureFormat::JPEG: return IMG_LoadJPG_RW(stream);
-        case PictureFormat::BMP: return IMG_LoadBMP_RW(stream);
-        case PictureFormat::GIF: return IMG_LoadGIF_RW(stream);
-        case PictureFormat::OTHER: break;
+    case PictureFormat::PNG: return IMG_LoadPNG_RW(stream);
+    case PictureFormat::JPEG: return IMG_LoadJPG_RW(stream);
+    case PictureFormat::BMP: return IMG_LoadBMP_RW(stream);
+    case PictureFormat::GIF: return IMG_LoadGIF_RW(stream);
+    case PictureFormat::OTHER: break;
     }
     return nullptr;
 }
@@ -44,8 +44,10 @@ SDL_Surface* decodePicture(const unsigned char* data, size_t size, const std::st
     }
     SDL_RWops* stream = size <= INT_MAX ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
     SDL_Surface* picture = stream ? decodeAs(header.format, stream) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    if (!picture) log("cannot read picture '%s': %s", name.c_str(), IMG_GetError());
+    if (stream)
+        SDL_RWclose(stream);
+    if (!picture)
+        log("cannot read picture '%s': %s", name.c_str(), IMG_GetError());
     return picture;
 }
 

@@ -17,13 +17,15 @@ public:
     bool has(size_t count) const { return _at <= _size && count <= _size - _at; }
     bool skip(size_t count)
     {
-        if (!has(count)) return false;
+        if (!has(count))
+            return false;
         _at += count;
         return true;
     }
     bool bytes(unsigned char* out, size_t count)
     {
-        if (!has(count)) return false;
+        if (!has(count))
+            return false;
         std::memcpy(out, _data + _at, count);
         _at += count;
         return true;
@@ -38,14 +40,16 @@ private:
 long bigEndian(const unsigned char* bytes, int count)
 {
     uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | bytes[i];
     return static_cast<long>(value);
 }
 
 long littleEndian(const unsigned char* bytes, int count)
 {
     uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
     return static_cast<long>(value);
 }
 
@@ -53,8 +57,10 @@ long littleEndian(const unsigned char* bytes, int count)
 bool readPng(Reader in, PictureHeader& header)
 {
     unsigned char bytes[24];
-    if (!in.bytes(bytes, sizeof bytes)) return false;
-    if (std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return false;
+    if (!in.bytes(bytes, sizeof bytes))
+        return false;
+    if (std::memcmp(bytes, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return false;
     header = {PictureFormat::PNG, bigEndian(bytes + 16, 4), bigEndian(bytes + 20, 4)};
     return true;
 }
@@ -68,24 +74,31 @@ bool isStartOfFrame(int marker)
 bool readJpeg(Reader in, PictureHeader& header)
 {
     unsigned char soi[2];
-    if (!in.bytes(soi, 2) || soi[0] != 0xFF || soi[1] != 0xD8) return false;
+    if (!in.bytes(soi, 2) || soi[0] != 0xFF || soi[1] != 0xD8)
+        return false;
     for (;;) {
         unsigned char marker[2];
-        if (!in.bytes(marker, 1) || marker[0] != 0xFF) return false;
+        if (!in.bytes(marker, 1) || marker[0] != 0xFF)
+            return false;
         do {  // fill bytes
-            if (!in.bytes(marker + 1, 1)) return false;
+            if (!in.bytes(marker + 1, 1))
+                return false;
         } while (marker[1] == 0xFF);
         unsigned char length[2];
-        if (!in.bytes(length, 2)) return false;
+        if (!in.bytes(length, 2))
+            return false;
         const long size = bigEndian(length, 2);
-        if (size < 2) return false;
+        if (size < 2)
+            return false;
         if (isStartOfFrame(marker[1])) {
             unsigned char frame[5];
-            if (!in.bytes(frame, 5)) return false;
+            if (!in.bytes(frame, 5))
+                return false;
             header = {PictureFormat::JPEG, bigEndian(frame + 3, 2), bigEndian(frame + 1, 2)};
             return true;
         }
-        if (!in.skip(static_cast<size_t>(size - 2))) return false;
+        if (!in.skip(static_cast<size_t>(size - 2)))
+            return false;
     }
 }
 
@@ -95,14 +108,17 @@ bool readJpeg(Reader in, PictureHeader& header)
 bool readBmp(Reader in, PictureHeader& header)
 {
     unsigned char bytes[26];
-    if (!in.bytes(bytes, 18) || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    if (!in.bytes(bytes, 18) || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
     const long infoSize = littleEndian(bytes + 14, 4);
     if (infoSize == 12) {
-        if (!in.bytes(bytes + 18, 4)) return false;
+        if (!in.bytes(bytes + 18, 4))
+            return false;
         header = {PictureFormat::BMP, littleEndian(bytes + 18, 2), littleEndian(bytes + 20, 2)};
         return true;
     }
-    if (!in.bytes(bytes + 18, 8)) return false;
+    if (!in.bytes(bytes + 18, 8))
+        return false;
     const long width = static_cast<int32_t>(static_cast<uint32_t>(littleEndian(bytes + 18, 4)));
     const long height = static_cast<int32_t>(static_cast<uint32_t>(littleEndian(bytes + 22, 4)));
     header = {PictureFormat::BMP, width < 0 ? -width : width, height < 0 ? -height : height};
@@ -123,21 +139,26 @@ bool readGif(Reader in, PictureHeader& header)
         return false;
     long width = littleEndian(bytes + 6, 2);
     long height = littleEndian(bytes + 8, 2);
-    if (!skipGifColourTable(in, bytes[10])) return false;
+    if (!skipGifColourTable(in, bytes[10]))
+        return false;
     for (;;) {
         unsigned char kind = 0;
-        if (!in.bytes(&kind, 1)) return false;
+        if (!in.bytes(&kind, 1))
+            return false;
         if (kind == ',') {
             unsigned char frame[9];
-            if (!in.bytes(frame, 9)) return false;
+            if (!in.bytes(frame, 9))
+                return false;
             width = std::max(width, littleEndian(frame + 4, 2));
             height = std::max(height, littleEndian(frame + 6, 2));
             header = {PictureFormat::GIF, width, height};
             return true;
         }
-        if (kind != '!' || !in.skip(1)) return false;
+        if (kind != '!' || !in.skip(1))
+            return false;
         for (unsigned char length = 1; length != 0;) {  // the extension's sub-blocks
-            if (!in.bytes(&length, 1) || !in.skip(length)) return false;
+            if (!in.bytes(&length, 1) || !in.skip(length))
+                return false;
         }
     }
 }
@@ -148,7 +169,8 @@ PictureHeader readPictureHeader(const unsigned char* data, size_t size)
 {
     const Reader in(data, size);
     PictureHeader header;
-    if (readPng(in, header) || readJpeg(in, header) || readBmp(in, header) || readGif(in, header)) return header;
+    if (readPng(in, header) || readJpeg(in, header) || readBmp(in, header) || readGif(in, header))
+        return header;
     return PictureHeader{};
 }
 

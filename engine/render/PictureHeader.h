@@ -8,8 +8,7 @@ namespace cocos2d {
 
 enum class PictureFormat { PNG, JPEG, BMP, GIF, OTHER };
 
-struct PictureHeader
-{
+struct PictureHeader {
     PictureFormat format = PictureFormat::OTHER;
     // The largest picture a decoder would allocate for it (for a GIF, the
     // larger of its screen and its first frame).

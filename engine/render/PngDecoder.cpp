@@ -13,8 +13,7 @@ namespace cocos2d {
 
 namespace {
 
-struct PngRead
-{
+struct PngRead {
     png_structp png = nullptr;
     png_infop info = nullptr;
     SDL_Surface* surface = nullptr;
@@ -24,7 +23,8 @@ struct PngRead
     ~PngRead()
     {
         png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
-        if (surface != nullptr) SDL_FreeSurface(surface);
+        if (surface != nullptr)
+            SDL_FreeSurface(surface);
     }
 };
 
@@ -43,10 +43,14 @@ void askForBgra(png_structp png, png_infop info)
     const int type = png_get_color_type(png, info);
     png_set_strip_16(png);
     png_set_packing(png);
-    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (type == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_tRNS_to_alpha(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
     png_set_bgr(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
@@ -58,9 +62,9 @@ SDL_Surface* unfilledSurface(int width, int height)
 {
     const int pitch = width * 4;
     void* pixels = SDL_malloc(static_cast<size_t>(pitch) * static_cast<size_t>(height));
-    if (pixels == nullptr) return nullptr;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_BGRA32);
+    if (pixels == nullptr)
+        return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_BGRA32);
     if (surface == nullptr) {
         SDL_free(pixels);
         return nullptr;
@@ -72,7 +76,8 @@ SDL_Surface* unfilledSurface(int width, int height)
 // Holds no object with a destructor: libpng's errors jump back into it.
 bool readPng(PngRead& read, std::FILE* file, int largestSide)
 {
-    if (setjmp(png_jmpbuf(read.png)) != 0) return false;
+    if (setjmp(png_jmpbuf(read.png)) != 0)
+        return false;
     png_set_user_limits(read.png, largestSide, largestSide);
     png_init_io(read.png, file);
     png_read_info(read.png, read.info);
@@ -100,8 +105,7 @@ bool readPng(PngRead& read, std::FILE* file, int largestSide)
 
 SDL_Surface* decodePngFile(const std::string& path, int largestSide, std::string& error)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegularStream(path, LinkRule::Follow, error),
-                                                         std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegularStream(path, LinkRule::Follow, error), std::fclose);
     if (!file) {
         if (error.empty())
             error = "cannot open the file";

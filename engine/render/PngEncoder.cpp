@@ -9,8 +9,7 @@ namespace cocos2d {
 
 namespace {
 
-struct PngWrite
-{
+struct PngWrite {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<unsigned char>* bytes = nullptr;
@@ -38,7 +37,8 @@ void flushNothing(png_structp) {}
 // Holds no object with a destructor: libpng's errors jump back into it.
 bool writePng(PngWrite& write, const SDL_Surface* rgba)
 {
-    if (setjmp(png_jmpbuf(write.png)) != 0) return false;
+    if (setjmp(png_jmpbuf(write.png)) != 0)
+        return false;
     png_set_write_fn(write.png, &write, append, flushNothing);
     png_set_compression_level(write.png, Z_BEST_SPEED);
     png_set_filter(write.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -78,7 +78,8 @@ std::vector<unsigned char> encodePngQuickly(SDL_Surface* picture, std::string& e
         error = write.error.empty() ? "cannot encode the picture" : write.error;
         bytes.clear();
     }
-    if (rgba != picture) SDL_FreeSurface(rgba);
+    if (rgba != picture)
+        SDL_FreeSurface(rgba);
     return bytes;
 }
 

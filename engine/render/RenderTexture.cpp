@@ -114,8 +114,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGB)
     return true;
 }
 
-bool RenderTexture::saveToFile(const std::string& fileName, Image::Format /*format*/,
-                               const SaveDoneCallback& callback)
+bool RenderTexture::saveToFile(const std::string& fileName, Image::Format /*format*/, const SaveDoneCallback& callback)
 {
     saveDoneCallback = callback;
     saveToFile(fileName, true);

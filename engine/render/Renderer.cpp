@@ -37,7 +37,7 @@ bool isPixelForPixel(const SDL_Vertex (&v)[4], const Rect& texRect)
            whole(texRect.getMinY());
 }
 
-} // namespace
+}  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _sdl(renderer)
 {
@@ -83,14 +83,17 @@ void Renderer::clear(const Color4B& color)
 void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& quadSize,
                            const AffineTransform& transform, const Color4B& color, bool flipX, bool flipY)
 {
-    if (texture == nullptr || color.a == 0) return;
+    if (texture == nullptr || color.a == 0)
+        return;
     const float w = static_cast<float>(texture->getPixelsWide());
     const float h = static_cast<float>(texture->getPixelsHigh());
     float u0 = texRect.getMinX() / w, u1 = texRect.getMaxX() / w;
     // Texture rows run top-down; node space runs bottom-up.
     float vTop = texRect.getMinY() / h, vBottom = texRect.getMaxY() / h;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(vTop, vBottom);
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(vTop, vBottom);
 
     const SDL_Color c = {color.r, color.g, color.b, color.a};
     const Vec2 corners[4] = {Vec2(0, 0), Vec2(quadSize.width, 0), Vec2(quadSize.width, quadSize.height),
@@ -107,9 +110,11 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
     // Checked before the texture is made: a picture that has not yet been on
     // screen (a panel parked below it, a floor far up the tower) costs no
     // upload, nor a wait for its decoding, until it first shows.
-    if (liesOutsideVisibleArea(vertices)) return;
+    if (liesOutsideVisibleArea(vertices))
+        return;
     SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
-    if (sdlTexture == nullptr) return;
+    if (sdlTexture == nullptr)
+        return;
     const bool upright = isUpright(vertices);
     if (upright && overhangsVisibleArea(vertices)) {
         SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
@@ -159,10 +164,9 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_
     const float x = std::trunc(left), y = std::trunc(top);
     const SDL_FRect destination = {x, y, std::max(std::trunc(width), std::ceil(left + width - 0.5f) - x),
                                    std::max(std::trunc(height), std::ceil(top + height - 0.5f) - y)};
-    const SDL_Rect source = {static_cast<int>(std::lround(texRect.getMinX())),
-                             static_cast<int>(std::lround(texRect.getMinY())),
-                             static_cast<int>(std::lround(texRect.size.width)),
-                             static_cast<int>(std::lround(texRect.size.height))};
+    const SDL_Rect source = {
+        static_cast<int>(std::lround(texRect.getMinX())), static_cast<int>(std::lround(texRect.getMinY())),
+        static_cast<int>(std::lround(texRect.size.width)), static_cast<int>(std::lround(texRect.size.height))};
     // The corner on the left shows the texture's right edge when the quad is mirrored.
     const SDL_Vertex& leftCorner = v[0].position.x == left ? v[0] : v[1];
     const SDL_Vertex& topCorner = v[0].position.y == top ? v[0] : v[3];
@@ -184,7 +188,8 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color)
 {
-    if (color.a == 0) return;
+    if (color.a == 0)
+        return;
     const SDL_Color c = {color.r, color.g, color.b, color.a};
     const Vec2 corners[4] = {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),
                              Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())};
@@ -216,7 +221,8 @@ void Renderer::drawQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
 {
     // Most of a tall tower lies outside the view: a quad wholly outside the visible
     // part of the target is left out before SDL sees it.
-    if (!liesOutsideVisibleArea(vertices)) submitQuad(texture, vertices);
+    if (!liesOutsideVisibleArea(vertices))
+        submitQuad(texture, vertices);
 }
 
 void Renderer::submitQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4])
@@ -237,7 +243,8 @@ void Renderer::pushClipRect(const Rect& worldRect)
     r.h = std::max(0, static_cast<int>(std::lround(std::max(y0, y1))) - r.y);
     if (!_clips.empty()) {
         SDL_Rect inter;
-        if (!SDL_IntersectRect(&r, &_clips.back(), &inter)) inter = SDL_Rect{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&r, &_clips.back(), &inter))
+            inter = SDL_Rect{0, 0, 0, 0};
         r = inter;
     }
     _clips.push_back(r);
@@ -246,7 +253,8 @@ void Renderer::pushClipRect(const Rect& worldRect)
 
 void Renderer::popClipRect()
 {
-    if (!_clips.empty()) _clips.pop_back();
+    if (!_clips.empty())
+        _clips.pop_back();
     applyClip();
 }
 
@@ -295,7 +303,8 @@ void Renderer::beginRenderTarget(Texture2D* target, const Size& pointsSize)
 
 void Renderer::endRenderTarget()
 {
-    if (_targets.empty()) return;
+    if (_targets.empty())
+        return;
     Target previous = _targets.back();
     _targets.pop_back();
     SDL_SetRenderTarget(_sdl, previous.texture);
@@ -306,7 +315,8 @@ void Renderer::endRenderTarget()
 
 bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const
 {
-    if (SDL_GetRendererOutputSize(_sdl, &width, &height) != 0) return false;
+    if (SDL_GetRendererOutputSize(_sdl, &width, &height) != 0)
+        return false;
     if (SDL_Texture* target = SDL_GetRenderTarget(_sdl)) {
         SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
     }
@@ -328,7 +338,8 @@ void Renderer::runQueuedCommands()
 {
     std::vector<std::function<void()>> commands;
     commands.swap(_queuedCommands);
-    for (const std::function<void()>& command : commands) command();
+    for (const std::function<void()>& command : commands)
+        command();
 }
 
 }  // namespace cocos2d

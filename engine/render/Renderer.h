@@ -68,14 +68,12 @@ private:
     /** Draws an unrotated quad as a scaled, possibly mirrored copy. */
     void copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_Vertex v[4], const SDL_Color& color);
 
-    struct Mapping
-    {
+    struct Mapping {
         float scaleX = 1.0f, scaleY = 1.0f, offsetX = 0.0f, offsetY = 0.0f, height = 0.0f;
         // Where drawing may reach, in pixels; empty for the whole target.
         SDL_Rect limit = {0, 0, 0, 0};
     };
-    struct Target
-    {
+    struct Target {
         SDL_Texture* texture;
         Mapping mapping;
         std::vector<SDL_Rect> clips;
@@ -89,7 +87,6 @@ private:
     void submitQuad(SDL_Texture* texture, const SDL_Vertex (&vertices)[4]);
     bool overhangsVisibleArea(const SDL_Vertex (&v)[4]) const;
     bool liesOutsideVisibleArea(const SDL_Vertex (&vertices)[4]) const;
-
 
     SDL_Renderer* _sdl;
     Mapping _mapping;

@@ -36,15 +36,20 @@ bool Texture2D::everyPixelOpaque(const SDL_Surface* pixels, const SDL_Rect& area
 {
     const Uint32 alpha = pixels->format->Amask;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = area.x; x < area.x + area.w; ++x) {
-            if ((row[x] & alpha) != alpha) return false;
+            if ((row[x] & alpha) != alpha)
+                return false;
         }
     }
     return true;
 }
 
-Texture2D::Texture2D() { livePictures().insert(this); }
+Texture2D::Texture2D()
+{
+    livePictures().insert(this);
+}
 
 void Texture2D::forgetRenderer(SDL_Renderer* renderer)
 {
@@ -52,7 +57,8 @@ void Texture2D::forgetRenderer(SDL_Renderer* renderer)
         if (picture->_textureOwner == renderer) {
             picture->_texture = nullptr;
             picture->_textureOwner = nullptr;
-            if (picture->_wantedSoon) awaitingTextures().insert(picture);
+            if (picture->_wantedSoon)
+                awaitingTextures().insert(picture);
         }
     }
 }
@@ -62,26 +68,31 @@ Texture2D::~Texture2D()
     destroyTexture();
     awaitingTextures().erase(this);
     livePictures().erase(this);
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    if (_surface != nullptr)
+        SDL_FreeSurface(_surface);
 }
 
 void Texture2D::markWantedSoon()
 {
     _wantedSoon = true;
-    if (_texture == nullptr) awaitingTextures().insert(this);
+    if (_texture == nullptr)
+        awaitingTextures().insert(this);
 }
 
 void Texture2D::destroyTexture()
 {
-    if (_texture != nullptr) SDL_DestroyTexture(_texture);
+    if (_texture != nullptr)
+        SDL_DestroyTexture(_texture);
     _texture = nullptr;
     _textureOwner = nullptr;
-    if (_wantedSoon) awaitingTextures().insert(this);
+    if (_wantedSoon)
+        awaitingTextures().insert(this);
 }
 
 bool Texture2D::initWithSurface(SDL_Surface* surface)
 {
-    if (surface == nullptr) return false;
+    if (surface == nullptr)
+        return false;
     SDL_Surface* pixels = intoDrawingFormat(surface);
     if (pixels == nullptr) {
         log("Texture2D: cannot convert a picture: %s", SDL_GetError());
@@ -95,7 +106,8 @@ bool Texture2D::initWithSurface(SDL_Surface* surface)
 SDL_Surface* Texture2D::intoDrawingFormat(SDL_Surface* surface)
 {
     // A picture already in the drawing layout is kept as it is, not copied.
-    if (surface == nullptr || surface->format->format == kDrawingFormat) return surface;
+    if (surface == nullptr || surface->format->format == kDrawingFormat)
+        return surface;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kDrawingFormat, 0);
     SDL_FreeSurface(surface);
     return converted;
@@ -109,7 +121,8 @@ void Texture2D::setSurface(SDL_Surface* pixels)
 void Texture2D::setSurface(SDL_Surface* pixels, bool opaque)
 {
     destroyTexture();
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    if (_surface != nullptr)
+        SDL_FreeSurface(_surface);
     _file.clear();
     _surface = pixels;
     _pixelsWide = pixels->w;
@@ -121,7 +134,8 @@ void Texture2D::setSurface(SDL_Surface* pixels, bool opaque)
 void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, int pixelsWide, int pixelsHigh)
 {
     destroyTexture();
-    if (_surface != nullptr) SDL_FreeSurface(_surface);
+    if (_surface != nullptr)
+        SDL_FreeSurface(_surface);
     _surface = nullptr;
     _file.clear();
     _pending = std::move(pending);
@@ -132,8 +146,10 @@ void Texture2D::initWithPendingPicture(std::shared_ptr<PendingPicture> pending, 
 void Texture2D::receivePendingPixels()
 {
     // Pixels let go after their upload are read from their file again.
-    if (!_pending && _surface == nullptr && !_file.empty()) _pending = PendingPicture::start(_file, false);
-    if (!_pending) return;
+    if (!_pending && _surface == nullptr && !_file.empty())
+        _pending = PendingPicture::start(_file, false);
+    if (!_pending)
+        return;
     const PendingPicture::Decoded decoded = _pending->take();
     const std::string file = _pending->path();
     _pending.reset();
@@ -156,7 +172,8 @@ void Texture2D::receivePendingPixels()
 void Texture2D::showPlaceholder()
 {
     SDL_Surface* squares = intoDrawingFormat(placeholderPixels(_pixelsWide, _pixelsHigh));
-    if (squares != nullptr) setSurface(squares);
+    if (squares != nullptr)
+        setSurface(squares);
 }
 
 SDL_Surface* Texture2D::getSurface()
@@ -172,8 +189,8 @@ void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
         rect.y + rect.h > _pixelsHigh || rect.x + rect.w > source->w || rect.y + rect.h > source->h) {
         return;
     }
-    const Uint8* from = static_cast<const Uint8*>(source->pixels) + rect.y * source->pitch +
-                        rect.x * source->format->BytesPerPixel;
+    const Uint8* from =
+        static_cast<const Uint8*>(source->pixels) + rect.y * source->pitch + rect.x * source->format->BytesPerPixel;
     Uint8* to = static_cast<Uint8*>(_surface->pixels) + rect.y * _surface->pitch + rect.x * 4;
     // A picture made over the source's own pixels already holds the change.
     if (from != to)
@@ -182,7 +199,8 @@ void Texture2D::updateRegion(const SDL_Surface* source, const SDL_Rect& rect)
     _opaque = _opaque && everyPixelOpaque(_surface, rect);
     // The file no longer gives these pixels: they stay.
     _file.clear();
-    if (_texture == nullptr) return;
+    if (_texture == nullptr)
+        return;
     Uint32 format = 0;
     // A renderer that chose another layout gets the whole picture again on the next draw.
     if (SDL_QueryTexture(_texture, &format, nullptr, nullptr, nullptr) != 0 || format != kDrawingFormat ||
@@ -229,9 +247,11 @@ void Texture2D::applyScaleMode()
 
 SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer)
 {
-    if (_texture != nullptr && _textureOwner == renderer) return _texture;
+    if (_texture != nullptr && _textureOwner == renderer)
+        return _texture;
     receivePendingPixels();
-    if (_surface == nullptr) return nullptr;
+    if (_surface == nullptr)
+        return nullptr;
     destroyTexture();
     _texture = SDL_CreateTextureFromSurface(renderer, _surface);
     if (_texture == nullptr) {
@@ -282,10 +302,14 @@ bool Texture2D::makeOneTextureAhead(SDL_Renderer* renderer)
 int Texture2D::texturesStillWanted(SDL_Renderer* renderer)
 {
     int wanted = 0;
-    for (const Texture2D* picture : awaitingTextures()) wanted += picture->stillWantedBy(renderer) ? 1 : 0;
+    for (const Texture2D* picture : awaitingTextures())
+        wanted += picture->stillWantedBy(renderer) ? 1 : 0;
     return wanted;
 }
 
-long Texture2D::texturesMade() { return madeTextures; }
+long Texture2D::texturesMade()
+{
+    return madeTextures;
+}
 
 }  // namespace cocos2d

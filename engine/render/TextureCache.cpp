@@ -34,9 +34,11 @@ PictureHeader readFileHeader(const std::string& path)
 Texture2D* decodeNow(const std::string& path)
 {
     SDL_Surface* surface = decodePictureFile(path);
-    if (surface == nullptr) return nullptr;
+    if (surface == nullptr)
+        return nullptr;
     Texture2D* texture = new Texture2D();
-    if (texture->initWithSurface(surface)) return texture;
+    if (texture->initWithSurface(surface))
+        return texture;
     texture->release();
     return nullptr;
 }
@@ -49,10 +51,11 @@ Texture2D* load(const std::string& path, bool soon)
     const PictureHeader header = readFileHeader(path);
     const bool decodeLater = header.format == PictureFormat::PNG && header.width > 0 && header.height > 0 &&
                              header.width <= kLargestPictureSide && header.height <= kLargestPictureSide;
-    if (!decodeLater) return decodeNow(path);
+    if (!decodeLater)
+        return decodeNow(path);
     Texture2D* texture = new Texture2D();
-    texture->initWithPendingPicture(PendingPicture::start(path, soon),
-                                    static_cast<int>(header.width), static_cast<int>(header.height));
+    texture->initWithPendingPicture(PendingPicture::start(path, soon), static_cast<int>(header.width),
+                                    static_cast<int>(header.height));
     return texture;
 }
 
@@ -66,9 +69,11 @@ TextureCache::~TextureCache()
 
 void TextureCache::removeAllTextures()
 {
-    for (auto& entry : _byPath) entry.second->release();
+    for (auto& entry : _byPath)
+        entry.second->release();
     _byPath.clear();
-    for (auto& entry : _byName) entry.second->release();
+    for (auto& entry : _byName)
+        entry.second->release();
     _byName.clear();
 }
 
@@ -100,7 +105,8 @@ void TextureCache::prepareImage(const std::string& filename)
 Texture2D* TextureCache::add(const std::string& filename, bool soon)
 {
     auto named = _byName.find(filename);
-    if (named != _byName.end()) return named->second;
+    if (named != _byName.end())
+        return named->second;
 
     Texture2D* texture = nullptr;
     const std::string path = FileUtils::getInstance()->fullPathForFilename(filename);
@@ -114,7 +120,8 @@ Texture2D* TextureCache::add(const std::string& filename, bool soon)
     } else {
         log("TextureCache: missing picture '%s', showing a placeholder", filename.c_str());
     }
-    if (texture == nullptr) texture = getPlaceholder();
+    if (texture == nullptr)
+        texture = getPlaceholder();
     texture->retain();
     _byName[filename] = texture;
     return texture;

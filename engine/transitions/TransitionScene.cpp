@@ -26,7 +26,8 @@ TransitionScene* TransitionScene::create(float duration, Scene* scene)
 
 bool TransitionScene::initWithDuration(float duration, Scene* scene)
 {
-    if (scene == nullptr || !Scene::init()) return false;
+    if (scene == nullptr || !Scene::init())
+        return false;
     _duration = duration;
     _inScene = scene;
     _inScene->retain();
@@ -55,13 +56,15 @@ void TransitionScene::finish()
     _inScene->setVisible(true);
     _outScene->setVisible(false);
     // The switch to the new scene happens in a later frame, as a plain scene change.
-    schedule([this](float) {
-        unschedule("setNewScene");
-        Director* director = Director::getInstance();
-        _isSendCleanupToScene = director->isSendCleanupToScene();
-        director->replaceScene(_inScene);
-        _outScene->setVisible(true);
-    }, 0.0f, "setNewScene");
+    schedule(
+        [this](float) {
+            unschedule("setNewScene");
+            Director* director = Director::getInstance();
+            _isSendCleanupToScene = director->isSendCleanupToScene();
+            director->replaceScene(_inScene);
+            _outScene->setVisible(true);
+        },
+        0.0f, "setNewScene");
 }
 
 void TransitionScene::hideOutShowIn()
@@ -89,7 +92,8 @@ void TransitionScene::onExit()
 void TransitionScene::cleanup()
 {
     Scene::cleanup();
-    if (_isSendCleanupToScene) _outScene->cleanup();
+    if (_isSendCleanupToScene)
+        _outScene->cleanup();
 }
 
 TransitionFade* TransitionFade::create(float duration, Scene* scene)
@@ -115,8 +119,7 @@ void TransitionFade::onEnter()
     LayerColor* layer = LayerColor::create(_color);
     _inScene->setVisible(false);
     addChild(layer, 2, kSceneFadeTag);
-    layer->runAction(Sequence::create(FadeIn::create(_duration / 2),
-                                      CallFunc::create([this]() { hideOutShowIn(); }),
+    layer->runAction(Sequence::create(FadeIn::create(_duration / 2), CallFunc::create([this]() { hideOutShowIn(); }),
                                       FadeOut::create(_duration / 2), CallFunc::create([this]() { finish(); }),
                                       nullptr));
 }

@@ -17,10 +17,9 @@ namespace {
 
 AppDelegate* sharedApplication = nullptr;
 
-} // namespace
+}  // namespace
 
-AppDelegate::AppDelegate()
-    : gameData(new GameData())
+AppDelegate::AppDelegate() : gameData(new GameData())
 {
     sharedApplication = this;
 }

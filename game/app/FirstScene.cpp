@@ -16,12 +16,9 @@ FirstScene chooseFirstScene(bool opFinished, int currTower)
 cocos2d::Scene* createFirstScene(FirstScene which)
 {
     switch (which) {
-    case FirstScene::Opening:
-        return OpeningScene::createScene();
-    case FirstScene::TowerSelection:
-        return SelectScene::createScene();
-    case FirstScene::Play:
-        break;
+    case FirstScene::Opening: return OpeningScene::createScene();
+    case FirstScene::TowerSelection: return SelectScene::createScene();
+    case FirstScene::Play: break;
     }
     return GameScene::createScene();
 }

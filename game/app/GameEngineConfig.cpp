@@ -13,8 +13,10 @@ cocos2d::EngineConfig gameEngineConfig()
     // fonts-noto-cjk) covers simplified Chinese, kana and the rare unit
     // characters of the huge numbers; it lives in a collection of ten faces, so
     // the face is looked up by its names, not by a fixed index.
-    config.fontAliases.push_back({kGameFontFace, "Noto Sans CJK JP", "Bold",
-                                  {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-                                   "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc"}});
+    config.fontAliases.push_back(
+        {kGameFontFace,
+         "Noto Sans CJK JP",
+         "Bold",
+         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc"}});
     return config;
 }

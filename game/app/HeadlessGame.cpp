@@ -33,13 +33,9 @@ HeadlessGame::Options HeadlessGame::playersGame()
     return options;
 }
 
-HeadlessGame::HeadlessGame()
-    : HeadlessGame(Options())
-{
-}
+HeadlessGame::HeadlessGame() : HeadlessGame(Options()) {}
 
-HeadlessGame::HeadlessGame(const Options& options)
-    : _options(options)
+HeadlessGame::HeadlessGame(const Options& options) : _options(options)
 {
     prepare();
     _ownApp = std::make_unique<AppDelegate>();
@@ -47,8 +43,7 @@ HeadlessGame::HeadlessGame(const Options& options)
     start();
 }
 
-HeadlessGame::HeadlessGame(AppDelegate& application, const Options& options)
-    : _options(options)
+HeadlessGame::HeadlessGame(AppDelegate& application, const Options& options) : _options(options)
 {
     prepare();
     _app = &application;

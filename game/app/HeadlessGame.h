@@ -29,8 +29,7 @@ public:
     enum class Clock { Fixed, Real };
     enum class Start { Made, Loaded };
 
-    struct Options
-    {
+    struct Options {
         Store store = Store::ThrowAway;
         Clock clock = Clock::Fixed;
         unsigned seed = defaultSeed;
@@ -53,7 +52,8 @@ public:
     AppDelegate& app() { return *_app; }
     GameData& data();
 
-    /** The application's real launch and the frames the launch options ask for, by the engine's runner; the exit status. */
+    /** The application's real launch and the frames the launch options ask for, by the engine's runner; the exit
+     * status. */
     int run();
 
 private:

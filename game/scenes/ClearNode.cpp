@@ -58,11 +58,10 @@ void showAfter(Node* node, float seconds)
 
 void goToTowerSelection(float fadeSeconds)
 {
-    Director::getInstance()->replaceScene(
-        TransitionFade::create(fadeSeconds, SelectScene::createScene()));
+    Director::getInstance()->replaceScene(TransitionFade::create(fadeSeconds, SelectScene::createScene()));
 }
 
-} // namespace
+}  // namespace
 
 ClearNode* ClearNode::create(Tower* tower, extension::ScrollView* scrollView, float topY)
 {
@@ -119,12 +118,13 @@ void ClearNode::buildTalk(float topY)
     godTalkWindow->setRotation(180);
     godTalkWindow->setVisible(false);
     const float windowHeight = godTalkWindow->getContentSize().height;
-    godSprite = addSprite(this, "Clear/god_00.png", Vec2(0.5f, 0),
-                          Vec2(center.x - 210, top.y - windowHeight - 80), zOrderObject + 30);
+    godSprite = addSprite(this, "Clear/god_00.png", Vec2(0.5f, 0), Vec2(center.x - 210, top.y - windowHeight - 80),
+                          zOrderObject + 30);
     godSprite->setScale(0.5f);
     godSprite->setVisible(false);
     godTalkLabel = addTalkLabel(this, Vec2(0, 0.5f), godTalkWindow->getPosition() + Vec2(-100, 45 - windowHeight / 2));
-    narrationLabel = addTalkLabel(this, Vec2(0.5f, 0.5f), godTalkWindow->getPosition() + Vec2(0, 45 - windowHeight / 2));
+    narrationLabel =
+        addTalkLabel(this, Vec2(0.5f, 0.5f), godTalkWindow->getPosition() + Vec2(0, 45 - windowHeight / 2));
     narrationLabel->setAlignment(1, true);
 }
 
@@ -159,9 +159,9 @@ void ClearNode::buildResult(float topY)
     bossCaption = addStat(this, "BOSS", captionAnchor, floorCaption->getPosition() + rowStep);
     bossValue = addStat(this, bossNames[towerIndex], valueAnchor, bossCaption->getPosition() + valueOffset);
 
-    screenshotButton = MenuItemImage::create("Clear/btn_screenshot_bonusjp_02.png",
-                                             "Clear/btn_screenshot_bonusjp_02.png",
-                                             CC_CALLBACK_1(ClearNode::onScreenshotButton, this));
+    screenshotButton =
+        MenuItemImage::create("Clear/btn_screenshot_bonusjp_02.png", "Clear/btn_screenshot_bonusjp_02.png",
+                              CC_CALLBACK_1(ClearNode::onScreenshotButton, this));
     screenshotButton->setPosition(Vec2(center.x + 240, scoreFrame->getPositionY()));
     screenshotButton->setVisible(false);
     nextButton = MenuItemImage::create("Clear/btn_next_off.png", "Clear/btn_next_on.png",
@@ -265,8 +265,7 @@ void ClearNode::story()
             narrationLabel->setVisible(true);
             narrationLabel->setString(line, true);
             break;
-        default:
-            break;
+        default: break;
         }
         ++lineIndex;
         return;
@@ -371,8 +370,7 @@ void ClearNode::showNextFinalLine()
         heroTalkLabel->setVisible(true);
         heroTalkLabel->setString(line, true);
         break;
-    default:
-        break;
+    default: break;
     }
     ++finalLineIndex;
 }

@@ -25,7 +25,7 @@ std::string shareLink()
     return host.empty() ? std::string() : host + kSharePath;
 }
 
-} // namespace
+}  // namespace
 
 void ClearNode::onScreenshotButton(Ref*)
 {
@@ -48,9 +48,8 @@ void ClearNode::captureScreen(const std::string& fileName)
         return;
 
     Node* layer = getParent();
-    RenderTexture* texture = RenderTexture::create(static_cast<int>(screenTopRight.x),
-                                                   static_cast<int>(screenTopRight.y),
-                                                   Texture2D::PixelFormat::RGBA8888);
+    RenderTexture* texture = RenderTexture::create(
+        static_cast<int>(screenTopRight.x), static_cast<int>(screenTopRight.y), Texture2D::PixelFormat::RGBA8888);
     if (!layer || !texture)
         return;
     texture->beginWithClear(0, 0, 0, 0);
@@ -76,8 +75,8 @@ void ClearNode::onScreenshotSaved(RenderTexture*, const std::string& savedPath)
                           : StringUtils::format("%scaptureScene%d.png",
                                                 FileUtils::getInstance()->getWritablePath().c_str(), screenshotCount);
     const int cleared = clearedTowerIndex;
-    const std::string text = StringUtils::format(clearShareFormat,
-                                                 towerNames[cleared].c_str(), heroNames[cleared + 1].c_str());
+    const std::string text =
+        StringUtils::format(clearShareFormat, towerNames[cleared].c_str(), heroNames[cleared + 1].c_str());
     const std::string title = getLocalizedString("APP_NAME", "");
     CommonFunction::getInstance()->setShareInfo(title.c_str(), text.c_str(), shareLink().c_str(), imagePath.c_str());
     CommonFunction::getInstance()->shareTwitter();

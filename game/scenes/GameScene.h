@@ -152,8 +152,7 @@ public:
 
     // What the header shows, so that a frame sets a text or a picture only when
     // its value has changed; the first frame sets them all.
-    struct HeaderShown
-    {
+    struct HeaderShown {
         int summonSeconds[summonCount] = {-2, -2, -2, -2, -2};
         int topFloor = -1;
         int heroCap = -1;

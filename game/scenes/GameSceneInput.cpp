@@ -32,7 +32,7 @@ void scrollToTop(extension::ScrollView* view)
     view->setContentOffset(Vec2(viewSize.width - content.width, viewSize.height - content.height), false);
 }
 
-} // namespace
+}  // namespace
 
 bool GameScene::onTouchBegan(Touch* touch, Event*)
 {

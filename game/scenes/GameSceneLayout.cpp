@@ -23,8 +23,8 @@ namespace {
 constexpr float panelViewHeight = 561;
 constexpr float magicListHeight = 3710;
 
-LabelAtlas* addDigits(Node* parent, const std::string& text, const std::string& atlas, int cellWidth,
-                      int cellHeight, const Vec2& anchor, const Vec2& position, int z)
+LabelAtlas* addDigits(Node* parent, const std::string& text, const std::string& atlas, int cellWidth, int cellHeight,
+                      const Vec2& anchor, const Vec2& position, int z)
 {
     LabelAtlas* label = createDigitLabel(text, atlas, cellWidth, cellHeight);
     label->setAnchorPoint(anchor);
@@ -64,7 +64,7 @@ extension::ScrollView* makeVerticalList(const Size& viewSize, extension::ScrollV
     return view;
 }
 
-} // namespace
+}  // namespace
 
 // The summon row ends 320 right of the header's middle, but at least 6 short
 // of the screen's right edge, so that the last button's rim and its timer stay
@@ -85,42 +85,42 @@ void GameScene::createHeader()
 
     Sprite* bar = addSprite(headerNode, "UI/bg_head.png", Vec2(0.5f, 1), Vec2(center.x, top.y), zOrderBackground);
     const Vec2 barPos = bar->getPosition();
-    Sprite* plate = addSprite(headerNode, "UI/tower_head.png", Vec2(0.5f, 0.5f), barPos + Vec2(65, -26),
-                              zOrderBackground + 5);
+    Sprite* plate =
+        addSprite(headerNode, "UI/tower_head.png", Vec2(0.5f, 0.5f), barPos + Vec2(65, -26), zOrderBackground + 5);
     Sprite* floorSign = addSprite(headerNode, "UI/number/number_tower_head_f.png", Vec2(1, 0),
                                   plate->getPosition() + Vec2(175, -15), zOrderObject);
     towerFloorsLabel = addDigits(headerNode, "000", "UI/number/number_tower_head_small.png", 16, 20, Vec2(1, 0),
                                  leftOf(floorSign), zOrderObject);
     towerFloorsLabel->setString(StringUtils::format("%d", towerFloors[gameData->currTower]));
-    Sprite* slash = addSprite(headerNode, "UI/number/number_tower_head_slash.png", Vec2(1, 0),
-                              leftOf(towerFloorsLabel), zOrderObject);
-    topFloorLabel = addDigits(headerNode, "000", "UI/number/number_tower_head.png", 22, 28, Vec2(1, 0),
-                              leftOf(slash), zOrderObject);
+    Sprite* slash = addSprite(headerNode, "UI/number/number_tower_head_slash.png", Vec2(1, 0), leftOf(towerFloorsLabel),
+                              zOrderObject);
+    topFloorLabel = addDigits(headerNode, "000", "UI/number/number_tower_head.png", 22, 28, Vec2(1, 0), leftOf(slash),
+                              zOrderObject);
     topFloorLabel->setString(StringUtils::format("%d", gameData->currTopFloor));
 
-    Sprite* coinIcon = addSprite(headerNode, "UI/coin_head.png", Vec2::ZERO, barPos + Vec2(-310, -42),
-                                 zOrderBackground + 5);
+    Sprite* coinIcon =
+        addSprite(headerNode, "UI/coin_head.png", Vec2::ZERO, barPos + Vec2(-310, -42), zOrderBackground + 5);
     for (int i = 0; i < 2; ++i)
         coinDigitLabels[i] = addDigits(headerNode, "0000", "UI/number/number_coin_head.png", 24, 32, Vec2::ZERO,
                                        Vec2::ZERO, zOrderObject);
     coinDigitLabels[0]->setPosition(coinIcon->getPosition() + Vec2(coinIcon->getContentSize().width + 10, 0));
     for (int i = 0; i < 2; ++i)
-        coinUnitSprites[i] = addSprite(headerNode, "UI/number/JP/number_coin_head_digit_00.png", Vec2::ZERO,
-                                       Vec2::ZERO, zOrderObject);
+        coinUnitSprites[i] =
+            addSprite(headerNode, "UI/number/JP/number_coin_head_digit_00.png", Vec2::ZERO, Vec2::ZERO, zOrderObject);
     coinSuffixSprite = addSprite(headerNode, "UI/number/number_head_g.png", Vec2::ZERO, Vec2::ZERO, zOrderObject);
 
-    Sprite* heroPlate = addSprite(headerNode, "UI/bg_hero_head.png", Vec2(0, 1), barPos + Vec2(-320, -50),
-                                  zOrderBackground + 5);
+    Sprite* heroPlate =
+        addSprite(headerNode, "UI/bg_hero_head.png", Vec2(0, 1), barPos + Vec2(-320, -50), zOrderBackground + 5);
     Label* heroName = Label::createWithTTF(heroNames[gameData->topTower], kGameFont, 27);
     heroName->setAnchorPoint(Vec2(0, 0.5f));
     heroName->setPosition(heroPlate->getPosition() + Vec2(80, -32));
     headerNode->addChild(heroName, zOrderObject);
     const Size plateSize = heroPlate->getContentSize();
-    heroCapLabel = addDigits(headerNode, "000", "UI/number/number_tower_head.png", 22, 28, Vec2(1, 0),
-                             heroPlate->getPosition() + Vec2(plateSize.width - 10, 10 - plateSize.height),
-                             zOrderObject);
-    heroSlashSprite = addSprite(headerNode, "UI/number/number_tower_head_slash.png", Vec2(1, 0),
-                                leftOf(heroCapLabel), zOrderObject);
+    heroCapLabel =
+        addDigits(headerNode, "000", "UI/number/number_tower_head.png", 22, 28, Vec2(1, 0),
+                  heroPlate->getPosition() + Vec2(plateSize.width - 10, 10 - plateSize.height), zOrderObject);
+    heroSlashSprite =
+        addSprite(headerNode, "UI/number/number_tower_head_slash.png", Vec2(1, 0), leftOf(heroCapLabel), zOrderObject);
     heroCountLabel = addDigits(headerNode, "000", "UI/number/number_tower_head.png", 22, 28, Vec2(1, 0),
                                leftOf(heroSlashSprite), zOrderObject);
 
@@ -131,21 +131,20 @@ void GameScene::createHeader()
     for (int i = 0; i < summonCount; ++i) {
         MenuItemImage* button = addButton(
             headerMenu, StringUtils::format("UI/btn_summon_%02d_off.png", i),
-            StringUtils::format("UI/btn_summon_%02d_on.png", i),
-            [this, i](Ref* sender) { onSummonButton(sender, i); }, barPos + Vec2(rowRight - 72 * i, -50));
+            StringUtils::format("UI/btn_summon_%02d_on.png", i), [this, i](Ref* sender) { onSummonButton(sender, i); },
+            barPos + Vec2(rowRight - 72 * i, -50));
         button->setAnchorPoint(Vec2(1, 1));
         button->setVisible(false);
         summonButtons[i] = button;
-        summonLockSprites[i] = addSprite(headerNode, StringUtils::format("UI/btn_summon_%02d_lock.png", i),
-                                         Vec2(1, 1), button->getPosition(), zOrderUI);
-        summonActiveSprites[i] = addSprite(headerNode, StringUtils::format("UI/btn_summon_%02d_on.png", i),
-                                           Vec2(1, 1), button->getPosition(), zOrderUI);
+        summonLockSprites[i] = addSprite(headerNode, StringUtils::format("UI/btn_summon_%02d_lock.png", i), Vec2(1, 1),
+                                         button->getPosition(), zOrderUI);
+        summonActiveSprites[i] = addSprite(headerNode, StringUtils::format("UI/btn_summon_%02d_on.png", i), Vec2(1, 1),
+                                           button->getPosition(), zOrderUI);
         summonActiveSprites[i]->setVisible(false);
         const Size buttonSize = button->getContentSize();
-        summonTimerLabels[i] = addDigits(headerNode, "0000", "UI/number/number_summon_gray.png",
-                                         summonTimerCellWidth, summonTimerCellHeight, Vec2(0.5f, 0),
-                                         button->getPosition() + Vec2(-buttonSize.width / 2, 8 - buttonSize.height),
-                                         zOrderUI + 10);
+        summonTimerLabels[i] = addDigits(
+            headerNode, "0000", "UI/number/number_summon_gray.png", summonTimerCellWidth, summonTimerCellHeight,
+            Vec2(0.5f, 0), button->getPosition() + Vec2(-buttonSize.width / 2, 8 - buttonSize.height), zOrderUI + 10);
         summonTimerLabels[i]->setString("00:00");
         summonTimerLabels[i]->setVisible(false);
     }
@@ -161,8 +160,7 @@ void GameScene::createItemPanel()
 
     // Hidden until the list is opened: decoded after the first frame rather than before it.
     Director::getInstance()->getTextureCache()->prepareImage("UI/bg_itemlist.png");
-    Sprite* background = addSprite(itemPanel, "UI/bg_itemlist.png", Vec2(0.5f, 0.5f), screenCenter,
-                                   zOrderBackground);
+    Sprite* background = addSprite(itemPanel, "UI/bg_itemlist.png", Vec2(0.5f, 0.5f), screenCenter, zOrderBackground);
     const Size size = background->getContentSize();
     const Vec2 center = background->getPosition();
     addSprite(itemPanel, "UI/yyl_itemkist.png", Vec2(0.5f, 0.5f), center + Vec2(0, size.height / 2), zOrderUI);
@@ -187,8 +185,8 @@ void GameScene::createFooter()
     footerNode = Node::create();
     addChild(footerNode, zOrderUI);
 
-    Sprite* bar = addSprite(footerNode, "UI/bg_foot.png", Vec2(0.5f, 0), Vec2(center.x, panelClosedY),
-                            zOrderBackground);
+    Sprite* bar =
+        addSprite(footerNode, "UI/bg_foot.png", Vec2(0.5f, 0), Vec2(center.x, panelClosedY), zOrderBackground);
     Sprite* band = addSprite(footerNode, "UI/black.png", Vec2(0.5f, 0), Vec2(center.x, 0), zOrderUI + 100);
     band->setScale(screenTopRight.x, 100);
 
@@ -202,17 +200,17 @@ void GameScene::createFooter()
     statusButtonMenu = addMenu(footerNode, zOrderUI);
     statusButton = addButton(statusButtonMenu, "UI/btn_status_off.png", "UI/btn_status_on.png",
                              CC_CALLBACK_1(GameScene::onStatusButton, this), Vec2(center.x + 210, buttonY));
-    statusButtonLit = addSprite(footerNode, "UI/btn_status_on.png", Vec2(0.5f, 0.5f), statusButton->getPosition(),
-                                zOrderUI + 10);
+    statusButtonLit =
+        addSprite(footerNode, "UI/btn_status_on.png", Vec2(0.5f, 0.5f), statusButton->getPosition(), zOrderUI + 10);
     statusButtonLit->setVisible(false);
 
     createPartyPanel();
     createMagicPanel();
 
     closeButtonMenu = addMenu(this, zOrderUI);
-    closeButton = addButton(closeButtonMenu, "UI/btn_close_off.png", "UI/btn_close_on.png",
-                            CC_CALLBACK_1(GameScene::onCloseButton, this),
-                            Vec2(center.x + 260, bar->getContentSize().height));
+    closeButton =
+        addButton(closeButtonMenu, "UI/btn_close_off.png", "UI/btn_close_on.png",
+                  CC_CALLBACK_1(GameScene::onCloseButton, this), Vec2(center.x + 260, bar->getContentSize().height));
     closeButton->setVisible(false);
 
     statusNode = StatusNode::create();
@@ -227,8 +225,7 @@ void dressPanel(Node* panel, Node* footer, const std::string& tabImage, float ta
     panel->setPosition(Vec2(0, GameScene::panelClosedY));
     panel->setVisible(false);
     footer->addChild(panel, zOrderUI - 5);
-    Sprite* background = addSprite(panel, "UI/bg_foot.png", Vec2(0.5f, 0), Vec2(screenCenter.x, 0),
-                                   zOrderBackground);
+    Sprite* background = addSprite(panel, "UI/bg_foot.png", Vec2(0.5f, 0), Vec2(screenCenter.x, 0), zOrderBackground);
     const float height = background->getContentSize().height;
     panel->setContentSize(Size(screenTopRight.x, height));
     addSprite(panel, tabImage, Vec2(0.5f, 0.5f), Vec2(tabX, height + 5), zOrderUI);
@@ -242,7 +239,7 @@ extension::ScrollView* makePanelList(extension::ScrollViewDelegate* delegate)
     return view;
 }
 
-} // namespace
+}  // namespace
 
 void GameScene::createPartyPanel()
 {
@@ -304,16 +301,16 @@ void GameScene::createGainDialog()
     gainDialog = Node::create();
     gainDialog->setVisible(false);
     addChild(gainDialog, zOrderUI + 1000);
-    Sprite* background = addSprite(gainDialog, "UI/bg_status_01.png", Vec2(0.5f, 0.5f),
-                                   screenCenter + Vec2(0, 100), zOrderBackground);
+    Sprite* background =
+        addSprite(gainDialog, "UI/bg_status_01.png", Vec2(0.5f, 0.5f), screenCenter + Vec2(0, 100), zOrderBackground);
     Menu* menu = addMenu(gainDialog, zOrderUI);
     addButton(menu, "UI/btn_ok_off.png", "UI/btn_ok_on.png", CC_CALLBACK_1(GameScene::onGainDialogOk, this),
               background->getPosition() + Vec2(0, -50));
     for (int i = 0; i < 2; ++i) {
         gainDigitLabels[i] = addDigits(gainDialog, "0000", "UI/number/number_coin_shop.png", 16, 20, Vec2::ZERO,
                                        Vec2::ZERO, zOrderObject);
-        gainUnitSprites[i] = addSprite(gainDialog, "UI/number/JP/number_shop_digit_00.png", Vec2::ZERO,
-                                       Vec2::ZERO, zOrderObject);
+        gainUnitSprites[i] =
+            addSprite(gainDialog, "UI/number/JP/number_shop_digit_00.png", Vec2::ZERO, Vec2::ZERO, zOrderObject);
     }
     gainSuffixSprite = addSprite(gainDialog, "UI/number/number_shop_g.png", Vec2::ZERO, Vec2::ZERO, zOrderObject);
     gainDigitLabels[0]->setPosition(background->getPosition() + Vec2(-190, 40));

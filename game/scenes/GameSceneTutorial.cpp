@@ -21,7 +21,7 @@ constexpr float tutorialDrop = 300;
 // The step whose index is saved, so a restart resumes at the level-up lesson.
 constexpr int savedTutorialStep = 3;
 
-} // namespace
+}  // namespace
 
 void GameScene::initTutorial()
 {
@@ -62,8 +62,8 @@ void GameScene::nextTutorialStep()
     gameData->tuIndex += 1;
     const float cx = screenCenter.x;
     auto nextAfter = [this](float seconds) {
-        runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create([this] { nextTutorialStep(); }),
-                                   nullptr));
+        runAction(
+            Sequence::create(DelayTime::create(seconds), CallFunc::create([this] { nextTutorialStep(); }), nullptr));
     };
     auto pointHandAt = [this](float delay, float move, const Vec2& target) {
         tutorialHand->stopAllActions();
@@ -77,9 +77,7 @@ void GameScene::nextTutorialStep()
         showTutorialMessage(tutorialFirstTapLine, true, 0.7f, 2.0f, 0.5f, cx + 150, 497);
         nextAfter(4);
         break;
-    case 1:
-        touchListener->setEnabled(true);
-        break;
+    case 1: touchListener->setEnabled(true); break;
     case 2:
         touchListener->setEnabled(false);
         tutorialHand->setPosition(Vec2(cx - 200, -60));
@@ -93,17 +91,13 @@ void GameScene::nextTutorialStep()
         showTutorialMessage(tutorialLevelUpLine, false, 0.7f, 2.0f, 0.3f, cx - 200, 135);
         nextAfter(4);
         break;
-    case 5:
-        partyButtonMenu->setEnabled(true);
-        break;
+    case 5: partyButtonMenu->setEnabled(true); break;
     case 6:
         // Towards the hero's level-up button.
         pointHandAt(0.8f, 0.6f, Vec2(cx + 200, 410));
         nextAfter(0.9f);
         break;
-    case 7:
-        touchListener->setEnabled(true);
-        break;
+    case 7: touchListener->setEnabled(true); break;
     case 8:
         touchListener->setEnabled(false);
         // Towards the close button.
@@ -113,16 +107,13 @@ void GameScene::nextTutorialStep()
         gameData->tuFinished = true;
         DataManager::saveData(TU_FINISHED_KEY, true);
         break;
-    case 9:
-        closeButtonMenu->setEnabled(true);
-        break;
+    case 9: closeButtonMenu->setEnabled(true); break;
     case 10:
         tutorialHand->setVisible(false);
         setInputEnabled(true);
         advertisementManager->setBannerAdsEnabled(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -133,9 +124,8 @@ void GameScene::showTutorialMessage(const std::string& text, bool autoHide, floa
     tutorialCaption->runAction(Sequence::create(DelayTime::create(delay), Show::create(), nullptr));
     tutorialPanel->runAction(MoveBy::create(delay, Vec2(0, tutorialDrop)));
     if (autoHide)
-        tutorialPanel->runAction(Sequence::create(DelayTime::create(delay + hold),
-                                                  CallFunc::create([this, delay] { hideTutorialMessage(delay); }),
-                                                  nullptr));
+        tutorialPanel->runAction(Sequence::create(
+            DelayTime::create(delay + hold), CallFunc::create([this, delay] { hideTutorialMessage(delay); }), nullptr));
     tutorialHand->stopAllActions();
     tutorialHand->setTexture(handPicture);
     tutorialHand->runAction(Sequence::create(MoveBy::create(0.7f, Vec2(0, tutorialDrop)), Show::create(),

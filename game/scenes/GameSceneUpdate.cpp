@@ -42,7 +42,7 @@ void showWebViewAd(int frame, bool shown)
         CommonFunction::getInstance()->hideWebViewAds(frame);
 }
 
-} // namespace
+}  // namespace
 
 void GameScene::update(float dt)
 {
@@ -93,8 +93,8 @@ void GameScene::placeWebViewAds()
     const float partyButtonMiddle = partyButton->getPositionY() + partyButton->getContentSize().height / 2;
     const bool overlayOpen = partyPanel->isVisible() || magicPanel->isVisible() || statusNode->isVisible() ||
                              movieAdsDialog->isVisible() || itemPanel->isVisible() || gainDialog->isVisible();
-    showWebViewAd(floorAdFrame, entryFinished && floorAdY - floorAdDrop > partyButtonMiddle && !overlayOpen &&
-                                    gameData->tuFinished);
+    showWebViewAd(floorAdFrame,
+                  entryFinished && floorAdY - floorAdDrop > partyButtonMiddle && !overlayOpen && gameData->tuFinished);
 
     bridge->setWebViewAdsPosition(statusAdFrame, cx, screenCenter.y + 250);
     showWebViewAd(statusAdFrame, statusNode->isVisible());
@@ -233,8 +233,7 @@ void GameScene::updateHeader()
     const HugeNumber& coins = gameData->currCoin;
     const int top = coins.topLimbIndex();
     if (changes(headerShown.coinParts, {top, coins.limbAt(top), coins.limbAt(top - 1)}))
-        GameData::setNumberDisplay(coinDigitLabels, coinUnitSprites, coinDigitPrefix, 2, coins, true,
-                                   coinSuffixSprite);
+        GameData::setNumberDisplay(coinDigitLabels, coinUnitSprites, coinDigitPrefix, 2, coins, true, coinSuffixSprite);
     const bool capChanged = changes(headerShown.heroCap, gameData->heroCap);
     if (capChanged) {
         heroCapLabel->setString(StringUtils::format("%d", gameData->heroCap));
@@ -253,7 +252,7 @@ Vec2 movieButtonRest(const Sprite* button)
     return Vec2(screenCenter.x - 230, screenTopRight.y + button->getContentSize().height / 2);
 }
 
-} // namespace
+}  // namespace
 
 void GameScene::showMovieButton()
 {

@@ -36,7 +36,7 @@ MenuItemImage* makeButton(const std::string& offImage, const std::string& onImag
     return item;
 }
 
-} // namespace
+}  // namespace
 
 MovieAdsDialog* MovieAdsDialog::create(GameScene* scene)
 {
@@ -85,9 +85,8 @@ void MovieAdsDialog::createOfferPanel()
     offerPanel->setVisible(false);
     addChild(offerPanel, zOrderObject);
     Sprite* title = addSprite(offerPanel, "MovieAds/txt_movie.png", center + Vec2(0, 140), zOrderBackground);
-    Label* text = Label::createWithTTF(
-        StringUtils::format(movieOfferFormat, heroNames[gameData->topTower].c_str()),
-        kGameFont, 20);
+    Label* text = Label::createWithTTF(StringUtils::format(movieOfferFormat, heroNames[gameData->topTower].c_str()),
+                                       kGameFont, 20);
     text->setColor(Color3B::WHITE);
     text->setAnchorPoint(Vec2(0, 0.5f));
     text->setPosition(title->getPosition() + Vec2(-70, 5));
@@ -113,10 +112,10 @@ void MovieAdsDialog::createRoulettePanel()
     addSprite(roulettePanel, "MovieAds/txt_movie_prize.png", center + Vec2(0, 140), zOrderBackground);
     for (int i = 0; i < prizeCount; ++i) {
         const Vec2 place = center + Vec2(prizeSpacing * static_cast<float>(i - 1), 0);
-        litImages[i] = addSprite(roulettePanel, StringUtils::format("MovieAds/prize_%02d_light.png", i), place,
-                                 zOrderObject + 5);
-        darkImages[i] = addSprite(roulettePanel, StringUtils::format("MovieAds/prize_%02d_dark.png", i), place,
-                                  zOrderObject);
+        litImages[i] =
+            addSprite(roulettePanel, StringUtils::format("MovieAds/prize_%02d_light.png", i), place, zOrderObject + 5);
+        darkImages[i] =
+            addSprite(roulettePanel, StringUtils::format("MovieAds/prize_%02d_dark.png", i), place, zOrderObject);
     }
     Menu* menu = Menu::create(makeButton("MovieAds/btn_stop_off.png", "MovieAds/btn_stop_on.png",
                                          CC_CALLBACK_1(MovieAdsDialog::onStopButton, this), center + Vec2(0, -140)),

@@ -36,7 +36,7 @@ CustomLabel* createStoryLabel(int fontSize, float lineSpacing)
     return label;
 }
 
-} // namespace
+}  // namespace
 
 Scene* OpeningScene::createScene()
 {
@@ -82,8 +82,8 @@ void OpeningScene::createStage()
 {
     firstBackground = addSprite(this, "Opening/bg_op_01.png", screenCenter, zOrderBackground);
     firstBackground->setOpacity(0);
-    secondBackground = addSprite(this, "Opening/bg_op_02.png", Vec2(screenCenter.x, screenTopRight.y),
-                                 zOrderBackground + 5);
+    secondBackground =
+        addSprite(this, "Opening/bg_op_02.png", Vec2(screenCenter.x, screenTopRight.y), zOrderBackground + 5);
     secondBackground->setScale(768 / secondBackground->getContentSize().width);
     secondBackground->setAnchorPoint(Vec2(0.5f, 0));
     createHero();
@@ -153,8 +153,8 @@ void OpeningScene::onEnterTransitionDidFinish()
     Layer::onEnterTransitionDidFinish();
     firstBackground->runAction(FadeIn::create(1.5f));
     hero->runAction(FadeIn::create(1.2f));
-    hero->runAction(Sequence::create(MoveBy::create(2, Vec2(0, -100)),
-                                     CallFunc::create([this] { onHeroArrived(); }), nullptr));
+    hero->runAction(
+        Sequence::create(MoveBy::create(2, Vec2(0, -100)), CallFunc::create([this] { onHeroArrived(); }), nullptr));
     AudioManager::playBGM("sounds/SC-6240.mp3");
 }
 
@@ -166,8 +166,8 @@ void OpeningScene::onExitTransitionDidStart()
 
 void OpeningScene::waitThen(float seconds, void (OpeningScene::*step)())
 {
-    runAction(Sequence::create(DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); }),
-                               nullptr));
+    runAction(
+        Sequence::create(DelayTime::create(seconds), CallFunc::create([this, step] { (this->*step)(); }), nullptr));
 }
 
 void OpeningScene::heroPlays(Animation* animation)
@@ -211,8 +211,7 @@ void OpeningScene::showNextTalk()
         bubble->setVisible(true);
         bubbleLabel->setVisible(true);
         break;
-    default:
-        break;
+    default: break;
     }
     ++talkIndex;
     waitThen(lineSeconds, &OpeningScene::showNextTalk);
@@ -230,11 +229,11 @@ void OpeningScene::jumpOut()
     AudioManager::playBGM("sounds/S082-76.mp3");
     hero->setTexture("Opening/00_jump_01.png");
     hero->runAction(Sequence::create(MoveBy::create(0.2f, Vec2(0, 250)), Repeat::create(shakeAction->clone(), 24),
-                                     MoveBy::create(0.5f, Vec2(0, -160)),
-                                     CallFunc::create([this] { onLanded(); }), nullptr));
+                                     MoveBy::create(0.5f, Vec2(0, -160)), CallFunc::create([this] { onLanded(); }),
+                                     nullptr));
     const float sweptHeight = secondBackground->getContentSize().height * secondBackground->getScaleY();
-    secondBackground->runAction(Sequence::create(
-        DelayTime::create(0.8f), MoveTo::create(1, Vec2(screenCenter.x, -sweptHeight)), nullptr));
+    secondBackground->runAction(
+        Sequence::create(DelayTime::create(0.8f), MoveTo::create(1, Vec2(screenCenter.x, -sweptHeight)), nullptr));
     whiteFlash->runAction(
         Sequence::create(DelayTime::create(2.5f), FadeIn::create(0.5f), FadeOut::create(0.5f), nullptr));
     towerMap->runAction(Sequence::create(DelayTime::create(3), Show::create(), nullptr));
@@ -257,8 +256,7 @@ void OpeningScene::showNextNarration()
 {
     if (narrationIndex >= narrationLineCount) {
         narrationDone = true;
-        godTalkWindow->runAction(
-            MoveTo::create(0.5f, Vec2(screenCenter.x, -godTalkWindow->getContentSize().height)));
+        godTalkWindow->runAction(MoveTo::create(0.5f, Vec2(screenCenter.x, -godTalkWindow->getContentSize().height)));
         narrationLabel->setVisible(false);
         waitThen(1, &OpeningScene::walkDown);
         return;

@@ -29,7 +29,7 @@ constexpr float streetOffsets[lastTower] = {-20, -60, -60, -50};
 constexpr float walkStep = 70;
 constexpr float walkStepSeconds = 0.3f;
 
-} // namespace
+}  // namespace
 
 Scene* SelectScene::createScene()
 {
@@ -110,8 +110,7 @@ void SelectScene::addTower(Node* mapContainer, int tower)
 
     Sprite* plate = Sprite::create("Select/frame_tower_name.png");
     const float plateHeight = plate->getContentSize().height;
-    plate->setPosition(button->getPosition() +
-                       Vec2(-5, button->getContentSize().height + plateHeight * 0.5f - 5));
+    plate->setPosition(button->getPosition() + Vec2(-5, button->getContentSize().height + plateHeight * 0.5f - 5));
     mapContainer->addChild(plate, zOrderUI + 20);
     namePlateTops[tower] = plate->getBoundingBox().getMaxY();
     Label* name = Label::createWithTTF("", kGameFont, 23);
@@ -120,7 +119,8 @@ void SelectScene::addTower(Node* mapContainer, int tower)
     mapContainer->addChild(name, zOrderUI + 30);
     name->setString(tower > cleared ? "?????" : towerNames[tower]);
     if (tower < cleared) {
-        Sprite* mark = addSprite(mapContainer, "Select/txt_clear.png", plate->getPosition() + Vec2(40, 25), zOrderUI + 40);
+        Sprite* mark =
+            addSprite(mapContainer, "Select/txt_clear.png", plate->getPosition() + Vec2(40, 25), zOrderUI + 40);
         namePlateTops[tower] = std::max(namePlateTops[tower], mark->getBoundingBox().getMaxY());
     }
 }

@@ -22,4 +22,4 @@ Animation* createHeroWalk(const char* pattern, int firstFrame, float frameSecond
     return animation;
 }
 
-} // namespace towerMap
+}  // namespace towerMap

@@ -30,4 +30,4 @@ cocos2d::Sprite* createBackground(float centerX);
  */
 cocos2d::Animation* createHeroWalk(const char* pattern, int firstFrame, float frameSeconds);
 
-} // namespace towerMap
+}  // namespace towerMap

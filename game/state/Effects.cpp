@@ -5,27 +5,30 @@
 namespace {
 
 // A bonus built in double precision, single after each term.
-float addTerm(float factor, double term) { return static_cast<float>(factor + term); }
+float addTerm(float factor, double term)
+{
+    return static_cast<float>(factor + term);
+}
 
 // Per-level share of each item with a percentage effect; 0 for the items whose
 // effect is a count (seconds, heroes) or a fixed step.
 constexpr double itemRates[itemCount] = {
-    0.5,   // Attack
-    0.3,   // HitPoints
-    0,     // SuperHeroChance: 5 points a level
-    0.02,  // CompanionFrequency
-    0.03,  // Speed
-    0.05,  // SummonRecovery
-    0.1,   // SuperHeroHitPoints
-    0.05,  // MonsterAttackCut
-    0.1,   // CoinMonsterChance
-    0, 0, 0, 0, 0,  // the summons' running times, in seconds
-    0.05,  // MonsterHitPointsCut
-    0.1,   // IdleCoins
-    0,     // HeroesPerTap, in heroes
-    0.05,  // MonsterRegenDelay
+    0.5,                          // Attack
+    0.3,                          // HitPoints
+    0,                            // SuperHeroChance: 5 points a level
+    0.02,                         // CompanionFrequency
+    0.03,                         // Speed
+    0.05,                         // SummonRecovery
+    0.1,                          // SuperHeroHitPoints
+    0.05,                         // MonsterAttackCut
+    0.1,                          // CoinMonsterChance
+    0,    0,   0,    0,    0,     // the summons' running times, in seconds
+    0.05,                         // MonsterHitPointsCut
+    0.1,                          // IdleCoins
+    0,                            // HeroesPerTap, in heroes
+    0.05,                         // MonsterRegenDelay
     0.05, 0.1, 0.05, 0.05, 0.05,  // the summons' power items
-    0.05,  // CompanionDiscount
+    0.05,                         // CompanionDiscount
 };
 
 // The world works some of these shares in single precision: the rate must be
@@ -40,7 +43,10 @@ float withItemShare(float factor, int item, int itemLevel)
     return itemLevel >= 1 ? addTerm(factor, itemRates[item] * itemLevel) : factor;
 }
 
-float floatRate(Item::Index item) { return static_cast<float>(itemRates[item]); }
+float floatRate(Item::Index item)
+{
+    return static_cast<float>(itemRates[item]);
+}
 
 // A summon's effect at level L (L >= 1): first + perLevel (L - 1).
 struct LevelCurve {
@@ -64,19 +70,31 @@ constexpr float baseAttackFactor = 1.02f;
 
 }  // namespace
 
-int heroCapOfMagic(int level) { return level * 2 + 5; }
+int heroCapOfMagic(int level)
+{
+    return level * 2 + 5;
+}
 
-int savePointFloorOf(int level) { return level * 10 + 1; }
+int savePointFloorOf(int level)
+{
+    return level * 10 + 1;
+}
 
 // The save point may move to floor 10 (L + 1) + 1 once the climb is ten floors past it.
-int savePointUnlockFloor(int level) { return savePointFloorOf(level + 1) + 10; }
+int savePointUnlockFloor(int level)
+{
+    return savePointFloorOf(level + 1) + 10;
+}
 
 int superHeroChance(int magicLevel, int itemLevel)
 {
     return (magicLevel >= 1 ? magicLevel + 2 : 0) + (itemLevel >= 1 ? 5 * itemLevel : 0);
 }
 
-float coinBonus(int level) { return level >= 1 ? 0.1f + 0.02f * static_cast<float>(level - 1) : 0.0f; }
+float coinBonus(int level)
+{
+    return level >= 1 ? 0.1f + 0.02f * static_cast<float>(level - 1) : 0.0f;
+}
 
 float coinMonsterChance(int magicLevel, int itemLevel)
 {
@@ -85,9 +103,15 @@ float coinMonsterChance(int magicLevel, int itemLevel)
     return static_cast<float>(magic * item);
 }
 
-int criticalChanceBonus(int level) { return level == 0 ? 0 : level + 2; }
+int criticalChanceBonus(int level)
+{
+    return level == 0 ? 0 : level + 2;
+}
 
-double criticalChance(int level) { return criticalChanceBonus(level) + 1.3; }
+double criticalChance(int level)
+{
+    return criticalChanceBonus(level) + 1.3;
+}
 
 float criticalDamage(int level)
 {
@@ -123,7 +147,10 @@ float withRewardedVideoBonus(float factor, int movieAdsHeroLevel)
     return movieAdsHeroLevel >= 1 ? addTerm(factor, 0.005 * movieAdsHeroLevel) : factor;
 }
 
-float companionBondShare(int level) { return static_cast<float>((level - 1) * 0.01 + 0.02); }
+float companionBondShare(int level)
+{
+    return static_cast<float>((level - 1) * 0.01 + 0.02);
+}
 
 float magicShownValue(int magic, int level)
 {
@@ -143,18 +170,30 @@ float magicShownValue(int magic, int level)
     }
 }
 
-double itemRate(int item) { return itemRates[item]; }
+double itemRate(int item)
+{
+    return itemRates[item];
+}
 
-float superHeroHitPointsFactor(int itemLevel) { return 1 + floatRate(Item::SuperHeroHitPoints) * itemLevel; }
+float superHeroHitPointsFactor(int itemLevel)
+{
+    return 1 + floatRate(Item::SuperHeroHitPoints) * itemLevel;
+}
 
 float monsterHitPointsFactor(int itemLevel)
 {
     return 1.0f / (1.0f + floatRate(Item::MonsterHitPointsCut) * itemLevel);
 }
 
-float monsterRegenWait(int itemLevel) { return 3 * (1 + floatRate(Item::MonsterRegenDelay) * itemLevel); }
+float monsterRegenWait(int itemLevel)
+{
+    return 3 * (1 + floatRate(Item::MonsterRegenDelay) * itemLevel);
+}
 
-int heroesPerTap(int itemLevel) { return 1 + itemLevel; }
+int heroesPerTap(int itemLevel)
+{
+    return 1 + itemLevel;
+}
 
 float companionPriceFactor(int itemLevel)
 {
@@ -167,7 +206,10 @@ float summonCooldown(float baseSeconds, int itemLevel)
     return baseSeconds * (1.0f / speedUp);
 }
 
-float summonRunTime(int itemLevel) { return 30.0f + static_cast<float>(itemLevel); }
+float summonRunTime(int itemLevel)
+{
+    return 30.0f + static_cast<float>(itemLevel);
+}
 
 float summonPower(int summon, int itemLevel)
 {
@@ -179,21 +221,30 @@ float companionRushPace(int level, int itemLevel)
     return companionRushPaceCurve.oneAnd(level) * summonPower(Summon::CompanionRush, itemLevel);
 }
 
-float companionRushPaceShare(int level) { return companionRushPaceCurve.share(level); }
+float companionRushPaceShare(int level)
+{
+    return companionRushPaceCurve.share(level);
+}
 
 float companionRushIntervalFactor(int level, int itemLevel)
 {
     return 1 + companionRushIntervalShare(level) * summonPower(Summon::CompanionRush, itemLevel);
 }
 
-float companionRushIntervalShare(int level) { return companionRushIntervalCurve.share(level); }
+float companionRushIntervalShare(int level)
+{
+    return companionRushIntervalCurve.share(level);
+}
 
 float coinRushFactor(int level, int itemLevel)
 {
     return summonPower(Summon::CoinRush, itemLevel) * coinRushCurve.oneAnd(level);
 }
 
-float coinRushShare(int level) { return coinRushCurve.share(level); }
+float coinRushShare(int level)
+{
+    return coinRushCurve.share(level);
+}
 
 float topFloorLiftChance(int level, int itemLevel)
 {
@@ -206,7 +257,10 @@ float heroSwarmExtraHeroes(int level, int itemLevel)
     return static_cast<float>(wyverns * (1 + itemRates[Item::HeroSwarmPower] * itemLevel));
 }
 
-float heroSwarmShownHeroes(int level) { return static_cast<float>(level + 49); }
+float heroSwarmShownHeroes(int level)
+{
+    return static_cast<float>(level + 49);
+}
 
 float heroSwarmRate(int level, int itemLevel)
 {
@@ -218,6 +272,12 @@ float attackShieldDivisor(int level, int itemLevel)
     return summonPower(Summon::AttackShield, itemLevel) * attackShieldCurve.oneAnd(level);
 }
 
-float attackShieldShare(int level) { return attackShieldCurve.share(level); }
+float attackShieldShare(int level)
+{
+    return attackShieldCurve.share(level);
+}
 
-float monsterAttackCut(int itemLevel) { return floatRate(Item::MonsterAttackCut) * static_cast<float>(itemLevel); }
+float monsterAttackCut(int itemLevel)
+{
+    return floatRate(Item::MonsterAttackCut) * static_cast<float>(itemLevel);
+}

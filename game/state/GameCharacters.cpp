@@ -25,7 +25,7 @@ void addCharacters(std::set<char32_t>& characters, const std::string& text)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> compiledInTexts()
 {

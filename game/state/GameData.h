@@ -17,13 +17,14 @@ namespace cocos2d {
 class LabelAtlas;
 class Node;
 class Sprite;
-}
+}  // namespace cocos2d
 
 // The one game-state object: every saved value of the player's progress, the
 // stats and prices derived from them, the coins earned while away, the run-time
 // flags shared by the tower and the play scene, and the platform objects made
 // at launch. Owned by the game application for the life of the process.
-class GameData {
+class GameData
+{
 public:
     // Stored levels above this are taken as this: no honest game gets near it,
     // and it keeps a damaged store from stalling the rebuild of the stats.

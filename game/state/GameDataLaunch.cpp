@@ -33,7 +33,7 @@ const AdFrame kAdFrames[] = {
     {"/ad/ios/zephyrgap/ad_shop.php", 558, 150},
 };
 
-} // namespace
+}  // namespace
 
 void GameData::init()
 {

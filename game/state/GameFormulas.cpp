@@ -28,28 +28,34 @@ float attackBonus(const int* magicLv, const int* itemLv)
 
 }  // namespace
 
-
-void GameData::recalculate() {
+void GameData::recalculate()
+{
     updateArmyStats();
     updateSavePointFloor();
     updateHeroCap();
-    for (int i = 0; i < magicCount; ++i) updateMagicPrice(i);
-    for (int i = 0; i < summonCount; ++i) updateSummonPrice(i);
+    for (int i = 0; i < magicCount; ++i)
+        updateMagicPrice(i);
+    for (int i = 0; i < summonCount; ++i)
+        updateSummonPrice(i);
 }
 
-void GameData::updateArmyStats() {
+void GameData::updateArmyStats()
+{
     updateHeroStats();
-    for (int j = 0; j < jobCount; ++j) updateSoldierStats(j);
+    for (int j = 0; j < jobCount; ++j)
+        updateSoldierStats(j);
 }
 
-void GameData::updateHeroStats() {
+void GameData::updateHeroStats()
+{
     heroHP = calcHeroHP(heroLv);
     heroAttack = calcHeroAttack(heroLv);
     heroLvUpCost = calcHeroLvUpCost(heroLv);
     heroSpeed = calcHeroSpeed(heroLv);
 }
 
-void GameData::updateSoldierStats(int job) {
+void GameData::updateSoldierStats(int job)
+{
     soldierHP[job] = calcSoldierHP(job, soldierLv[job]);
     soldierAttack[job] = calcSoldierAttack(job, soldierLv[job]);
     soldierCost[job] = calcSoldierCost(job, soldierLv[job]);
@@ -57,59 +63,72 @@ void GameData::updateSoldierStats(int job) {
     soldierInterval[job] = calcSoldierInterval(job, soldierLv[job]);
 }
 
-HugeNumber GameData::calcHeroHP(int level) {
+HugeNumber GameData::calcHeroHP(int level)
+{
     level = std::max(level, 1);
-    if (level < heroTableTop) return HugeNumber(heroHPTable[level - 1]);
+    if (level < heroTableTop)
+        return HugeNumber(heroHPTable[level - 1]);
     const float f = withRewardedVideoBonus(hpBonus(magicLv, itemLv), movieAdsHeroLv);
     return chains().heroHP.valueAt(level) * f;
 }
 
-HugeNumber GameData::calcHeroAttack(int level) {
+HugeNumber GameData::calcHeroAttack(int level)
+{
     level = std::max(level, 1);
-    if (level < heroTableTop) return HugeNumber(heroAttackTable[level - 1]);
+    if (level < heroTableTop)
+        return HugeNumber(heroAttackTable[level - 1]);
     const float f = withRewardedVideoBonus(attackBonus(magicLv, itemLv), movieAdsHeroLv);
     HugeNumber attack = chains().heroAttack.valueAt(level) * f;
     if (magicLv[Magic::CompanionBond] >= 1) {
         // The companions' bond: a share of every recruited job's attack.
         HugeNumber sum;
         for (int j = 0; j < jobCount; ++j) {
-            if (soldierLv[j] >= 1) sum += calcSoldierAttack(j, soldierLv[j]);
+            if (soldierLv[j] >= 1)
+                sum += calcSoldierAttack(j, soldierLv[j]);
         }
         attack += sum * companionBondShare(magicLv[Magic::CompanionBond]);
     }
     return attack;
 }
 
-HugeNumber GameData::calcHeroLvUpCost(int level) {
+HugeNumber GameData::calcHeroLvUpCost(int level)
+{
     level = std::max(level, 1);
-    if (level < heroTableTop) return HugeNumber(heroBaseCost[level - 1]);
+    if (level < heroTableTop)
+        return HugeNumber(heroBaseCost[level - 1]);
     return chains().heroCost.valueAt(level);
 }
 
-float GameData::calcHeroSpeed(int level) {
+float GameData::calcHeroSpeed(int level)
+{
     const float base = level < 250 ? static_cast<float>(1 + 0.01 * ((level - 10) / 12)) : 1.2f;
     return base * speedBonus(magicLv, itemLv);
 }
 
-HugeNumber GameData::calcSoldierHP(int job, int level) {
+HugeNumber GameData::calcSoldierHP(int job, int level)
+{
     return chains().jobHP[job].valueAt(level) * hpBonus(magicLv, itemLv);
 }
 
-HugeNumber GameData::calcSoldierAttack(int job, int level) {
+HugeNumber GameData::calcSoldierAttack(int job, int level)
+{
     return chains().jobAttack[job].valueAt(level) * attackBonus(magicLv, itemLv);
 }
 
-HugeNumber GameData::calcSoldierCost(int job, int level) {
+HugeNumber GameData::calcSoldierCost(int job, int level)
+{
     return chains().jobCost[job].valueAt(level) * companionPriceFactor(itemLv[Item::CompanionDiscount]);
 }
 
-float GameData::calcSoldierSpeed(int job, int level) {
+float GameData::calcSoldierSpeed(int job, int level)
+{
     const double step = level < 250 ? 0.01 * ((level - 10) / 12) : 0.2;
     const float base = static_cast<float>(soldierBaseSpeed[job] + step);
     return base * speedBonus(magicLv, itemLv);
 }
 
-float GameData::calcSoldierInterval(int job, int level) {
+float GameData::calcSoldierInterval(int job, int level)
+{
     const float h = companionFrequencyFactor(magicLv[Magic::CompanionFrequency], itemLv[Item::CompanionFrequency]);
     // The cut at level 250 is a drop: 2.3 s off at level 249, 1.2 s from 250 on.
     const double shortening = level < 250 ? 0.1 * ((level - 10) / 10) : 1.2;
@@ -117,9 +136,13 @@ float GameData::calcSoldierInterval(int job, int level) {
     return (1.0f / h) * base;
 }
 
-void GameData::updateSavePointFloor() { savePointFloor = savePointFloorOf(magicLv[Magic::SavePoint]); }
+void GameData::updateSavePointFloor()
+{
+    savePointFloor = savePointFloorOf(magicLv[Magic::SavePoint]);
+}
 
-void GameData::updateHeroCap() {
+void GameData::updateHeroCap()
+{
     const int cap = heroCapOfMagic(magicLv[Magic::HeroCap]);
     if (summonActive[Summon::HeroSwarm] > 0) {
         const float extra = heroSwarmExtraHeroes(summonLv[Summon::HeroSwarm], itemLv[Item::HeroSwarmPower]);
@@ -129,9 +152,13 @@ void GameData::updateHeroCap() {
     }
 }
 
-void GameData::updateMagicPrice(int magic) {
+void GameData::updateMagicPrice(int magic)
+{
     // The tower reset keeps its base price whatever its level.
     magicPrice[magic] = chains().magicPrice[magic].valueAt(magic == Magic::TowerReset ? 0 : magicLv[magic]);
 }
 
-void GameData::updateSummonPrice(int summon) { summonPrice[summon] = chains().summonPrice[summon].valueAt(summonLv[summon]); }
+void GameData::updateSummonPrice(int summon)
+{
+    summonPrice[summon] = chains().summonPrice[summon].valueAt(summonLv[summon]);
+}

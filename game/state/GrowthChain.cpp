@@ -14,56 +14,63 @@ using Wide = unsigned __int128;
 constexpr Word limbBase = static_cast<Word>(HugeNumber::limbBase);
 
 // value := value * factor + addend, for small factors.
-void multiplyAdd(Word* words, int& used, Word factor, Word addend, int capacity) {
+void multiplyAdd(Word* words, int& used, Word factor, Word addend, int capacity)
+{
     Word carry = addend;
     for (int i = 0; i < used; ++i) {
         const Wide product = static_cast<Wide>(words[i]) * factor + carry;
         words[i] = static_cast<Word>(product);
         carry = static_cast<Word>(product >> 64);
     }
-    if (carry != 0 && used < capacity) words[used++] = carry;
+    if (carry != 0 && used < capacity)
+        words[used++] = carry;
 }
 
 // 10^228, the first value a huge number cannot hold.
 struct Modulus {
-    Modulus() {
+    Modulus()
+    {
         words[0] = 1;
         used = 1;
-        for (int i = 0; i < HugeNumber::limbCount; ++i) multiplyAdd(words, used, limbBase, 0, 13);
+        for (int i = 0; i < HugeNumber::limbCount; ++i)
+            multiplyAdd(words, used, limbBase, 0, 13);
     }
     Word words[13] = {};
     int used = 0;
 };
 
-const Modulus& modulus() {
+const Modulus& modulus()
+{
     static const Modulus value;
     return value;
 }
 
-bool atLeast(const Word* words, int used, const Word* other, int otherUsed) {
-    if (used != otherUsed) return used > otherUsed;
+bool atLeast(const Word* words, int used, const Word* other, int otherUsed)
+{
+    if (used != otherUsed)
+        return used > otherUsed;
     for (int i = used - 1; i >= 0; --i) {
-        if (words[i] != other[i]) return words[i] > other[i];
+        if (words[i] != other[i])
+            return words[i] > other[i];
     }
     return true;
 }
 
-void trim(const Word* words, int& used) {
-    while (used > 0 && words[used - 1] == 0) --used;
+void trim(const Word* words, int& used)
+{
+    while (used > 0 && words[used - 1] == 0)
+        --used;
 }
 
 }  // namespace
 
 GrowthChain::GrowthChain(const HugeNumber& start, int startLevel, std::function<float(int)> factorAt)
-    : _start(start),
-      _startLevel(startLevel),
-      _factorAt(std::move(factorAt)),
-      _level(startLevel),
-      _running(toBinary(start)),
-      _value(start),
-      _valueCurrent(true) {}
+    : _start(start), _startLevel(startLevel), _factorAt(std::move(factorAt)), _level(startLevel),
+      _running(toBinary(start)), _value(start), _valueCurrent(true)
+{}
 
-const HugeNumber& GrowthChain::valueAt(int level) {
+const HugeNumber& GrowthChain::valueAt(int level)
+{
     if (level < _level) {
         _level = _startLevel;
         _running = toBinary(_start);
@@ -82,7 +89,8 @@ const HugeNumber& GrowthChain::valueAt(int level) {
     return _value;
 }
 
-GrowthChain::Binary GrowthChain::toBinary(const HugeNumber& value) {
+GrowthChain::Binary GrowthChain::toBinary(const HugeNumber& value)
+{
     Binary binary{};
     for (int i = value.used - 1; i >= 0; --i) {
         multiplyAdd(binary.words, binary.used, HugeNumber::wordBase, value.words[i], Binary::capacity);
@@ -91,7 +99,8 @@ GrowthChain::Binary GrowthChain::toBinary(const HugeNumber& value) {
     return binary;
 }
 
-HugeNumber GrowthChain::toHuge(const Binary& value) {
+HugeNumber GrowthChain::toHuge(const Binary& value)
+{
     // Repeated division by 10^8 over 32-bit halves keeps every step in 64 bits;
     // two such digits make one word of the huge number.
     constexpr Word halfWordBase = limbBase * limbBase;
@@ -103,7 +112,8 @@ HugeNumber GrowthChain::toHuge(const Binary& value) {
     }
     HugeNumber result;
     int digits = 0;
-    while (count > 0 && halves[count - 1] == 0) --count;
+    while (count > 0 && halves[count - 1] == 0)
+        --count;
     while (count > 0 && digits < 2 * HugeNumber::wordCount) {
         Word rest = 0;
         for (int i = count - 1; i >= 0; --i) {
@@ -117,14 +127,17 @@ HugeNumber GrowthChain::toHuge(const Binary& value) {
             result.words[digits / 2] += rest * halfWordBase;
         }
         ++digits;
-        while (count > 0 && halves[count - 1] == 0) --count;
+        while (count > 0 && halves[count - 1] == 0)
+            --count;
     }
-    if (digits % 2 != 0) ++digits;
+    if (digits % 2 != 0)
+        ++digits;
     result.settle(digits / 2);
     return result;
 }
 
-void GrowthChain::multiply(Binary& value, float factor) {
+void GrowthChain::multiply(Binary& value, float factor)
+{
     if (!(factor > 0.0f) || std::isinf(factor)) {
         value.used = 0;
         return;
@@ -144,5 +157,6 @@ void GrowthChain::multiply(Binary& value, float factor) {
     trim(value.words, value.used);
     // Past what a huge number holds the value stays at the largest one, 10^228 - 1.
     const Modulus& top = modulus();
-    if (atLeast(value.words, value.used, top.words, top.used)) value = toBinary(HugeNumber::largest());
+    if (atLeast(value.words, value.used, top.words, top.used))
+        value = toBinary(HugeNumber::largest());
 }

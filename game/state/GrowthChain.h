@@ -10,7 +10,8 @@
 // kept, so asking for the next level costs one multiplication; a lower level
 // starts again from the start value. The results are those of a rebuild from the
 // start with HugeNumber, multiplication by multiplication.
-class GrowthChain {
+class GrowthChain
+{
 public:
     // factorAt(i) is the factor that takes the value from level i - 1 to level i.
     GrowthChain(const HugeNumber& start, int startLevel, std::function<float(int)> factorAt);

@@ -35,34 +35,40 @@ enum Index : int {
 
 namespace Item {
 enum Index : int {
-    Attack,                 // 恶魔的尾巴
-    HitPoints,              // 生命戒指
-    SuperHeroChance,        // 祈祷戒指
-    CompanionFrequency,     // 珍珠手镯
-    Speed,                  // 天马之羽
-    SummonRecovery,         // 绿之魔法书: summons come back sooner
-    SuperHeroHitPoints,     // 熏制肉
-    MonsterAttackCut,       // 发臭奶酪
-    CoinMonsterChance,      // 黄金勾玉
-    CompanionRushTime,      // 狮鹫之书: the five summons last longer, in summon order
-    CoinRushTime,           // 魔狼之书
-    TopFloorLiftTime,       // 海怪之书
-    HeroSwarmTime,          // 飞龙之书
-    AttackShieldTime,       // 奥丁之书
-    MonsterHitPointsCut,    // 可疑液体
-    IdleCoins,              // 黄金皇冠
-    HeroesPerTap,           // 女神的果实
-    MonsterRegenDelay,      // 诅咒的面具: monsters heal more slowly
-    CompanionRushPower,     // 狮鹫的果实: the five summons grow stronger, in summon order
-    CoinRushPower,          // 魔狼的果实
-    TopFloorLiftPower,      // 海怪的果实
-    HeroSwarmPower,         // 飞龙的果实
-    AttackShieldPower,      // 奥丁的果实
-    CompanionDiscount,      // 女神的皇冠: companions cost less
+    Attack,               // 恶魔的尾巴
+    HitPoints,            // 生命戒指
+    SuperHeroChance,      // 祈祷戒指
+    CompanionFrequency,   // 珍珠手镯
+    Speed,                // 天马之羽
+    SummonRecovery,       // 绿之魔法书: summons come back sooner
+    SuperHeroHitPoints,   // 熏制肉
+    MonsterAttackCut,     // 发臭奶酪
+    CoinMonsterChance,    // 黄金勾玉
+    CompanionRushTime,    // 狮鹫之书: the five summons last longer, in summon order
+    CoinRushTime,         // 魔狼之书
+    TopFloorLiftTime,     // 海怪之书
+    HeroSwarmTime,        // 飞龙之书
+    AttackShieldTime,     // 奥丁之书
+    MonsterHitPointsCut,  // 可疑液体
+    IdleCoins,            // 黄金皇冠
+    HeroesPerTap,         // 女神的果实
+    MonsterRegenDelay,    // 诅咒的面具: monsters heal more slowly
+    CompanionRushPower,   // 狮鹫的果实: the five summons grow stronger, in summon order
+    CoinRushPower,        // 魔狼的果实
+    TopFloorLiftPower,    // 海怪的果实
+    HeroSwarmPower,       // 飞龙的果实
+    AttackShieldPower,    // 奥丁的果实
+    CompanionDiscount,    // 女神的皇冠: companions cost less
 };
 
 /** The item that lengthens a summon's running time. */
-constexpr Index summonTime(int summon) { return static_cast<Index>(CompanionRushTime + summon); }
+constexpr Index summonTime(int summon)
+{
+    return static_cast<Index>(CompanionRushTime + summon);
+}
 /** The item that strengthens a summon. */
-constexpr Index summonPower(int summon) { return static_cast<Index>(CompanionRushPower + summon); }
+constexpr Index summonPower(int summon)
+{
+    return static_cast<Index>(CompanionRushPower + summon);
+}
 }  // namespace Item

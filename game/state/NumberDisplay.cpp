@@ -41,7 +41,7 @@ void layOutLeftToRight(LabelAtlas* digits[], Sprite* units[], int parts, Node* a
 
 void layOutRightToLeft(LabelAtlas* digits[], Sprite* units[], int parts, Node* anchor)
 {
-    const Node* placed = nullptr; // the leftmost element placed so far
+    const Node* placed = nullptr;  // the leftmost element placed so far
     for (int i = parts - 1; i >= 0; --i) {
         if (units[i]->isVisible()) {
             units[i]->setPosition(placed ? leftOf(placed) : leftOf(anchor));
@@ -60,7 +60,7 @@ std::string unitPicture(const std::string& prefix, int position)
     return StringUtils::format("%s_%02d.png", prefix.c_str(), position - 1);
 }
 
-} // namespace
+}  // namespace
 
 void GameData::prepareNumberDisplay(const std::string& prefix)
 {

@@ -54,14 +54,14 @@ void addAll(std::vector<std::string>& texts, const char* const (&table)[N])
     texts.insert(texts.end(), table, table + N);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> shownTexts()
 {
     std::vector<std::string> texts{
-        floorCountFormat,     secondsFormat,        heroesPerSecondFormat, savePointRequirementFormat,
-        secondsUnit,          heroesUnit,           statusTotalsTitle,     tutorialFirstTapLine,
-        tutorialLevelUpLine,  treasureFoundFormat,  movieOfferFormat,      clearShareFormat,
+        floorCountFormat,    secondsFormat,       heroesPerSecondFormat, savePointRequirementFormat,
+        secondsUnit,         heroesUnit,          statusTotalsTitle,     tutorialFirstTapLine,
+        tutorialLevelUpLine, treasureFoundFormat, movieOfferFormat,      clearShareFormat,
     };
     addAll(texts, itemEffectFormats);
     addAll(texts, partyStatCaptions);

@@ -24,7 +24,8 @@ constexpr int heroChainStart = 10;  // below it the hero's values come from the 
 constexpr int jobTableLevels = 10;  // job levels 1 to 10 use the growth tables
 constexpr int levelTenEntry = tableLevelCount - 1;
 
-float growthFactor(const GrowthRates& rates, int level) {
+float growthFactor(const GrowthRates& rates, int level)
+{
     float g = level < 1000 ? rates.r : static_cast<float>(rates.k / level);
     if (level % 100 == 0) {
         g = static_cast<float>(g * rates.a);
@@ -34,17 +35,20 @@ float growthFactor(const GrowthRates& rates, int level) {
     return 1.0f + g;
 }
 
-GrowthChain heroChain(const HugeNumber& levelTenValue, const GrowthRates& rates) {
+GrowthChain heroChain(const HugeNumber& levelTenValue, const GrowthRates& rates)
+{
     return GrowthChain(levelTenValue, heroChainStart, [&rates](int level) { return growthFactor(rates, level); });
 }
 
-GrowthChain jobChain(const std::string& base, const float* growthTable, const GrowthRates& rates) {
+GrowthChain jobChain(const std::string& base, const float* growthTable, const GrowthRates& rates)
+{
     return GrowthChain(HugeNumber(base), 0, [growthTable, &rates](int level) {
         return level <= jobTableLevels ? growthTable[level - 1] : growthFactor(rates, level);
     });
 }
 
-GrowthChain priceChain(const std::string& base, float growth) {
+GrowthChain priceChain(const std::string& base, float growth)
+{
     return GrowthChain(HugeNumber(base), 0, [growth](int) { return growth; });
 }
 
@@ -53,12 +57,15 @@ GrowthChain priceChain(const std::string& base, float growth) {
 StatChains::StatChains()
     : heroHP(heroChain(HugeNumber(static_cast<long>(heroHPTable[levelTenEntry])), heroHPRates)),
       heroAttack(heroChain(HugeNumber(static_cast<long>(heroAttackTable[levelTenEntry])), heroAttackRates)),
-      heroCost(heroChain(HugeNumber(heroBaseCost[levelTenEntry]), heroCostRates)) {
+      heroCost(heroChain(HugeNumber(heroBaseCost[levelTenEntry]), heroCostRates))
+{
     for (int j = 0; j < jobCount; ++j) {
         jobHP.push_back(jobChain(soldierBaseHP[j], soldierHPGrowth, jobHPRates));
         jobAttack.push_back(jobChain(soldierBaseAttack[j], soldierAttackGrowth, jobAttackRates));
         jobCost.push_back(jobChain(soldierBaseCost[j], soldierCostGrowth, jobCostRates));
     }
-    for (int i = 0; i < magicCount; ++i) magicPrice.push_back(priceChain(magicBasePrice[i], magicPriceGrowth));
-    for (int i = 0; i < summonCount; ++i) summonPrice.push_back(priceChain(summonBasePrice[i], summonPriceGrowth));
+    for (int i = 0; i < magicCount; ++i)
+        magicPrice.push_back(priceChain(magicBasePrice[i], magicPriceGrowth));
+    for (int i = 0; i < summonCount; ++i)
+        summonPrice.push_back(priceChain(summonBasePrice[i], summonPriceGrowth));
 }

@@ -8,7 +8,8 @@
 // The growth chains behind every level-dependent stat and price, before the
 // bonus factors: the hero's from his level-10 values, each job's from its base
 // values, magic and summon prices from their first-level prices.
-class StatChains {
+class StatChains
+{
 public:
     StatChains();
 

@@ -16,7 +16,7 @@ bool soundOn()
     return cocos2d::UserDefault::getInstance()->getBoolForKey(kSoundKey, true);
 }
 
-} // namespace
+}  // namespace
 
 void AudioManager::prepareSound()
 {

@@ -7,17 +7,20 @@
 
 const char* const CryptoManager::missingMarker = "Xuat37mrd5w";
 
-CryptoManager* CryptoManager::getInstance() {
+CryptoManager* CryptoManager::getInstance()
+{
     static CryptoManager instance;
     return &instance;
 }
 
-std::string CryptoManager::encrypt(const std::string& value, const std::string& key) const {
+std::string CryptoManager::encrypt(const std::string& value, const std::string& key) const
+{
     const std::vector<unsigned char> cipher = xxtea::encrypt(value, key);
     return cocos2d::base64Encode(cipher.data(), cipher.size());
 }
 
-std::string CryptoManager::decrypt(const std::string& text, const std::string& key) const {
+std::string CryptoManager::decrypt(const std::string& text, const std::string& key) const
+{
     std::vector<unsigned char> cipher;
     std::string plain;
     if (!cocos2d::base64Decode(text.data(), text.size(), cipher) || cipher.empty() ||

@@ -3,7 +3,8 @@
 #include <string>
 
 // Enciphers saved values: XXTEA under a text key, then Base64.
-class CryptoManager {
+class CryptoManager
+{
 public:
     // The text a value reads as when it is missing or does not decipher.
     static const char* const missingMarker;

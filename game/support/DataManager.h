@@ -11,11 +11,13 @@
 // values exist and none deciphers under this run's key, nothing is written to
 // it (values stay in memory and the player is told progress cannot be saved),
 // so a run with another key cannot leave values the first key cannot read.
-class DataManager {
+class DataManager
+{
 public:
     // The writes of one game action: all of them reach the store, or, after a
     // kill or a failed write, none. Transactions nest; the outermost commits.
-    class Transaction {
+    class Transaction
+    {
     public:
         Transaction();
         ~Transaction();

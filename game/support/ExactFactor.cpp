@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-ExactFactor exactFactor(float factor) {
+ExactFactor exactFactor(float factor)
+{
     uint32_t bits = 0;
     std::memcpy(&bits, &factor, sizeof bits);
     const int biased = static_cast<int>((bits >> 23) & 0xff);

@@ -7,9 +7,8 @@
 #include <cmath>
 
 const std::string hugeNumberUnits[HugeNumber::limbCount] = {
-    "",   "万", "億", "兆", "京", "垓", "秭", "穰", "溝", "澗", "正",
-    "載", "極", "恒", "河", "沙", "阿", "憎", "祇", "那", "由", "多",
-    "不", "可", "思", "議", "天", "鐚", "攀", "彝", "營", "恵",
+    "",   "万", "億", "兆", "京", "垓", "秭", "穰", "溝", "澗", "正", "載", "極", "恒", "河", "沙",
+    "阿", "憎", "祇", "那", "由", "多", "不", "可", "思", "議", "天", "鐚", "攀", "彝", "營", "恵",
     // Positions 32 and above carry no unit.
 };
 
@@ -29,9 +28,11 @@ constexpr int maxShift = 40;
 
 // Reads one chunk of at most four characters the way atol reads a string:
 // leading blanks, an optional sign, then digits up to the first non-digit.
-Word readChunk(const char* text, size_t length) {
+Word readChunk(const char* text, size_t length)
+{
     size_t i = 0;
-    while (i < length && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    while (i < length && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
     bool negative = false;
     if (i < length && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -47,18 +48,20 @@ Word readChunk(const char* text, size_t length) {
 }
 
 // The weight of limb `position` (0..3) inside its word.
-Word limbWeight(int position) {
+Word limbWeight(int position)
+{
     static constexpr Word weights[4] = {1, limbBase, limbBase * limbBase, limbBase * limbBase * limbBase};
     return weights[position];
 }
 
 // Limb `position` (0..3) of a word; constant divisors keep it free of divide instructions.
-int64_t limbOfWord(Word word, int position) {
+int64_t limbOfWord(Word word, int position)
+{
     switch (position) {
-        case 0: return static_cast<int64_t>(word % limbBase);
-        case 1: return static_cast<int64_t>(word / limbBase % limbBase);
-        case 2: return static_cast<int64_t>(word / (limbBase * limbBase) % limbBase);
-        default: return static_cast<int64_t>(word / (limbBase * limbBase * limbBase));
+    case 0: return static_cast<int64_t>(word % limbBase);
+    case 1: return static_cast<int64_t>(word / limbBase % limbBase);
+    case 2: return static_cast<int64_t>(word / (limbBase * limbBase) % limbBase);
+    default: return static_cast<int64_t>(word / (limbBase * limbBase * limbBase));
     }
 }
 
@@ -66,7 +69,8 @@ int64_t limbOfWord(Word word, int position) {
 // the sum less the base, so that passing it on takes an addition and a shift:
 // returns sum plus the carry coming in, below the base, and leaves the carry
 // going out. The sum is below twice the base less one.
-Word settleCarry(Word sum, int64_t& noCarry) {
+Word settleCarry(Word sum, int64_t& noCarry)
+{
     constexpr int64_t base = static_cast<int64_t>(wordBase);
     const int64_t excess = static_cast<int64_t>(sum) - base + 1 + noCarry;
     noCarry = excess >> 63;
@@ -75,23 +79,29 @@ Word settleCarry(Word sum, int64_t& noCarry) {
 
 // dst := a + b over words, dst may be a or b; returns the length of the sum,
 // whose top word is never zero.
-int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed) {
+int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
     if (aUsed < bUsed) {
         std::swap(a, b);
         std::swap(aUsed, bUsed);
     }
     int64_t noCarry = -1;
     int i = 0;
-    for (; i < bUsed; ++i) dst[i] = settleCarry(a[i] + b[i], noCarry);
-    for (; noCarry == 0 && i < aUsed; ++i) dst[i] = settleCarry(a[i], noCarry);
-    if (dst != a) std::copy(a + i, a + aUsed, dst + i);
+    for (; i < bUsed; ++i)
+        dst[i] = settleCarry(a[i] + b[i], noCarry);
+    for (; noCarry == 0 && i < aUsed; ++i)
+        dst[i] = settleCarry(a[i], noCarry);
+    if (dst != a)
+        std::copy(a + i, a + aUsed, dst + i);
     // The top word holds one limb, so a sum of two values never carries out of it.
-    if (noCarry == 0) dst[aUsed++] = 1;
+    if (noCarry == 0)
+        dst[aUsed++] = 1;
     return aUsed;
 }
 
 // dst := a - b over words for a >= b, dst may be a; returns the bound to trim from.
-int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed) {
+int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
     Word borrow = 0;
     int i = 0;
     for (; i < bUsed; ++i) {
@@ -103,7 +113,8 @@ int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
         borrow = a[i] == 0 ? 1 : 0;
         dst[i] = borrow != 0 ? wordBase - 1 : a[i] - 1;
     }
-    if (dst != a) std::copy(a + i, a + aUsed, dst + i);
+    if (dst != a)
+        std::copy(a + i, a + aUsed, dst + i);
     return aUsed;
 }
 
@@ -112,7 +123,8 @@ int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
 // `capacity` words; multiplier below 2^25, shift at most maxShift. A long
 // division from the top word down: each quotient, below 10^16 * 2^25, splits at
 // once into its own word and a high part for the word above.
-int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shift, int capacity) {
+int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shift, int capacity)
+{
     const Word mask = (Word{1} << shift) - 1;
     Word rest = 0;
     Word high = 0;
@@ -141,19 +153,23 @@ int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shif
     dst[0] = low;
     if (passed >> 63 != 0) {
         int64_t noCarry = -1;
-        for (int k = 1; k < length; ++k) dst[k] = settleCarry(dst[k], noCarry);
+        for (int k = 1; k < length; ++k)
+            dst[k] = settleCarry(dst[k], noCarry);
         carry += static_cast<Word>(noCarry + 1);
     }
     if (carry != 0) {
-        if (length == capacity) return -1;
+        if (length == capacity)
+            return -1;
         dst[length++] = carry;  // below 2^25 + 1: one word
     }
-    while (length > 0 && dst[length - 1] == 0) --length;
+    while (length > 0 && dst[length - 1] == 0)
+        --length;
     return length;
 }
 
 // Appends a word as exactly sixteen digits with leading zeros.
-void appendSixteenDigits(std::string& out, Word word) {
+void appendSixteenDigits(std::string& out, Word word)
+{
     char digits[16];
     for (int i = 15; i >= 0; --i) {
         digits[i] = static_cast<char>('0' + word % 10);
@@ -164,21 +180,30 @@ void appendSixteenDigits(std::string& out, Word word) {
 
 }  // namespace
 
-HugeNumber::HugeNumber(long value) : HugeNumber() { *this = value; }
+HugeNumber::HugeNumber(long value) : HugeNumber()
+{
+    *this = value;
+}
 
-HugeNumber::HugeNumber(const std::string& text) : HugeNumber() { *this = text; }
+HugeNumber::HugeNumber(const std::string& text) : HugeNumber()
+{
+    *this = text;
+}
 
-HugeNumber::HugeNumber(const HugeNumber& other) : used(other.used) {
+HugeNumber::HugeNumber(const HugeNumber& other) : used(other.used)
+{
     std::copy(other.words, other.words + used, words);
 }
 
-HugeNumber& HugeNumber::operator=(const HugeNumber& other) {
+HugeNumber& HugeNumber::operator=(const HugeNumber& other)
+{
     used = other.used;
     std::copy(other.words, other.words + used, words);
     return *this;
 }
 
-HugeNumber HugeNumber::largest() {
+HugeNumber HugeNumber::largest()
+{
     HugeNumber value;
     std::fill(value.words, value.words + wordCount - 1, wordBase - 1);
     value.words[wordCount - 1] = topWordBound - 1;
@@ -186,21 +211,27 @@ HugeNumber HugeNumber::largest() {
     return value;
 }
 
-void HugeNumber::trimFrom(int bound) {
+void HugeNumber::trimFrom(int bound)
+{
     used = bound;
-    while (used > 0 && words[used - 1] == 0) --used;
+    while (used > 0 && words[used - 1] == 0)
+        --used;
 }
 
-void HugeNumber::saturateIfPast() {
-    if (used == wordCount && words[wordCount - 1] >= topWordBound) *this = largest();
+void HugeNumber::saturateIfPast()
+{
+    if (used == wordCount && words[wordCount - 1] >= topWordBound)
+        *this = largest();
 }
 
-void HugeNumber::settle(int bound) {
+void HugeNumber::settle(int bound)
+{
     trimFrom(bound);
     saturateIfPast();
 }
 
-HugeNumber& HugeNumber::operator=(long value) {
+HugeNumber& HugeNumber::operator=(long value)
+{
     used = 0;
     for (Word rest = value < 0 ? 0 : static_cast<Word>(value); rest > 0; rest /= wordBase) {
         words[used++] = rest % wordBase;
@@ -208,7 +239,8 @@ HugeNumber& HugeNumber::operator=(long value) {
     return *this;
 }
 
-HugeNumber& HugeNumber::operator=(const std::string& text) {
+HugeNumber& HugeNumber::operator=(const std::string& text)
+{
     const size_t length = text.size();
     const int chunks = static_cast<int>(std::min<size_t>(limbCount, (length + 3) / 4));
     const int bound = (chunks + limbsPerWord - 1) / limbsPerWord;
@@ -222,32 +254,38 @@ HugeNumber& HugeNumber::operator=(const std::string& text) {
     return *this;
 }
 
-HugeNumber HugeNumber::operator+(const HugeNumber& other) const {
+HugeNumber HugeNumber::operator+(const HugeNumber& other) const
+{
     HugeNumber result;
     result.used = addWords(result.words, words, used, other.words, other.used);
     result.saturateIfPast();
     return result;
 }
 
-HugeNumber HugeNumber::operator-(const HugeNumber& other) const {
+HugeNumber HugeNumber::operator-(const HugeNumber& other) const
+{
     HugeNumber result;
-    if (compare(other) > 0) result.trimFrom(subtractWords(result.words, words, used, other.words, other.used));
+    if (compare(other) > 0)
+        result.trimFrom(subtractWords(result.words, words, used, other.words, other.used));
     return result;
 }
 
-HugeNumber HugeNumber::operator*(float factor) const {
+HugeNumber HugeNumber::operator*(float factor) const
+{
     HugeNumber result;
     result.assignProduct(*this, factor);
     return result;
 }
 
-HugeNumber& HugeNumber::operator+=(const HugeNumber& other) {
+HugeNumber& HugeNumber::operator+=(const HugeNumber& other)
+{
     used = addWords(words, words, used, other.words, other.used);
     saturateIfPast();
     return *this;
 }
 
-HugeNumber& HugeNumber::operator-=(const HugeNumber& other) {
+HugeNumber& HugeNumber::operator-=(const HugeNumber& other)
+{
     if (compare(other) <= 0) {
         used = 0;
     } else {
@@ -256,12 +294,14 @@ HugeNumber& HugeNumber::operator-=(const HugeNumber& other) {
     return *this;
 }
 
-HugeNumber& HugeNumber::operator*=(float factor) {
+HugeNumber& HugeNumber::operator*=(float factor)
+{
     assignProduct(*this, factor);
     return *this;
 }
 
-void HugeNumber::assignProduct(const HugeNumber& value, float factor) {
+void HugeNumber::assignProduct(const HugeNumber& value, float factor)
+{
     // Zero, negative and non-finite factors give zero: a value is never negative.
     if (!(factor > 0.0f) || std::isinf(factor) || value.used == 0) {
         used = 0;
@@ -292,21 +332,34 @@ void HugeNumber::assignProduct(const HugeNumber& value, float factor) {
     }
 }
 
-int HugeNumber::compare(const HugeNumber& other) const {
-    if (used != other.used) return used < other.used ? -1 : 1;
+int HugeNumber::compare(const HugeNumber& other) const
+{
+    if (used != other.used)
+        return used < other.used ? -1 : 1;
     for (int i = used - 1; i >= 0; --i) {
-        if (words[i] != other.words[i]) return words[i] < other.words[i] ? -1 : 1;
+        if (words[i] != other.words[i])
+            return words[i] < other.words[i] ? -1 : 1;
     }
     return 0;
 }
 
-bool HugeNumber::operator>(long value) const { return compare(HugeNumber(value)) > 0; }
+bool HugeNumber::operator>(long value) const
+{
+    return compare(HugeNumber(value)) > 0;
+}
 
-bool HugeNumber::operator<=(long value) const { return !(*this > value); }
+bool HugeNumber::operator<=(long value) const
+{
+    return !(*this > value);
+}
 
-bool HugeNumber::operator==(long value) const { return compare(HugeNumber(value)) == 0; }
+bool HugeNumber::operator==(long value) const
+{
+    return compare(HugeNumber(value)) == 0;
+}
 
-float HugeNumber::ratio(const HugeNumber& other) const {
+float HugeNumber::ratio(const HugeNumber& other) const
+{
     const int top = std::max(topLimbIndex(), other.topLimbIndex());
     const int terms = std::min(top + 1, 2);
     float mine = 0.0f;
@@ -316,38 +369,50 @@ float HugeNumber::ratio(const HugeNumber& other) const {
         mine = static_cast<float>(mine + static_cast<double>(limbAt(top - k)) * weight);
         theirs = static_cast<float>(theirs + static_cast<double>(other.limbAt(top - k)) * weight);
     }
-    if (mine == 0.0f || theirs == 0.0f) return 0.0f;
+    if (mine == 0.0f || theirs == 0.0f)
+        return 0.0f;
     return mine / theirs;
 }
 
-int HugeNumber::topLimbIndex() const {
-    if (used == 0) return 0;
+int HugeNumber::topLimbIndex() const
+{
+    if (used == 0)
+        return 0;
     int position = limbsPerWord - 1;
-    while (position > 0 && words[used - 1] < limbWeight(position)) --position;
+    while (position > 0 && words[used - 1] < limbWeight(position))
+        --position;
     return (used - 1) * limbsPerWord + position;
 }
 
-int64_t HugeNumber::limbAt(int index) const {
-    if (index < 0 || index / limbsPerWord >= used) return 0;
+int64_t HugeNumber::limbAt(int index) const
+{
+    if (index < 0 || index / limbsPerWord >= used)
+        return 0;
     return limbOfWord(words[index / limbsPerWord], index % limbsPerWord);
 }
 
-std::string HugeNumber::toString() const {
-    if (used == 0) return "0";
+std::string HugeNumber::toString() const
+{
+    if (used == 0)
+        return "0";
     std::string out = std::to_string(words[used - 1]);
     out.reserve(out.size() + 16 * static_cast<size_t>(used - 1));
-    for (int i = used - 2; i >= 0; --i) appendSixteenDigits(out, words[i]);
+    for (int i = used - 2; i >= 0; --i)
+        appendSixteenDigits(out, words[i]);
     return out;
 }
 
-std::string HugeNumber::toStringWithUnits(int maxParts) const {
-    if (used == 0) return "0";
+std::string HugeNumber::toStringWithUnits(int maxParts) const
+{
+    if (used == 0)
+        return "0";
     const int limit = std::max(maxParts, 1);
     std::string out;
     int parts = 0;
     for (int i = topLimbIndex(); i >= 0 && parts < limit; --i) {
         const int64_t limb = limbAt(i);
-        if (limb == 0) continue;  // a zero limb is skipped and does not count
+        if (limb == 0)
+            continue;  // a zero limb is skipped and does not count
         out += std::to_string(limb);
         out += hugeNumberUnits[i];
         ++parts;

@@ -7,7 +7,8 @@
 // limbs, least significant first. Every coin amount, price and unit stat of the
 // game is one of these; values are copied freely, so there is no heap memory.
 // A result that would pass the largest value the limbs hold stays at that value.
-class HugeNumber {
+class HugeNumber
+{
 public:
     static constexpr int limbCount = 57;
     static constexpr int64_t limbBase = 10000;

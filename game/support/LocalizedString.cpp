@@ -18,7 +18,7 @@ const char* languageFileName()
     return isJapaneseLanguage() ? "Localized_ja" : "Localized_en";
 }
 
-} // namespace
+}  // namespace
 
 bool loadLocalizedStrings(const std::string& fileName, std::map<std::string, std::string>& into)
 {

@@ -49,8 +49,8 @@ std::string expandLineBreaks(const std::string& s)
 
 bool isCommentLine(const std::string& line)
 {
-    return line.find("//") != std::string::npos || line.find("/*") != std::string::npos
-        || line.find("*/") != std::string::npos;
+    return line.find("//") != std::string::npos || line.find("/*") != std::string::npos ||
+           line.find("*/") != std::string::npos;
 }
 
 void parseLine(const std::string& line, std::map<std::string, std::string>& into)
@@ -72,7 +72,7 @@ void parseLine(const std::string& line, std::map<std::string, std::string>& into
     into.emplace(std::move(key), expandLineBreaks(value));
 }
 
-} // namespace
+}  // namespace
 
 void parseLocalizedStrings(const std::string& text, std::map<std::string, std::string>& into)
 {

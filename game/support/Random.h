@@ -29,8 +29,7 @@ inline int gameRand()
 class ScopedRandomSource
 {
 public:
-    explicit ScopedRandomSource(RandomSource source)
-        : _previous(std::move(installedRandomSource()))
+    explicit ScopedRandomSource(RandomSource source) : _previous(std::move(installedRandomSource()))
     {
         installedRandomSource() = std::move(source);
     }

@@ -11,8 +11,8 @@ constexpr int zOrderUI = 500;
 constexpr int zOrderTop = 1000;
 
 // The visible area, (0, 0) until initScreenMetrics has run; read-only afterwards.
-extern cocos2d::Vec2 screenCenter;   // visible origin + visible size / 2
-extern cocos2d::Vec2 screenTopRight; // visible origin + visible size
+extern cocos2d::Vec2 screenCenter;    // visible origin + visible size / 2
+extern cocos2d::Vec2 screenTopRight;  // visible origin + visible size
 
 // Once at launch, after the design resolution is set: takes the director's
 // visible area and seeds the random generator with the current time.

@@ -24,8 +24,7 @@ size_t characterLength(unsigned char lead)
 
 }  // namespace
 
-CustomLabel* CustomLabel::create(const std::string& text, const std::string& fontFile, int fontSize,
-                                 float lineSpacing)
+CustomLabel* CustomLabel::create(const std::string& text, const std::string& fontFile, int fontSize, float lineSpacing)
 {
     CustomLabel* label = new CustomLabel();
     if (!label->Node::init()) {
@@ -138,8 +137,7 @@ void CustomLabel::updateLayout()
             lines[i]->setPosition(Vec2(0.0f, 0.0f));
         } else {
             const Label* below = lines[i + 1];
-            lines[i]->setPosition(below->getPosition() +
-                                  Vec2(0.0f, below->getContentSize().height + lineSpacing));
+            lines[i]->setPosition(below->getPosition() + Vec2(0.0f, below->getContentSize().height + lineSpacing));
         }
     }
 

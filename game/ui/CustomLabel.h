@@ -11,8 +11,7 @@
 class CustomLabel : public cocos2d::Node
 {
 public:
-    static CustomLabel* create(const std::string& text, const std::string& fontFile, int fontSize,
-                               float lineSpacing);
+    static CustomLabel* create(const std::string& text, const std::string& fontFile, int fontSize, float lineSpacing);
 
     bool init(const std::string& text, const std::string& fontFile, int fontSize, float lineSpacing);
 

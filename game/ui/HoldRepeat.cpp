@@ -7,7 +7,7 @@ constexpr float firstInterval = 0.5f;
 constexpr double intervalStep = 0.06;
 constexpr double shortestInterval = 0.05;
 constexpr float scrollDistance = 40.0f;
-}
+}  // namespace
 
 bool HoldRepeat::advance(float dt)
 {

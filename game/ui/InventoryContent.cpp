@@ -19,7 +19,7 @@ std::string itemPicture(int item)
     return StringUtils::format("UI/shop/item_%02d.png", item + 1);
 }
 
-} // namespace
+}  // namespace
 
 InventoryContent* InventoryContent::create(extension::ScrollView* scrollView)
 {

@@ -23,13 +23,13 @@ const char* const levelUpOn = "UI/shop/btn_lvup_on.png";
 const char* const buyLocked = "UI/shop/btn_party_off_lock.png";
 const char* const levelUpLocked = "UI/shop/btn_lvup_on_lock.png";
 
-} // namespace
+}  // namespace
 
 void preparePanelRowPictures()
 {
     TextureCache* pictures = Director::getInstance()->getTextureCache();
-    for (const char* picture : {framePicture, coinMarkPicture, priceDigitAtlas, levelUpOff, levelUpOn, buyLocked,
-                                levelUpLocked})
+    for (const char* picture :
+         {framePicture, coinMarkPicture, priceDigitAtlas, levelUpOff, levelUpOn, buyLocked, levelUpLocked})
         pictures->prepareImage(picture);
     GameData::prepareNumberDisplay(priceUnitPrefix);
 }
@@ -48,7 +48,7 @@ bool insideEnclosingViews(const Node* node, const Vec2& worldPoint)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 Vec2 PanelRow::at(float x, float y)
 {

@@ -22,7 +22,7 @@ std::string jobPicture(int index, bool recruited)
     return StringUtils::format(recruited ? "UI/shop/job_%02d.png" : "UI/shop/job_%02d_lock.png", index + 1);
 }
 
-} // namespace
+}  // namespace
 
 void PartyContent::preparePictures()
 {
@@ -53,8 +53,7 @@ bool PartyContent::init(extension::ScrollView* view)
     gameData = AppDelegate::getInstance()->gameData;
     scrollView = view;
     preloadPurchaseSounds();
-    createRow(heroRowWidgets, heroStatLabels, CC_CALLBACK_1(PartyContent::onHeroLevelUp, this), -1,
-              gameData->heroLv);
+    createRow(heroRowWidgets, heroStatLabels, CC_CALLBACK_1(PartyContent::onHeroLevelUp, this), -1, gameData->heroLv);
     for (int job = 0; job < jobCount; ++job) {
         createRow(jobRows[job], jobStatLabels[job],
                   std::bind(&PartyContent::onSoldierLevelUp, this, std::placeholders::_1, job), job,
@@ -76,8 +75,8 @@ void PartyContent::createRow(PanelRow& row, StatLabels& stats, const ccMenuCallb
 
     Label* values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], panelTextSize, Vec2(1, 0), PanelRow::at(-45, 60 - 25 * i),
-                                       zOrderObject);
+        Label* caption = addPanelLabel(row.rowNode, partyStatCaptions[i], panelTextSize, Vec2(1, 0),
+                                       PanelRow::at(-45, 60 - 25 * i), zOrderObject);
         values[i] = addPanelLabel(row.rowNode, "xxxxxxxxxx", panelTextSize, Vec2(0, 0),
                                   caption->getPosition() + Vec2(10, 0), zOrderObject);
     }

@@ -50,7 +50,7 @@ CustomLabel* addEffectLabel(Node* row, const Vec2& position, const Color3B& colo
     return label;
 }
 
-} // namespace
+}  // namespace
 
 ShopContent* ShopContent::create()
 {
@@ -164,7 +164,8 @@ void ShopContent::updateAvailability()
             (magic == Magic::SavePoint || magic == Magic::SuperHeroChance) ? gameData->magicLv[magic - 1] > 0 : true;
         magicBuyable[magic] = true;
     }
-    magicBuyable[Magic::SavePoint] = gameData->currTopFloor >= savePointUnlockFloor(gameData->magicLv[Magic::SavePoint]);
+    magicBuyable[Magic::SavePoint] =
+        gameData->currTopFloor >= savePointUnlockFloor(gameData->magicLv[Magic::SavePoint]);
     for (int summon = 0; summon < summonCount; ++summon) {
         summonShown[summon] = summon == 0 || gameData->summonLv[summon - 1] > 0;
         summonUnlocked[summon] = gameData->heroLv >= summonHeroLevel[summon];

@@ -71,8 +71,8 @@ protected:
     ~ShopContent() override = default;
 
 private:
-    void createRow(Row& row, const std::string& picture, const std::string& description,
-                   const std::string& requirement, const cocos2d::ccMenuCallback& buy);
+    void createRow(Row& row, const std::string& picture, const std::string& description, const std::string& requirement,
+                   const cocos2d::ccMenuCallback& buy);
     void showRow(Row& row, bool shown, bool hasEffects, bool requirementShown);
     // One repeat step: a level for every button held.
     void buyHeld();

@@ -38,7 +38,7 @@ std::string coinText(const HugeNumber& coins)
     return StringUtils::format("%s G", coins.toStringWithUnits(2).c_str());
 }
 
-} // namespace
+}  // namespace
 
 std::string statusTowerName(int tower)
 {
@@ -100,8 +100,9 @@ void StatusNode::buildBoards()
     auto addLines = [this](const StatusLine* lines, int count, Vec2 caption) {
         for (int i = 0; i < count; ++i, caption.y -= captionPitch) {
             addPanelLabel(this, lines[i].caption, panelTextSize, Vec2(0, 0.5f), caption, zOrderUI);
-            this->*lines[i].value = addPanelLabel(this, "", panelTextSize, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0),
-                                                  zOrderUI, lines[i].coins ? coinColor : Color3B::WHITE);
+            this->*lines[i].value =
+                addPanelLabel(this, "", panelTextSize, Vec2(1, 0.5f), caption + Vec2(valueOffset, 0), zOrderUI,
+                              lines[i].coins ? coinColor : Color3B::WHITE);
         }
     };
     addLines(towerLines, 3, towerBoard + Vec2(-190, 10));
@@ -125,8 +126,8 @@ void StatusNode::refresh()
     if (changes(shown.heroCount, game.totalSummonHero))
         heroCountLabel->setString(StringUtils::format("%lld", static_cast<long long>(game.totalSummonHero)));
     if (changes(shown.bestFloor, std::make_pair(game.allRdTopTower, game.allRdTopTowerFloor)))
-        bestFloorLabel->setString(statusTowerName(game.allRdTopTower) + " "
-                                  + StringUtils::format(floorCountFormat, game.allRdTopTowerFloor));
+        bestFloorLabel->setString(statusTowerName(game.allRdTopTower) + " " +
+                                  StringUtils::format(floorCountFormat, game.allRdTopTowerFloor));
     if (changes(shown.clearedTowers, game.totalClearTower))
         clearedTowersLabel->setString(StringUtils::format("%d", game.totalClearTower));
 }

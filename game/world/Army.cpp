@@ -38,7 +38,10 @@ constexpr Frames jobNineGlowFrames{"Game/char/%s_%02d.png", 1, 3};
 constexpr const char* superGlowName = "00super_ef";
 constexpr const char* jobNineGlowName = "09_ef";
 // A job's hit effect has as many frames as its set holds.
-Frames hitFrames(int frameCount) { return Frames{"Game/effect/effect_%s_%02d.png", 0, frameCount - 1}; }
+Frames hitFrames(int frameCount)
+{
+    return Frames{"Game/effect/effect_%s_%02d.png", 0, frameCount - 1};
+}
 
 /** What tells one kind of unit's pictures from another's. */
 struct UnitKind {
@@ -96,7 +99,7 @@ Animation* kept(Animation* animation)
     animation->retain();
     return animation;
 }
-}
+}  // namespace
 
 Army::~Army()
 {

@@ -30,7 +30,8 @@ bool Floor::init(int floor)
     const int tower = gameData->currTower;
     const bool bossRoom = floor == towerFloors[tower];
 
-    auto* room = Sprite::create(StringUtils::format(bossRoom ? "Game/bg_room_%02d_boss.png" : "Game/bg_room_%02d.png", tower));
+    auto* room =
+        Sprite::create(StringUtils::format(bossRoom ? "Game/bg_room_%02d_boss.png" : "Game/bg_room_%02d.png", tower));
     room->setAnchorPoint(Vec2(0.5f, 0));
     room->setPosition(Vec2(280, 0));
     addChild(room, zOrderBackground);

@@ -27,8 +27,8 @@ bool Hero::init(std::vector<Floor*> floors)
     unitData->totalSummonHero = saturatingAdd<int64_t>(unitData->totalSummonHero, 1);
     isHero = true;
     route = std::move(floors);
-    isSuper = gameRand() % 100 < superHeroChance(unitData->magicLv[Magic::SuperHeroChance],
-                                                 unitData->itemLv[Item::SuperHeroChance]);
+    isSuper = gameRand() % 100 <
+              superHeroChance(unitData->magicLv[Magic::SuperHeroChance], unitData->itemLv[Item::SuperHeroChance]);
     initArmy();
     AudioManager::playEff("sounds/S321-0916.mp3");
     return true;

@@ -16,7 +16,7 @@ namespace {
 // Where the stat tables end and the growth steps take over.
 constexpr int lastTableLevel = 10;
 constexpr float reviveDelay = 3.0f;
-}
+}  // namespace
 
 Monster* Monster::create(int floor, int towerIndex)
 {
@@ -86,7 +86,7 @@ HugeNumber tableThenGrowth(const int* table, int level, StepFactor factorOfStep)
         value *= factorOfStep(step);
     return value;
 }
-}
+}  // namespace
 
 void Monster::initHP(int level)
 {
@@ -157,14 +157,13 @@ void Monster::initSprites(int floorNumber)
         addChild(body, zOrderBackground);
         contactOffset = bossContactOffsets[towerIndex];
     } else {
-        const float chance = coinMonsterChance(gameData->magicLv[Magic::CoinMonsterChance],
-                                               gameData->itemLv[Item::CoinMonsterChance]);
+        const float chance =
+            coinMonsterChance(gameData->magicLv[Magic::CoinMonsterChance], gameData->itemLv[Item::CoinMonsterChance]);
         // The draw happens on every floor; the low floors simply never keep a coin monster.
         isCoinMonster = static_cast<float>(gameRand() % 100) < chance && floorNumber > 10;
         spriteIndex = gameRand() % monsterPictureCount;
-        const std::string picture = isCoinMonster
-            ? std::string(coinMonsterPicture)
-            : StringUtils::format(bodyPicture, pictureFolder(), spriteIndex);
+        const std::string picture = isCoinMonster ? std::string(coinMonsterPicture)
+                                                  : StringUtils::format(bodyPicture, pictureFolder(), spriteIndex);
         if (spritesBuilt) {
             body->setTexture(picture);
         } else {
@@ -239,8 +238,7 @@ void Monster::takeDamage(const HugeNumber& damage)
 {
     body->setPosition(Vec2::ZERO);
     body->stopAllActions();
-    body->runAction(Sequence::create(MoveBy::create(0.03f, Vec2(6, 0)),
-                                     MoveBy::create(0.06f, Vec2(-12, 0)),
+    body->runAction(Sequence::create(MoveBy::create(0.03f, Vec2(6, 0)), MoveBy::create(0.06f, Vec2(-12, 0)),
                                      MoveBy::create(0.03f, Vec2(6, 0)), nullptr));
     hp -= damage;
     if (hp <= 0) {
@@ -262,8 +260,8 @@ void Monster::die()
     body->runAction(Sequence::create(DelayTime::create(0.4f), darken, FadeOut::create(0.5f), nullptr));
     for (Node* part : {static_cast<Node*>(gaugeFrame), static_cast<Node*>(gauge)})
         part->runAction(Sequence::create(DelayTime::create(0.4f), FadeOut::create(0.5f), nullptr));
-    runAction(Sequence::create(DelayTime::create(0.3f),
-                               CallFunc::create(CC_CALLBACK_0(Monster::playDeathSound, this)), nullptr));
+    runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create(CC_CALLBACK_0(Monster::playDeathSound, this)),
+                               nullptr));
 }
 
 void Monster::playDeathSound()
@@ -278,7 +276,8 @@ HugeNumber Monster::getAttack() const
 {
     float divisor = 1;
     if (gameData->summonActive[Summon::AttackShield] > 0)
-        divisor = attackShieldDivisor(gameData->summonLv[Summon::AttackShield], gameData->itemLv[Item::AttackShieldPower]);
+        divisor =
+            attackShieldDivisor(gameData->summonLv[Summon::AttackShield], gameData->itemLv[Item::AttackShieldPower]);
     divisor += monsterAttackCut(gameData->itemLv[Item::MonsterAttackCut]);
     return attack * (1 / divisor);
 }
@@ -300,18 +299,19 @@ void Monster::revive()
 
 void Monster::playRevive()
 {
-    reviveEffect->runAction(Sequence::create(Show::create(), Animate::create(reviveAnimation), Hide::create(), nullptr));
+    reviveEffect->runAction(
+        Sequence::create(Show::create(), Animate::create(reviveAnimation), Hide::create(), nullptr));
     auto* appear = Animation::create();
     for (int frame = 0; frame < appearFrames; ++frame) {
-        appear->addSpriteFrameWithFile(isCoinMonster
-                                           ? StringUtils::format(coinAppearFrames, frame)
-                                           : StringUtils::format(appearPictureFrames, pictureFolder(), spriteIndex, frame));
+        appear->addSpriteFrameWithFile(
+            isCoinMonster ? StringUtils::format(coinAppearFrames, frame)
+                          : StringUtils::format(appearPictureFrames, pictureFolder(), spriteIndex, frame));
     }
     appear->setDelayPerUnit(0.1f);
     appear->setRestoreOriginalFrame(true);
     body->runAction(Sequence::create(DelayTime::create(0.2f), darken->reverse(), FadeIn::create(0),
-                                     Animate::create(appear),
-                                     CallFunc::create(CC_CALLBACK_0(Monster::onRevived, this)), nullptr));
+                                     Animate::create(appear), CallFunc::create(CC_CALLBACK_0(Monster::onRevived, this)),
+                                     nullptr));
     for (Node* part : {static_cast<Node*>(gaugeFrame), static_cast<Node*>(gauge)})
         part->runAction(Sequence::create(DelayTime::create(0.4f), FadeIn::create(0.5f), nullptr));
 }

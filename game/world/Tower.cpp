@@ -25,7 +25,7 @@ Sprite* placedSprite(const std::string& file, const Vec2& anchor, const Vec2& po
     sprite->setPosition(position);
     return sprite;
 }
-}
+}  // namespace
 
 Tower* Tower::create(int towerIndex, extension::ScrollView* scrollView, InfoBar* infoBar)
 {
@@ -121,7 +121,8 @@ void Tower::buildRoof()
         const Vec2 hidden[3] = {Vec2(-200, -195), Vec2(20, -150), Vec2(250, -195)};
         const Vec2 standing[3] = {Vec2(-200, 30), Vec2(20, 75), Vec2(250, 30)};
         for (int i = 0; i < 3; ++i) {
-            clearFlags[i] = placedSprite("Game/flag_clear.png", Vec2(0.5f, 0), roof + (firstClimb ? hidden[i] : standing[i]));
+            clearFlags[i] =
+                placedSprite("Game/flag_clear.png", Vec2(0.5f, 0), roof + (firstClimb ? hidden[i] : standing[i]));
             clearFlags[i]->setScale(0.5f);
             addChild(clearFlags[i], zOrderObject - 5);
         }
@@ -162,8 +163,8 @@ void Tower::touchBegan(Touch* touch)
 
     for (int i = 0; i < floorCount; ++i) {
         Floor* floor = floors[i];
-        if (i + 1 < gameData->savePointFloor || i >= gameData->currTopFloor || floor->isCovered()
-            || !floor->getBoundingBox().containsPoint(touchPoint))
+        if (i + 1 < gameData->savePointFloor || i >= gameData->currTopFloor || floor->isCovered() ||
+            !floor->getBoundingBox().containsPoint(touchPoint))
             continue;
         const int summoned = heroesPerTap(gameData->itemLv[Item::HeroesPerTap]);
         for (int k = 0; k < summoned && static_cast<int>(heroes.size()) < gameData->heroCap; ++k)
@@ -226,15 +227,16 @@ void Tower::holdToSummon(float dt)
 {
     if (holdSummonCooldown > 0)
         holdSummonCooldown -= dt;
-    if (gameData->summonActive[Summon::HeroSwarm] <= 0 || !touching || holdSummonCooldown > 0
-        || static_cast<int>(heroes.size()) >= gameData->heroCap)
+    if (gameData->summonActive[Summon::HeroSwarm] <= 0 || !touching || holdSummonCooldown > 0 ||
+        static_cast<int>(heroes.size()) >= gameData->heroCap)
         return;
     // No save-point test here: a finger held on an open floor below it summons there.
     for (int i = 0; i < floorCount; ++i) {
         if (floors[i]->isCovered() || !floors[i]->getBoundingBox().containsPoint(touchPoint))
             continue;
         summonHero(i, false);
-        holdSummonCooldown = 1 / heroSwarmRate(gameData->summonLv[Summon::HeroSwarm], gameData->itemLv[Item::HeroSwarmPower]);
+        holdSummonCooldown =
+            1 / heroSwarmRate(gameData->summonLv[Summon::HeroSwarm], gameData->itemLv[Item::HeroSwarmPower]);
     }
 }
 
@@ -256,8 +258,8 @@ void Tower::spawnSoldiers(float dt)
         soldierTimers[job] = 0;
         int startFloor = gameData->savePointFloor;
         if (gameData->summonActive[Summon::TopFloorLift] > 0) {
-            const int chance = static_cast<int>(
-                topFloorLiftChance(gameData->summonLv[Summon::TopFloorLift], gameData->itemLv[Item::TopFloorLiftPower]));
+            const int chance = static_cast<int>(topFloorLiftChance(gameData->summonLv[Summon::TopFloorLift],
+                                                                   gameData->itemLv[Item::TopFloorLiftPower]));
             if (gameRand() % 100 < chance)
                 startFloor = gameData->currTopFloor;
         }

@@ -21,7 +21,7 @@ float floorOffsetX()
 {
     return (screenTopRight.x - 560) * 0.5f;
 }
-}
+}  // namespace
 
 void Tower::updateArmies(const std::vector<Army*>& units, float dt)
 {

@@ -16,7 +16,7 @@ namespace {
 // The closed box, then its opening.
 constexpr const char* boxFrames = "Game/box_%02d.png";
 constexpr int boxFrameCount = 7;
-} // namespace
+}  // namespace
 
 Treasure* Treasure::create()
 {

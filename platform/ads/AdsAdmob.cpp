@@ -32,7 +32,7 @@ std::string failureReason(int errorCode)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> AdsAdmob::configuredError()
 {

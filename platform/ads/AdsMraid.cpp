@@ -4,7 +4,7 @@ namespace {
 
 const float kTabletScale = 1.8f;
 
-} // namespace
+}  // namespace
 
 void AdsMraid::configDeveloperInfo(cocos2d::plugin::TAdsDeveloperInfo devInfo)
 {
@@ -25,8 +25,8 @@ void AdsMraid::showBanner(int sizeCode, cocos2d::plugin::AdsPos pos)
     AdBox* made = nullptr;
     if (!bannerView) {
         const std::string caption = strMediaID + " / spot " + std::to_string(std::atoi(strFrameNo.c_str()));
-        made = AdBox::create("Ads/banner_mraid.png", caption, cocos2d::Size(320, 50),
-                             sizeCode == 2 ? kTabletScale : 1.0f);
+        made =
+            AdBox::create("Ads/banner_mraid.png", caption, cocos2d::Size(320, 50), sizeCode == 2 ? kTabletScale : 1.0f);
     }
     putUp(made, pos);
 }

@@ -10,7 +10,7 @@ namespace {
 // Below the overlay's alerts and cards.
 const int kBannerZOrder = -10;
 
-} // namespace
+}  // namespace
 
 cocos2d::Rect AdsWrapper::placeFor(const cocos2d::Size& view, AdsPos pos, const cocos2d::Size& screen)
 {

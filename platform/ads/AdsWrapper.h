@@ -12,4 +12,4 @@ cocos2d::Rect placeFor(const cocos2d::Size& view, cocos2d::plugin::AdsPos pos, c
 // Puts the view above the game at the position (moving it when it is up).
 void addAdView(AdBox* view, cocos2d::plugin::AdsPos pos);
 
-} // namespace AdsWrapper
+}  // namespace AdsWrapper

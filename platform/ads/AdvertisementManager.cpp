@@ -21,7 +21,7 @@ void dropLayer(cocos2d::Menu*& layer)
     layer = nullptr;
 }
 
-} // namespace
+}  // namespace
 
 AdvertisementManager::AdvertisementManager() : adsListener(&sharedAdsListener)
 {

@@ -8,7 +8,6 @@
 #include "engine/base/SeededRandom.h"
 #include "engine/plugin/PluginManager.h"
 
-
 using cocos2d::plugin::ProtocolAds;
 using cocos2d::plugin::TAdsDeveloperInfo;
 using cocos2d::plugin::TAdsInfo;
@@ -36,7 +35,7 @@ int shareOf(int weight)
     return weight > 0 ? weight : 0;
 }
 
-} // namespace
+}  // namespace
 
 void AdvertisementManager::addAdmobBanner(const char* publisherId, int weight)
 {

@@ -11,7 +11,7 @@ namespace {
 
 const char kLastTimeKey[] = "DIALOG_ADS_LAST_TIME";
 
-} // namespace
+}  // namespace
 
 void AdvertisementManager::setDialogAds(const char* link, const char* text, int minutes)
 {
@@ -41,9 +41,9 @@ void AdvertisementManager::updateDialogAds()
     const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
     if (now - dialogAdsLastTime < static_cast<int64_t>(dialogAdsFreq) * 60)
         return;
-    CommonFunction::getInstance()->showDialogAds(
-        getLocalizedString("NOTICE_TEXT", ""), dialogAdsText.c_str(), getLocalizedString("CANCEL_TEXT", ""),
-        getLocalizedString("INSTALL_TEXT", ""), dialogAdsLink.c_str());
+    CommonFunction::getInstance()->showDialogAds(getLocalizedString("NOTICE_TEXT", ""), dialogAdsText.c_str(),
+                                                 getLocalizedString("CANCEL_TEXT", ""),
+                                                 getLocalizedString("INSTALL_TEXT", ""), dialogAdsLink.c_str());
     dialogAdsLastTime = now;
     cocos2d::UserDefault::getInstance()->setIntegerForKey(kLastTimeKey, static_cast<int>(now));
     cocos2d::UserDefault::getInstance()->flush();

@@ -36,7 +36,7 @@ bool keptPictureReads()
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void AdvertisementManager::setHouseAdsEnabled(bool enabled)
 {
@@ -66,8 +66,8 @@ void AdvertisementManager::setHouseAds(const char* imageUrl, const char* link, i
 
 bool AdvertisementManager::isHouseAdsCached(const std::string& imageUrl, const std::string& link) const
 {
-    return store()->getBoolForKey(kDownloadFlagKey, false) && store()->getStringForKey(kLinkKey, "") == link
-        && store()->getStringForKey(kImageLinkKey, "") == imageUrl && keptPictureReads();
+    return store()->getBoolForKey(kDownloadFlagKey, false) && store()->getStringForKey(kLinkKey, "") == link &&
+           store()->getStringForKey(kImageLinkKey, "") == imageUrl && keptPictureReads();
 }
 
 void AdvertisementManager::onHouseAdsDownloaded(cocos2d::network::HttpClient*, cocos2d::network::HttpResponse* response)
@@ -101,7 +101,8 @@ void AdvertisementManager::createHouseAdsLayer()
     const cocos2d::Vec2 origin = director->getVisibleOrigin();
 
     auto* backdrop = cocos2d::MenuItemImage::create("Ads/none.png", "Ads/none.png");
-    backdrop->setScale(visible.width / backdrop->getContentSize().width, visible.height / backdrop->getContentSize().height);
+    backdrop->setScale(visible.width / backdrop->getContentSize().width,
+                       visible.height / backdrop->getContentSize().height);
     backdrop->setPosition(origin + cocos2d::Vec2(visible.width / 2, visible.height / 2));
     houseAdsLayer->addChild(backdrop);
 

@@ -16,7 +16,7 @@ std::string iconFileName(int place)
     return cocos2d::StringUtils::format("iconads%d.png", place);
 }
 
-} // namespace
+}  // namespace
 
 void AdvertisementManager::setIconPosition(const cocos2d::Vec2& position)
 {

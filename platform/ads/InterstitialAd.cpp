@@ -8,7 +8,7 @@ namespace {
 const char kCardName[] = "interstitial";
 const int kCardZOrder = 5;
 
-} // namespace
+}  // namespace
 
 InterstitialAd& InterstitialAd::getInstance()
 {

@@ -8,7 +8,7 @@ namespace {
 
 const float kMargin = 40;
 
-} // namespace
+}  // namespace
 
 InterstitialCard* InterstitialCard::create(const std::string& caption, std::function<void()> closed)
 {
@@ -31,7 +31,8 @@ bool InterstitialCard::init(const std::string& caption, std::function<void()> cl
 
     auto* picture = Sprite::create("Ads/interstitial.png");
     const Size size = picture->getContentSize();
-    const float scale = std::min((visible.width - 2 * kMargin) / size.width, (visible.height - 2 * kMargin) / size.height);
+    const float scale =
+        std::min((visible.width - 2 * kMargin) / size.width, (visible.height - 2 * kMargin) / size.height);
     picture->setScale(scale);
     picture->setPosition(Vec2(visible.width / 2, visible.height / 2));
     addChild(picture);
@@ -51,10 +52,12 @@ bool InterstitialCard::init(const std::string& caption, std::function<void()> cl
 void InterstitialCard::onEnter()
 {
     LayerColor::onEnter();
-    swallowTouches(OverlayLevel::FullScreen, [](Touch*) { return true; }, [this](Touch* touch) {
-        if (_close->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation())))
-            close();
-    });
+    swallowTouches(
+        OverlayLevel::FullScreen, [](Touch*) { return true; },
+        [this](Touch* touch) {
+            if (_close->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation())))
+                close();
+        });
 }
 
 void InterstitialCard::close()

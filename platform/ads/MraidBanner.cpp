@@ -19,7 +19,7 @@ const float kTabletMargin = 125;
 const float kPhoneDesignWidth = 640;
 const float kTabletDesignHeight = 960;
 
-} // namespace
+}  // namespace
 
 cocos2d::Rect MraidPlacement::drawn() const
 {

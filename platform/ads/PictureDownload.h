@@ -18,4 +18,4 @@ bool succeeded(cocos2d::network::HttpResponse* response);
 // does not decode is not written (one log line) and false is answered.
 bool save(cocos2d::network::HttpResponse* response, const std::string& fileName);
 
-} // namespace PictureDownload
+}  // namespace PictureDownload

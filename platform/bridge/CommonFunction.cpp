@@ -12,7 +12,7 @@ namespace {
 
 CommonFunction* instance = nullptr;
 
-} // namespace
+}  // namespace
 
 CommonFunction* CommonFunction::getInstance()
 {

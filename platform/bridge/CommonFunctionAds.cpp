@@ -18,7 +18,7 @@ std::string textOf(const char* text)
     return text ? text : "";
 }
 
-} // namespace
+}  // namespace
 
 void CommonFunction::showDialogAds(const char*, const char* text, const char* cancelTitle, const char* installTitle,
                                    const char* link)

@@ -14,7 +14,8 @@ void CommonFunction::scheduleLocalNotification(const char* message, const char* 
 {
     ReminderStore store = systemReminderStore();
     Reminder reminder;
-    reminder.fireDate = reminderFireDate(static_cast<int64_t>(cocos2d::WallClock::now()), minutes, seconds, alignToMinute);
+    reminder.fireDate =
+        reminderFireDate(static_cast<int64_t>(cocos2d::WallClock::now()), minutes, seconds, alignToMinute);
     reminder.timeZone = systemTimeZoneName();
     reminder.body = textOf(message);
     reminder.badge = store.badge() + 1;

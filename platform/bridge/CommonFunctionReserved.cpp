@@ -4,7 +4,10 @@
 
 void CommonFunction::reserved01() {}
 void CommonFunction::reserved02() {}
-int CommonFunction::reserved03() { return 0; }
+int CommonFunction::reserved03()
+{
+    return 0;
+}
 void CommonFunction::reserved04() {}
 void CommonFunction::reserved05() {}
 void CommonFunction::reserved06() {}
@@ -16,7 +19,10 @@ void CommonFunction::reserved11() {}
 void CommonFunction::reserved12() {}
 void CommonFunction::reserved13() {}
 void CommonFunction::reserved14() {}
-int CommonFunction::reserved15() { return 0; }
+int CommonFunction::reserved15()
+{
+    return 0;
+}
 void CommonFunction::reserved16() {}
 void CommonFunction::reserved17() {}
 void CommonFunction::reserved18() {}
@@ -41,18 +47,33 @@ void CommonFunction::reserved36() {}
 void CommonFunction::reserved37() {}
 void CommonFunction::reserved38() {}
 void CommonFunction::reserved39() {}
-int CommonFunction::reserved40() { return 0; }
+int CommonFunction::reserved40()
+{
+    return 0;
+}
 void CommonFunction::reserved41() {}
 void CommonFunction::reserved42() {}
 void CommonFunction::reserved43() {}
 void CommonFunction::reserved44() {}
-int CommonFunction::reserved45() { return 0; }
+int CommonFunction::reserved45()
+{
+    return 0;
+}
 void CommonFunction::reserved46() {}
-int CommonFunction::reserved47() { return 0; }
+int CommonFunction::reserved47()
+{
+    return 0;
+}
 void CommonFunction::reserved48() {}
 void CommonFunction::reserved49() {}
 void CommonFunction::reserved50() {}
 void CommonFunction::reserved51() {}
-int CommonFunction::reserved52() { return 0; }
+int CommonFunction::reserved52()
+{
+    return 0;
+}
 void CommonFunction::reserved53() {}
-int CommonFunction::reserved54() { return 0; }
+int CommonFunction::reserved54()
+{
+    return 0;
+}

@@ -14,7 +14,7 @@ const MyFacebook::Friend* friendAt(int index)
     return &facebook->friends()[index];
 }
 
-} // namespace
+}  // namespace
 
 bool CommonFunction::openFacebookSession(bool allowLoginUI)
 {

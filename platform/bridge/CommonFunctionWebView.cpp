@@ -43,7 +43,7 @@ std::string textOf(const char* text)
     return text ? text : "";
 }
 
-} // namespace
+}  // namespace
 
 void CommonFunction::createWebViewAds(int count, bool debugMode, float screenWidth, float screenHeight)
 {

@@ -15,8 +15,8 @@
 
 #include "engine/base/UserDefault.h"
 #include "engine/cocos2d.h"
-#include "engine/platform/EventScript.h"
 #include "engine/platform/EngineShutdown.h"
+#include "engine/platform/EventScript.h"
 
 USING_NS_CC;
 
@@ -73,7 +73,7 @@ const MovieAdsDialog* movieDialog()
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 AppController::AppController()
 {

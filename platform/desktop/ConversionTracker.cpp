@@ -5,10 +5,7 @@
 
 using nlohmann::json;
 
-ConversionTracker::ConversionTracker(std::string counterPath)
-    : _path(std::move(counterPath))
-{
-}
+ConversionTracker::ConversionTracker(std::string counterPath) : _path(std::move(counterPath)) {}
 
 void ConversionTracker::configure(const std::string& serviceId, const std::string& serviceKey)
 {

@@ -12,7 +12,7 @@ namespace {
 // The schedules and counters are a few kilobytes; a larger file is not one of ours.
 const std::size_t kLargestJsonFile = 1024 * 1024;
 
-} // namespace
+}  // namespace
 
 void setDamagedFileAside(const std::string& path, const char* logTag)
 {

@@ -15,7 +15,8 @@ LocalDatabase::LocalDatabase(const std::string& fileName, const char* schema, co
     const std::string path = cocos2d::FileUtils::getInstance()->getWritablePath() + fileName;
     const std::string refusal = cocos2d::whyNotRegularDatabase(path);
     // Made by us first, so that the file (and SQLite's journal after it) is the owner's alone.
-    const int fd = refusal.empty() ? ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600) : -1;
+    const int fd =
+        refusal.empty() ? ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600) : -1;
     if (fd >= 0)
         ::close(fd);
     if (refusal.empty() && open(path, schema))

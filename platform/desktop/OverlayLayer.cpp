@@ -62,7 +62,7 @@ void cutToHeight(Label* label, const std::string& text, float maxHeight)
     label->setString(beginning(fits));
 }
 
-} // namespace
+}  // namespace
 
 OverlayLayer* OverlayLayer::getInstance()
 {
@@ -78,8 +78,9 @@ void OverlayLayer::onEnter()
 {
     Layer::onEnter();
     // While an alert is up nothing beneath it gets a touch.
-    swallowTouches(OverlayLevel::Alert, [this](Touch*) { return _alert != nullptr; },
-                   [this](Touch* touch) { onTouchEnded(touch); });
+    swallowTouches(
+        OverlayLevel::Alert, [this](Touch*) { return _alert != nullptr; },
+        [this](Touch* touch) { onTouchEnded(touch); });
 }
 
 void OverlayLayer::showAlert(const std::string& title, const std::string& message,
@@ -94,8 +95,7 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
     // height less the margins: texts too long for that are cut, so the buttons
     // always stay on the screen.
     const float buttonsHeight = buttons.size() * (kButtonHeight + kButtonGap) + kButtonGap;
-    const float textRoom =
-        std::max(0.0f, visible.height - 2 * kScreenMargin - buttonsHeight - 2 * kTextMargin);
+    const float textRoom = std::max(0.0f, visible.height - 2 * kScreenMargin - buttonsHeight - 2 * kTextMargin);
     Label* titleLabel = makeLabel(title, kTitle, Size(kPanelWidth - 40, 0), TextHAlignment::CENTER);
     Label* messageLabel = makeLabel(message, kText, Size(kPanelWidth - 60, 0), TextHAlignment::CENTER);
     if (message.empty()) {

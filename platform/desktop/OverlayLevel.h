@@ -21,4 +21,3 @@ constexpr int touchPriority(OverlayLevel level)
 {
     return static_cast<int>(level);
 }
-

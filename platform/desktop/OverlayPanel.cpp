@@ -43,4 +43,4 @@ Label* makeLabel(const std::string& text, const TextLook& look, const Size& box,
     return label;
 }
 
-} // namespace OverlayPanel
+}  // namespace OverlayPanel

@@ -40,4 +40,4 @@ cocos2d::Label* makeLabel(const std::string& text, const TextLook& look, const c
                           cocos2d::TextHAlignment across = cocos2d::TextHAlignment::LEFT,
                           cocos2d::TextVAlignment down = cocos2d::TextVAlignment::TOP);
 
-} // namespace OverlayPanel
+}  // namespace OverlayPanel

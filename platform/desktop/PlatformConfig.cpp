@@ -51,7 +51,7 @@ bool splitAssignment(const std::string& text, std::string& key, std::string& val
     return !key.empty();
 }
 
-} // namespace
+}  // namespace
 
 const DeviceFacts& deviceFactsFor(const std::string& profileName)
 {
@@ -110,7 +110,8 @@ std::vector<std::string> PlatformConfig::loadFrom(const std::string& fileText,
     }
 
     for (const auto& [name, value] : environment)
-        if (name.size() > sizeof kEnvironmentPrefix - 1 && name.compare(0, sizeof kEnvironmentPrefix - 1, kEnvironmentPrefix) == 0)
+        if (name.size() > sizeof kEnvironmentPrefix - 1 &&
+            name.compare(0, sizeof kEnvironmentPrefix - 1, kEnvironmentPrefix) == 0)
             _values[keyFromEnvironmentName(name.substr(sizeof kEnvironmentPrefix - 1))] = value;
 
     // Options of the engine's runner (--headless, --frames N, ...) pass on untouched.

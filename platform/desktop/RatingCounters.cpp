@@ -23,8 +23,8 @@ bool readInteger(const json& document, const char* key, Integer lowest, Integer&
     if (!found->is_number_integer())
         return false;
     const bool tooLarge = found->is_number_unsigned()
-        ? found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Integer>::max())
-        : found->get<int64_t>() > std::numeric_limits<Integer>::max();
+                              ? found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Integer>::max())
+                              : found->get<int64_t>() > std::numeric_limits<Integer>::max();
     if (tooLarge || (!found->is_number_unsigned() && found->get<int64_t>() < lowest))
         return false;
     out = static_cast<Integer>(found->get<int64_t>());
@@ -34,16 +34,16 @@ bool readInteger(const json& document, const char* key, Integer lowest, Integer&
 bool readCounters(const json& document, RatingCounters& counters)
 {
     const int64_t earliest = std::numeric_limits<int64_t>::min();
-    if (!readInteger(document, "firstUse", earliest, counters.firstUse) || !readInteger(document, "uses", 0, counters.uses)
-        || !readInteger(document, "events", 0, counters.events)
-        || !readInteger(document, "remindedAt", earliest, counters.remindedAt))
+    if (!readInteger(document, "firstUse", earliest, counters.firstUse) ||
+        !readInteger(document, "uses", 0, counters.uses) || !readInteger(document, "events", 0, counters.events) ||
+        !readInteger(document, "remindedAt", earliest, counters.remindedAt))
         return false;
     counters.declined = document.value("declined", false);
     counters.rated = document.value("rated", false);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool ratingPromptDue(const RatingCounters& counters, const RatingPromptSettings& settings, int64_t now)
 {
@@ -78,8 +78,7 @@ RatingCounters readRatingCounters(const std::string& path)
     try {
         if (readCounters(document, counters))
             return counters;
-    } catch (const json::exception&) {
-    }
+    } catch (const json::exception&) {}
     setDamagedFileAside(path, "rating");
     return RatingCounters{};
 }
@@ -87,8 +86,11 @@ RatingCounters readRatingCounters(const std::string& path)
 void writeRatingCounters(const std::string& path, const RatingCounters& counters)
 {
     writeJsonFile(path,
-                  json{{"firstUse", counters.firstUse}, {"uses", counters.uses}, {"events", counters.events},
-                       {"remindedAt", counters.remindedAt}, {"declined", counters.declined},
+                  json{{"firstUse", counters.firstUse},
+                       {"uses", counters.uses},
+                       {"events", counters.events},
+                       {"remindedAt", counters.remindedAt},
+                       {"declined", counters.declined},
                        {"rated", counters.rated}},
                   "rating");
 }

@@ -9,16 +9,16 @@ struct RatingPromptSettings {
     std::string storeId;
     int daysUntilPrompt = 0;
     int usesUntilPrompt = 0;
-    int eventsUntilPrompt = -1;   // below 0: significant events are not counted
+    int eventsUntilPrompt = -1;  // below 0: significant events are not counted
     int daysBeforeReminding = 0;
-    bool debug = false;           // ask at every chance
+    bool debug = false;  // ask at every chance
 };
 
 struct RatingCounters {
-    int64_t firstUse = 0;         // seconds since 1970, 0 before the first use
+    int64_t firstUse = 0;  // seconds since 1970, 0 before the first use
     int uses = 0;
     int events = 0;
-    int64_t remindedAt = 0;       // "later" was chosen then; 0 never
+    int64_t remindedAt = 0;  // "later" was chosen then; 0 never
     bool declined = false;
     bool rated = false;
 };

@@ -11,10 +11,7 @@ RatingPrompt& RatingPrompt::getInstance()
     return prompt;
 }
 
-RatingPrompt::RatingPrompt(std::string counterPath)
-    : _path(std::move(counterPath))
-{
-}
+RatingPrompt::RatingPrompt(std::string counterPath) : _path(std::move(counterPath)) {}
 
 void RatingPrompt::configure(const RatingPromptSettings& settings)
 {

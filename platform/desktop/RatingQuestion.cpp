@@ -19,10 +19,9 @@ RatingTexts ratingTexts()
 void showRatingQuestion(const RatingTexts& texts)
 {
     systemLog("rating", "the question \"%s\" is up", texts.title.c_str());
-    OverlayLayer::getInstance()->showAlert(texts.title, texts.message, {texts.rateNow, texts.later, texts.never},
-                                           [](int button) {
-                                               const RatingAnswer answers[] = {RatingAnswer::Rate, RatingAnswer::Later,
-                                                                               RatingAnswer::Decline};
-                                               RatingPrompt::getInstance().answer(answers[button]);
-                                           });
+    OverlayLayer::getInstance()->showAlert(
+        texts.title, texts.message, {texts.rateNow, texts.later, texts.never}, [](int button) {
+            const RatingAnswer answers[] = {RatingAnswer::Rate, RatingAnswer::Later, RatingAnswer::Decline};
+            RatingPrompt::getInstance().answer(answers[button]);
+        });
 }

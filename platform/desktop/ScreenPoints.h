@@ -14,4 +14,4 @@ float designScale();
 // A rectangle in points (top-left origin, y down) on the design canvas.
 cocos2d::Rect toDesign(const cocos2d::Rect& points);
 
-} // namespace ScreenPoints
+}  // namespace ScreenPoints

@@ -19,7 +19,7 @@ int sheetsOn(Node* parent)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 ServiceSheet* ServiceSheet::present(const Content& content, std::function<void(int)> answer)
 {
@@ -81,11 +81,13 @@ void ServiceSheet::onEnter()
     Layer::onEnter();
     // A sheet put over another is asked first.
     const int priority = touchPriority(OverlayLevel::Sheet) - (getParent() ? sheetsOn(getParent()) : 0);
-    swallowTouches(priority, [](Touch*) { return true; }, [this](Touch* touch) {
-        for (std::size_t i = 0; i < _buttons.size(); ++i)
-            if (touchHits(_buttons[i], touch))
-                return press(static_cast<int>(i));
-    });
+    swallowTouches(
+        priority, [](Touch*) { return true; },
+        [this](Touch* touch) {
+            for (std::size_t i = 0; i < _buttons.size(); ++i)
+                if (touchHits(_buttons[i], touch))
+                    return press(static_cast<int>(i));
+        });
 }
 
 void ServiceSheet::press(int button)

@@ -61,7 +61,7 @@ sigset_t shellSignals()
     return signals;
 }
 
-} // namespace
+}  // namespace
 
 void blockShellSignals()
 {

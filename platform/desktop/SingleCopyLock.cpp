@@ -19,7 +19,7 @@ bool claim(int fd)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool claimDataFolder(const std::string& folder)
 {

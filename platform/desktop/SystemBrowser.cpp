@@ -27,7 +27,7 @@ bool startsWithNoCase(const std::string& text, const char* prefix)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 namespace SystemBrowser {
 
@@ -91,4 +91,4 @@ void clearRecorded()
     recorded().clear();
 }
 
-} // namespace SystemBrowser
+}  // namespace SystemBrowser

@@ -19,4 +19,4 @@ bool isRecording();
 const std::vector<std::string>& recordedAddresses();
 void clearRecorded();
 
-} // namespace SystemBrowser
+}  // namespace SystemBrowser

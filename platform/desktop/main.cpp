@@ -103,7 +103,7 @@ int runProgram(int argc, char** argv)
     return play();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -19,7 +19,7 @@ std::string signInSetting()
     return PlatformConfig::getInstance().text("game-center", "available");
 }
 
-} // namespace
+}  // namespace
 
 GameCenter* GameCenter::getInstance()
 {

@@ -37,7 +37,7 @@ ServiceSheet* present(const std::string& title, const std::vector<std::string>& 
     return ServiceSheet::present({title, lines, {"Done"}}, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 ServiceSheet* presentLeaderboard(const std::string& category, const std::vector<GameCenterStore::Score>& scores)
 {

@@ -6,7 +6,7 @@ const char kSchema[] =
     "CREATE TABLE IF NOT EXISTS achievements(identifier TEXT PRIMARY KEY NOT NULL, percent REAL NOT NULL);"
     "CREATE TABLE IF NOT EXISTS scores(category TEXT NOT NULL, value INTEGER NOT NULL, time INTEGER NOT NULL);";
 
-} // namespace
+}  // namespace
 
 GameCenterStore::GameCenterStore() : _db("gamecenter.sqlite", kSchema, "GameCenter") {}
 

@@ -22,7 +22,8 @@ const std::map<std::string, std::map<std::string, AdapterParameters>>& registere
         {"7e2d19c4b8f05a3d6c71e9f2",
          {{"6000", {}},
           {"6001", {{AdapterKeys::gameId, 3018421LL}}},
-          {"6002", {{AdapterKeys::appId, std::string("appb61c0e2f94d3")}, {AdapterKeys::zoneId, std::string("vz5a18d7c3e0")}}},
+          {"6002",
+           {{AdapterKeys::appId, std::string("appb61c0e2f94d3")}, {AdapterKeys::zoneId, std::string("vz5a18d7c3e0")}}},
           {"6004", {{AdapterKeys::mediaId, std::string("m7f3e2a91")}}}}},
     };
     return applications;
@@ -37,7 +38,7 @@ void addOwnEntries(const std::string& code, AdapterParameters& parameters)
         parameters[AdapterKeys::developerId] = std::string("zg-mediation-dev");
 }
 
-} // namespace
+}  // namespace
 
 // One network's adapter, and the listener that tags its reports with the code.
 class MovieMediation::Slot : public RewardAdapterListener
@@ -45,15 +46,32 @@ class MovieMediation::Slot : public RewardAdapterListener
 public:
     Slot(MovieMediation& owner, std::string code, std::unique_ptr<RewardAdapter> adapter)
         : code(std::move(code)), adapter(std::move(adapter)), _owner(owner)
-    {
-    }
+    {}
 
-    void adapterVideoFetched() override { tell([this](MovieMediationListener& l) { l.onVideoFetched(code); }); }
-    void adapterFetchFailed() override { tell([](MovieMediationListener& l) { l.onFetchFailed(); }); }
-    void adapterPlaybackStarted() override { tell([](MovieMediationListener& l) { l.onPlaybackStarted(); }); }
-    void adapterPlaybackCompleted() override { tell([](MovieMediationListener& l) { l.onPlaybackCompleted(); }); }
-    void adapterVideoHidden() override { tell([](MovieMediationListener& l) { l.onVideoHidden(); }); }
-    void adapterPlaybackFailed() override { tell([](MovieMediationListener& l) { l.onPlaybackFailed(); }); }
+    void adapterVideoFetched() override
+    {
+        tell([this](MovieMediationListener& l) { l.onVideoFetched(code); });
+    }
+    void adapterFetchFailed() override
+    {
+        tell([](MovieMediationListener& l) { l.onFetchFailed(); });
+    }
+    void adapterPlaybackStarted() override
+    {
+        tell([](MovieMediationListener& l) { l.onPlaybackStarted(); });
+    }
+    void adapterPlaybackCompleted() override
+    {
+        tell([](MovieMediationListener& l) { l.onPlaybackCompleted(); });
+    }
+    void adapterVideoHidden() override
+    {
+        tell([](MovieMediationListener& l) { l.onVideoHidden(); });
+    }
+    void adapterPlaybackFailed() override
+    {
+        tell([](MovieMediationListener& l) { l.onPlaybackFailed(); });
+    }
 
     const std::string code;
     const std::unique_ptr<RewardAdapter> adapter;
@@ -83,8 +101,8 @@ std::unique_ptr<RewardAdapter> MovieMediation::makeAdapter(const std::string& cl
 MovieMediation::MovieMediation(const std::string& applicationId) : _applicationId(applicationId)
 {
     // The listener is set after creation: the ad information comes a frame later.
-    cocos2d::Director::getInstance()->getScheduler()->schedule([this](float) { fetchAdInformation(); }, this, 0, 0,
-                                                               0, false, "mediation-ad-information");
+    cocos2d::Director::getInstance()->getScheduler()->schedule([this](float) { fetchAdInformation(); }, this, 0, 0, 0,
+                                                               false, "mediation-ad-information");
 }
 
 MovieMediation::MovieMediation() = default;

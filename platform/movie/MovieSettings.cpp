@@ -20,7 +20,7 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-} // namespace
+}  // namespace
 
 namespace MovieSettings {
 
@@ -85,4 +85,4 @@ int playFailures(const std::string& code)
     return countFor(PlatformConfig::getInstance().text("movie-play-failures"), code);
 }
 
-} // namespace MovieSettings
+}  // namespace MovieSettings

@@ -24,4 +24,4 @@ std::vector<std::string> splitList(const std::string& text);
 // The count given for a code in a "code:count" list; 0 when absent or not a number.
 int countFor(const std::string& list, const std::string& code);
 
-} // namespace MovieSettings
+}  // namespace MovieSettings

@@ -6,7 +6,7 @@ namespace {
 
 MovieWindow* shownWindow = nullptr;
 
-} // namespace
+}  // namespace
 
 MovieWindow* MovieWindow::create()
 {
@@ -60,4 +60,3 @@ void MovieWindow::onEnter()
     Layer::onEnter();
     swallowTouches(OverlayLevel::FullScreen, [this](Touch*) { return isVisible(); });
 }
-

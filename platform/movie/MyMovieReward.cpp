@@ -11,7 +11,7 @@ MyMovieReward* instance = nullptr;
 // Above the overlay's alerts, as a window at the status bar's level is.
 const int kWindowZOrder = 100;
 
-} // namespace
+}  // namespace
 
 MyMovieReward* MyMovieReward::getInstance()
 {

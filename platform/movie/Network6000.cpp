@@ -6,7 +6,7 @@ namespace {
 
 const int kNoFillError = 204;
 
-} // namespace
+}  // namespace
 
 Network6000::Network6000() : SimulatedNetwork("6000", "Lumen Reels", 0) {}
 

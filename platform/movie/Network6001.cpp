@@ -4,7 +4,7 @@ namespace {
 
 const char kRewardItemKey[] = "rewardedVideoZone";
 
-} // namespace
+}  // namespace
 
 Network6001::Network6001() : SimulatedNetwork("6001", "Kite Play", 1) {}
 

@@ -4,12 +4,12 @@ namespace {
 
 const char kRewardName[] = "credits";
 
-} // namespace
+}  // namespace
 
 Network6002::Network6002() : SimulatedNetwork("6002", "Harbor Ads", 2) {}
 
-void Network6002::configure(const std::string&, const std::vector<std::string>& zoneIds,
-                            Network6002Listener* listener, bool)
+void Network6002::configure(const std::string&, const std::vector<std::string>& zoneIds, Network6002Listener* listener,
+                            bool)
 {
     ++_configureCount;
     _listener = listener;

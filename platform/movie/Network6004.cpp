@@ -6,7 +6,7 @@ namespace {
 
 const char kRewardParameter[] = "";
 
-} // namespace
+}  // namespace
 
 Network6004::Network6004() : SimulatedNetwork("6004", "Momo Movie", 3) {}
 

@@ -27,7 +27,7 @@ constexpr const char* developerId = "developer_id";
 constexpr const char* appId = "app_id";
 constexpr const char* zoneId = "zone_id";
 constexpr const char* mediaId = "media_id";
-} // namespace AdapterKeys
+}  // namespace AdapterKeys
 
 // The adapter class for a network code, as the mediation names it.
 std::string adapterClassName(const std::string& networkCode);

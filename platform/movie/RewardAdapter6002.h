@@ -12,7 +12,6 @@
 class RewardAdapter6002 : public NetworkAdapter<Network6002>, private Network6002Listener
 {
 public:
-
     void configure(const AdapterParameters& parameters) override;
     void start() override;
     bool isReady() override;

@@ -6,7 +6,7 @@ namespace {
 
 const int kLastPlaybackReason = 7;
 
-} // namespace
+}  // namespace
 
 void RewardAdapter6004::configure(const AdapterParameters& parameters)
 {

@@ -12,7 +12,6 @@
 class RewardAdapter6004 : public NetworkAdapter<Network6004>, private Network6004Listener
 {
 public:
-
     void configure(const AdapterParameters& parameters) override;
     void start() override;
     bool isReady() override;

@@ -12,7 +12,7 @@ namespace {
 
 const char kClassPrefix[] = "Network";
 
-} // namespace
+}  // namespace
 
 bool SimulatedNetwork::isClassPresent(const std::string& className)
 {
@@ -33,8 +33,7 @@ Node* SimulatedNetwork::keyWindowView()
 }
 
 SimulatedNetwork::SimulatedNetwork(const std::string& code, const std::string& displayName, int artIndex)
-    : _code(code),
-      _loadFailuresLeft(MovieSettings::loadFailures(code)),
+    : _code(code), _loadFailuresLeft(MovieSettings::loadFailures(code)),
       _playFailuresLeft(MovieSettings::playFailures(code))
 {
     _clip.networkName = displayName;

@@ -24,12 +24,12 @@ Sprite* walkingHero(int job, float width)
         walk->addSpriteFrameWithFile(StringUtils::format("Game/char/%02d_left_%02d.png", job, frame));
     walk->setDelayPerUnit(0.15f);
     hero->runAction(RepeatForever::create(Animate::create(walk)));
-    hero->runAction(RepeatForever::create(Sequence::create(MoveBy::create(2.5f, Vec2(-width, 0)),
-                                                           MoveBy::create(0, Vec2(width, 0)), nullptr)));
+    hero->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(2.5f, Vec2(-width, 0)), MoveBy::create(0, Vec2(width, 0)), nullptr)));
     return hero;
 }
 
-} // namespace
+}  // namespace
 
 VideoPlayer* VideoPlayer::create(const VideoClip& clip, VideoPlayerListener* listener)
 {
@@ -67,16 +67,16 @@ void VideoPlayer::addAnimation()
     const float floorY = size.height / 2 - room->getBoundingBox().size.height / 2 + 70;
     Sprite* boss = Sprite::create(StringUtils::format("Game/monster/boss_%02d.png", art));
     boss->setPosition(Vec2(size.width * 0.22f, floorY));
-    boss->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.4f, Vec2(0, 12)),
-                                                           MoveBy::create(0.4f, Vec2(0, -12)), nullptr)));
+    boss->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(0.4f, Vec2(0, 12)), MoveBy::create(0.4f, Vec2(0, -12)), nullptr)));
     addChild(boss);
     Sprite* hero = walkingHero(art, size.width * 0.5f);
     hero->setPosition(Vec2(size.width * 0.85f, floorY));
     addChild(hero);
     Sprite* coin = Sprite::create("Game/monster/monster_coin.png");
     coin->setPosition(Vec2(size.width / 2, size.height / 2 + room->getBoundingBox().size.height / 2 + 80));
-    coin->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 0.9f),
-                                                           nullptr)));
+    coin->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 0.9f), nullptr)));
     addChild(coin);
 }
 
@@ -116,8 +116,9 @@ void VideoPlayer::onEnter()
 {
     Node::onEnter();
     scheduleUpdate();
-    swallowTouches(OverlayLevel::PlayerControls, [this](Touch*) { return isVisible(); },
-                   [this](Touch* touch) { onTap(convertToNodeSpace(touch->getLocation())); });
+    swallowTouches(
+        OverlayLevel::PlayerControls, [this](Touch*) { return isVisible(); },
+        [this](Touch* touch) { onTap(convertToNodeSpace(touch->getLocation())); });
 }
 
 void VideoPlayer::onExit()

@@ -22,7 +22,7 @@ bool isSchemeInstalled(const JsonNode& ad, const std::string& member)
     return CommonFunction::getInstance()->isAppInstalled(ad.getString(member).c_str());
 }
 
-} // namespace
+}  // namespace
 
 void ApplicationLogin::init(AdvertisementManager* manager)
 {

@@ -12,7 +12,7 @@ const char kLoginPath[] = "/vexlo/post/post_ios.php";
 const char kDefaultUser[] = "admin";
 const char kDefaultPassword[] = "pK7dm2QZ";
 
-} // namespace
+}  // namespace
 
 std::string LoginRequest::url()
 {

@@ -15,4 +15,4 @@ std::string authorizationHeader();
 // "&id=N" at the end once the device has an identifier of 1 or more.
 std::string body(int deviceId);
 
-} // namespace LoginRequest
+}  // namespace LoginRequest

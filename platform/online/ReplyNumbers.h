@@ -16,4 +16,4 @@ int ratio(const cocos2d::JsonNode& value);
 // "USERID": a number's integer part, clamped to the int range; else 0.
 int userId(const cocos2d::JsonNode& value);
 
-} // namespace ReplyNumbers
+}  // namespace ReplyNumbers

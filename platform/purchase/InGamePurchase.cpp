@@ -10,7 +10,7 @@ const char kTag[] = "InGamePurchase";
 
 std::unique_ptr<InGamePurchase> instance;
 
-} // namespace
+}  // namespace
 
 InGamePurchase* InGamePurchase::getInstance()
 {
@@ -50,9 +50,8 @@ void InGamePurchase::startPurchase(const std::string& productIdentifier)
     }
     showIndicator();
     _itemIdentifier = productIdentifier;
-    _queue.requestProducts(productIdentifier, [this](const std::vector<Product>& products) {
-        productsReceived(products);
-    });
+    _queue.requestProducts(productIdentifier,
+                           [this](const std::vector<Product>& products) { productsReceived(products); });
 }
 
 void InGamePurchase::productsReceived(const std::vector<Product>& products)

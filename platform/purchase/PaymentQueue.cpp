@@ -6,10 +6,9 @@
 
 namespace {
 
-const char kSchema[] =
-    "CREATE TABLE IF NOT EXISTS queue(id INTEGER PRIMARY KEY AUTOINCREMENT, product TEXT NOT NULL,"
-    " state INTEGER NOT NULL, error TEXT NOT NULL DEFAULT '');"
-    "CREATE TABLE IF NOT EXISTS bought(product TEXT PRIMARY KEY NOT NULL);";
+const char kSchema[] = "CREATE TABLE IF NOT EXISTS queue(id INTEGER PRIMARY KEY AUTOINCREMENT, product TEXT NOT NULL,"
+                       " state INTEGER NOT NULL, error TEXT NOT NULL DEFAULT '');"
+                       "CREATE TABLE IF NOT EXISTS bought(product TEXT PRIMARY KEY NOT NULL);";
 
 enum ConfirmationButton { Buy = 0, Cancel = 1, Fail = 2 };
 
@@ -21,7 +20,7 @@ std::string titleOf(const std::string& identifier)
     return found[0].title + "    " + found[0].price;
 }
 
-} // namespace
+}  // namespace
 
 PaymentQueue::PaymentQueue() : _db("purchases.sqlite", kSchema, "InGamePurchase") {}
 
@@ -92,7 +91,8 @@ void PaymentQueue::answer(PaymentTransaction transaction, int button)
         _db.run("INSERT OR IGNORE INTO bought(product) VALUES(?1)", {transaction.productIdentifier});
     } else {
         transaction.state = Failed;
-        transaction.error = button == Cancel ? "The player cancelled the payment." : "The store could not take the payment.";
+        transaction.error =
+            button == Cancel ? "The player cancelled the payment." : "The store could not take the payment.";
     }
     _db.run("UPDATE queue SET state = ?1, error = ?2 WHERE id = ?3",
             {static_cast<int64_t>(transaction.state), transaction.error, transaction.id});

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace ProductCatalog {
 
 namespace {
@@ -17,7 +16,7 @@ std::string textEntry(const nlohmann::json& entry, const char* key)
     return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Product> products()
 {
@@ -49,4 +48,4 @@ std::vector<Product> find(const std::string& identifier)
     return found;
 }
 
-} // namespace ProductCatalog
+}  // namespace ProductCatalog

@@ -19,4 +19,4 @@ std::vector<Product> products();
 // The products with this identifier (none or one).
 std::vector<Product> find(const std::string& identifier);
 
-} // namespace ProductCatalog
+}  // namespace ProductCatalog

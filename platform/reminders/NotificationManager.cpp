@@ -12,10 +12,8 @@ NotificationManager* NotificationManager::getInstance()
 }
 
 NotificationManager::NotificationManager(cocos2d::UserDefault* store)
-    : userDefault(store)
-    , enabled(store->getBoolForKey("KEY_NOTIF", true))
-{
-}
+    : userDefault(store), enabled(store->getBoolForKey("KEY_NOTIF", true))
+{}
 
 void NotificationManager::cancelNotifications()
 {

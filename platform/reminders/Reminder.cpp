@@ -7,7 +7,7 @@
 
 namespace {
 
-const int64_t kTokyoOffsetSeconds = 9 * 3600; // Japan keeps no summer time
+const int64_t kTokyoOffsetSeconds = 9 * 3600;  // Japan keeps no summer time
 
 int64_t floorDivide(int64_t value, int64_t divisor)
 {
@@ -31,12 +31,12 @@ std::string tokyoDateText(int64_t fireDate)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 bool Reminder::operator==(const Reminder& other) const
 {
-    return fireDate == other.fireDate && timeZone == other.timeZone && body == other.body && action == other.action
-        && badge == other.badge && hasTag == other.hasTag && tag == other.tag && repeatsDaily == other.repeatsDaily;
+    return fireDate == other.fireDate && timeZone == other.timeZone && body == other.body && action == other.action &&
+           badge == other.badge && hasTag == other.hasTag && tag == other.tag && repeatsDaily == other.repeatsDaily;
 }
 
 int64_t reminderFireDate(int64_t now, int minutes, int seconds, bool alignToMinute)

@@ -6,8 +6,8 @@
 
 // One scheduled reminder, as the desktop's schedule store keeps it.
 struct Reminder {
-    int64_t fireDate = 0;      // seconds since 1970-01-01 00:00 UTC
-    std::string timeZone;      // the system's time zone when it was scheduled
+    int64_t fireDate = 0;  // seconds since 1970-01-01 00:00 UTC
+    std::string timeZone;  // the system's time zone when it was scheduled
     std::string body;
     std::string action = "Open";
     int badge = 0;

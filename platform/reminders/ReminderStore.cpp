@@ -9,8 +9,8 @@ namespace {
 
 json toJson(const Reminder& r)
 {
-    json entry = {{"fireDate", r.fireDate}, {"timeZone", r.timeZone}, {"body", r.body}, {"action", r.action},
-                  {"badge", r.badge}, {"repeatsDaily", r.repeatsDaily}};
+    json entry = {{"fireDate", r.fireDate}, {"timeZone", r.timeZone}, {"body", r.body},
+                  {"action", r.action},     {"badge", r.badge},       {"repeatsDaily", r.repeatsDaily}};
     if (r.hasTag)
         entry["tag"] = r.tag;
     return entry;
@@ -38,18 +38,14 @@ bool readEntry(const json& entry, Reminder& reminder)
     try {
         if (fromJson(entry, reminder))
             return true;
-    } catch (const json::exception&) {
-    }
+    } catch (const json::exception&) {}
     systemLog("reminders", "a damaged reminder was skipped");
     return false;
 }
 
-} // namespace
+}  // namespace
 
-ReminderStore::ReminderStore(std::string path)
-    : _path(std::move(path))
-{
-}
+ReminderStore::ReminderStore(std::string path) : _path(std::move(path)) {}
 
 ReminderStore::Contents ReminderStore::read() const
 {

@@ -44,7 +44,7 @@ void showDesktopNotification(const Reminder& reminder)
     waitpid(child, &status, 0);
 }
 
-} // namespace
+}  // namespace
 
 ReminderStore systemReminderStore()
 {
@@ -73,8 +73,8 @@ std::string systemTimeZoneName()
 void deliverDueReminders()
 {
     ReminderStore store = systemReminderStore();
-    const bool show = PlatformConfig::getInstance().flag("desktop-notifications", true)
-        && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+    const bool show = PlatformConfig::getInstance().flag("desktop-notifications", true) &&
+                      (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
     for (const Reminder& reminder : store.takeDue(static_cast<int64_t>(cocos2d::WallClock::now()))) {
         systemLog("reminders", "due: %s", reminder.body.c_str());
         if (show)

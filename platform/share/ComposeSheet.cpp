@@ -26,7 +26,7 @@ Label* addText(Node* parent, const std::string& text, const TextLook& look, cons
     return label;
 }
 
-} // namespace
+}  // namespace
 
 ComposeSheet* ComposeSheet::present(const Content& content, std::function<void(bool)> done)
 {
@@ -105,12 +105,14 @@ void ComposeSheet::addThumbnail(float centerY)
 void ComposeSheet::onEnter()
 {
     Layer::onEnter();
-    swallowTouches(OverlayLevel::Sheet, [](Touch*) { return true; }, [this](Touch* touch) {
-        if (touchHits(_post, touch))
-            post();
-        else if (touchHits(_cancel, touch))
-            cancel();
-    });
+    swallowTouches(
+        OverlayLevel::Sheet, [](Touch*) { return true; },
+        [this](Touch* touch) {
+            if (touchHits(_post, touch))
+                post();
+            else if (touchHits(_cancel, touch))
+                cancel();
+        });
 }
 
 void ComposeSheet::close(bool posted)

@@ -3,7 +3,7 @@
 const GMimeLibrary* gmimeLibrary()
 {
     // A function-local static: GMime is started once, whichever thread comes first.
-    static const GMimeLibrary* const loaded =
-        cocos2d::loadBinding<GMimeLibrary>(GMimeLibrary::kSoname, [](const GMimeLibrary& gmime) { gmime.g_mime_init(); });
+    static const GMimeLibrary* const loaded = cocos2d::loadBinding<GMimeLibrary>(
+        GMimeLibrary::kSoname, [](const GMimeLibrary& gmime) { gmime.g_mime_init(); });
     return loaded;
 }

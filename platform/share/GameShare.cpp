@@ -11,13 +11,13 @@ const char kPostToFacebook[] = "PostToFacebook";
 const char kLine[] = "LineActivity";
 const char kTwitter[] = "TwitterActivity";
 const char kFacebook[] = "FacebookActivity";
-} // namespace ShareActivityType
+}  // namespace ShareActivityType
 
 namespace {
 
 std::unique_ptr<GameShare> instance;
 
-} // namespace
+}  // namespace
 
 struct GameShare::Social {
     const char* name;

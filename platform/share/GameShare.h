@@ -17,7 +17,7 @@ extern const char kPostToFacebook[];
 extern const char kLine[];
 extern const char kTwitter[];   // the custom Twitter entry
 extern const char kFacebook[];  // the custom Facebook entry
-} // namespace ShareActivityType
+}  // namespace ShareActivityType
 
 // The sharing service: one share item (text, link, title, picture) posted
 // through the share sheet, mail, Twitter, Facebook or LINE, and whether the
@@ -33,8 +33,7 @@ public:
     static GameShare* create();
 
     // Replaces the whole item; the one text serves every channel. Clears the shared flag.
-    void setInfo(const std::string& text, const std::string& url, const std::string& title,
-                 const SharePicture& image);
+    void setInfo(const std::string& text, const std::string& url, const std::string& title, const SharePicture& image);
     void setMailDesc(const std::string& text) { _mailDesc = text; }
     void setTwitterDesc(const std::string& text) { _twitterDesc = text; }
     void setFacebookDesc(const std::string& text) { _facebookDesc = text; }

@@ -42,7 +42,7 @@ bool customCanPerform(const std::string& activityType, const std::vector<Activit
     return PlatformConfig::getInstance().isSchemeInstalled("line");
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> GameShare::extraActivities(bool twitterAvailable, bool facebookAvailable)
 {
@@ -90,20 +90,23 @@ void GameShare::showShareMenu()
         icons.push_back(iconOf(entry));
     }
     buttons.push_back("Cancel");
-    OverlayLayer::getInstance()->showAlert("Share", "", buttons, [entries](int chosen) {
-        GameShare* share = getInstance();
-        if (!share)
-            return;
-        if (chosen < 0 || chosen >= static_cast<int>(entries.size())) {
-            share->menuFinished("", false);
-            return;
-        }
-        const std::string type = entries[chosen];
-        share->performMenuEntry(type, [type](bool completed) {
-            if (GameShare* current = getInstance())
-                current->menuFinished(type, completed);
-        });
-    }, icons);
+    OverlayLayer::getInstance()->showAlert(
+        "Share", "", buttons,
+        [entries](int chosen) {
+            GameShare* share = getInstance();
+            if (!share)
+                return;
+            if (chosen < 0 || chosen >= static_cast<int>(entries.size())) {
+                share->menuFinished("", false);
+                return;
+            }
+            const std::string type = entries[chosen];
+            share->performMenuEntry(type, [type](bool completed) {
+                if (GameShare* current = getInstance())
+                    current->menuFinished(type, completed);
+            });
+        },
+        icons);
 }
 
 void GameShare::performMenuEntry(const std::string& activityType, std::function<void(bool)> finished)
@@ -111,16 +114,14 @@ void GameShare::performMenuEntry(const std::string& activityType, std::function<
     using namespace ShareActivityType;
     const std::string text = textForActivity(activityType);
     if (activityType == kMail) {
-        composeMail(_title, text + " \n" + _url, _image, [finished](int result) {
-            finished(result == MailComposeResultSent);
-        });
+        composeMail(_title, text + " \n" + _url, _image,
+                    [finished](int result) { finished(result == MailComposeResultSent); });
     } else if (activityType == kPostToTwitter || activityType == kPostToFacebook) {
         composePost(titleOf(activityType), text, _url, _image, finished);
     } else if (activityType == kLine) {
         finished(openLineAddress(ShareAddress::lineText(text, _url)));
     } else {
-        ServiceActivity activity =
-            activityType == kTwitter ? ServiceActivity::twitter() : ServiceActivity::facebook();
+        ServiceActivity activity = activityType == kTwitter ? ServiceActivity::twitter() : ServiceActivity::facebook();
         activity.prepareWithActivityItems(itemsFor(activityType));
         activity.performActivity(finished);
     }

@@ -28,7 +28,7 @@ GMimeObject* picturePart(const GMimeLibrary& gmime, const SharePicture& picture)
     GMimePart* part = gmime.g_mime_part_new_with_type("image", "png");
     gmime.g_mime_part_set_filename(part, "Image");
     GMimeStream* stream = gmime.g_mime_stream_mem_new_with_buffer(reinterpret_cast<const char*>(picture.png().data()),
-                                                           picture.png().size());
+                                                                  picture.png().size());
     GMimeDataWrapper* content = gmime.g_mime_data_wrapper_new_with_stream(stream, GMIME_CONTENT_ENCODING_DEFAULT);
     gmime.g_mime_part_set_content(part, content);
     gmime.g_mime_part_set_content_encoding(part, GMIME_CONTENT_ENCODING_BASE64);
@@ -73,7 +73,7 @@ std::string messageText(const GMimeLibrary& gmime, const MailContent& content)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 std::string buildMailMessage(const MailContent& content)
 {

@@ -59,8 +59,6 @@ void MyEmail::mailComposeControllerDidFinish(int result)
     case MailComposeResultFailed:
         systemLog("share", "Mail failed: the email message was not saved or queued, possibly due to an error.");
         break;
-    default:
-        systemLog("share", "Mail not sent.");
-        break;
+    default: systemLog("share", "Mail not sent."); break;
     }
 }

@@ -6,8 +6,12 @@
 #include <string>
 
 // The mail composer's results, as the phone's composer reports them.
-enum MailComposeResult { MailComposeResultCancelled = 0, MailComposeResultSaved = 1, MailComposeResultSent = 2,
-                         MailComposeResultFailed = 3 };
+enum MailComposeResult {
+    MailComposeResultCancelled = 0,
+    MailComposeResultSaved = 1,
+    MailComposeResultSent = 2,
+    MailComposeResultFailed = 3
+};
 
 // The desktop's mail composer: a compose sheet with the subject, the body and
 // the picture; Post writes the message as a MIME file into the outbox (sent),

@@ -6,11 +6,8 @@
 
 #include <cstdlib>
 
-ServiceActivity::ServiceActivity(std::string type, std::string title)
-    : _type(std::move(type))
-    , _title(std::move(title))
-{
-}
+ServiceActivity::ServiceActivity(std::string type, std::string title) : _type(std::move(type)), _title(std::move(title))
+{}
 
 ServiceActivity ServiceActivity::twitter()
 {
@@ -50,18 +47,10 @@ void ServiceActivity::prepareWithActivityItems(const std::vector<ActivityItem>& 
 void ServiceActivity::addItem(const ActivityItem& item)
 {
     switch (item.kind) {
-    case ActivityItem::Kind::Text:
-        _text = item.text;
-        break;
-    case ActivityItem::Kind::Url:
-        _url = item.text;
-        break;
-    case ActivityItem::Kind::Image:
-        _image = item.picture;
-        break;
-    case ActivityItem::Kind::Presenter:
-        _hasPresenter = true;
-        break;
+    case ActivityItem::Kind::Text: _text = item.text; break;
+    case ActivityItem::Kind::Url: _url = item.text; break;
+    case ActivityItem::Kind::Image: _image = item.picture; break;
+    case ActivityItem::Kind::Presenter: _hasPresenter = true; break;
     }
 }
 

@@ -15,7 +15,7 @@ bool standsInAddress(unsigned char c)
     return c != 0 && std::strchr("-._~:/?#[]@!$&'()*+,;=", c) != nullptr;
 }
 
-} // namespace
+}  // namespace
 
 namespace ShareAddress {
 
@@ -56,4 +56,4 @@ std::string lineImage(const std::string& pasteboardName)
     return "line://msg/image/" + pasteboardName;
 }
 
-} // namespace ShareAddress
+}  // namespace ShareAddress

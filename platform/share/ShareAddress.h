@@ -22,4 +22,4 @@ std::string lineText(const std::string& text, const std::string& link);
 // The LINE application's picture message from the named pasteboard.
 std::string lineImage(const std::string& pasteboardName);
 
-} // namespace ShareAddress
+}  // namespace ShareAddress

@@ -40,7 +40,7 @@ std::string newEntry(const std::string& service)
     return entry;
 }
 
-} // namespace
+}  // namespace
 
 namespace ShareOutbox {
 
@@ -60,8 +60,7 @@ std::string keepPost(const std::string& service, const std::string& text, const 
     if (!picture.empty()) {
         std::string problem;
         if (!picture.writeTo(entry + ".png", problem)) {
-            systemLog("share", "%s: the picture could not be kept in the outbox: %s", service.c_str(),
-                      problem.c_str());
+            systemLog("share", "%s: the picture could not be kept in the outbox: %s", service.c_str(), problem.c_str());
             return "";
         }
         pictureName = std::filesystem::path(entry + ".png").filename().string();
@@ -88,4 +87,4 @@ std::string keepMail(const std::string& message)
     return path;
 }
 
-} // namespace ShareOutbox
+}  // namespace ShareOutbox

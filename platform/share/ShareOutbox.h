@@ -21,4 +21,4 @@ std::string keepPost(const std::string& service, const std::string& text, const 
 // A mail message, as "<name>.eml". Answers its path, or empty when it could not be written.
 std::string keepMail(const std::string& message);
 
-} // namespace ShareOutbox
+}  // namespace ShareOutbox

@@ -39,7 +39,7 @@ SDL_Surface* decode(const std::vector<unsigned char>& bytes)
     return cocos2d::decodePicture(bytes.data(), bytes.size(), "shared picture");
 }
 
-} // namespace
+}  // namespace
 
 SharePicture SharePicture::fromBytes(std::vector<unsigned char> bytes)
 {

@@ -53,7 +53,7 @@ std::string unescaped(const std::string& text)
     return plain;
 }
 
-} // namespace
+}  // namespace
 
 MyFacebook* MyFacebook::getInstance()
 {
@@ -85,11 +85,10 @@ bool MyFacebook::openSessionWithAllowLoginUI(bool allowLoginUI)
     SocialSdk& sdk = SocialSdk::getInstance();
     if (!allowLoginUI && sdk.state() != SessionState::CreatedTokenLoaded)
         return false;
-    sdk.open({"user_likes", "email"}, allowLoginUI,
-             [](SessionState state, const std::string& error) {
-                 if (MyFacebook* facebook = getInstance())
-                     facebook->sessionStateChanged(state, error);
-             });
+    sdk.open({"user_likes", "email"}, allowLoginUI, [](SessionState state, const std::string& error) {
+        if (MyFacebook* facebook = getInstance())
+            facebook->sessionStateChanged(state, error);
+    });
     return true;
 }
 
@@ -126,17 +125,19 @@ void MyFacebook::getUserInfo()
 
 void MyFacebook::getUserFriendList()
 {
-    SocialSdk::getInstance().request("me/friends", {}, "GET", [](const nlohmann::json& result, const std::string& error) {
-        MyFacebook* facebook = getInstance();
-        if (!facebook || !error.empty() || !result.is_object() || !result.contains("data") || !result["data"].is_array())
-            return;
-        std::vector<Friend> list;
-        for (const auto& record : result["data"])
-            list.push_back({textEntry(record, "id"), textEntry(record, "name")});
-        // As text, character by character: "10" before "9".
-        std::stable_sort(list.begin(), list.end(), [](const Friend& a, const Friend& b) { return a.id < b.id; });
-        facebook->_friends = std::move(list);
-    });
+    SocialSdk::getInstance().request(
+        "me/friends", {}, "GET", [](const nlohmann::json& result, const std::string& error) {
+            MyFacebook* facebook = getInstance();
+            if (!facebook || !error.empty() || !result.is_object() || !result.contains("data") ||
+                !result["data"].is_array())
+                return;
+            std::vector<Friend> list;
+            for (const auto& record : result["data"])
+                list.push_back({textEntry(record, "id"), textEntry(record, "name")});
+            // As text, character by character: "10" before "9".
+            std::stable_sort(list.begin(), list.end(), [](const Friend& a, const Friend& b) { return a.id < b.id; });
+            facebook->_friends = std::move(list);
+        });
 }
 
 int MyFacebook::indexOfFriend(const std::vector<Friend>& friends, const std::string& id)

@@ -10,9 +10,8 @@
 
 namespace {
 
-const char kSchema[] =
-    "CREATE TABLE IF NOT EXISTS session(token TEXT NOT NULL, permissions TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS requests(id INTEGER PRIMARY KEY AUTOINCREMENT, line TEXT NOT NULL);";
+const char kSchema[] = "CREATE TABLE IF NOT EXISTS session(token TEXT NOT NULL, permissions TEXT NOT NULL);"
+                       "CREATE TABLE IF NOT EXISTS requests(id INTEGER PRIMARY KEY AUTOINCREMENT, line TEXT NOT NULL);";
 
 std::unique_ptr<SocialSdk> instance;
 
@@ -62,7 +61,7 @@ std::vector<std::string> split(const std::string& text)
     return words;
 }
 
-} // namespace
+}  // namespace
 
 SocialSdk& SocialSdk::getInstance()
 {
@@ -133,9 +132,8 @@ void SocialSdk::askOnLayer(const std::string& title, const std::vector<std::stri
                            std::function<void(bool)> answer)
 {
     // The layer's buttons close it before the answer; the answer itself waits for a later frame like the SDK's.
-    ServiceSheet::present({title, lines, {"Allow", "Deny"}}, [this, answer](int button) {
-        later([answer, button]() { answer(button == 0); });
-    });
+    ServiceSheet::present({title, lines, {"Allow", "Deny"}},
+                          [this, answer](int button) { later([answer, button]() { answer(button == 0); }); });
 }
 
 void SocialSdk::saveToken()

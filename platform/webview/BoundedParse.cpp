@@ -13,8 +13,7 @@ namespace {
 std::size_t startTagsIn(const std::string& html)
 {
     std::size_t tags = 0;
-    for (std::size_t at = html.find('<'); at != std::string::npos && at + 1 < html.size();
-         at = html.find('<', at + 1))
+    for (std::size_t at = html.find('<'); at != std::string::npos && at + 1 < html.size(); at = html.find('<', at + 1))
         if (std::isalpha(static_cast<unsigned char>(html[at + 1])))
             ++tags;
     return tags;
@@ -27,7 +26,7 @@ std::chrono::nanoseconds threadTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-} // namespace
+}  // namespace
 
 // Gumbo offers no way to stop a parse, but it asks this arena for every node,
 // text and list it makes: when the page is over its budget the arena jumps
@@ -39,8 +38,7 @@ class BoundedParse::Arena
 public:
     explicit Arena(const PageBudget& budget)
         : _bytesLeft(budget.parserBytes), _deadline(threadTime() + budget.parserTime)
-    {
-    }
+    {}
 
     std::jmp_buf escape;
     const char* overrun = nullptr;
@@ -103,7 +101,7 @@ void* allocateInArena(void* arena, std::size_t size)
 
 void leaveInArena(void*, void*) {}
 
-} // namespace
+}  // namespace
 
 BoundedParse::BoundedParse(const PageBudget& budget) : _arena(std::make_unique<Arena>(budget)) {}
 

@@ -6,9 +6,9 @@
 // tablets through the 960-unit-high one, as the engine's resolution policies
 // lay the canvas out.
 struct FrameMetrics {
-    float refScreenWidth;   // the game's visible area in design units
+    float refScreenWidth;  // the game's visible area in design units
     float refScreenHeight;
-    float screenWidth;      // the main screen in points
+    float screenWidth;  // the main screen in points
     float screenHeight;
     bool isIPad;
 };

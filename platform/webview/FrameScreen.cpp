@@ -11,7 +11,7 @@ float pixelsPerPoint()
     return PlatformConfig::getInstance().device().isTablet ? 1.0f : 2.0f;
 }
 
-} // namespace
+}  // namespace
 
 namespace FrameScreen {
 
@@ -39,4 +39,4 @@ Rect toDesign(const ScreenRect& rect)
     return Rect(centreX - width / 2, centreY - height / 2, width, height);
 }
 
-} // namespace FrameScreen
+}  // namespace FrameScreen

@@ -12,4 +12,4 @@ cocos2d::Size screenSize();
 // A rectangle in points, as the game's design canvas sees it (origin bottom left).
 cocos2d::Rect toDesign(const ScreenRect& rect);
 
-} // namespace FrameScreen
+}  // namespace FrameScreen

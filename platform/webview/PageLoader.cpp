@@ -34,10 +34,11 @@ bool isHtml(const std::vector<char>& headerBytes)
 
 SDL_Surface* decodePicture(const std::vector<char>& bytes)
 {
-    return cocos2d::decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), "web page picture");
+    return cocos2d::decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                  "web page picture");
 }
 
-} // namespace
+}  // namespace
 
 // Shared with the callbacks in flight, which hold it weakly: a loader that
 // is gone or has started another load simply drops their answers.
@@ -80,8 +81,7 @@ struct PageLoader::State {
             slot->next = std::move(next);
             slot->ready = true;
         });
-        cocos2d::Director::getInstance()->getScheduler()->schedule([this](float) { poll(); }, this, 0, false,
-                                                                   kPollKey);
+        cocos2d::Director::getInstance()->getScheduler()->schedule([this](float) { poll(); }, this, 0, false, kPollKey);
     }
 
     void poll()
@@ -175,7 +175,7 @@ void onPage(const StateRef& ref, unsigned generation, const std::string& address
     });
 }
 
-} // namespace
+}  // namespace
 
 PageLoader::PageLoader(bool wantsPicture) : _state(std::make_shared<State>())
 {

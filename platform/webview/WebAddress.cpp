@@ -42,7 +42,7 @@ bool endsWith(const std::string& text, const std::string& suffix)
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace WebAddress {
 
@@ -93,4 +93,4 @@ std::string escapeQueryValue(const std::string& value)
     return takeCurlText(curl, curl->curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size())));
 }
 
-} // namespace WebAddress
+}  // namespace WebAddress

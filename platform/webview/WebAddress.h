@@ -22,4 +22,4 @@ bool staysInside(const std::string& address, const std::vector<std::string>& dom
 // A query value with every reserved character escaped.
 std::string escapeQueryValue(const std::string& value);
 
-} // namespace WebAddress
+}  // namespace WebAddress

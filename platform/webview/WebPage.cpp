@@ -82,10 +82,9 @@ void readElement(const GumboNode* node, WebPage& page)
     }
 }
 
-} // namespace
+}  // namespace
 
-std::optional<WebPage> parseWebPage(const std::string& html, const std::string& pageAddress,
-                                    const PageBudget& budget)
+std::optional<WebPage> parseWebPage(const std::string& html, const std::string& pageAddress, const PageBudget& budget)
 {
     WebPage page;
     page.address = pageAddress;

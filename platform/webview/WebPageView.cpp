@@ -9,7 +9,7 @@ namespace {
 
 const float kTitleSize = 26;
 
-} // namespace
+}  // namespace
 
 WebPageView* WebPageView::create(bool debugMode)
 {
@@ -47,8 +47,8 @@ void WebPageView::setPage(const WebPage& page, SDL_Surface* picture)
     if (_picture)
         addChild(_picture);
     if (!_title) {
-        _title = Label::createWithTTF("", kGameFont, kTitleSize, Size::ZERO, TextHAlignment::CENTER,
-                                      TextVAlignment::CENTER);
+        _title =
+            Label::createWithTTF("", kGameFont, kTitleSize, Size::ZERO, TextHAlignment::CENTER, TextVAlignment::CENTER);
         addChild(_title);
     }
     _title->setString(_picture ? "" : page.title);

@@ -12,7 +12,7 @@ namespace {
 // Above the ad frames and the icon strip, below the alerts.
 const int kBrowserZOrder = -5;
 
-} // namespace
+}  // namespace
 
 WebView::WebView(std::vector<std::string> insideDomains) : _insideDomains(std::move(insideDomains)) {}
 

@@ -13,7 +13,7 @@ namespace {
 // Above the ad frames, below the browser and the alerts.
 const int kStripZOrder = -10;
 
-} // namespace
+}  // namespace
 
 WebViewIcon::WebViewIcon()
 {
@@ -24,8 +24,8 @@ WebViewIcon::WebViewIcon()
     setGravity(0);
 
     CommonFunction* bridge = CommonFunction::getInstance();
-    const std::string address = pageAddress(bridge->getBundleIdentifier(),
-                                            iconLanguage(bridge->getPreferredLanguage()));
+    const std::string address =
+        pageAddress(bridge->getBundleIdentifier(), iconLanguage(bridge->getPreferredLanguage()));
     if (address.empty())
         return;
     WebPageView* view = _view;
@@ -55,9 +55,9 @@ std::string WebViewIcon::iconLanguage(const std::string& preferredLanguage)
 
 std::string WebViewIcon::pageAddress(const std::string& bundleIdentifier, const std::string& language)
 {
-    return PlatformConfig::getInstance().serverUrl("/ad/ios/house_top/?pn=" +
-                                                   WebAddress::escapeQueryValue(bundleIdentifier) + "&l=" +
-                                                   WebAddress::escapeQueryValue(language));
+    return PlatformConfig::getInstance().serverUrl(
+        "/ad/ios/house_top/?pn=" + WebAddress::escapeQueryValue(bundleIdentifier) +
+        "&l=" + WebAddress::escapeQueryValue(language));
 }
 
 void WebViewIcon::setGravity(int gravity)

@@ -18,7 +18,7 @@ const float kTitleHeight = 90;
 const float kRowHeight = 76;
 const float kRowGap = 8;
 
-} // namespace
+}  // namespace
 
 WebViewLayer* WebViewLayer::create(Actions actions)
 {
@@ -124,8 +124,9 @@ std::string WebViewLayer::titleText() const
 void WebViewLayer::onEnter()
 {
     Layer::onEnter();
-    swallowTouches(OverlayLevel::Browser, [this](Touch*) { return isVisible(); },
-                   [this](Touch* touch) { tapAt(touch->getLocation()); });
+    swallowTouches(
+        OverlayLevel::Browser, [this](Touch*) { return isVisible(); },
+        [this](Touch* touch) { tapAt(touch->getLocation()); });
 }
 
 void WebViewLayer::tapAt(const Vec2& point)

@@ -12,11 +12,14 @@
 
 namespace {
 
-void check(bool condition) {
-    if (!condition) std::abort();
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
 }
 
-void fuzzBase64(const uint8_t* data, size_t size) {
+void fuzzBase64(const uint8_t* data, size_t size)
+{
     std::vector<unsigned char> bytes;
     if (cocos2d::base64Decode(reinterpret_cast<const char*>(data), size, bytes)) {
         // Decoding accepts canonical text only, so encoding gives it back.
@@ -33,8 +36,10 @@ void fuzzBase64(const uint8_t* data, size_t size) {
     std::free(out);
 }
 
-void walk(const cocos2d::JsonNode& node, int depth) {
-    if (depth > 3) return;
+void walk(const cocos2d::JsonNode& node, int depth)
+{
+    if (depth > 3)
+        return;
     static const char* const names[] = {"USERID", "houseAd", "ICONAD", "AD", "RATIO", "a", ""};
     for (const char* name : names) {
         const cocos2d::JsonNode item = node.getItem(name);
@@ -47,7 +52,8 @@ void walk(const cocos2d::JsonNode& node, int depth) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     fuzzBase64(data, size);
     walk(cocos2d::JsonNode::parse(reinterpret_cast<const char*>(data), size), 0);
     return 0;

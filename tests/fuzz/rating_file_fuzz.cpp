@@ -13,8 +13,8 @@ const int64_t kTimes[] = {1797160427, 0, INT64_MAX, INT64_MIN};
 
 bool sameCounters(const RatingCounters& a, const RatingCounters& b)
 {
-    return a.firstUse == b.firstUse && a.uses == b.uses && a.events == b.events && a.remindedAt == b.remindedAt
-        && a.declined == b.declined && a.rated == b.rated;
+    return a.firstUse == b.firstUse && a.uses == b.uses && a.events == b.events && a.remindedAt == b.remindedAt &&
+           a.declined == b.declined && a.rated == b.rated;
 }
 
 RatingPromptSettings settings(int days)
@@ -27,7 +27,7 @@ RatingPromptSettings settings(int days)
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 void fuzzText(const std::string& text)
 {

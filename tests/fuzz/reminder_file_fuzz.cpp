@@ -15,7 +15,7 @@ namespace {
 const int64_t kNow = 1797160427;
 const int64_t kClockEnd = INT64_MAX;
 
-} // namespace
+}  // namespace
 
 void fuzzText(const std::string& text)
 {

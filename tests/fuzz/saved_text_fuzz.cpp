@@ -21,7 +21,8 @@ void hugeNumberText(const std::string& text)
 {
     const HugeNumber value(text);
     // Its own text must read back as the same number.
-    if (HugeNumber(value.toString()).toString() != value.toString()) __builtin_trap();
+    if (HugeNumber(value.toString()).toString() != value.toString())
+        __builtin_trap();
     (void)value.toStringWithUnits(2);
 }
 
@@ -29,7 +30,8 @@ void encipheredValue(const std::string& text)
 {
     const std::string plain = CryptoManager::getInstance()->decrypt(text, "Wtrbnuodcal");
     const std::string again = CryptoManager::getInstance()->encrypt(plain, "Wtrbnuodcal");
-    if (CryptoManager::getInstance()->decrypt(again, "Wtrbnuodcal") != plain) __builtin_trap();
+    if (CryptoManager::getInstance()->decrypt(again, "Wtrbnuodcal") != plain)
+        __builtin_trap();
 }
 
 void localisationFile(const std::string& text)
@@ -52,7 +54,8 @@ void launchOptions(const std::string& text)
     }
     arguments.push_back(current);
     std::vector<const char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
     cocos2d::LaunchOptions options;
     std::string error;
     cocos2d::parseLaunchOptions(static_cast<int>(argv.size()), argv.data(), options, error);
@@ -62,13 +65,14 @@ void launchOptions(const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
-        case 0: hugeNumberText(text); break;
-        case 1: encipheredValue(text); break;
-        case 2: localisationFile(text); break;
-        default: launchOptions(text); break;
+    case 0: hugeNumberText(text); break;
+    case 1: encipheredValue(text); break;
+    case 2: localisationFile(text); break;
+    default: launchOptions(text); break;
     }
     return 0;
 }

@@ -12,9 +12,20 @@
 
 namespace {
 
-const char* const kKeys[] = {"server", "server-scheme", "login-user", "login-password", "profile", "model",
-                             "language", "installed-schemes", "movie-networks", "movie-load-delay",
-                             "movie-load-failures", "movie-play-failures", "rating-url", "products-file"};
+const char* const kKeys[] = {"server",
+                             "server-scheme",
+                             "login-user",
+                             "login-password",
+                             "profile",
+                             "model",
+                             "language",
+                             "installed-schemes",
+                             "movie-networks",
+                             "movie-load-delay",
+                             "movie-load-failures",
+                             "movie-play-failures",
+                             "rating-url",
+                             "products-file"};
 
 const char* const kNetworks[] = {"6000", "6001", "6002", "6004", ""};
 
@@ -44,7 +55,7 @@ void checkMovieSettings()
     }
 }
 
-} // namespace
+}  // namespace
 
 void fuzzText(const std::string& text)
 {

@@ -31,7 +31,7 @@ void removeFolder()
     fs::remove_all(folder(), ignored);
 }
 
-} // namespace
+}  // namespace
 
 std::string fuzzFileWith(const std::string& text)
 {

@@ -10,7 +10,8 @@ void fuzzText(const std::string& text);
 /** A broken invariant is a fault like a crash: stop at once. */
 inline void fuzzCheck(bool condition)
 {
-    if (!condition) __builtin_trap();
+    if (!condition)
+        __builtin_trap();
 }
 
 /**

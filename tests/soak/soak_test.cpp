@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // Long enough for the boss to go down under the crowd, the soldiers beyond the
 // first fifty to be sent away, and a clear to run its story to the next tower.
 constexpr double defaultSeconds = 120;
@@ -35,8 +34,7 @@ double soakSeconds()
 }
 
 /** The visible size of a profile in design points, for taps near the edges. */
-struct Screen
-{
+struct Screen {
     int width;
     int height;
 };
@@ -55,8 +53,8 @@ using Values = std::vector<std::pair<std::string, std::string>>;
 /** Past the opening and the tutorial, on the boss floor of the third tower (110 floors), all nine jobs recruited. */
 Values nineJobsAtTower3sBoss(int heroLevel, int jobLevel)
 {
-    Values values{{"OP_FINISHED_KEY", "1"},     {"TU_FINISHED_KEY", "1"},   {"TU_INDEX_KEY", "10"},
-                  {"CURR_TOWER_KEY", "2"},      {"TOP_TOWER_KEY", "2"},     {"LAST_TOWER_KEY", "2"},
+    Values values{{"OP_FINISHED_KEY", "1"},      {"TU_FINISHED_KEY", "1"},   {"TU_INDEX_KEY", "10"},
+                  {"CURR_TOWER_KEY", "2"},       {"TOP_TOWER_KEY", "2"},     {"LAST_TOWER_KEY", "2"},
                   {"CURR_TOP_FLOOR_KEY", "110"}, {"MAGIC_LV_KEY_[1]", "10"}, {"HERO_LV_KEY", std::to_string(heroLevel)},
                   {"CURR_COIN_KEY", "1000000"}};
     for (int job = 0; job < 9; ++job)
@@ -87,8 +85,7 @@ private:
     std::string _text;
 };
 
-struct Soak
-{
+struct Soak {
     const char* name;
     const char* profile;
     Values store;
@@ -158,8 +155,7 @@ void PrintTo(const Soak& soak, std::ostream* out)
 }
 
 class LongPlay : public zgtest::ProgramTest, public ::testing::WithParamInterface<Soak>
-{
-};
+{};
 
 TEST_P(LongPlay, EndsThroughTheNormalExitWithNoSanitizerReport)
 {
@@ -183,16 +179,16 @@ TEST_P(LongPlay, EndsThroughTheNormalExitWithNoSanitizerReport)
     std::ofstream(scriptFile) << script.text();
 
     int status = 0;
-    const std::string output =
-        run(program, "--headless --seconds " + std::to_string(seconds) + " --script " + scriptFile + options, status,
-            true);
+    const std::string output = run(
+        program, "--headless --seconds " + std::to_string(seconds) + " --script " + scriptFile + options, status, true);
 
     EXPECT_EQ(status, 0) << output;
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("runtime error:"), std::string::npos) << output;
     soak.check([this](const std::string& key) { return stored(key); });
     if (soak.withServer) {
-        EXPECT_FALSE(server.requestsTo("/ad/ios/zephyrgap/ad_floor.php").empty()) << "the floor's web frame was asked for";
+        EXPECT_FALSE(server.requestsTo("/ad/ios/zephyrgap/ad_floor.php").empty())
+            << "the floor's web frame was asked for";
     }
 }
 

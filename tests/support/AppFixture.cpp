@@ -7,8 +7,7 @@
 
 namespace zgtest {
 
-ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value)
-    : _name(name)
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : _name(name)
 {
     const char* previous = std::getenv(name);
     _had = previous != nullptr;
@@ -24,10 +23,7 @@ ScopedEnvironment::~ScopedEnvironment()
         unsetenv(_name.c_str());
 }
 
-TempGameFolder::TempGameFolder()
-    : _dataHome("XDG_DATA_HOME", _store.folder())
-{
-}
+TempGameFolder::TempGameFolder() : _dataHome("XDG_DATA_HOME", _store.folder()) {}
 
 ClearedPlatformConfig::ClearedPlatformConfig()
 {

@@ -39,14 +39,22 @@ public:
 
 void* operator new(std::size_t size)
 {
-    if (zgtest::countingAllocations()) ++zgtest::allocationCount();
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (zgtest::countingAllocations())
+        ++zgtest::allocationCount();
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
 
 // GCC cannot see that these free what the operator new above took from malloc.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop

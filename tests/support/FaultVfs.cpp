@@ -24,52 +24,112 @@ struct FaultFile {
     sqlite3_file* real;
 };
 
-sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<FaultFile*>(file)->real; }
+sqlite3_file* realOf(sqlite3_file* file)
+{
+    return reinterpret_cast<FaultFile*>(file)->real;
+}
 
 // Returns true when the write may go ahead.
-bool passWrite() {
+bool passWrite()
+{
     const int count = state.writes++;
-    if (state.beforeWrite) state.beforeWrite(count);
+    if (state.beforeWrite)
+        state.beforeWrite(count);
     return !state.diskFull;
 }
 
-int faultClose(sqlite3_file* file) {
+int faultClose(sqlite3_file* file)
+{
     sqlite3_file* real = realOf(file);
     return real->pMethods != nullptr ? real->pMethods->xClose(real) : SQLITE_OK;
 }
-int faultRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return realOf(f)->pMethods->xRead(realOf(f), b, n, o); }
-int faultWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+int faultRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
+{
+    return realOf(f)->pMethods->xRead(realOf(f), b, n, o);
+}
+int faultWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+{
     return passWrite() ? realOf(f)->pMethods->xWrite(realOf(f), b, n, o) : SQLITE_FULL;
 }
-int faultTruncate(sqlite3_file* f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); }
-int faultSync(sqlite3_file* f, int flags) {
+int faultTruncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    return realOf(f)->pMethods->xTruncate(realOf(f), size);
+}
+int faultSync(sqlite3_file* f, int flags)
+{
     std::this_thread::sleep_for(state.syncDelay);
     return passWrite() ? realOf(f)->pMethods->xSync(realOf(f), flags) : SQLITE_FULL;
 }
-int faultFileSize(sqlite3_file* f, sqlite3_int64* size) { return realOf(f)->pMethods->xFileSize(realOf(f), size); }
-int faultLock(sqlite3_file* f, int level) { return realOf(f)->pMethods->xLock(realOf(f), level); }
-int faultUnlock(sqlite3_file* f, int level) { return realOf(f)->pMethods->xUnlock(realOf(f), level); }
-int faultCheckReservedLock(sqlite3_file* f, int* out) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out); }
-int faultFileControl(sqlite3_file* f, int op, void* arg) { return realOf(f)->pMethods->xFileControl(realOf(f), op, arg); }
-int faultSectorSize(sqlite3_file* f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
-int faultDeviceCharacteristics(sqlite3_file* f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); }
-int faultShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+int faultFileSize(sqlite3_file* f, sqlite3_int64* size)
+{
+    return realOf(f)->pMethods->xFileSize(realOf(f), size);
+}
+int faultLock(sqlite3_file* f, int level)
+{
+    return realOf(f)->pMethods->xLock(realOf(f), level);
+}
+int faultUnlock(sqlite3_file* f, int level)
+{
+    return realOf(f)->pMethods->xUnlock(realOf(f), level);
+}
+int faultCheckReservedLock(sqlite3_file* f, int* out)
+{
+    return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out);
+}
+int faultFileControl(sqlite3_file* f, int op, void* arg)
+{
+    return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
+}
+int faultSectorSize(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xSectorSize(realOf(f));
+}
+int faultDeviceCharacteristics(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+}
+int faultShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out)
+{
     return realOf(f)->pMethods->xShmMap(realOf(f), page, size, extend, out);
 }
-int faultShmLock(sqlite3_file* f, int offset, int n, int flags) {
+int faultShmLock(sqlite3_file* f, int offset, int n, int flags)
+{
     return realOf(f)->pMethods->xShmLock(realOf(f), offset, n, flags);
 }
-void faultShmBarrier(sqlite3_file* f) { realOf(f)->pMethods->xShmBarrier(realOf(f)); }
-int faultShmUnmap(sqlite3_file* f, int deleteFlag) { return realOf(f)->pMethods->xShmUnmap(realOf(f), deleteFlag); }
+void faultShmBarrier(sqlite3_file* f)
+{
+    realOf(f)->pMethods->xShmBarrier(realOf(f));
+}
+int faultShmUnmap(sqlite3_file* f, int deleteFlag)
+{
+    return realOf(f)->pMethods->xShmUnmap(realOf(f), deleteFlag);
+}
 
 // Version 2: no memory-mapped reads, so every byte goes through faultRead.
 const sqlite3_io_methods faultMethods = {
-    2, faultClose, faultRead, faultWrite, faultTruncate, faultSync, faultFileSize, faultLock, faultUnlock,
-    faultCheckReservedLock, faultFileControl, faultSectorSize, faultDeviceCharacteristics, faultShmMap, faultShmLock,
-    faultShmBarrier, faultShmUnmap, nullptr, nullptr,
+    2,
+    faultClose,
+    faultRead,
+    faultWrite,
+    faultTruncate,
+    faultSync,
+    faultFileSize,
+    faultLock,
+    faultUnlock,
+    faultCheckReservedLock,
+    faultFileControl,
+    faultSectorSize,
+    faultDeviceCharacteristics,
+    faultShmMap,
+    faultShmLock,
+    faultShmBarrier,
+    faultShmUnmap,
+    nullptr,
+    nullptr,
 };
 
-int faultOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+int faultOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
     auto* fault = reinterpret_cast<FaultFile*>(file);
     fault->real = reinterpret_cast<sqlite3_file*>(fault + 1);
     fault->real->pMethods = nullptr;
@@ -78,21 +138,39 @@ int faultOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
     return code;
 }
 
-int faultDelete(sqlite3_vfs*, const char* name, int syncDir) { return state.real->xDelete(state.real, name, syncDir); }
-int faultAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
+int faultDelete(sqlite3_vfs*, const char* name, int syncDir)
+{
+    return state.real->xDelete(state.real, name, syncDir);
+}
+int faultAccess(sqlite3_vfs*, const char* name, int flags, int* out)
+{
     return state.real->xAccess(state.real, name, flags, out);
 }
-int faultFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
+int faultFullPathname(sqlite3_vfs*, const char* name, int n, char* out)
+{
     return state.real->xFullPathname(state.real, name, n, out);
 }
-int faultRandomness(sqlite3_vfs*, int n, char* out) { return state.real->xRandomness(state.real, n, out); }
-int faultSleep(sqlite3_vfs*, int microseconds) { return state.real->xSleep(state.real, microseconds); }
-int faultCurrentTime(sqlite3_vfs*, double* out) { return state.real->xCurrentTime(state.real, out); }
-int faultGetLastError(sqlite3_vfs*, int n, char* out) { return state.real->xGetLastError(state.real, n, out); }
+int faultRandomness(sqlite3_vfs*, int n, char* out)
+{
+    return state.real->xRandomness(state.real, n, out);
+}
+int faultSleep(sqlite3_vfs*, int microseconds)
+{
+    return state.real->xSleep(state.real, microseconds);
+}
+int faultCurrentTime(sqlite3_vfs*, double* out)
+{
+    return state.real->xCurrentTime(state.real, out);
+}
+int faultGetLastError(sqlite3_vfs*, int n, char* out)
+{
+    return state.real->xGetLastError(state.real, n, out);
+}
 
 sqlite3_vfs faultVfs;
 
-void resetState() {
+void resetState()
+{
     state.real = nullptr;
     state.diskFull = false;
     state.writes = 0;
@@ -102,7 +180,8 @@ void resetState() {
 
 }  // namespace
 
-FaultVfs::FaultVfs() {
+FaultVfs::FaultVfs()
+{
     resetState();
     state.real = sqlite3_vfs_find(nullptr);
     std::memset(&faultVfs, 0, sizeof faultVfs);
@@ -122,16 +201,29 @@ FaultVfs::FaultVfs() {
     sqlite3_vfs_register(&faultVfs, 1);
 }
 
-FaultVfs::~FaultVfs() {
+FaultVfs::~FaultVfs()
+{
     sqlite3_vfs_unregister(&faultVfs);
     sqlite3_vfs_register(state.real, 1);
     resetState();
 }
 
-void FaultVfs::setDiskFull(bool full) { state.diskFull = full; }
+void FaultVfs::setDiskFull(bool full)
+{
+    state.diskFull = full;
+}
 
-void FaultVfs::setSyncDelay(std::chrono::milliseconds delay) { state.syncDelay = delay; }
+void FaultVfs::setSyncDelay(std::chrono::milliseconds delay)
+{
+    state.syncDelay = delay;
+}
 
-void FaultVfs::setBeforeWrite(std::function<void(int count)> hook) { state.beforeWrite = std::move(hook); }
+void FaultVfs::setBeforeWrite(std::function<void(int count)> hook)
+{
+    state.beforeWrite = std::move(hook);
+}
 
-int FaultVfs::writes() const { return state.writes; }
+int FaultVfs::writes() const
+{
+    return state.writes;
+}

@@ -7,7 +7,8 @@
 // its writes can be made to fail as on a full disk, its syncs to take as long
 // as on a slow disk, and a hook sees every write and sync of the store's files
 // before it happens (the crash test kills the process there).
-class FaultVfs {
+class FaultVfs
+{
 public:
     FaultVfs();
     ~FaultVfs();

@@ -5,7 +5,8 @@
 #include <ctime>
 
 // Freezes the engine's wall clock for the life of the object.
-class FixedWallClock {
+class FixedWallClock
+{
 public:
     explicit FixedWallClock(std::time_t when) { set(when); }
     ~FixedWallClock() { cocos2d::WallClock::reset(); }

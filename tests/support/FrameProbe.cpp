@@ -30,8 +30,7 @@ bool PixelMask::Box::overlaps(const Box& other) const
 
 PixelMask::PixelMask(int width, int height)
     : _width(width), _height(height), _bits(static_cast<size_t>(width) * height, 0)
-{
-}
+{}
 
 bool PixelMask::at(int x, int y) const
 {
@@ -40,9 +39,15 @@ bool PixelMask::at(int x, int y) const
     return _bits[static_cast<size_t>(y) * _width + x] != 0;
 }
 
-void PixelMask::set(int x, int y) { _bits[static_cast<size_t>(y) * _width + x] = 1; }
+void PixelMask::set(int x, int y)
+{
+    _bits[static_cast<size_t>(y) * _width + x] = 1;
+}
 
-int PixelMask::count() const { return static_cast<int>(std::count(_bits.begin(), _bits.end(), 1)); }
+int PixelMask::count() const
+{
+    return static_cast<int>(std::count(_bits.begin(), _bits.end(), 1));
+}
 
 PixelMask::Box PixelMask::box() const
 {
@@ -165,7 +170,10 @@ PixelMask paintedPixelsOf(Node* node)
 
 namespace {
 
-bool nearBlack(const uint8_t* p) { return p[0] + p[1] + p[2] < 30; }
+bool nearBlack(const uint8_t* p)
+{
+    return p[0] + p[1] + p[2] < 30;
+}
 
 /** Share of near-black pixels in the rectangle [x0, x1) x [y0, y1) of the frame. */
 double blackShare(const std::vector<uint8_t>& frame, int width, int x0, int y0, int x1, int y1)
@@ -197,7 +205,10 @@ std::ostream& operator<<(std::ostream& out, const EdgeShares& shares)
                << ", right " << shares.right;
 }
 
-float pixelsPerPoint() { return Director::getInstance()->getOpenGLView()->getScaleY(); }
+float pixelsPerPoint()
+{
+    return Director::getInstance()->getOpenGLView()->getScaleY();
+}
 
 int frameRow(float designY)
 {

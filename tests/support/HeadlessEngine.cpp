@@ -56,15 +56,31 @@ void HeadlessEngine::runScene(Scene* scene)
 
 void HeadlessEngine::step(int frames)
 {
-    for (int i = 0; i < frames; ++i) Director::getInstance()->drawScene(_dt);
+    for (int i = 0; i < frames; ++i)
+        Director::getInstance()->drawScene(_dt);
 }
 
-void HeadlessEngine::stepSeconds(double seconds) { step(static_cast<int>(std::ceil(seconds / _dt - 1e-6))); }
+void HeadlessEngine::stepSeconds(double seconds)
+{
+    step(static_cast<int>(std::ceil(seconds / _dt - 1e-6)));
+}
 
-void HeadlessEngine::touchBegan(float x, float y) { TouchInput::shared().began(Vec2(x, y)); }
-void HeadlessEngine::touchMoved(float x, float y) { TouchInput::shared().moved(Vec2(x, y)); }
-void HeadlessEngine::touchEnded(float x, float y) { TouchInput::shared().ended(Vec2(x, y)); }
-void HeadlessEngine::touchCancelled(float x, float y) { TouchInput::shared().cancelled(Vec2(x, y)); }
+void HeadlessEngine::touchBegan(float x, float y)
+{
+    TouchInput::shared().began(Vec2(x, y));
+}
+void HeadlessEngine::touchMoved(float x, float y)
+{
+    TouchInput::shared().moved(Vec2(x, y));
+}
+void HeadlessEngine::touchEnded(float x, float y)
+{
+    TouchInput::shared().ended(Vec2(x, y));
+}
+void HeadlessEngine::touchCancelled(float x, float y)
+{
+    TouchInput::shared().cancelled(Vec2(x, y));
+}
 
 void HeadlessEngine::tap(float x, float y)
 {
@@ -77,7 +93,8 @@ std::vector<uint8_t> HeadlessEngine::framePixels(int& width, int& height) const
 {
     std::vector<uint8_t> pixels;
     width = height = 0;
-    if (!Director::getInstance()->readFramePixels(pixels, width, height)) ADD_FAILURE() << "cannot read the frame";
+    if (!Director::getInstance()->readFramePixels(pixels, width, height))
+        ADD_FAILURE() << "cannot read the frame";
     return pixels;
 }
 
@@ -137,7 +154,8 @@ TempResources::~TempResources()
     files->setResourceRoot(_previousRoot);
     files->setSearchPaths(_previousPaths);
     std::error_code ignored;
-    if (!_root.empty()) std::filesystem::remove_all(_root, ignored);
+    if (!_root.empty())
+        std::filesystem::remove_all(_root, ignored);
 }
 
 void TempResources::addPicture(const std::string& name, int width, int height, const Color4B& color)
@@ -146,7 +164,8 @@ void TempResources::addPicture(const std::string& name, int width, int height, c
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    if (IMG_SavePNG(surface, path.c_str()) != 0) ADD_FAILURE() << "cannot write " << path;
+    if (IMG_SavePNG(surface, path.c_str()) != 0)
+        ADD_FAILURE() << "cannot write " << path;
     SDL_FreeSurface(surface);
 }
 

@@ -127,4 +127,4 @@ std::vector<nlohmann::json> MakerServer::requestsTo(const std::string& path) con
     return matching;
 }
 
-} // namespace zgtest
+}  // namespace zgtest

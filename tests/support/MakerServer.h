@@ -50,4 +50,4 @@ private:
     int _port = 0;
 };
 
-} // namespace zgtest
+}  // namespace zgtest

@@ -13,7 +13,8 @@ struct PictureSize {
     int height = 0;
 };
 
-class PictureManifest {
+class PictureManifest
+{
 public:
     // The manifest of the build's resource root, loaded once.
     static const PictureManifest& game();

@@ -44,9 +44,9 @@ void ProgramTest::TearDown()
 
 std::string ProgramTest::run(const std::string& command, const std::string& arguments, int& status, bool withLog)
 {
-    const std::string line = "env XDG_DATA_HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string()
-        + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + command + " " + arguments
-        + (withLog ? " 2>&1" : " 2>/dev/null");
+    const std::string line = "env XDG_DATA_HOME=" + folder.string() + " XDG_CONFIG_HOME=" + folder.string() +
+                             " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C " + command + " " + arguments +
+                             (withLog ? " 2>&1" : " 2>/dev/null");
     return runCommand(line, status);
 }
 

@@ -24,7 +24,7 @@ std::string textArg(T value)
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 std::string RecordingBridge::getBundleIdentifier()
 {
@@ -79,9 +79,11 @@ void RecordingBridge::rateApp()
     record("rateApp", "");
 }
 
-void RecordingBridge::scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds, bool alignToMinute, int repeat)
+void RecordingBridge::scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds,
+                                                bool alignToMinute, int repeat)
 {
-    record("scheduleLocalNotification", textArg(message) + ", " + textArg(tag) + ", " + textArg(minutes) + ", " + textArg(seconds) + ", " + textArg(alignToMinute) + ", " + textArg(repeat));
+    record("scheduleLocalNotification", textArg(message) + ", " + textArg(tag) + ", " + textArg(minutes) + ", " +
+                                            textArg(seconds) + ", " + textArg(alignToMinute) + ", " + textArg(repeat));
 }
 
 bool RecordingBridge::hasLocalNotification(const char* tag)
@@ -263,9 +265,11 @@ int RecordingBridge::getFacebookFriendIndex(const std::string& friendId)
     return static_cast<int>(answerNumber("getFacebookFriendIndex"));
 }
 
-void RecordingBridge::showDialogAds(const char* noticeTitle, const char* text, const char* cancelTitle, const char* installTitle, const char* link)
+void RecordingBridge::showDialogAds(const char* noticeTitle, const char* text, const char* cancelTitle,
+                                    const char* installTitle, const char* link)
 {
-    record("showDialogAds", textArg(noticeTitle) + ", " + textArg(text) + ", " + textArg(cancelTitle) + ", " + textArg(installTitle) + ", " + textArg(link));
+    record("showDialogAds", textArg(noticeTitle) + ", " + textArg(text) + ", " + textArg(cancelTitle) + ", " +
+                                textArg(installTitle) + ", " + textArg(link));
 }
 
 void RecordingBridge::createWebViewIcon()
@@ -367,7 +371,8 @@ void RecordingBridge::createMraidBanner()
 
 void RecordingBridge::showMraidBanner(const char* mediaId, const char* frameNo, const char* gravity, int offsetY)
 {
-    record("showMraidBanner", textArg(mediaId) + ", " + textArg(frameNo) + ", " + textArg(gravity) + ", " + textArg(offsetY));
+    record("showMraidBanner",
+           textArg(mediaId) + ", " + textArg(frameNo) + ", " + textArg(gravity) + ", " + textArg(offsetY));
 }
 
 void RecordingBridge::removeMraidBanner()
@@ -382,7 +387,8 @@ void RecordingBridge::setMraidBannerVisible(bool visible)
 
 void RecordingBridge::createWebViewAds(int count, bool debugMode, float screenWidth, float screenHeight)
 {
-    record("createWebViewAds", textArg(count) + ", " + textArg(debugMode) + ", " + textArg(screenWidth) + ", " + textArg(screenHeight));
+    record("createWebViewAds",
+           textArg(count) + ", " + textArg(debugMode) + ", " + textArg(screenWidth) + ", " + textArg(screenHeight));
 }
 
 void RecordingBridge::showWebViewAds(int index)

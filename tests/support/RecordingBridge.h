@@ -2,9 +2,9 @@
 
 #include "platform/bridge/CommonFunction.h"
 
-#include <string>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace zgtest {
@@ -24,7 +24,8 @@ public:
     bool isAppInstalled(const char* scheme) override;
     bool isIPad() override;
     void rateApp() override;
-    void scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds, bool alignToMinute, int repeat) override;
+    void scheduleLocalNotification(const char* message, const char* tag, int minutes, int seconds, bool alignToMinute,
+                                   int repeat) override;
     bool hasLocalNotification(const char* tag) override;
     std::string getLocalNotificationsText() override;
     void cancelLocalNotification(const char* tag) override;
@@ -58,7 +59,8 @@ public:
     std::string getFacebookFriendId(int index) override;
     std::string getFacebookFriendName(int index) override;
     int getFacebookFriendIndex(const std::string& friendId) override;
-    void showDialogAds(const char* noticeTitle, const char* text, const char* cancelTitle, const char* installTitle, const char* link) override;
+    void showDialogAds(const char* noticeTitle, const char* text, const char* cancelTitle, const char* installTitle,
+                       const char* link) override;
     void createWebViewIcon() override;
     void showWebViewIcon() override;
     void hideWebViewIcon() override;

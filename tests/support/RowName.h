@@ -7,8 +7,7 @@
 
 namespace zgtest {
 
-struct RowName
-{
+struct RowName {
     template <class Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {

@@ -6,18 +6,24 @@
 #include <filesystem>
 #include <stdexcept>
 
-TempStore::TempStore() {
+TempStore::TempStore()
+{
     std::string pattern = (std::filesystem::temp_directory_path() / "zg-store-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
     _folder = pattern;
     _file = _folder + "/UserDefault.sqlite";
     cocos2d::UserDefault::setFilePath(_file);
 }
 
-TempStore::~TempStore() {
+TempStore::~TempStore()
+{
     cocos2d::UserDefault::setFilePath("");
     std::error_code ignored;
     std::filesystem::remove_all(_folder, ignored);
 }
 
-void TempStore::reopen() const { cocos2d::UserDefault::destroyInstance(); }
+void TempStore::reopen() const
+{
+    cocos2d::UserDefault::destroyInstance();
+}

@@ -4,7 +4,8 @@
 
 // Points the key-value store at a fresh file in a temporary folder for the life
 // of the object, and back to the default afterwards.
-class TempStore {
+class TempStore
+{
 public:
     TempStore();
     ~TempStore();

@@ -15,9 +15,11 @@ namespace {
 
 // Starts a program with an argument list (no shell), its standard output to
 // the descriptor given, or discarded; its errors discarded.
-pid_t spawnQuietly(std::vector<std::string> args, int output = -1) {
+pid_t spawnQuietly(std::vector<std::string> args, int output = -1)
+{
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(&a[0]);
+    for (auto& a : args)
+        argv.push_back(&a[0]);
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -27,12 +29,14 @@ pid_t spawnQuietly(std::vector<std::string> args, int output = -1) {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
-bool runQuietly(std::vector<std::string> args) {
+bool runQuietly(std::vector<std::string> args)
+{
     const pid_t pid = spawnQuietly(std::move(args));
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -40,13 +44,14 @@ bool runQuietly(std::vector<std::string> args) {
 
 }  // namespace
 
-TlsTestServer::TlsTestServer() {
+TlsTestServer::TlsTestServer()
+{
     const std::string dir = std::string(ZG_SUPPORT_BINARY_DIR) + "/tls_test_";
     const std::string key = dir + std::to_string(getpid()) + "_key.pem";
     const std::string cert = dir + std::to_string(getpid()) + "_cert.pem";
     if (!runQuietly({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "2", "-keyout",
-                     key, "-out", cert})) {
+                     "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "2", "-keyout", key,
+                     "-out", cert})) {
         return;
     }
     int output[2];
@@ -67,15 +72,23 @@ TlsTestServer::TlsTestServer() {
     unlink(cert.c_str());
 }
 
-TlsTestServer::~TlsTestServer() {
+TlsTestServer::~TlsTestServer()
+{
     if (_pid > 0) {
         kill(_pid, SIGTERM);
         waitpid(_pid, nullptr, 0);
     }
     // Kept open until the server ends: it writes a line for each connection.
-    if (_output != nullptr) std::fclose(_output);
+    if (_output != nullptr)
+        std::fclose(_output);
 }
 
-std::string TlsTestServer::host() const { return "127.0.0.1:" + std::to_string(_port); }
+std::string TlsTestServer::host() const
+{
+    return "127.0.0.1:" + std::to_string(_port);
+}
 
-std::string TlsTestServer::url(const std::string& path) const { return "https://" + host() + path; }
+std::string TlsTestServer::url(const std::string& path) const
+{
+    return "https://" + host() + path;
+}

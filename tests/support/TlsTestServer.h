@@ -5,7 +5,8 @@
 #include <string>
 #include <sys/types.h>
 
-class TlsTestServer {
+class TlsTestServer
+{
 public:
     TlsTestServer();
     ~TlsTestServer();

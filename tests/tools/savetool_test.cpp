@@ -22,54 +22,72 @@ struct ToolRun {
     int status;
 };
 
-ToolRun runSavetool(const TempStore& store, const std::string& arguments) {
+ToolRun runSavetool(const TempStore& store, const std::string& arguments)
+{
     store.reopen();  // the tool opens the file itself
     const std::string command =
         std::string(ZG_BINARY_DIR) + "/tools/savetool/savetool --store '" + store.file() + "' " + arguments + " 2>&1";
     ToolRun run{"", -1};
     FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
+    if (pipe == nullptr)
+        return run;
     char buffer[4096];
     size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.output.append(buffer, got);
     run.status = pclose(pipe);
     return run;
 }
 
-TEST(Savetool, DumpShowsEveryGameKeyInPlainText) {
+TEST(Savetool, DumpShowsEveryGameKeyInPlainText)
+{
     TempStore store;
     GameData data;
     data.load();
     data.currCoin = HugeNumber(std::string("98765432109876543210"));
     data.save();
     // The keys the rest of the game writes where their values change.
-    for (const char* key : {OP_FINISHED_KEY, TU_FINISHED_KEY}) DataManager::saveData(key, true);
+    for (const char* key : {OP_FINISHED_KEY, TU_FINISHED_KEY})
+        DataManager::saveData(key, true);
     for (const char* key : {TU_INDEX_KEY, CURR_TOWER_KEY, LAST_TOWER_KEY, CURR_TOP_FLOOR_KEY, TOP_TOWER_KEY,
-                            TREASURE_FLOOR_KEY, ALL_RD_TOP_TOWER_KEY, ALL_RD_TOP_TOWER_FLOOR_KEY,
-                            TOTAL_CLEAR_TOWER_KEY, HERO_LV_KEY, MOVIE_ADS_HERO_LV_KEY}) {
+                            TREASURE_FLOOR_KEY, ALL_RD_TOP_TOWER_KEY, ALL_RD_TOP_TOWER_FLOOR_KEY, TOTAL_CLEAR_TOWER_KEY,
+                            HERO_LV_KEY, MOVIE_ADS_HERO_LV_KEY}) {
         DataManager::saveData(key, 3);
     }
-    for (int j = 0; j < jobCount; ++j) DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, j), j);
-    for (int i = 0; i < magicCount; ++i) DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, i), i);
-    for (int s = 0; s < summonCount; ++s) DataManager::saveData(indexedSaveKey(SUMMON_LV_KEY, s), s);
-    for (int i = 0; i < itemCount; ++i) DataManager::saveData(indexedSaveKey(ITEM_LV_KEY, i), i);
+    for (int j = 0; j < jobCount; ++j)
+        DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, j), j);
+    for (int i = 0; i < magicCount; ++i)
+        DataManager::saveData(indexedSaveKey(MAGIC_LV_KEY, i), i);
+    for (int s = 0; s < summonCount; ++s)
+        DataManager::saveData(indexedSaveKey(SUMMON_LV_KEY, s), s);
+    for (int i = 0; i < itemCount; ++i)
+        DataManager::saveData(indexedSaveKey(ITEM_LV_KEY, i), i);
     cocos2d::UserDefault::getInstance()->setBoolForKey("KEY_SOUND", true);
 
     const ToolRun run = runSavetool(store, "dump");
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<std::string> expectedLines = {
-        "CURR_COIN_KEY\t98765432109876543210", "OP_FINISHED_KEY\t1", "HERO_LV_KEY\t3",
-        "LAST_MOVIE_ADS_TIME_KEY\t", "LAST_SAVE_TIME_KEY\t", "TOTAL_SUMMON_HERO_KEY\t0",
-        "SUMMON_COOLDOWN_KEY_[4]\t0", "SUMMON_ACTIVE_KEY_[0]\t0", "ITEM_LV_KEY_[23]\t23", "MAGIC_LV_KEY_[12]\t12",
-        "SOLDIER_LV_KEY_[8]\t8", "SUMMON_LV_KEY_[4]\t4", "KEY_SOUND\t(not enciphered) true",
+        "CURR_COIN_KEY\t98765432109876543210",
+        "OP_FINISHED_KEY\t1",
+        "HERO_LV_KEY\t3",
+        "LAST_MOVIE_ADS_TIME_KEY\t",
+        "LAST_SAVE_TIME_KEY\t",
+        "TOTAL_SUMMON_HERO_KEY\t0",
+        "SUMMON_COOLDOWN_KEY_[4]\t0",
+        "SUMMON_ACTIVE_KEY_[0]\t0",
+        "ITEM_LV_KEY_[23]\t23",
+        "MAGIC_LV_KEY_[12]\t12",
+        "SOLDIER_LV_KEY_[8]\t8",
+        "SUMMON_LV_KEY_[4]\t4",
+        "KEY_SOUND\t(not enciphered) true",
     };
     for (const char* key : {CURR_RD_TOTAL_COIN_KEY, ALL_RD_TOTAL_COIN_KEY, TOWER_TOTAL_COIN_KEY,
                             ALL_RD_TOTAL_PLAY_TIME_KEY, CURR_RD_TOTAL_PLAY_TIME_KEY, TOWER_TOTAL_PLAY_TIME_KEY}) {
         expectedLines.push_back(std::string(key) + "\t0");
     }
-    for (const char* key : {TU_INDEX_KEY, CURR_TOWER_KEY, LAST_TOWER_KEY, CURR_TOP_FLOOR_KEY, TOP_TOWER_KEY,
-                            TREASURE_FLOOR_KEY, ALL_RD_TOP_TOWER_KEY, ALL_RD_TOP_TOWER_FLOOR_KEY,
-                            TOTAL_CLEAR_TOWER_KEY, MOVIE_ADS_HERO_LV_KEY}) {
+    for (const char* key :
+         {TU_INDEX_KEY, CURR_TOWER_KEY, LAST_TOWER_KEY, CURR_TOP_FLOOR_KEY, TOP_TOWER_KEY, TREASURE_FLOOR_KEY,
+          ALL_RD_TOP_TOWER_KEY, ALL_RD_TOP_TOWER_FLOOR_KEY, TOTAL_CLEAR_TOWER_KEY, MOVIE_ADS_HERO_LV_KEY}) {
         expectedLines.push_back(std::string(key) + "\t3");
     }
     expectedLines.push_back(std::string(TU_FINISHED_KEY) + "\t1");
@@ -78,7 +96,8 @@ TEST(Savetool, DumpShowsEveryGameKeyInPlainText) {
     }
 }
 
-TEST(Savetool, SetThenGetAndErrors) {
+TEST(Savetool, SetThenGetAndErrors)
+{
     TempStore store;
     ToolRun run = runSavetool(store, "set CURR_COIN_KEY 123456789012345");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -92,7 +111,8 @@ TEST(Savetool, SetThenGetAndErrors) {
     EXPECT_NE(run.output.find("usage"), std::string::npos);
 }
 
-TEST(Savetool, DumpSkipsARowWithoutAKey) {
+TEST(Savetool, DumpSkipsARowWithoutAKey)
+{
     TempStore store;
     store.reopen();
     // A store made by another program, whose table lets a key be missing.
@@ -109,7 +129,8 @@ TEST(Savetool, DumpSkipsARowWithoutAKey) {
     EXPECT_NE(run.output.find("KEY_SOUND\t(not enciphered) true"), std::string::npos) << run.output;
 }
 
-TEST(Savetool, AnotherSaveKeyNeverOverwritesValuesItCannotRead) {
+TEST(Savetool, AnotherSaveKeyNeverOverwritesValuesItCannotRead)
+{
     TempStore store;
     DataManager::encryptAndSave(CURR_COIN_KEY, "500");
     const ToolRun refused = runSavetool(store, "set CURR_COIN_KEY 7");
@@ -121,7 +142,8 @@ TEST(Savetool, AnotherSaveKeyNeverOverwritesValuesItCannotRead) {
     char buffer[4096];
     std::string output;
     size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, got);
     EXPECT_NE(pclose(pipe), 0) << output;
     EXPECT_NE(output.find("another save key"), std::string::npos) << output;
     // The store still reads whole under the key that wrote it.
@@ -130,15 +152,17 @@ TEST(Savetool, AnotherSaveKeyNeverOverwritesValuesItCannotRead) {
     EXPECT_EQ(cocos2d::UserDefault::getInstance()->getStringForKey(HERO_LV_KEY, "none"), "none");
 }
 
-TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText) {
+TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText)
+{
     const std::string program = std::string(ZG_BINARY_DIR) + "/game/zephyrgap";
-    if (!std::filesystem::exists(program)) GTEST_SKIP() << "the program is not built";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "the program is not built";
     TempStore store;
     const std::string script = store.folder() + "/script.txt";
     std::ofstream(script) << "0.2 background\n0.4 foreground\n";
     const std::string command = "env XDG_DATA_HOME=" + store.folder() + " XDG_CONFIG_HOME=" + store.folder() +
-                                " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program + " --headless --seconds 0.5 --script " +
-                                script + " >/dev/null 2>&1";
+                                " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program +
+                                " --headless --seconds 0.5 --script " + script + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     TempStore dumped;
     const std::string gameStore = store.folder() + "/zephyrgap/UserDefault.sqlite";
@@ -148,11 +172,11 @@ TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText) {
     ASSERT_EQ(run.status, 0) << run.output;
     // A first launch sent to the background saves the game state: every one of
     // those keys shows its plain text.
-    for (const char* line : {"LAST_SAVE_TIME_KEY\t1", "LAST_MOVIE_ADS_TIME_KEY\t1", "CURR_COIN_KEY\t0",
-                             "ALL_RD_TOTAL_COIN_KEY\t0", "CURR_RD_TOTAL_COIN_KEY\t0", "TOWER_TOTAL_COIN_KEY\t0",
-                             "ALL_RD_TOTAL_PLAY_TIME_KEY\t", "CURR_RD_TOTAL_PLAY_TIME_KEY\t",
-                             "TOWER_TOTAL_PLAY_TIME_KEY\t", "TOTAL_SUMMON_HERO_KEY\t0", "SUMMON_COOLDOWN_KEY_[4]\t",
-                             "SUMMON_ACTIVE_KEY_[4]\t"}) {
+    for (const char* line :
+         {"LAST_SAVE_TIME_KEY\t1", "LAST_MOVIE_ADS_TIME_KEY\t1", "CURR_COIN_KEY\t0", "ALL_RD_TOTAL_COIN_KEY\t0",
+          "CURR_RD_TOTAL_COIN_KEY\t0", "TOWER_TOTAL_COIN_KEY\t0", "ALL_RD_TOTAL_PLAY_TIME_KEY\t",
+          "CURR_RD_TOTAL_PLAY_TIME_KEY\t", "TOWER_TOTAL_PLAY_TIME_KEY\t", "TOTAL_SUMMON_HERO_KEY\t0",
+          "SUMMON_COOLDOWN_KEY_[4]\t", "SUMMON_ACTIVE_KEY_[4]\t"}) {
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     }
     EXPECT_EQ(run.output.find("_KEY\t(not enciphered)"), std::string::npos) << run.output;

@@ -78,14 +78,14 @@ void addAdPictures(PictureList& out)
     const Color admob = rgb(0x3b82c4);
     const Color mraid = rgb(0x8a4fc9);
     const Color interstitial = rgb(0xe0703a);
-    out.push_back({"Ads/banner_admob.png", 640, 100,
-                   [=](cairo_t* cr) { drawBanner(cr, 640, 100, admob, "AdMob", "320 x 50"); }});
+    out.push_back(
+        {"Ads/banner_admob.png", 640, 100, [=](cairo_t* cr) { drawBanner(cr, 640, 100, admob, "AdMob", "320 x 50"); }});
     out.push_back({"Ads/banner_admob_leaderboard.png", 1456, 180,
                    [=](cairo_t* cr) { drawBanner(cr, 1456, 180, admob, "AdMob", "728 x 90"); }});
     out.push_back({"Ads/banner_admob_rectangle.png", 600, 500,
                    [=](cairo_t* cr) { drawRectangleAd(cr, 600, 500, admob, "AdMob", "300 x 250"); }});
-    out.push_back({"Ads/banner_mraid.png", 640, 100,
-                   [=](cairo_t* cr) { drawBanner(cr, 640, 100, mraid, "MRAID", "320 x 50"); }});
+    out.push_back(
+        {"Ads/banner_mraid.png", 640, 100, [=](cairo_t* cr) { drawBanner(cr, 640, 100, mraid, "MRAID", "320 x 50"); }});
     out.push_back({"Ads/mraid_rectangle.png", 600, 500,
                    [=](cairo_t* cr) { drawRectangleAd(cr, 600, 500, mraid, "MRAID", "300 x 250"); }});
     out.push_back({"Ads/interstitial.png", 560, 840,

@@ -11,12 +11,13 @@ namespace fs = std::filesystem;
 namespace art {
 namespace {
 
-constexpr int kBox = 220;      // thumbnails fit in kBox x kBox
-constexpr int kCaption = 34;   // two caption lines under each thumbnail
+constexpr int kBox = 220;     // thumbnails fit in kBox x kBox
+constexpr int kCaption = 34;  // two caption lines under each thumbnail
 constexpr int kPad = 10;
 constexpr int kColumns = 6;
 
-void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
+void checkerboard(cairo_t* cr, double x, double y, double w, double h)
+{
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -29,7 +30,8 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-void caption(cairo_t* cr, const std::string& text, double x, double y, double size) {
+void caption(cairo_t* cr, const std::string& text, double x, double y, double size)
+{
     cairo_select_font_face(cr, "Noto Sans CJK JP", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     setColor(cr, rgb(0x202020));
@@ -38,7 +40,8 @@ void caption(cairo_t* cr, const std::string& text, double x, double y, double si
 }
 
 bool writeSheet(const std::string& folder, const std::vector<const Picture*>& pictures, const fs::path& root,
-                const fs::path& file) {
+                const fs::path& file)
+{
     int columns = std::min<int>(kColumns, pictures.size());
     int rows = (pictures.size() + columns - 1) / columns;
     int cellW = kBox + kPad, cellH = kBox + kCaption + kPad;
@@ -77,7 +80,8 @@ bool writeSheet(const std::string& folder, const std::vector<const Picture*>& pi
 
 }  // namespace
 
-bool writeContactSheets(const PictureList& list, const fs::path& root, const fs::path& sheetDir) {
+bool writeContactSheets(const PictureList& list, const fs::path& root, const fs::path& sheetDir)
+{
     std::map<std::string, std::vector<const Picture*>> byFolder;
     for (const auto& p : list) {
         std::string folder = fs::path(p.path).parent_path().string();

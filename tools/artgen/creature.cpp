@@ -6,7 +6,8 @@ namespace art {
 namespace {
 
 // The body outline inside the box (cx = centre, bottom = ground line).
-void bodyPath(cairo_t* cr, Body body, double cx, double bottom, double w, double h) {
+void bodyPath(cairo_t* cr, Body body, double cx, double bottom, double w, double h)
+{
     double top = bottom - h;
     switch (body) {
     case Body::Blob:
@@ -16,15 +17,9 @@ void bodyPath(cairo_t* cr, Body body, double cx, double bottom, double w, double
         cairo_close_path(cr);
         break;
     case Body::Round:
-    case Body::Bird:
-        ellipsePath(cr, cx, bottom - h / 2, w / 2, h / 2);
-        break;
-    case Body::Tall:
-        roundedRect(cr, cx - w * 0.35, top, w * 0.7, h, w * 0.3);
-        break;
-    case Body::Boxy:
-        roundedRect(cr, cx - w / 2, top, w, h, std::min(w, h) * 0.18);
-        break;
+    case Body::Bird: ellipsePath(cr, cx, bottom - h / 2, w / 2, h / 2); break;
+    case Body::Tall: roundedRect(cr, cx - w * 0.35, top, w * 0.7, h, w * 0.3); break;
+    case Body::Boxy: roundedRect(cr, cx - w / 2, top, w, h, std::min(w, h) * 0.18); break;
     case Body::Pear:
         cairo_move_to(cr, cx, top);
         cairo_curve_to(cr, cx + w * 0.3, top, cx + w * 0.2, top + h * 0.4, cx + w / 2, bottom - h * 0.25);
@@ -78,13 +73,17 @@ void bodyPath(cairo_t* cr, Body body, double cx, double bottom, double w, double
     }
 }
 
-void eyesAndMouth(cairo_t* cr, const CreatureLook& look, double cx, double cy, double size) {
+void eyesAndMouth(cairo_t* cr, const CreatureLook& look, double cx, double cy, double size)
+{
     // eyes look to the right, where the heroes come from
     double s = size;
     std::vector<Point> eyes;
-    if (look.eyes == 1) eyes = {{cx + s * 0.15, cy}};
-    else if (look.eyes == 3) eyes = {{cx - s * 0.2, cy + s * 0.05}, {cx + s * 0.12, cy - s * 0.12}, {cx + s * 0.42, cy + s * 0.05}};
-    else eyes = {{cx - s * 0.08, cy}, {cx + s * 0.36, cy}};
+    if (look.eyes == 1)
+        eyes = {{cx + s * 0.15, cy}};
+    else if (look.eyes == 3)
+        eyes = {{cx - s * 0.2, cy + s * 0.05}, {cx + s * 0.12, cy - s * 0.12}, {cx + s * 0.42, cy + s * 0.05}};
+    else
+        eyes = {{cx - s * 0.08, cy}, {cx + s * 0.36, cy}};
     double er = look.eyes == 1 ? s * 0.26 : s * 0.16;
     for (auto e : eyes) {
         ellipsePath(cr, e.x, e.y, er, er * 1.15);
@@ -123,11 +122,13 @@ void eyesAndMouth(cairo_t* cr, const CreatureLook& look, double cx, double cy, d
         break;
     case Mouth::Zigzag:
         cairo_move_to(cr, mx - mw, my);
-        for (int i = 1; i <= 4; ++i) cairo_line_to(cr, mx - mw + i * mw / 2, my + (i % 2 ? mw * 0.3 : 0));
+        for (int i = 1; i <= 4; ++i)
+            cairo_line_to(cr, mx - mw + i * mw / 2, my + (i % 2 ? mw * 0.3 : 0));
         strokePath(cr, kInk, 2.5);
         break;
     case Mouth::Beak:
-        polygonPath(cr, {{mx - mw * 0.3, my - mw * 0.5}, {mx + mw * 1.3, my - mw * 0.1}, {mx - mw * 0.3, my + mw * 0.35}});
+        polygonPath(cr,
+                    {{mx - mw * 0.3, my - mw * 0.5}, {mx + mw * 1.3, my - mw * 0.1}, {mx - mw * 0.3, my + mw * 0.35}});
         paintShaded(cr, rgb(0xffa63a), 2.5);
         break;
     }
@@ -136,12 +137,12 @@ void eyesAndMouth(cairo_t* cr, const CreatureLook& look, double cx, double cy, d
     fillPath(cr, rgb(0xff7a8a, 0.5));
 }
 
-void hornsOrEars(cairo_t* cr, const CreatureLook& look, double cx, double top, double w) {
+void hornsOrEars(cairo_t* cr, const CreatureLook& look, double cx, double top, double w)
+{
     Color horn = rgb(0xfff1d6);
     Color ear = darken(look.color, 0.1);
     switch (look.horns) {
-    case Horns::None:
-        break;
+    case Horns::None: break;
     case Horns::Pair:
         for (int s : {-1, 1}) {
             double hx = cx + s * w * 0.22;
@@ -180,10 +181,10 @@ void hornsOrEars(cairo_t* cr, const CreatureLook& look, double cx, double top, d
     }
 }
 
-void topper(cairo_t* cr, Topper t, double cx, double top, double w) {
+void topper(cairo_t* cr, Topper t, double cx, double top, double w)
+{
     switch (t) {
-    case Topper::None:
-        break;
+    case Topper::None: break;
     case Topper::Sprout:
         cairo_move_to(cr, cx, top + 4);
         cairo_line_to(cr, cx, top - 10);
@@ -238,14 +239,14 @@ void topper(cairo_t* cr, Topper t, double cx, double top, double w) {
     }
 }
 
-void bodyPattern(cairo_t* cr, const CreatureLook& look, Body body, double cx, double bottom, double w, double h) {
+void bodyPattern(cairo_t* cr, const CreatureLook& look, Body body, double cx, double bottom, double w, double h)
+{
     cairo_save(cr);
     bodyPath(cr, body, cx, bottom, w, h);
     cairo_clip(cr);
     Dice dice(static_cast<std::uint32_t>(w * 31 + h * 7));
     switch (look.pattern) {
-    case Pattern::Plain:
-        break;
+    case Pattern::Plain: break;
     case Pattern::Spots:
         for (int i = 0; i < 6; ++i) {
             circlePath(cr, cx + dice.range(-w / 2, w / 2), bottom - dice.range(0, h), dice.range(3, 7));
@@ -280,7 +281,8 @@ void bodyPattern(cairo_t* cr, const CreatureLook& look, Body body, double cx, do
 }
 
 // The lower part of a cupcake: a striped paper cup over the body colour.
-void cupcakeWrapper(cairo_t* cr, double cx, double bottom, double w, double h) {
+void cupcakeWrapper(cairo_t* cr, double cx, double bottom, double w, double h)
+{
     cairo_save(cr);
     bodyPath(cr, Body::Cupcake, cx, bottom, w, h);
     cairo_clip(cr);
@@ -299,7 +301,8 @@ void cupcakeWrapper(cairo_t* cr, double cx, double bottom, double w, double h) {
 }
 
 // A caterpillar of round segments, the head in front (to the right).
-void drawCaterpillar(cairo_t* cr, const CreatureLook& look, double cx, double bottom, double w, double h) {
+void drawCaterpillar(cairo_t* cr, const CreatureLook& look, double cx, double bottom, double w, double h)
+{
     const int n = 4;
     double r = std::min(h * 0.42, w / (2.0 * n - 0.4));
     double headR = r * 1.25;
@@ -314,7 +317,8 @@ void drawCaterpillar(cairo_t* cr, const CreatureLook& look, double cx, double bo
             ellipsePath(cr, sx + s * rr * 0.4, bottom - 4, 5, 4);
             paintShaded(cr, darken(look.color, 0.3), 2);
         }
-        if (head) hornsOrEars(cr, look, sx, sy - rr + 2, rr * 2);
+        if (head)
+            hornsOrEars(cr, look, sx, sy - rr + 2, rr * 2);
         circlePath(cr, sx, sy, rr);
         paintShaded(cr, i % 2 ? lighten(look.color, 0.15) : look.color, 3);
         gloss(cr, sx - rr * 0.3, sy - rr * 0.5, rr * 0.35, rr * 0.18, 0.5);
@@ -327,7 +331,8 @@ void drawCaterpillar(cairo_t* cr, const CreatureLook& look, double cx, double bo
 
 }  // namespace
 
-void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, double w, double h, double squash) {
+void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, double w, double h, double squash)
+{
     const double bottom = y + h - 3;
     const double cx = x + w / 2;
     // room for horns and toppers above, feet below, wings at the sides
@@ -362,7 +367,8 @@ void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, dou
     hornsOrEars(cr, look, cx, top, bw2);
     bodyPath(cr, look.body, cx, bodyBottom, bw2, bh);
     paintShaded(cr, look.color, 3);
-    if (look.body == Body::Cupcake) cupcakeWrapper(cr, cx, bodyBottom, bw2, bh);
+    if (look.body == Body::Cupcake)
+        cupcakeWrapper(cr, cx, bodyBottom, bw2, bh);
     bodyPattern(cr, look, look.body, cx, bodyBottom, bw2, bh);
     // re-outline over the pattern
     bodyPath(cr, look.body, cx, bodyBottom, bw2, bh);

@@ -29,7 +29,6 @@ struct CreatureLook {
 
 // Draws the creature standing on the bottom edge of the box (x, y, w, h);
 // squash < 1 flattens it (appearing), > 1 stretches it.
-void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, double w, double h,
-                  double squash = 1.0);
+void drawCreature(cairo_t* cr, const CreatureLook& look, double x, double y, double w, double h, double squash = 1.0);
 
 }  // namespace art

@@ -14,12 +14,16 @@ constexpr int kWidth = 140, kHeight = 170;
 constexpr double kHitX = 70, kHitY = kHeight - 100;
 
 // 0 → 1 → 0 over the animation: how strong the effect is at time t.
-double envelope(double t) { return t < 0.25 ? 0.5 + 2 * t : 1 - (t - 0.25) / 0.75 * 0.85; }
+double envelope(double t)
+{
+    return t < 0.25 ? 0.5 + 2 * t : 1 - (t - 0.25) / 0.75 * 0.85;
+}
 
 // A blade trail: a crescent along the arc from `from` to `to` (radians) that
 // is thickest in the middle and tapers to points at both ends.
-void slashArc(cairo_t* cr, double cx, double cy, double r, double from, double to, double width, Color core,
-              Color edge, double alpha) {
+void slashArc(cairo_t* cr, double cx, double cy, double r, double from, double to, double width, Color core, Color edge,
+              double alpha)
+{
     auto crescent = [&](double w) {
         const int steps = 24;
         std::vector<Point> pts;
@@ -38,7 +42,8 @@ void slashArc(cairo_t* cr, double cx, double cy, double r, double from, double t
     fillPath(cr, withAlpha(core, alpha));
 }
 
-void sparks(cairo_t* cr, double t, int count, double reach, Color c, std::uint32_t seed) {
+void sparks(cairo_t* cr, double t, int count, double reach, Color c, std::uint32_t seed)
+{
     Dice dice(seed);
     for (int i = 0; i < count; ++i) {
         double a = dice.range(0, 2 * M_PI), speed = dice.range(0.5, 1.0);
@@ -49,15 +54,17 @@ void sparks(cairo_t* cr, double t, int count, double reach, Color c, std::uint32
     }
 }
 
-void heroSlash(cairo_t* cr, double t) {
+void heroSlash(cairo_t* cr, double t)
+{
     double a = envelope(t);
     double end = -0.3 * M_PI + t * 1.4 * M_PI;
-    slashArc(cr, kHitX + 10, kHitY, 40, -0.5 * M_PI, std::min(end, 0.7 * M_PI), 8 * (1 - t) + 3, kWhite,
-             rgb(0x6ec6ff), a);
+    slashArc(cr, kHitX + 10, kHitY, 40, -0.5 * M_PI, std::min(end, 0.7 * M_PI), 8 * (1 - t) + 3, kWhite, rgb(0x6ec6ff),
+             a);
     sparks(cr, t, 6, 40, rgb(0xbff4ff), 1);
 }
 
-void heavySlash(cairo_t* cr, double t) {
+void heavySlash(cairo_t* cr, double t)
+{
     double a = envelope(t);
     slashArc(cr, kHitX + 20, kHitY - 10, 50, 0.55 * M_PI, 0.55 * M_PI + std::min(1.0, t * 1.6) * 0.9 * M_PI,
              14 * (1 - t) + 4, rgb(0xfff0c0), rgb(0xff7a2a), a);
@@ -67,7 +74,8 @@ void heavySlash(cairo_t* cr, double t) {
     }
 }
 
-void fireBurst(cairo_t* cr, double t) {
+void fireBurst(cairo_t* cr, double t)
+{
     double r = 10 + 44 * std::sqrt(t);
     glow(cr, kHitX, kHitY, r * 1.4, rgb(0xff7a2a, envelope(t)));
     std::vector<Point> pts;
@@ -87,7 +95,8 @@ void fireBurst(cairo_t* cr, double t) {
         }
 }
 
-void punchImpact(cairo_t* cr, double t) {
+void punchImpact(cairo_t* cr, double t)
+{
     double s = t < 0.4 ? 0.5 + t * 1.5 : 1.1;
     double alpha = t < 0.6 ? 1.0 : (1 - t) / 0.4;
     starPath(cr, kHitX, kHitY, 46 * s, 24 * s, 9, t);
@@ -99,17 +108,20 @@ void punchImpact(cairo_t* cr, double t) {
     style.fill = withAlpha(rgb(0xff3a3a), alpha);
     style.outline = withAlpha(kWhite, alpha);
     style.outlineWidth = 4;
-    if (t > 0.15) drawText(cr, "POW!", kHitX, kHitY, style);
+    if (t > 0.15)
+        drawText(cr, "POW!", kHitX, kHitY, style);
 }
 
-void heart(cairo_t* cr, double x, double y, double s) {
+void heart(cairo_t* cr, double x, double y, double s)
+{
     cairo_move_to(cr, x, y + s * 0.9);
     cairo_curve_to(cr, x - s * 1.4, y, x - s * 0.6, y - s * 1.0, x, y - s * 0.3);
     cairo_curve_to(cr, x + s * 0.6, y - s * 1.0, x + s * 1.4, y, x, y + s * 0.9);
     cairo_close_path(cr);
 }
 
-void petalSwirl(cairo_t* cr, double t) {
+void petalSwirl(cairo_t* cr, double t)
+{
     double alpha = envelope(t);
     for (int i = 0; i < 8; ++i) {
         double ang = i * M_PI / 4 + t * 2.5 * M_PI;
@@ -128,7 +140,8 @@ void petalSwirl(cairo_t* cr, double t) {
     strokePath(cr, withAlpha(rgb(0x4ee0d0), alpha), 4);
 }
 
-void arrowHit(cairo_t* cr, double t) {
+void arrowHit(cairo_t* cr, double t)
+{
     if (t < 0.35) {
         double x = kWidth - (kWidth - kHitX) * (t / 0.35);
         cairo_move_to(cr, x + 40, kHitY);
@@ -153,12 +166,14 @@ void arrowHit(cairo_t* cr, double t) {
     }
 }
 
-void clawMarks(cairo_t* cr, double t) {
+void clawMarks(cairo_t* cr, double t)
+{
     double alpha = t < 0.7 ? 1.0 : (1 - t) / 0.3;
     for (int k = 0; k < 3; ++k) {
         double start = k * 0.12;
         double u = std::clamp((t - start) / 0.3, 0.0, 1.0);
-        if (u <= 0) continue;
+        if (u <= 0)
+            continue;
         double x0 = kHitX + 24 + k * 12, y0 = kHitY - 36;
         double x1 = x0 - 44 * u, y1 = y0 + 70 * u;
         cairo_move_to(cr, x0, y0);
@@ -168,10 +183,12 @@ void clawMarks(cairo_t* cr, double t) {
         cairo_curve_to(cr, x0 - 8, y0 + 20 * u, x1 + 10, y1 - 20 * u, x1, y1);
         strokePath(cr, withAlpha(rgb(0xe8c8ff), alpha), 4);
     }
-    if (t > 0.4) sparks(cr, t, 8, 50, rgb(0xc89aff), 6);
+    if (t > 0.4)
+        sparks(cr, t, 8, 50, rgb(0xc89aff), 6);
 }
 
-void crossCut(cairo_t* cr, double t) {
+void crossCut(cairo_t* cr, double t)
+{
     double alpha = t < 0.5 ? 1.0 : (1 - t) / 0.5;
     double u1 = std::min(1.0, t * 3), u2 = std::clamp(t * 3 - 0.6, 0.0, 1.0);
     cairo_move_to(cr, kHitX + 50, kHitY - 50);
@@ -188,10 +205,12 @@ void crossCut(cairo_t* cr, double t) {
         cairo_line_to(cr, kHitX - 50 + 100 * u2, kHitY - 50 + 100 * u2);
         strokePath(cr, withAlpha(kWhite, alpha), 3);
     }
-    if (t > 0.4) glow(cr, kHitX, kHitY, 30, rgb(0xffffff, alpha * 0.7));
+    if (t > 0.4)
+        glow(cr, kHitX, kHitY, 30, rgb(0xffffff, alpha * 0.7));
 }
 
-void lightning(cairo_t* cr, double t) {
+void lightning(cairo_t* cr, double t)
+{
     double alpha = envelope(t);
     // holy ring on the ground
     ellipsePath(cr, kHitX, kHitY + 40, 20 + 30 * t, 6 + 6 * t);
@@ -199,10 +218,12 @@ void lightning(cairo_t* cr, double t) {
     if (t > 0.15 && t < 0.8) {
         Dice dice(static_cast<std::uint32_t>(t * 100));
         std::vector<Point> bolt{{kHitX + 10, 0}};
-        for (int i = 1; i <= 6; ++i) bolt.push_back({kHitX + dice.range(-14, 14), kHitY * i / 6.0 + 4});
+        for (int i = 1; i <= 6; ++i)
+            bolt.push_back({kHitX + dice.range(-14, 14), kHitY * i / 6.0 + 4});
         for (int pass = 0; pass < 2; ++pass) {
             cairo_move_to(cr, bolt[0].x, bolt[0].y);
-            for (auto p : bolt) cairo_line_to(cr, p.x, p.y);
+            for (auto p : bolt)
+                cairo_line_to(cr, p.x, p.y);
             strokePath(cr, pass ? kWhite : withAlpha(rgb(0x5af0ff), 0.9), pass ? 3 : 9);
         }
         glow(cr, kHitX, kHitY, 40, rgb(0xd8fff0, 0.7));
@@ -210,7 +231,8 @@ void lightning(cairo_t* cr, double t) {
     sparks(cr, t, 8, 56, rgb(0xb0ffd8), 8);
 }
 
-void grandCross(cairo_t* cr, double t) {
+void grandCross(cairo_t* cr, double t)
+{
     double alpha = t < 0.6 ? 1.0 : (1 - t) / 0.4;
     double u = std::min(1.0, t * 2);
     glow(cr, kHitX, kHitY, 20 + 50 * u, rgb(0xffe88a, alpha * 0.8));
@@ -234,13 +256,13 @@ struct EffectKind {
 };
 
 // Index 0 is the hero; 1-9 the jobs in order.
-const EffectKind kEffects[10] = {{5, heroSlash},  {7, heavySlash},  {8, fireBurst},  {6, punchImpact},
-                                 {12, petalSwirl}, {8, arrowHit},    {11, clawMarks}, {6, crossCut},
-                                 {14, lightning}, {10, grandCross}};
+const EffectKind kEffects[10] = {{5, heroSlash}, {7, heavySlash}, {8, fireBurst}, {6, punchImpact}, {12, petalSwirl},
+                                 {8, arrowHit},  {11, clawMarks}, {6, crossCut},  {14, lightning},  {10, grandCross}};
 
 }  // namespace
 
-void addEffectPictures(PictureList& out) {
+void addEffectPictures(PictureList& out)
+{
     for (int e = 0; e < 10; ++e) {
         const EffectKind kind = kEffects[e];
         for (int f = 0; f < kind.frames; ++f) {

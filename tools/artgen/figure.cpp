@@ -8,12 +8,14 @@ namespace {
 constexpr double kDeg = M_PI / 180.0;
 constexpr double kHeadR = 23;
 
-Point along(Point from, double angleDeg, double length) {
+Point along(Point from, double angleDeg, double length)
+{
     double a = angleDeg * kDeg;
     return {from.x - std::sin(a) * length, from.y + std::cos(a) * length};
 }
 
-void limb(cairo_t* cr, Point a, Point b, double width, Color color) {
+void limb(cairo_t* cr, Point a, Point b, double width, Color color)
+{
     cairo_move_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -25,13 +27,14 @@ void limb(cairo_t* cr, Point a, Point b, double width, Color color) {
     cairo_stroke(cr);
 }
 
-void hand(cairo_t* cr, Point p, Color color, double r = 5) {
+void hand(cairo_t* cr, Point p, Color color, double r = 5)
+{
     circlePath(cr, p.x, p.y, r);
     paintShaded(cr, color, 2.5);
 }
 
-void leg(cairo_t* cr, Point hip, double swing, double crouch, const Look& look, bool back, double baseY,
-         bool sideView) {
+void leg(cairo_t* cr, Point hip, double swing, double crouch, const Look& look, bool back, double baseY, bool sideView)
+{
     Color pants = back ? darken(look.pants, 0.2) : look.pants;
     Color boots = back ? darken(look.boots, 0.2) : look.boots;
     double footX = hip.x - swing * 10;
@@ -41,15 +44,20 @@ void leg(cairo_t* cr, Point hip, double swing, double crouch, const Look& look, 
     limb(cr, hip, knee, 10, pants);
     limb(cr, knee, foot, 10, pants);
     // boot pointing forward (left) in side view
-    if (sideView) roundedRect(cr, foot.x - 10, foot.y - 5, 16, 10, 5);
-    else roundedRect(cr, foot.x - 7, foot.y - 5, 14, 10, 5);
+    if (sideView)
+        roundedRect(cr, foot.x - 10, foot.y - 5, 16, 10, 5);
+    else
+        roundedRect(cr, foot.x - 7, foot.y - 5, 14, 10, 5);
     paintShaded(cr, boots, 2.5);
 }
 
-void drawBody(cairo_t* cr, const Look& look, double cx, double top, double bottom, bool front) {
+void drawBody(cairo_t* cr, const Look& look, double cx, double top, double bottom, bool front)
+{
     double w = 34;
     if (look.robe) {
-        polygonPath(cr, {{cx - w / 2 + 2, top}, {cx + w / 2 - 2, top}, {cx + w / 2 + 6, bottom + 14},
+        polygonPath(cr, {{cx - w / 2 + 2, top},
+                         {cx + w / 2 - 2, top},
+                         {cx + w / 2 + 6, bottom + 14},
                          {cx - w / 2 - 6, bottom + 14}});
         paintShaded(cr, look.outfit);
         cairo_move_to(cr, cx - w / 2 - 5, bottom + 10);
@@ -76,18 +84,20 @@ void drawBody(cairo_t* cr, const Look& look, double cx, double top, double botto
 }
 
 // The hair mass that shows behind the head (long hair, ponytail, bob sides).
-void hairBehind(cairo_t* cr, const Look& look, Point h, Facing facing) {
+void hairBehind(cairo_t* cr, const Look& look, Point h, Facing facing)
+{
     Color hair = darken(look.hairColor, 0.1);
     switch (look.hair) {
     case Hair::Long:
-        roundedRect(cr, h.x - kHeadR - 2 + (facing == Facing::Left ? 8 : 0), h.y - 8, kHeadR * 2 + 4 -
-                    (facing == Facing::Left ? 8 : 0), 48, 14);
+        roundedRect(cr, h.x - kHeadR - 2 + (facing == Facing::Left ? 8 : 0), h.y - 8,
+                    kHeadR * 2 + 4 - (facing == Facing::Left ? 8 : 0), 48, 14);
         paintShaded(cr, hair);
         break;
     case Hair::Ponytail: {
         double tx = facing == Facing::Left ? h.x + kHeadR + 4 : h.x;
         double ty = facing == Facing::Left ? h.y - 6 : h.y - kHeadR;
-        if (facing == Facing::Front) break;
+        if (facing == Facing::Front)
+            break;
         cairo_move_to(cr, tx - 6, ty - 8);
         cairo_curve_to(cr, tx + 18, ty - 10, tx + 16, ty + 26, tx + 4, ty + 34);
         cairo_curve_to(cr, tx + 4, ty + 16, tx - 2, ty + 6, tx - 6, ty + 4);
@@ -99,13 +109,13 @@ void hairBehind(cairo_t* cr, const Look& look, Point h, Facing facing) {
         ellipsePath(cr, h.x + (facing == Facing::Left ? 3 : 0), h.y + 4, kHeadR + 5, kHeadR + 2);
         paintShaded(cr, hair);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 // Hair over the top of the head, with bangs; facing decides where the face is.
-void hairTop(cairo_t* cr, const Look& look, Point h, Facing facing) {
+void hairTop(cairo_t* cr, const Look& look, Point h, Facing facing)
+{
     double r = kHeadR + 2;
     std::vector<Point> pts;
     int spikes = look.hair == Hair::Spiky ? 7 : 0;
@@ -137,7 +147,8 @@ void hairTop(cairo_t* cr, const Look& look, Point h, Facing facing) {
     for (int i = 0; i <= steps; ++i) {
         double a = -(startA + (endA - startA) * i / steps) * kDeg;
         double rr = r;
-        if (spikes && i > 1 && i < steps - 1 && i % 3 == 1) rr = r + 9;
+        if (spikes && i > 1 && i < steps - 1 && i % 3 == 1)
+            rr = r + 9;
         pts.push_back({h.x + std::cos(a) * rr, h.y + std::sin(a) * rr});
     }
     // bangs back across the forehead
@@ -166,7 +177,8 @@ void hairTop(cairo_t* cr, const Look& look, Point h, Facing facing) {
     gloss(cr, h.x - 4, h.y - r + 7, 10, 4, 0.35);
 }
 
-void eye(cairo_t* cr, double x, double y, Expression e, Color iris) {
+void eye(cairo_t* cr, double x, double y, Expression e, Color iris)
+{
     if (e == Expression::Dead) {
         double a = 3.5;
         cairo_move_to(cr, x - a, y - a);
@@ -182,7 +194,8 @@ void eye(cairo_t* cr, double x, double y, Expression e, Color iris) {
     fillPath(cr, kWhite);
 }
 
-void face(cairo_t* cr, const Look& look, Point h, Facing facing, Expression e) {
+void face(cairo_t* cr, const Look& look, Point h, Facing facing, Expression e)
+{
     double e1x, e2x, mouthX;
     if (facing == Facing::Left) {
         e1x = h.x - 13;
@@ -240,12 +253,12 @@ void face(cairo_t* cr, const Look& look, Point h, Facing facing, Expression e) {
     }
 }
 
-void headgear(cairo_t* cr, const Look& look, Point h, Facing facing) {
+void headgear(cairo_t* cr, const Look& look, Point h, Facing facing)
+{
     double side = facing == Facing::Left ? 1 : 0;  // shift towards the back when seen from the side
     Color c = look.gearColor;
     switch (look.gear) {
-    case Headgear::None:
-        break;
+    case Headgear::None: break;
     case Headgear::HornHelmet: {
         // sits above the eyes: dome, rim, and horns from its sides
         const double y = h.y - 7;
@@ -339,8 +352,13 @@ void headgear(cairo_t* cr, const Look& look, Point h, Facing facing) {
         break;
     }
     case Headgear::Crown: {
-        polygonPath(cr, {{h.x - 14, h.y - 16}, {h.x - 16, h.y - 34}, {h.x - 8, h.y - 26}, {h.x, h.y - 38},
-                         {h.x + 8, h.y - 26}, {h.x + 16, h.y - 34}, {h.x + 14, h.y - 16}});
+        polygonPath(cr, {{h.x - 14, h.y - 16},
+                         {h.x - 16, h.y - 34},
+                         {h.x - 8, h.y - 26},
+                         {h.x, h.y - 38},
+                         {h.x + 8, h.y - 26},
+                         {h.x + 16, h.y - 34},
+                         {h.x + 14, h.y - 16}});
         paintShaded(cr, c);
         circlePath(cr, h.x, h.y - 22, 3);
         paintFlat(cr, rgb(0x4ad1ff), 1.5);
@@ -349,8 +367,10 @@ void headgear(cairo_t* cr, const Look& look, Point h, Facing facing) {
     }
 }
 
-void cape(cairo_t* cr, const Look& look, double cx, double top, double baseY, Facing facing, double stride) {
-    if (!look.cape) return;
+void cape(cairo_t* cr, const Look& look, double cx, double top, double baseY, Facing facing, double stride)
+{
+    if (!look.cape)
+        return;
     double flutter = stride * 3;
     if (facing == Facing::Left) {
         cairo_move_to(cr, cx - 2, top);
@@ -369,20 +389,25 @@ void cape(cairo_t* cr, const Look& look, double cx, double top, double baseY, Fa
     paintShaded(cr, look.capeColor);
 }
 
-void weaponedArm(cairo_t* cr, const Look& look, Point shoulder, double armAngle, double weaponAngle) {
+void weaponedArm(cairo_t* cr, const Look& look, Point shoulder, double armAngle, double weaponAngle)
+{
     Point handP = along(shoulder, armAngle, 17);
     bool behind = look.weapon == Weapon::Bow || look.weapon == Weapon::Staff;
-    if (behind) drawWeapon(cr, look.weapon, look.weaponColor, handP.x, handP.y, weaponAngle);
+    if (behind)
+        drawWeapon(cr, look.weapon, look.weaponColor, handP.x, handP.y, weaponAngle);
     limb(cr, shoulder, handP, 9, look.robe ? look.outfit : lighten(look.outfit, 0.1));
-    if (!behind) drawWeapon(cr, look.weapon, look.weaponColor, handP.x, handP.y, weaponAngle);
+    if (!behind)
+        drawWeapon(cr, look.weapon, look.weaponColor, handP.x, handP.y, weaponAngle);
     Color glove = look.weapon == Weapon::Fists ? look.gearColor : look.skin;
     hand(cr, handP, glove, look.weapon == Weapon::Fists ? 8 : 5);
 }
 
 }  // namespace
 
-void drawWeapon(cairo_t* cr, Weapon weapon, Color color, double gripX, double gripY, double angle) {
-    if (weapon == Weapon::None || weapon == Weapon::Fists) return;
+void drawWeapon(cairo_t* cr, Weapon weapon, Color color, double gripX, double gripY, double angle)
+{
+    if (weapon == Weapon::None || weapon == Weapon::Fists)
+        return;
     cairo_save(cr);
     cairo_translate(cr, gripX, gripY);
     cairo_rotate(cr, angle * kDeg + M_PI);
@@ -392,7 +417,8 @@ void drawWeapon(cairo_t* cr, Weapon weapon, Color color, double gripX, double gr
     case Weapon::BigSword: {
         bool big = weapon == Weapon::BigSword;
         double len = big ? 46 : 32, bw = big ? 11 : 7;
-        if (big) glow(cr, 0, -len / 2 - 4, len * 0.7, withAlpha(color, 0.45));
+        if (big)
+            glow(cr, 0, -len / 2 - 4, len * 0.7, withAlpha(color, 0.45));
         roundedRect(cr, -2.5, -3, 5, 11, 2);
         paintFlat(cr, wood, 2);
         polygonPath(cr, {{-bw / 2, -4}, {bw / 2, -4}, {bw / 2, -len + 4}, {0, -len - 4}, {-bw / 2, -len + 4}});
@@ -467,13 +493,13 @@ void drawWeapon(cairo_t* cr, Weapon weapon, Color color, double gripX, double gr
         inkedStroke(cr, color, 2.5, 1.25);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     cairo_restore(cr);
 }
 
-void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, double baseY, double scale) {
+void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, double baseY, double scale)
+{
     cairo_save(cr);
     cairo_translate(cr, baseX, baseY);
     cairo_scale(cr, scale, scale);
@@ -481,7 +507,7 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
     const bool side = pose.facing == Facing::Left;
     const double crouchDrop = pose.crouch * 10;
     const double lift = pose.bob - crouchDrop;
-    const double hipY = by - 24 + (-lift > 0 ? -lift * 0.5 : -lift) ;
+    const double hipY = by - 24 + (-lift > 0 ? -lift * 0.5 : -lift);
     const double bodyTop = by - 54 - lift;
     const double bodyBottom = by - 24 - lift;
     const double upperX = bx + (side ? -pose.lean : 0);
@@ -491,7 +517,8 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
     if (pose.facing == Facing::Back) {
         // from behind the cape hides the body; draw legs first
     }
-    if (pose.facing != Facing::Back) cape(cr, look, upperX, bodyTop + 2, by, pose.facing, pose.stride);
+    if (pose.facing != Facing::Back)
+        cape(cr, look, upperX, bodyTop + 2, by, pose.facing, pose.stride);
     hairBehind(cr, look, head, pose.facing);
 
     // back arm
@@ -512,14 +539,15 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
         }
     } else {
         // feet peeking out under the robe
-        for (double fx : side ? std::vector<double>{-8 - pose.stride * 5, 4 + pose.stride * 5}
-                              : std::vector<double>{-9, 9}) {
+        for (double fx :
+             side ? std::vector<double>{-8 - pose.stride * 5, 4 + pose.stride * 5} : std::vector<double>{-9, 9}) {
             roundedRect(cr, fx - 8, by - 9, 15, 9, 4);
             paintShaded(cr, look.boots, 2.5);
         }
     }
     drawBody(cr, look, upperX, bodyTop, bodyBottom, !side);
-    if (pose.facing == Facing::Back) cape(cr, look, upperX, bodyTop + 2, by, pose.facing, pose.stride);
+    if (pose.facing == Facing::Back)
+        cape(cr, look, upperX, bodyTop + 2, by, pose.facing, pose.stride);
 
     // arms of the front and back views (both at the sides, or both raised)
     if (!side) {
@@ -545,7 +573,8 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
     // head
     if (pose.facing != Facing::Back) {
         // a hood hangs behind the head and frames the face
-        if (look.gear == Headgear::Hood) headgear(cr, look, head, pose.facing);
+        if (look.gear == Headgear::Hood)
+            headgear(cr, look, head, pose.facing);
         circlePath(cr, head.x, head.y, kHeadR);
         paintShaded(cr, look.skin);
         if (side) {
@@ -577,11 +606,13 @@ void drawFigure(cairo_t* cr, const Look& look, const Pose& pose, double baseX, d
         }
     } else {
         hairTop(cr, look, head, Facing::Back);
-        if (look.gear != Headgear::None) headgear(cr, look, head, Facing::Front);
+        if (look.gear != Headgear::None)
+            headgear(cr, look, head, Facing::Front);
     }
 
     // front arm with the weapon
-    if (side) weaponedArm(cr, look, {upperX - 4, bodyTop + 8}, pose.armAngle, pose.weaponAngle);
+    if (side)
+        weaponedArm(cr, look, {upperX - 4, bodyTop + 8}, pose.armAngle, pose.weaponAngle);
     cairo_restore(cr);
 }
 

@@ -36,14 +36,14 @@ struct Look {
 
 struct Pose {
     Facing facing = Facing::Left;
-    double stride = 0;       // -1 … 1: which leg is forward
-    double bob = 0;          // body lift in pixels (up is positive)
-    double armAngle = 20;    // front arm: 0 down, 90 forward, 180 up (degrees)
+    double stride = 0;     // -1 … 1: which leg is forward
+    double bob = 0;        // body lift in pixels (up is positive)
+    double armAngle = 20;  // front arm: 0 down, 90 forward, 180 up (degrees)
     double weaponAngle = 150;
     double backArmAngle = -20;
-    double lean = 0;         // forward lean of the upper body in pixels
-    double crouch = 0;       // 0 … 1, bends the legs
-    bool armsUp = false;     // both arms raised (front and back views)
+    double lean = 0;      // forward lean of the upper body in pixels
+    double crouch = 0;    // 0 … 1, bends the legs
+    bool armsUp = false;  // both arms raised (front and back views)
     Expression expression = Expression::Normal;
 };
 

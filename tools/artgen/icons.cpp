@@ -11,20 +11,28 @@ namespace {
 
 // All icons are drawn in a 100 x 100 box centred on the origin.
 
-void upArrow(cairo_t* cr, double x, double y, double s) {
-    polygonPath(cr, {{x, y - s}, {x + s * 0.8, y - s * 0.1}, {x + s * 0.35, y - s * 0.1}, {x + s * 0.35, y + s * 0.8},
-                     {x - s * 0.35, y + s * 0.8}, {x - s * 0.35, y - s * 0.1}, {x - s * 0.8, y - s * 0.1}});
+void upArrow(cairo_t* cr, double x, double y, double s)
+{
+    polygonPath(cr, {{x, y - s},
+                     {x + s * 0.8, y - s * 0.1},
+                     {x + s * 0.35, y - s * 0.1},
+                     {x + s * 0.35, y + s * 0.8},
+                     {x - s * 0.35, y + s * 0.8},
+                     {x - s * 0.35, y - s * 0.1},
+                     {x - s * 0.8, y - s * 0.1}});
     paintShaded(cr, rgb(0x5ae05a), 3);
 }
 
-void heartPath(cairo_t* cr, double x, double y, double s) {
+void heartPath(cairo_t* cr, double x, double y, double s)
+{
     cairo_move_to(cr, x, y + s * 0.9);
     cairo_curve_to(cr, x - s * 1.5, y - s * 0.1, x - s * 0.7, y - s * 1.1, x, y - s * 0.35);
     cairo_curve_to(cr, x + s * 0.7, y - s * 1.1, x + s * 1.5, y - s * 0.1, x, y + s * 0.9);
     cairo_close_path(cr);
 }
 
-void sword(cairo_t* cr, double x, double y, double angle, double len) {
+void sword(cairo_t* cr, double x, double y, double angle, double len)
+{
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -37,7 +45,8 @@ void sword(cairo_t* cr, double x, double y, double angle, double len) {
     cairo_restore(cr);
 }
 
-void ring(cairo_t* cr, Color gem) {
+void ring(cairo_t* cr, Color gem)
+{
     ellipsePath(cr, 0, 10, 30, 26);
     inkedStroke(cr, kGold, 8);
     polygonPath(cr, {{-14, -18}, {14, -18}, {20, -8}, {0, 12}, {-20, -8}});
@@ -45,7 +54,8 @@ void ring(cairo_t* cr, Color gem) {
     gloss(cr, -5, -12, 6, 3, 0.8);
 }
 
-void book(cairo_t* cr, Color cover, int summonEmblem) {
+void book(cairo_t* cr, Color cover, int summonEmblem)
+{
     roundedRect(cr, -30, -36, 62, 74, 6);
     paintShaded(cr, cover);
     roundedRect(cr, 26, -32, 10, 68, 3);
@@ -62,7 +72,8 @@ void book(cairo_t* cr, Color cover, int summonEmblem) {
     }
 }
 
-void fruit(cairo_t* cr, Color skin, int summonEmblem) {
+void fruit(cairo_t* cr, Color skin, int summonEmblem)
+{
     circlePath(cr, 0, 6, 32);
     paintShaded(cr, skin);
     cairo_move_to(cr, 0, -24);
@@ -78,7 +89,8 @@ void fruit(cairo_t* cr, Color skin, int summonEmblem) {
     }
 }
 
-void crown(cairo_t* cr, Color metal, Color gem) {
+void crown(cairo_t* cr, Color metal, Color gem)
+{
     polygonPath(cr, {{-34, 24}, {-38, -20}, {-18, 0}, {0, -30}, {18, 0}, {38, -20}, {34, 24}});
     paintShaded(cr, metal);
     roundedRect(cr, -36, 16, 72, 14, 4);
@@ -91,7 +103,8 @@ void crown(cairo_t* cr, Color metal, Color gem) {
     paintFlat(cr, gem, 2);
 }
 
-void magic(cairo_t* cr, int m) {
+void magic(cairo_t* cr, int m)
+{
     switch (m) {
     case 0:  // hero's soul: a blue flame holding a sword
         cairo_move_to(cr, 0, 40);
@@ -112,7 +125,8 @@ void magic(cairo_t* cr, int m) {
         upArrow(cr, 26, 14, 16);
         break;
     case 3:  // more coins
-        for (int k = 0; k < 3; ++k) drawCoin(cr, -10, 26 - k * 14, 22);
+        for (int k = 0; k < 3; ++k)
+            drawCoin(cr, -10, 26 - k * 14, 22);
         upArrow(cr, 26, 6, 16);
         break;
     case 4: {  // golden carp more often
@@ -211,7 +225,8 @@ void magic(cairo_t* cr, int m) {
     }
 }
 
-void item(cairo_t* cr, int i) {
+void item(cairo_t* cr, int i)
+{
     switch (i) {
     case 0:  // demon's tail
         cairo_move_to(cr, -34, 30);
@@ -220,9 +235,9 @@ void item(cairo_t* cr, int i) {
         polygonPath(cr, {{8, -16}, {36, -38}, {24, -8}});
         paintShaded(cr, rgb(0x8a4ad8));
         break;
-    case 1: ring(cr, rgb(0xff3a5a)); break;        // ring of life
-    case 2: ring(cr, rgb(0x4ab0ff)); break;        // ring of prayer
-    case 3:                                         // pearl bracelet
+    case 1: ring(cr, rgb(0xff3a5a)); break;  // ring of life
+    case 2: ring(cr, rgb(0x4ab0ff)); break;  // ring of prayer
+    case 3:                                  // pearl bracelet
         for (int k = 0; k < 12; ++k) {
             double a = k * M_PI / 6;
             circlePath(cr, std::cos(a) * 28, std::sin(a) * 24, 9);
@@ -275,7 +290,11 @@ void item(cairo_t* cr, int i) {
         paintFlat(cr, rgb(0xb87a10), 2);
         gloss(cr, -14, -20, 8, 4, 0.7);
         break;
-    case 9: case 10: case 11: case 12: case 13:  // books of the five summons
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:  // books of the five summons
         book(cr, summonColor(i - 9), i - 9);
         break;
     case 14:  // suspicious liquid
@@ -315,7 +334,11 @@ void item(cairo_t* cr, int i) {
         cairo_curve_to(cr, -4, 14, 4, 26, 12, 20);
         strokePath(cr, kInk, 3.5);
         break;
-    case 18: case 19: case 20: case 21: case 22:  // fruits of the five summons
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:  // fruits of the five summons
         fruit(cr, lighten(summonColor(i - 18), 0.2), i - 18);
         break;
     default:  // goddess's crown
@@ -325,7 +348,8 @@ void item(cairo_t* cr, int i) {
     }
 }
 
-void inBox(cairo_t* cr, double cx, double cy, double size, void (*draw)(cairo_t*, int), int index) {
+void inBox(cairo_t* cr, double cx, double cy, double size, void (*draw)(cairo_t*, int), int index)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size / 100, size / 100);
@@ -335,7 +359,13 @@ void inBox(cairo_t* cr, double cx, double cy, double size, void (*draw)(cairo_t*
 
 }  // namespace
 
-void drawMagicIcon(cairo_t* cr, int m, double cx, double cy, double size) { inBox(cr, cx, cy, size, magic, m); }
-void drawItemIcon(cairo_t* cr, int i, double cx, double cy, double size) { inBox(cr, cx, cy, size, item, i); }
+void drawMagicIcon(cairo_t* cr, int m, double cx, double cy, double size)
+{
+    inBox(cr, cx, cy, size, magic, m);
+}
+void drawItemIcon(cairo_t* cr, int i, double cx, double cy, double size)
+{
+    inBox(cr, cx, cy, size, item, i);
+}
 
 }  // namespace art

@@ -15,7 +15,8 @@ namespace {
 // 720 points); narrower screens cut their sides.
 constexpr int kWidest = 720;
 
-void drawHeaderBar(cairo_t* cr) {
+void drawHeaderBar(cairo_t* cr)
+{
     const double w = kWidest, h = 56;
     cairo_rectangle(cr, 0, 0, w, h - 6);
     paintShaded(cr, rgb(0x3a357a), 0);
@@ -33,14 +34,16 @@ void drawHeaderBar(cairo_t* cr) {
 }
 
 // A dark inset plate for numbers.
-void drawPlate(cairo_t* cr, double x, double y, double w, double h) {
+void drawPlate(cairo_t* cr, double x, double y, double w, double h)
+{
     roundedRect(cr, x + 1.5, y + 1.5, w - 3, h - 3, h / 2);
     paintFlat(cr, rgb(0x1e1b48), 3);
     roundedRect(cr, x + 5, y + 4, w - 10, h * 0.35, h / 4);
     fillPath(cr, withAlpha(kWhite, 0.1));
 }
 
-void drawTowerPlate(cairo_t* cr) {
+void drawTowerPlate(cairo_t* cr)
+{
     // The left part stays clear for the coin display beside it.
     drawPlate(cr, 116, 2, 244, 40);
     // little tower icon
@@ -52,7 +55,8 @@ void drawTowerPlate(cairo_t* cr) {
 
 // The hero count stands 10 points in from the plate's lower right corner, so
 // the frame is kept thin enough for the digits to sit inside it.
-void drawHeroPlate(cairo_t* cr) {
+void drawHeroPlate(cairo_t* cr)
+{
     drawPanel(cr, 0, 0, 270, 90, rgb(0x2e2b66), kPanelFrame, 5);
     circlePath(cr, 42, 44, 30);
     paintShaded(cr, rgb(0x6ec6ff), 3);
@@ -65,7 +69,8 @@ void drawHeroPlate(cairo_t* cr) {
     strokePath(cr, kInk, 3);
 }
 
-void drawMenuButton(cairo_t* cr, ButtonState state) {
+void drawMenuButton(cairo_t* cr, ButtonState state)
+{
     drawButton(cr, 60, 46, rgb(0x4ad1a0), state, [&](double cx, double cy) {
         for (int k = -1; k <= 1; ++k) {
             roundedRect(cr, cx - 14, cy + k * 8 - 2.5, 28, 5, 2.5);
@@ -79,12 +84,13 @@ void drawMenuButton(cairo_t* cr, ButtonState state) {
 // timer centred under the rightmost one ends inside the screen.
 constexpr double kSummonW = 72, kSummonH = 68;
 
-void drawSummonButton(cairo_t* cr, int summon, ButtonState state) {
+void drawSummonButton(cairo_t* cr, int summon, ButtonState state)
+{
     const double w = kSummonW, h = kSummonH;
-    if (state == ButtonState::Pressed) glow(cr, w / 2, h / 2, h / 2, rgb(0xfff6a8, 0.9));
-    drawButton(cr, w, h, summonColor(summon), state, [&](double cx, double cy) {
-        drawSummonBeast(cr, summon, cx, cy, 52);
-    });
+    if (state == ButtonState::Pressed)
+        glow(cr, w / 2, h / 2, h / 2, rgb(0xfff6a8, 0.9));
+    drawButton(cr, w, h, summonColor(summon), state,
+               [&](double cx, double cy) { drawSummonBeast(cr, summon, cx, cy, 52); });
     if (state == ButtonState::Pressed) {
         roundedRect(cr, 3, 3, w - 6, h - 9, 16);
         strokePath(cr, rgb(0xfff27a), 3);
@@ -98,7 +104,8 @@ void drawSummonButton(cairo_t* cr, int summon, ButtonState state) {
 // corners, where the band begins; the picture's foot under the band is empty.
 constexpr double kFooterBand = 100;
 
-void drawFooter(cairo_t* cr) {
+void drawFooter(cairo_t* cr)
+{
     const double w = kWidest, h = 600, frameH = h - kFooterBand;
     roundedRect(cr, 1.5, 1.5, w - 3, frameH - 3, 22);
     paintShaded(cr, kPanelFrame, 3);
@@ -121,7 +128,8 @@ void drawFooter(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-void tabIcon(cairo_t* cr, int tab, double x, double y) {
+void tabIcon(cairo_t* cr, int tab, double x, double y)
+{
     switch (tab) {
     case 0:  // party: two little heads
         for (int k = 0; k < 2; ++k) {
@@ -148,7 +156,8 @@ void tabIcon(cairo_t* cr, int tab, double x, double y) {
     }
 }
 
-void drawTabButton(cairo_t* cr, int tab, ButtonState state) {
+void drawTabButton(cairo_t* cr, int tab, ButtonState state)
+{
     const char* labels[3] = {"伙伴", "魔法", "状态"};
     const Color faces[3] = {rgb(0x3f8cff), rgb(0xa06af0), rgb(0xff8a3a)};
     drawButton(cr, 190, 76, faces[tab], state, [&](double cx, double cy) {
@@ -167,9 +176,13 @@ void drawTabButton(cairo_t* cr, int tab, ButtonState state) {
 constexpr int kItemListW = 580, kItemListH = 580;
 constexpr int kItemRowW = 540, kItemRowH = 130;
 
-void drawItemRowFrame(cairo_t* cr) { drawPanel(cr, 0, 0, kItemRowW, kItemRowH, rgb(0x3a3680), rgb(0xd8a050)); }
+void drawItemRowFrame(cairo_t* cr)
+{
+    drawPanel(cr, 0, 0, kItemRowW, kItemRowH, rgb(0x3a3680), rgb(0xd8a050));
+}
 
-void drawInfoBar(cairo_t* cr) {
+void drawInfoBar(cairo_t* cr)
+{
     const double w = kWidest, h = 110;
     fillVertical(cr, 0, 0, w, h - 8, {{0, rgb(0x1f1a47, 0.92)}, {1, rgb(0x332e6b, 0.92)}});
     cairo_rectangle(cr, 0, h - 10, w, 8);
@@ -184,7 +197,8 @@ void drawInfoBar(cairo_t* cr) {
     paintShaded(cr, kGold, 2);
 }
 
-void drawGainCaption(cairo_t* cr) {
+void drawGainCaption(cairo_t* cr)
+{
     TextStyle t;
     t.size = 26;
     t.fill = rgb(0xffe14a);
@@ -195,7 +209,8 @@ void drawGainCaption(cairo_t* cr) {
 
 }  // namespace
 
-void addInterfacePictures(PictureList& out) {
+void addInterfacePictures(PictureList& out)
+{
     out.push_back({"UI/bg_head.png", kWidest, 56, drawHeaderBar});
     out.push_back({"UI/tower_head.png", 360, 44, drawTowerPlate});
     out.push_back({"UI/coin_head.png", 32, 32, [](cairo_t* cr) { drawCoin(cr, 16, 16, 14); }});
@@ -212,8 +227,8 @@ void addInterfacePictures(PictureList& out) {
     }
     out.push_back({"UI/bg_itemlist.png", kItemListW, kItemListH,
                    [](cairo_t* cr) { drawPanel(cr, 0, 0, kItemListW, kItemListH); }});
-    out.push_back({"UI/yyl_itemkist.png", 300, 64,
-                   [](cairo_t* cr) { drawRibbonTitle(cr, 300, 64, "宝物", rgb(0xff8a3a)); }});
+    out.push_back(
+        {"UI/yyl_itemkist.png", 300, 64, [](cairo_t* cr) { drawRibbonTitle(cr, 300, 64, "宝物", rgb(0xff8a3a)); }});
     out.push_back({"UI/btn_close_off.png", 70, 70, [](cairo_t* cr) { drawCloseButton(cr, 70, ButtonState::Normal); }});
     out.push_back({"UI/btn_close_on.png", 70, 70, [](cairo_t* cr) { drawCloseButton(cr, 70, ButtonState::Pressed); }});
     out.push_back({"UI/bg_foot.png", kWidest, 600, drawFooter});

@@ -18,13 +18,15 @@ namespace fs = std::filesystem;
 
 namespace art {
 
-std::string numbered(const char* pattern, int n) {
+std::string numbered(const char* pattern, int n)
+{
     char buf[256];
     std::snprintf(buf, sizeof buf, pattern, n);
     return buf;
 }
 
-std::string numbered(const char* pattern, int a, int b) {
+std::string numbered(const char* pattern, int a, int b)
+{
     char buf[256];
     std::snprintf(buf, sizeof buf, pattern, a, b);
     return buf;
@@ -34,7 +36,8 @@ std::string numbered(const char* pattern, int a, int b) {
 
 namespace {
 
-art::PictureList allPictures() {
+art::PictureList allPictures()
+{
     art::PictureList list;
     art::addTowerPictures(list);
     art::addSummonPictures(list);
@@ -50,7 +53,8 @@ art::PictureList allPictures() {
     return list;
 }
 
-bool renderOne(const art::Picture& p, const fs::path& root, std::string& error) {
+bool renderOne(const art::Picture& p, const fs::path& root, std::string& error)
+{
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
     cairo_t* cr = cairo_create(surface);
     p.draw(cr);
@@ -68,7 +72,8 @@ bool renderOne(const art::Picture& p, const fs::path& root, std::string& error) 
     return true;
 }
 
-bool renderAll(const art::PictureList& list, const fs::path& root) {
+bool renderAll(const art::PictureList& list, const fs::path& root)
+{
     std::atomic<std::size_t> next{0};
     std::atomic<bool> ok{true};
     std::mutex logMutex;
@@ -84,29 +89,37 @@ bool renderAll(const art::PictureList& list, const fs::path& root) {
     };
     unsigned count = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
+    for (unsigned t = 0; t < count; ++t)
+        threads.emplace_back(worker);
+    for (auto& t : threads)
+        t.join();
     return ok;
 }
 
-bool writeManifest(const art::PictureList& list, const fs::path& root) {
+bool writeManifest(const art::PictureList& list, const fs::path& root)
+{
     std::vector<const art::Picture*> sorted;
-    for (const auto& p : list) sorted.push_back(&p);
+    for (const auto& p : list)
+        sorted.push_back(&p);
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->path < b->path; });
     std::ofstream out(root / "manifest.tsv");
     out << "# path\twidth\theight\n";
-    for (const auto* p : sorted) out << p->path << '\t' << p->width << '\t' << p->height << '\n';
+    for (const auto* p : sorted)
+        out << p->path << '\t' << p->width << '\t' << p->height << '\n';
     return bool(out);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     fs::path root, sheets;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--root") root = argv[i + 1];
-        else if (flag == "--sheets") sheets = argv[i + 1];
+        if (flag == "--root")
+            root = argv[i + 1];
+        else if (flag == "--sheets")
+            sheets = argv[i + 1];
     }
     if (root.empty()) {
         std::cerr << "usage: artgen --root <dir> [--sheets <dir>]\n";
@@ -120,8 +133,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!renderAll(list, root) || !writeManifest(list, root)) return 1;
-    if (!sheets.empty() && !art::writeContactSheets(list, root, sheets)) return 1;
+    if (!renderAll(list, root) || !writeManifest(list, root))
+        return 1;
+    if (!sheets.empty() && !art::writeContactSheets(list, root, sheets))
+        return 1;
     std::cout << "artgen: " << list.size() << " pictures in " << root << "\n";
     return 0;
 }

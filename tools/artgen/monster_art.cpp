@@ -12,7 +12,7 @@ namespace {
 // How close a unit comes to each monster picture; the picture must be wide
 // enough (offset / 0.75) for the unit to find a place to stop.
 const int kContactOffsets[35] = {90, 55, 45, 105, 70, 70, 60, 80, 80, 65, 65, 85, 70, 75, 95, 90, 85, 65,
-                                 80, 75, 85, 60, 80, 75, 40, 75, 70, 70, 65, 60, 40, 65, 60, 60, 80};
+                                 80, 75, 85, 60,  80, 75, 40, 75, 70, 70, 65, 60, 40, 65, 60, 60, 80};
 
 struct MonsterSet {
     Color palette[10];
@@ -36,21 +36,25 @@ const MonsterSet kSets[3] = {
      {Pattern::Stripes, Pattern::Plain, Pattern::Belly, Pattern::Spots}},
 };
 
-const Body kBodies[8] = {Body::Blob, Body::Round, Body::Tall, Body::Boxy,
+const Body kBodies[8] = {Body::Blob, Body::Round, Body::Tall,        Body::Boxy,
                          Body::Pear, Body::Spiky, Body::Caterpillar, Body::Bird};
 
 // Each theme swaps one shape for one of its own: cupcakes in the sweet shop,
 // ghosts in the classroom.
-Body themedBody(int set, Body body) {
-    if (set == 1 && body == Body::Tall) return Body::Cupcake;
-    if (set == 2 && body == Body::Pear) return Body::Ghost;
+Body themedBody(int set, Body body)
+{
+    if (set == 1 && body == Body::Tall)
+        return Body::Cupcake;
+    if (set == 2 && body == Body::Pear)
+        return Body::Ghost;
     return body;
 }
 const Horns kHorns[6] = {Horns::None, Horns::Pair, Horns::Ears, Horns::Antennae, Horns::CatEars, Horns::Single};
 const Mouth kMouths[5] = {Mouth::Smile, Mouth::Fangs, Mouth::Open, Mouth::Zigzag, Mouth::Smile};
 const int kEyes[5] = {2, 1, 2, 3, 2};
 
-CreatureLook monsterLook(int set, int i) {
+CreatureLook monsterLook(int set, int i)
+{
     const MonsterSet& s = kSets[set];
     CreatureLook l;
     l.body = themedBody(set, kBodies[(i * 3 + set * 5) % 8]);
@@ -68,9 +72,13 @@ CreatureLook monsterLook(int set, int i) {
     return l;
 }
 
-int monsterWidth(int i) { return static_cast<int>(std::ceil(kContactOffsets[i] / 0.75)) + 28; }
+int monsterWidth(int i)
+{
+    return static_cast<int>(std::ceil(kContactOffsets[i] / 0.75)) + 28;
+}
 
-int monsterHeight(const CreatureLook& l, int i) {
+int monsterHeight(const CreatureLook& l, int i)
+{
     int extra = (i % 3) * 8;
     switch (l.body) {
     case Body::Tall: return 118 + extra / 2;
@@ -81,7 +89,8 @@ int monsterHeight(const CreatureLook& l, int i) {
     }
 }
 
-void dustPuffs(cairo_t* cr, double cx, double bottom, double spread) {
+void dustPuffs(cairo_t* cr, double cx, double bottom, double spread)
+{
     for (int s : {-1, 1}) {
         for (int k = 0; k < 2; ++k) {
             circlePath(cr, cx + s * (spread * 0.5 + k * 10), bottom - 6 - k * 4, 7 - k * 2);
@@ -92,7 +101,8 @@ void dustPuffs(cairo_t* cr, double cx, double bottom, double spread) {
 
 // The appearing animation: 00 pops out flattened, 01 overshoots upward; it
 // then ends on the still picture.
-void drawAppearing(cairo_t* cr, const CreatureLook& look, double w, double h, int frame) {
+void drawAppearing(cairo_t* cr, const CreatureLook& look, double w, double h, int frame)
+{
     if (frame == 0) {
         drawCreature(cr, look, 0, 0, w, h, 0.5);
         dustPuffs(cr, w / 2, h, w * 0.6);
@@ -101,15 +111,16 @@ void drawAppearing(cairo_t* cr, const CreatureLook& look, double w, double h, in
     }
 }
 
-void addMonsterSet(PictureList& out, int set) {
+void addMonsterSet(PictureList& out, int set)
+{
     for (int i = 0; i < 35; ++i) {
         CreatureLook look = monsterLook(set, i);
         int w = monsterWidth(i), h = monsterHeight(look, i);
         out.push_back({numbered("Game/monster/tower%02d/monster_%02d.png", set, i), w, h,
                        [=](cairo_t* cr) { drawCreature(cr, look, 0, 0, w, h); }});
         for (int f = 0; f < 2; ++f) {
-            std::string path = numbered("Game/monster/tower%02d/monster_", set) + numbered("%02d_", i) +
-                               numbered("%02d.png", f);
+            std::string path =
+                numbered("Game/monster/tower%02d/monster_", set) + numbered("%02d_", i) + numbered("%02d.png", f);
             out.push_back({path, w, h, [=](cairo_t* cr) { drawAppearing(cr, look, w, h, f); }});
         }
     }
@@ -118,21 +129,28 @@ void addMonsterSet(PictureList& out, int set) {
 // ---- bosses -------------------------------------------------------------
 
 // Two horns curving outwards and up from (cx ± spread, baseY).
-void hornPair(cairo_t* cr, double cx, double baseY, double spread, double length) {
+void hornPair(cairo_t* cr, double cx, double baseY, double spread, double length)
+{
     for (int s : {-1, 1}) {
         double x = cx + s * spread, t = length * 0.3;
         cairo_move_to(cr, x, baseY + t);
-        cairo_curve_to(cr, x + s * length * 0.8, baseY + t, x + s * length, baseY - t, x + s * length * 0.8, baseY - length);
+        cairo_curve_to(cr, x + s * length * 0.8, baseY + t, x + s * length, baseY - t, x + s * length * 0.8,
+                       baseY - length);
         cairo_curve_to(cr, x + s * length * 0.6, baseY - t, x + s * length * 0.4, baseY - t * 0.4, x, baseY - t * 0.4);
         cairo_close_path(cr);
         paintShaded(cr, rgb(0xfff1d6), 2.5);
     }
 }
 
-void crown(cairo_t* cr, double cx, double baseY, double w) {
+void crown(cairo_t* cr, double cx, double baseY, double w)
+{
     double h = w * 0.6;
-    polygonPath(cr, {{cx - w / 2, baseY}, {cx - w / 2 - 3, baseY - h}, {cx - w / 4, baseY - h * 0.55},
-                     {cx, baseY - h * 1.15}, {cx + w / 4, baseY - h * 0.55}, {cx + w / 2 + 3, baseY - h},
+    polygonPath(cr, {{cx - w / 2, baseY},
+                     {cx - w / 2 - 3, baseY - h},
+                     {cx - w / 4, baseY - h * 0.55},
+                     {cx, baseY - h * 1.15},
+                     {cx + w / 4, baseY - h * 0.55},
+                     {cx + w / 2 + 3, baseY - h},
                      {cx + w / 2, baseY}});
     paintShaded(cr, kGold);
     for (double gx : {cx - w / 4, cx, cx + w / 4}) {
@@ -141,7 +159,8 @@ void crown(cairo_t* cr, double cx, double baseY, double w) {
     }
 }
 
-void bossFace(cairo_t* cr, double cx, double cy, double s, Color eyeGlow, bool stubble) {
+void bossFace(cairo_t* cr, double cx, double cy, double s, Color eyeGlow, bool stubble)
+{
     for (int k : {-1, 1}) {
         double ex = cx + k * s * 0.35 + s * 0.12;
         ellipsePath(cr, ex, cy, s * 0.16, s * 0.18);
@@ -164,7 +183,8 @@ void bossFace(cairo_t* cr, double cx, double cy, double s, Color eyeGlow, bool s
     }
 }
 
-void drawBambooKing(cairo_t* cr, double w, double h) {
+void drawBambooKing(cairo_t* cr, double w, double h)
+{
     double cx = w / 2, bottom = h - 4;
     groundShadow(cr, cx, bottom, w * 0.4, 7);
     // layered sheaths of the shoot, widest at the bottom
@@ -186,7 +206,8 @@ void drawBambooKing(cairo_t* cr, double w, double h) {
     crown(cr, cx + 6, bottom - 122, 40);
 }
 
-void drawStubbleBrothers(cairo_t* cr, double w, double h) {
+void drawStubbleBrothers(cairo_t* cr, double w, double h)
+{
     const Color skins[2] = {rgb(0xffc08a), rgb(0xf0a878)};
     const Color shirts[2] = {rgb(0x3a3a5a), rgb(0xd84a4a)};
     for (int b = 0; b < 2; ++b) {
@@ -212,7 +233,8 @@ void drawStubbleBrothers(cairo_t* cr, double w, double h) {
     }
 }
 
-void drawUnlitFirefly(cairo_t* cr, double w, double h) {
+void drawUnlitFirefly(cairo_t* cr, double w, double h)
+{
     double cx = w / 2, bottom = h - 4;
     groundShadow(cr, cx, bottom, w * 0.4, 7);
     // the lamp at the tail that will not light
@@ -253,7 +275,8 @@ void drawUnlitFirefly(cairo_t* cr, double w, double h) {
     paintFlat(cr, rgb(0x9fe0ff), 2);
 }
 
-void drawMinotaur(cairo_t* cr, double w, double h) {
+void drawMinotaur(cairo_t* cr, double w, double h)
+{
     double cx = w / 2 + 4, bottom = h - 4;
     groundShadow(cr, cx, bottom, w * 0.35, 7);
     Color fur = rgb(0xb0703a);
@@ -305,7 +328,8 @@ void drawMinotaur(cairo_t* cr, double w, double h) {
     strokePath(cr, withAlpha(rgb(0x9fd8ff), 0.9), 3);
 }
 
-void drawDemonKing(cairo_t* cr, double w, double h) {
+void drawDemonKing(cairo_t* cr, double w, double h)
+{
     double cx = w / 2, bottom = h - 4;
     groundShadow(cr, cx, bottom, w * 0.45, 7);
     // cape
@@ -344,7 +368,8 @@ void drawDemonKing(cairo_t* cr, double w, double h) {
         circlePath(cr, cx + s * 44, bottom - 52, 10);
         paintShaded(cr, skin, 2.5);
         for (int k = -1; k <= 1; ++k) {
-            polygonPath(cr, {{cx + s * 44 + k * 6 - 2, bottom - 44}, {cx + s * 44 + k * 6 + 2, bottom - 44},
+            polygonPath(cr, {{cx + s * 44 + k * 6 - 2, bottom - 44},
+                             {cx + s * 44 + k * 6 + 2, bottom - 44},
                              {cx + s * 44 + k * 7, bottom - 36}});
             paintFlat(cr, kWhite, 1.5);
         }
@@ -357,7 +382,8 @@ void drawDemonKing(cairo_t* cr, double w, double h) {
     bossFace(cr, cx - 4, bottom - 122, 44, rgb(0xff2a2a), false);
     // fangs
     for (int s : {-1, 1}) {
-        polygonPath(cr, {{cx + 4 + s * 8, bottom - 100}, {cx + 4 + s * 8 + 5, bottom - 100}, {cx + 6 + s * 8, bottom - 92}});
+        polygonPath(
+            cr, {{cx + 4 + s * 8, bottom - 100}, {cx + 4 + s * 8 + 5, bottom - 100}, {cx + 6 + s * 8, bottom - 92}});
         paintFlat(cr, kWhite, 1.5);
     }
     crown(cr, cx, bottom - 146, 34);
@@ -367,17 +393,21 @@ void drawDemonKing(cairo_t* cr, double w, double h) {
 // ---- coin monster and revival ---------------------------------------------
 
 // The golden carp, standing on its tail fin and facing right.
-void drawGoldenCarp(cairo_t* cr, double w, double h, double squash, bool sparkling) {
+void drawGoldenCarp(cairo_t* cr, double w, double h, double squash, bool sparkling)
+{
     double cx = w / 2, bottom = h - 3;
     double bh = (h - 24) * squash, bw = w * 0.62 / std::sqrt(squash);
     groundShadow(cr, cx, bottom, bw * 0.45, 5);
     double cy = bottom - 12 - bh / 2;
     // tail fin on the ground
-    polygonPath(cr, {{cx - 6, bottom - 14}, {cx - 24, bottom - 2}, {cx, bottom - 8}, {cx + 24, bottom - 2}, {cx + 6, bottom - 14}});
+    polygonPath(
+        cr,
+        {{cx - 6, bottom - 14}, {cx - 24, bottom - 2}, {cx, bottom - 8}, {cx + 24, bottom - 2}, {cx + 6, bottom - 14}});
     paintShaded(cr, rgb(0xffb020));
     // side fins
     for (int s : {-1, 1}) {
-        polygonPath(cr, {{cx + s * bw * 0.35, cy}, {cx + s * (bw * 0.5 + 12), cy - 6}, {cx + s * (bw * 0.45 + 6), cy + 14}});
+        polygonPath(
+            cr, {{cx + s * bw * 0.35, cy}, {cx + s * (bw * 0.5 + 12), cy - 6}, {cx + s * (bw * 0.45 + 6), cy + 14}});
         paintShaded(cr, rgb(0xffb020), 2.5);
     }
     ellipsePath(cr, cx, cy, bw / 2, bh / 2);
@@ -411,14 +441,16 @@ void drawGoldenCarp(cairo_t* cr, double w, double h, double squash, bool sparkli
     paintFlat(cr, rgb(0xff7a5a), 2);
     gloss(cr, cx - bw * 0.18, cy - bh * 0.3, bw * 0.15, bh * 0.08, 0.8);
     if (sparkling) {
-        for (Point p : std::vector<Point>{{cx - bw * 0.55, cy - bh * 0.4}, {cx + bw * 0.55, cy - bh * 0.5}, {cx + bw * 0.5, cy + bh * 0.3}}) {
+        for (Point p : std::vector<Point>{
+                 {cx - bw * 0.55, cy - bh * 0.4}, {cx + bw * 0.55, cy - bh * 0.5}, {cx + bw * 0.5, cy + bh * 0.3}}) {
             starPath(cr, p.x, p.y, 8, 2, 4);
             paintFlat(cr, rgb(0xfffbd0), 1.5);
         }
     }
 }
 
-void drawRevive(cairo_t* cr, int frame) {
+void drawRevive(cairo_t* cr, int frame)
+{
     const double w = 150, h = 150;
     double t = frame / 6.0;
     double cx = w - 60, base = h - 6;
@@ -450,12 +482,17 @@ struct Boss {
 
 }  // namespace
 
-void addMonsterPictures(PictureList& out) {
-    for (int set = 0; set < 3; ++set) addMonsterSet(out, set);
+void addMonsterPictures(PictureList& out)
+{
+    for (int set = 0; set < 3; ++set)
+        addMonsterSet(out, set);
     // Bosses: bamboo-shoot king, delinquent stubble brothers, the firefly that
     // does not glow, the nimble minotaur and the great demon king.
-    const Boss bosses[5] = {{170, 156, drawBambooKing}, {200, 150, drawStubbleBrothers}, {190, 130, drawUnlitFirefly},
-                            {180, 160, drawMinotaur}, {206, 178, drawDemonKing}};
+    const Boss bosses[5] = {{170, 156, drawBambooKing},
+                            {200, 150, drawStubbleBrothers},
+                            {190, 130, drawUnlitFirefly},
+                            {180, 160, drawMinotaur},
+                            {206, 178, drawDemonKing}};
     for (int b = 0; b < 5; ++b) {
         // Bosses are drawn large and scaled to stay under the HP gauge, which
         // floats 140 above the floor.
@@ -468,15 +505,17 @@ void addMonsterPictures(PictureList& out) {
                            draw(cr, dw, dh);
                        }});
     }
-    out.push_back({"Game/monster/monster_coin.png", 100, 96, [](cairo_t* cr) { drawGoldenCarp(cr, 100, 96, 1, true); }});
+    out.push_back(
+        {"Game/monster/monster_coin.png", 100, 96, [](cairo_t* cr) { drawGoldenCarp(cr, 100, 96, 1, true); }});
     out.push_back({"Game/monster/monster_coin_00.png", 100, 96, [](cairo_t* cr) {
                        drawGoldenCarp(cr, 100, 96, 0.55, false);
                        dustPuffs(cr, 50, 96, 60);
                    }});
-    out.push_back({"Game/monster/monster_coin_01.png", 100, 96,
-                   [](cairo_t* cr) { drawGoldenCarp(cr, 100, 96, 1.08, true); }});
+    out.push_back(
+        {"Game/monster/monster_coin_01.png", 100, 96, [](cairo_t* cr) { drawGoldenCarp(cr, 100, 96, 1.08, true); }});
     for (int f = 0; f < 7; ++f)
-        out.push_back({numbered("Game/monster/monster_revive_%02d.png", f), 150, 150, [=](cairo_t* cr) { drawRevive(cr, f); }});
+        out.push_back(
+            {numbered("Game/monster/monster_revive_%02d.png", f), 150, 150, [=](cairo_t* cr) { drawRevive(cr, f); }});
 }
 
 }  // namespace art

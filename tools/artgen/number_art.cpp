@@ -23,7 +23,8 @@ struct StripStyle {
 // Text drawn with hinting on whole pixels, so that the glyphs stay crisp when
 // the engine samples the strip without smoothing.
 void crispGlyph(cairo_t* cr, const std::string& text, double x, double y, double w, double h, const StripStyle& s,
-                double outlineWidth) {
+                double outlineWidth)
+{
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -40,7 +41,8 @@ void crispGlyph(cairo_t* cr, const std::string& text, double x, double y, double
     for (int i = 0; i < 40; ++i) {
         cairo_set_font_size(cr, size);
         cairo_text_extents(cr, "0", &ext);
-        if (ext.height <= h - outlineWidth - 1 && ext.width <= w - outlineWidth - 1 - 2 * s.inset) break;
+        if (ext.height <= h - outlineWidth - 1 && ext.width <= w - outlineWidth - 1 - 2 * s.inset)
+            break;
         size -= 0.5;
     }
     double digitHeight = ext.height;
@@ -66,7 +68,8 @@ void crispGlyph(cairo_t* cr, const std::string& text, double x, double y, double
     cairo_restore(cr);
 }
 
-void addStrip(PictureList& out, const std::string& path, int cellW, int cellH, const char* chars, StripStyle style) {
+void addStrip(PictureList& out, const std::string& path, int cellW, int cellH, const char* chars, StripStyle style)
+{
     std::string glyphs = chars;
     int count = static_cast<int>(glyphs.size());
     out.push_back({path, cellW * count, cellH, [=](cairo_t* cr) {
@@ -76,7 +79,8 @@ void addStrip(PictureList& out, const std::string& path, int cellW, int cellH, c
                    }});
 }
 
-void addSign(PictureList& out, const std::string& path, int w, int h, const std::string& text, StripStyle style) {
+void addSign(PictureList& out, const std::string& path, int w, int h, const std::string& text, StripStyle style)
+{
     out.push_back({path, w, h, [=](cairo_t* cr) { crispGlyph(cr, text, 0, 0, w, h, style, h >= 28 ? 2.0 : 1.5); }});
 }
 
@@ -87,7 +91,8 @@ const char* const kUnits[] = {"万", "億", "兆", "京", "垓", "秭", "穰", "
                               "可", "思", "議", "天", "鐚", "攀", "彝", "營", "恵"};
 constexpr int kUnitPictures = 56;
 
-void addUnitPictures(PictureList& out, const char* pattern, int size, StripStyle style) {
+void addUnitPictures(PictureList& out, const char* pattern, int size, StripStyle style)
+{
     int withGlyph = sizeof(kUnits) / sizeof(kUnits[0]);
     for (int i = 0; i < kUnitPictures; ++i) {
         if (i < withGlyph) {
@@ -109,7 +114,8 @@ void addUnitPictures(PictureList& out, const char* pattern, int size, StripStyle
 
 }  // namespace
 
-void addNumberPictures(PictureList& out) {
+void addNumberPictures(PictureList& out)
+{
     const StripStyle white{rgb(0xffffff), kInk};
     const StripStyle gold{rgb(0xffc531), rgb(0x5a2d0c)};
     // The summon timers stand 72 points apart in 60-point labels; the blank

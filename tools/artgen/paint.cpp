@@ -9,22 +9,37 @@ const Color kInk = rgb(0x3a2846);
 const Color kWhite = rgb(0xffffff);
 const Color kGold = rgb(0xffc83a);
 
-Color rgb(std::uint32_t hex, double alpha) {
+Color rgb(std::uint32_t hex, double alpha)
+{
     return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0, alpha};
 }
 
-Color mix(Color from, Color to, double t) {
+Color mix(Color from, Color to, double t)
+{
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
 }
 
-Color lighten(Color c, double t) { return mix(c, {1, 1, 1, c.a}, t); }
-Color darken(Color c, double t) { return mix(c, {0.16, 0.10, 0.22, c.a}, t); }
-Color withAlpha(Color c, double alpha) { return {c.r, c.g, c.b, alpha}; }
+Color lighten(Color c, double t)
+{
+    return mix(c, {1, 1, 1, c.a}, t);
+}
+Color darken(Color c, double t)
+{
+    return mix(c, {0.16, 0.10, 0.22, c.a}, t);
+}
+Color withAlpha(Color c, double alpha)
+{
+    return {c.r, c.g, c.b, alpha};
+}
 
-void setColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColor(cairo_t* cr, Color c)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -34,8 +49,10 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0) return;
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
@@ -44,16 +61,23 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void circlePath(cairo_t* cr, double cx, double cy, double r) { ellipsePath(cr, cx, cy, r, r); }
+void circlePath(cairo_t* cr, double cx, double cy, double r)
+{
+    ellipsePath(cr, cx, cy, r, r);
+}
 
-void polygonPath(cairo_t* cr, const std::vector<Point>& points) {
-    if (points.empty()) return;
+void polygonPath(cairo_t* cr, const std::vector<Point>& points)
+{
+    if (points.empty())
+        return;
     cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        cairo_line_to(cr, points[i].x, points[i].y);
     cairo_close_path(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation)
+{
     std::vector<Point> pts;
     for (int i = 0; i < points * 2; ++i) {
         double r = (i % 2 == 0) ? outer : inner;
@@ -63,7 +87,8 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     polygonPath(cr, pts);
 }
 
-void paintShaded(cairo_t* cr, Color base, double lineWidth, Color outline) {
+void paintShaded(cairo_t* cr, Color base, double lineWidth, Color outline)
+{
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
@@ -81,7 +106,8 @@ void paintShaded(cairo_t* cr, Color base, double lineWidth, Color outline) {
     cairo_pattern_destroy(g);
 }
 
-void paintFlat(cairo_t* cr, Color fill, double lineWidth, Color outline) {
+void paintFlat(cairo_t* cr, Color fill, double lineWidth, Color outline)
+{
     setColor(cr, fill);
     if (lineWidth > 0) {
         cairo_fill_preserve(cr);
@@ -91,12 +117,14 @@ void paintFlat(cairo_t* cr, Color fill, double lineWidth, Color outline) {
     }
 }
 
-void fillPath(cairo_t* cr, Color fill) {
+void fillPath(cairo_t* cr, Color fill)
+{
     setColor(cr, fill);
     cairo_fill(cr);
 }
 
-void strokePath(cairo_t* cr, Color line, double lineWidth) {
+void strokePath(cairo_t* cr, Color line, double lineWidth)
+{
     setColor(cr, line);
     cairo_set_line_width(cr, lineWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -104,7 +132,8 @@ void strokePath(cairo_t* cr, Color line, double lineWidth) {
     cairo_stroke(cr);
 }
 
-void inkedStroke(cairo_t* cr, Color line, double width, double outline) {
+void inkedStroke(cairo_t* cr, Color line, double width, double outline)
+{
     cairo_path_t* path = cairo_copy_path(cr);
     strokePath(cr, kInk, width + 2 * outline);
     cairo_append_path(cr, path);
@@ -112,9 +141,11 @@ void inkedStroke(cairo_t* cr, Color line, double width, double outline) {
     cairo_path_destroy(path);
 }
 
-void fillVertical(cairo_t* cr, double x, double y, double w, double h, std::initializer_list<GradientStop> stops) {
+void fillVertical(cairo_t* cr, double x, double y, double w, double h, std::initializer_list<GradientStop> stops)
+{
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    for (const auto& s : stops) cairo_pattern_add_color_stop_rgba(g, s.at, s.color.r, s.color.g, s.color.b, s.color.a);
+    for (const auto& s : stops)
+        cairo_pattern_add_color_stop_rgba(g, s.at, s.color.r, s.color.g, s.color.b, s.color.a);
     cairo_rectangle(cr, x, y, w, h);
     cairo_set_source(cr, g);
     cairo_fill(cr);
@@ -123,7 +154,8 @@ void fillVertical(cairo_t* cr, double x, double y, double w, double h, std::init
 
 // Ground from a curved top edge (a start point and two Bézier segments) down to
 // the bottom of a w x h picture.
-void hillBand(cairo_t* cr, double w, double h, const std::vector<Point>& top, Color c, double outline) {
+void hillBand(cairo_t* cr, double w, double h, const std::vector<Point>& top, Color c, double outline)
+{
     auto hillTops = [&] {
         cairo_move_to(cr, top[0].x, top[0].y);
         for (std::size_t i = 1; i + 2 < top.size(); i += 3)
@@ -142,7 +174,8 @@ void hillBand(cairo_t* cr, double w, double h, const std::vector<Point>& top, Co
     }
 }
 
-void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
+void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
@@ -156,8 +189,10 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
     cairo_restore(cr);
 }
 
-void glow(cairo_t* cr, double cx, double cy, double radius, Color c) {
-    if (radius <= 0) return;
+void glow(cairo_t* cr, double cx, double cy, double radius, Color c)
+{
+    if (radius <= 0)
+        return;
     cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
     cairo_pattern_add_color_stop_rgba(g, 0.45, c.r, c.g, c.b, c.a * 0.45);
@@ -168,12 +203,14 @@ void glow(cairo_t* cr, double cx, double cy, double radius, Color c) {
     cairo_pattern_destroy(g);
 }
 
-void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry)
+{
     ellipsePath(cr, cx, cy, rx, ry);
     fillPath(cr, withAlpha(kInk, 0.25));
 }
 
-void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style) {
+void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const TextStyle& style)
+{
     cairo_save(cr);
     cairo_select_font_face(cr, "Noto Sans CJK JP", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     double size = style.size;
@@ -198,15 +235,22 @@ void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
     cairo_restore(cr);
 }
 
-double Dice::unit() {
+double Dice::unit()
+{
     _state ^= _state << 13;
     _state ^= _state >> 17;
     _state ^= _state << 5;
     return (_state & 0xffffff) / double(0x1000000);
 }
 
-double Dice::range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+double Dice::range(double lo, double hi)
+{
+    return lo + (hi - lo) * unit();
+}
 
-int Dice::below(int n) { return n <= 0 ? 0 : static_cast<int>(unit() * n) % n; }
+int Dice::below(int n)
+{
+    return n <= 0 ? 0 : static_cast<int>(unit() * n) % n;
+}
 
 }  // namespace art

@@ -36,8 +36,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void circlePath(cairo_t* cr, double cx, double cy, double r);
 void polygonPath(cairo_t* cr, const std::vector<Point>& points);
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotation = 0.0);
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = 0.0);
 
 // Painting of the current path; each consumes the path.
 // Vertical gradient from a lit top to a shaded bottom, then the ink outline.
@@ -75,7 +74,8 @@ void drawText(cairo_t* cr, const std::string& utf8, double cx, double cy, const 
 
 // Apply fn with the coordinate system mirrored around x = axis.
 template <typename Fn>
-void mirroredX(cairo_t* cr, double axis, Fn fn) {
+void mirroredX(cairo_t* cr, double axis, Fn fn)
+{
     cairo_save(cr);
     cairo_translate(cr, 2 * axis, 0);
     cairo_scale(cr, -1, 1);
@@ -84,7 +84,8 @@ void mirroredX(cairo_t* cr, double axis, Fn fn) {
 }
 
 // A small deterministic random source for scattered details.
-class Dice {
+class Dice
+{
 public:
     explicit Dice(std::uint32_t seed) : _state(seed * 2654435761u + 12345u) {}
     double unit();                       // [0, 1)

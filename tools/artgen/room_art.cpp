@@ -9,11 +9,13 @@
 namespace art {
 namespace {
 
-void wallGradient(cairo_t* cr, Color top, Color bottom) {
+void wallGradient(cairo_t* cr, Color top, Color bottom)
+{
     fillVertical(cr, 0, 0, kRoomW, kRoomFloorY, {{0, top}, {1, bottom}});
 }
 
-void floorBoards(cairo_t* cr, Color wood, double plank) {
+void floorBoards(cairo_t* cr, Color wood, double plank)
+{
     cairo_rectangle(cr, 0, kRoomFloorY, kRoomW, kRoomH - kRoomFloorY);
     paintShaded(cr, wood, 0);
     for (double x = 0; x < kRoomW; x += plank) {
@@ -27,7 +29,8 @@ void floorBoards(cairo_t* cr, Color wood, double plank) {
 }
 
 void window(cairo_t* cr, double x, double y, double w, double h, Color frame, Color sky,
-            const std::function<void()>& scenery = {}) {
+            const std::function<void()>& scenery = {})
+{
     roundedRect(cr, x, y, w, h, 4);
     paintFlat(cr, frame, 3);
     fillVertical(cr, x + 6, y + 6, w - 12, h - 12, {{0, lighten(sky, 0.1)}, {1, lighten(sky, 0.6)}});
@@ -36,7 +39,8 @@ void window(cairo_t* cr, double x, double y, double w, double h, Color frame, Co
         circlePath(cr, x + w * 0.3 + k * 9, y + h * 0.35 - (k == 1 ? 4 : 0), 8);
         fillPath(cr, withAlpha(kWhite, 0.9));
     }
-    if (scenery) scenery();
+    if (scenery)
+        scenery();
     cairo_move_to(cr, x + w / 2, y + 6);
     cairo_line_to(cr, x + w / 2, y + h - 6);
     cairo_move_to(cr, x + 6, y + h / 2);
@@ -46,7 +50,8 @@ void window(cairo_t* cr, double x, double y, double w, double h, Color frame, Co
     strokePath(cr, kInk, 2);
 }
 
-void door(cairo_t* cr, double x, double w, Color c) {
+void door(cairo_t* cr, double x, double w, Color c)
+{
     double top = 48;
     roundedRect(cr, x, top, w, kRoomFloorY - top + 2, 6);
     paintShaded(cr, c);
@@ -57,21 +62,22 @@ void door(cairo_t* cr, double x, double w, Color c) {
 }
 
 // Wall decorations of each theme; the wall, the door and the floor come from the theme table.
-void housingEstate(cairo_t* cr) {
+void housingEstate(cairo_t* cr)
+{
     for (double x = 10; x < kRoomW; x += 24) {
         cairo_rectangle(cr, x, 0, 8, kRoomFloorY);
         fillPath(cr, withAlpha(kWhite, 0.25));
     }
     // apartment blocks seen through the window
     window(cr, 170, 26, 130, 86, rgb(0xf4f0e8), rgb(0x6ec6ff), [cr] {
-    for (int k = 0; k < 3; ++k) {
-        cairo_rectangle(cr, 182 + k * 38, 74 - k * 6, 30, 32 + k * 6);
-        fillPath(cr, rgb(0xe8e0d0));
-        for (int r = 0; r < 3; ++r) {
-            cairo_rectangle(cr, 186 + k * 38, 80 - k * 6 + r * 9, 22, 4);
-            fillPath(cr, rgb(0x8ab0d8));
+        for (int k = 0; k < 3; ++k) {
+            cairo_rectangle(cr, 182 + k * 38, 74 - k * 6, 30, 32 + k * 6);
+            fillPath(cr, rgb(0xe8e0d0));
+            for (int r = 0; r < 3; ++r) {
+                cairo_rectangle(cr, 186 + k * 38, 80 - k * 6 + r * 9, 22, 4);
+                fillPath(cr, rgb(0x8ab0d8));
+            }
         }
-    }
     });
     // calendar and a clock
     roundedRect(cr, 340, 36, 40, 50, 3);
@@ -97,7 +103,8 @@ void housingEstate(cairo_t* cr) {
     }
 }
 
-void sweetShop(cairo_t* cr) {
+void sweetShop(cairo_t* cr)
+{
     for (double x = 0; x < kRoomW; x += 32) {
         cairo_rectangle(cr, x, 0, 16, kRoomFloorY);
         fillPath(cr, withAlpha(rgb(0xff9ac8), 0.35));
@@ -144,7 +151,8 @@ void sweetShop(cairo_t* cr) {
     strokePath(cr, kWhite, 3);
 }
 
-void checkerFloor(cairo_t* cr) {
+void checkerFloor(cairo_t* cr)
+{
     for (int c = 0; c < kRoomW / 20 + 1; ++c)
         for (int r = 0; r < 2; ++r) {
             cairo_rectangle(cr, c * 20, kRoomFloorY + r * 15, 20, 15);
@@ -155,7 +163,8 @@ void checkerFloor(cairo_t* cr) {
     strokePath(cr, kInk, 3);
 }
 
-void classroom(cairo_t* cr) {
+void classroom(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, 118, kRoomW, kRoomFloorY - 118);
     paintShaded(cr, rgb(0xc89a62), 0);
     cairo_move_to(cr, 0, 118);
@@ -197,7 +206,8 @@ void classroom(cairo_t* cr) {
     strokePath(cr, rgb(0x8a9aaa), 4);
 }
 
-void secretBase(cairo_t* cr) {
+void secretBase(cairo_t* cr)
+{
     for (double x = 0; x < kRoomW; x += 80) {
         cairo_rectangle(cr, x + 2, 4, 76, kRoomFloorY - 8);
         strokePath(cr, withAlpha(darken(rgb(0x8a9ab8), 0.4), 0.6), 2);
@@ -233,7 +243,8 @@ void secretBase(cairo_t* cr) {
 }
 
 // Metal floor with hazard stripes.
-void metalFloor(cairo_t* cr) {
+void metalFloor(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, kRoomFloorY, kRoomW, kRoomH - kRoomFloorY);
     paintShaded(cr, rgb(0x5a6478), 0);
     cairo_save(cr);
@@ -251,7 +262,8 @@ void metalFloor(cairo_t* cr) {
     strokePath(cr, kInk, 3);
 }
 
-void shrine(cairo_t* cr) {
+void shrine(cairo_t* cr)
+{
     // shoji lattice
     for (double x = 0; x < kRoomW; x += 28) {
         cairo_move_to(cr, x, 20);
@@ -274,7 +286,13 @@ void shrine(cairo_t* cr) {
     cairo_curve_to(cr, 140, 34, 280, 34, kRoomW, 10);
     inkedStroke(cr, rgb(0xe8d08a), 7, 1.5);
     for (double sx : {90.0, 280.0, 460.0}) {
-        polygonPath(cr, {{sx, 26}, {sx + 8, 26}, {sx + 4, 36}, {sx + 10, 36}, {sx + 6, 48}, {sx - 2, 48}, {sx + 2, 36},
+        polygonPath(cr, {{sx, 26},
+                         {sx + 8, 26},
+                         {sx + 4, 36},
+                         {sx + 10, 36},
+                         {sx + 6, 48},
+                         {sx - 2, 48},
+                         {sx + 2, 36},
                          {sx - 4, 36}});
         paintFlat(cr, kWhite, 1.5);
     }
@@ -292,7 +310,8 @@ void shrine(cairo_t* cr) {
 }
 
 // Boss rooms: the theme in a dim, menacing light, with banners and a carpet.
-void bossDecor(cairo_t* cr) {
+void bossDecor(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, 0, kRoomW, kRoomH);
     fillPath(cr, rgb(0x3a1a5a, 0.38));
     for (double bx : {60.0, 240.0, 420.0}) {
@@ -304,7 +323,9 @@ void bossDecor(cairo_t* cr) {
         circlePath(cr, bx + 18, 34, 2.5);
         circlePath(cr, bx + 26, 34, 2.5);
         fillPath(cr, kInk);
-        polygonPath(cr, {{bx + 14, 22}, {bx + 14, 14}, {bx + 18, 18}, {bx + 22, 12}, {bx + 26, 18}, {bx + 30, 14}, {bx + 30, 22}});
+        polygonPath(
+            cr,
+            {{bx + 14, 22}, {bx + 14, 14}, {bx + 18, 18}, {bx + 22, 12}, {bx + 26, 18}, {bx + 30, 14}, {bx + 30, 22}});
         paintFlat(cr, kGold, 1.5);
     }
     for (double tx : {30.0, 530.0}) {
@@ -335,7 +356,8 @@ struct RoomTheme {
 
 // Housing estate, sweet shop, classroom, secret base, shrine.
 const RoomTheme kThemes[5] = {
-    {rgb(0xd8f2de), rgb(0xb8e2c4), rgb(0x9ab8d8), housingEstate, [](cairo_t* cr) { floorBoards(cr, rgb(0xe8c58a), 40); }},
+    {rgb(0xd8f2de), rgb(0xb8e2c4), rgb(0x9ab8d8), housingEstate,
+     [](cairo_t* cr) { floorBoards(cr, rgb(0xe8c58a), 40); }},
     {rgb(0xffe4f0), rgb(0xffd0e4), rgb(0xffb0d0), sweetShop, checkerFloor},
     {rgb(0xfaf0d8), rgb(0xf0e0c0), rgb(0xd8b07a), classroom, [](cairo_t* cr) { floorBoards(cr, rgb(0xd8a870), 28); }},
     {rgb(0x8a9ab8), rgb(0x6a7a98), rgb(0xa0b0c8), secretBase, metalFloor},
@@ -344,13 +366,15 @@ const RoomTheme kThemes[5] = {
 
 }  // namespace
 
-void drawRoom(cairo_t* cr, int theme, bool boss) {
+void drawRoom(cairo_t* cr, int theme, bool boss)
+{
     const RoomTheme& t = kThemes[theme % 5];
     wallGradient(cr, t.wallTop, t.wallBottom);
     t.decorate(cr);
     door(cr, 476, 64, t.door);
     t.floor(cr);
-    if (boss) bossDecor(cr);
+    if (boss)
+        bossDecor(cr);
     // ceiling beam and the room's frame, shared by every theme
     cairo_rectangle(cr, 0, 0, kRoomW, 6);
     paintShaded(cr, rgb(0x8a6a5a), 0);
@@ -358,7 +382,8 @@ void drawRoom(cairo_t* cr, int theme, bool boss) {
     strokePath(cr, kInk, 2);
 }
 
-void drawLockedCurtain(cairo_t* cr, bool bossFloor) {
+void drawLockedCurtain(cairo_t* cr, bool bossFloor)
+{
     Color cloth = bossFloor ? rgb(0x2a1030) : rgb(0x1c1830);
     cairo_rectangle(cr, 0, 0, kRoomW, kRoomH);
     fillPath(cr, cloth);
@@ -382,7 +407,8 @@ void drawLockedCurtain(cairo_t* cr, bool bossFloor) {
             ellipsePath(cr, kRoomW / 2 + s * 11, kRoomH / 2 - 8, 8, 9);
             fillPath(cr, cloth);
         }
-        polygonPath(cr, {{kRoomW / 2 - 3, kRoomH / 2 + 4}, {kRoomW / 2 + 3, kRoomH / 2 + 4}, {kRoomW / 2, kRoomH / 2 - 2}});
+        polygonPath(cr,
+                    {{kRoomW / 2 - 3, kRoomH / 2 + 4}, {kRoomW / 2 + 3, kRoomH / 2 + 4}, {kRoomW / 2, kRoomH / 2 - 2}});
         fillPath(cr, cloth);
         TextStyle t;
         t.size = 22;

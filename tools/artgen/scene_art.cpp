@@ -12,12 +12,14 @@
 namespace art {
 namespace {
 
-void solid(cairo_t* cr, double r, double g, double b, double a = 1) {
+void solid(cairo_t* cr, double r, double g, double b, double a = 1)
+{
     cairo_set_source_rgba(cr, r, g, b, a);
     cairo_paint(cr);
 }
 
-void bigTitle(cairo_t* cr, const std::string& text, double cx, double cy, double size, Color fill, Color outline) {
+void bigTitle(cairo_t* cr, const std::string& text, double cx, double cy, double size, Color fill, Color outline)
+{
     TextStyle shadow;
     shadow.size = size;
     shadow.fill = withAlpha(kInk, 0.5);
@@ -47,7 +49,8 @@ constexpr int kHeroBubbleW = 560, kHeroBubbleH = 170;
 // panel.
 constexpr int kGodWindowW = 720, kGodWindowH = 250;
 
-void drawDialogueWindow(cairo_t* cr) {
+void drawDialogueWindow(cairo_t* cr)
+{
     const double w = kGodWindowW, h = kGodWindowH;
     const double trim = 14;
     cairo_rectangle(cr, 0, trim, w, h - trim);
@@ -72,7 +75,8 @@ void drawDialogueWindow(cairo_t* cr) {
     }
 }
 
-void drawGod(cairo_t* cr) {
+void drawGod(cairo_t* cr)
+{
     // drawn at half size on screen
     const double cx = 120;
     glow(cr, cx, 130, 130, rgb(0xfff6a8, 0.7));
@@ -120,9 +124,13 @@ constexpr int kScoreW = 400, kScoreH = 150;
 // to stay clear of the score frame and inside the 640-point screen.
 constexpr int kCameraW = 140, kCameraH = 70;
 
-void drawScoreFrame(cairo_t* cr) { drawPanel(cr, 0, 0, kScoreW, kScoreH); }
+void drawScoreFrame(cairo_t* cr)
+{
+    drawPanel(cr, 0, 0, kScoreW, kScoreH);
+}
 
-void drawCameraButton(cairo_t* cr, ButtonState state) {
+void drawCameraButton(cairo_t* cr, ButtonState state)
+{
     drawButton(cr, kCameraW, kCameraH, rgb(0x35a0ff), state, [&](double cx, double cy) {
         roundedRect(cr, cx - 54, cy - 14, 40, 28, 6);
         paintShaded(cr, rgb(0x4a4a5a), 2.5);
@@ -135,7 +143,8 @@ void drawCameraButton(cairo_t* cr, ButtonState state) {
     });
 }
 
-void drawBonusBadge(cairo_t* cr) {
+void drawBonusBadge(cairo_t* cr)
+{
     starPath(cr, 40, 18, 22, 15, 12);
     paintShaded(cr, rgb(0xff4a6a), 2.5);
     TextStyle t;
@@ -152,11 +161,16 @@ void drawBonusBadge(cairo_t* cr) {
 // dusk sky. 768 wide so it covers a tablet's visible width too; the top of the
 // sky is dark, so the white caption written there reads, and the road runs
 // under the hero's feet (20 left of the middle, 207 below it).
-void drawOpeningWorld(cairo_t* cr) {
+void drawOpeningWorld(cairo_t* cr)
+{
     const double w = 768, h = 1136;
     fillVertical(cr, 0, 0, w, h,
-                 {{0, rgb(0x1e1a52)}, {0.24, rgb(0x463a8c)}, {0.38, rgb(0xb05c86)}, {0.47, rgb(0xffa978)},
-                  {0.56, rgb(0xffd49a)}, {1, rgb(0xb3e0ff)}});
+                 {{0, rgb(0x1e1a52)},
+                  {0.24, rgb(0x463a8c)},
+                  {0.38, rgb(0xb05c86)},
+                  {0.47, rgb(0xffa978)},
+                  {0.56, rgb(0xffd49a)},
+                  {1, rgb(0xb3e0ff)}});
     Dice dice(5);
     for (int i = 0; i < 40; ++i) {
         starPath(cr, dice.range(10, w - 10), dice.range(10, 360), dice.range(2, 5), 1.2, 4);
@@ -167,7 +181,8 @@ void drawOpeningWorld(cairo_t* cr) {
     fillPath(cr, rgb(0xfff2b0));
     // far mountains
     cairo_move_to(cr, 0, 640);
-    for (int i = 0; i <= 8; ++i) cairo_line_to(cr, i * 96, i % 2 ? 520 : 600);
+    for (int i = 0; i <= 8; ++i)
+        cairo_line_to(cr, i * 96, i % 2 ? 520 : 600);
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
@@ -214,7 +229,8 @@ void drawOpeningWorld(cairo_t* cr) {
     paintShaded(cr, rgb(0xff4a5a), 2.5);
     for (int i = 0; i < 6; ++i) {
         double tx = 40 + i * 138, ty = 900 + (i % 2) * 60;
-        if (std::abs(tx - 364) < 130) continue;  // off the road
+        if (std::abs(tx - 364) < 130)
+            continue;  // off the road
         roundedRect(cr, tx - 4, ty, 8, 30, 3);
         paintShaded(cr, rgb(0x8a5a2e), 2);
         circlePath(cr, tx, ty - 10, 26);
@@ -223,7 +239,8 @@ void drawOpeningWorld(cairo_t* cr) {
 }
 
 // What the hero sees while jumping out of his game: a tunnel of pixels.
-void drawDigitalSky(cairo_t* cr) {
+void drawDigitalSky(cairo_t* cr)
+{
     const double w = 768, h = 1400;
     fillVertical(cr, 0, 0, w, h, {{0, rgb(0x1a144d)}, {0.5, rgb(0x40268c)}, {1, rgb(0x1a59a6)}});
     Dice dice(77);
@@ -246,7 +263,10 @@ void drawDigitalSky(cairo_t* cr) {
 // 768 wide so it covers a tablet's visible width; the towers stand where the
 // tower selection puts them, by x from the middle and y from the bottom.
 constexpr double kMapW = 768, kMapH = 1240;
-double mapY(double y) { return kMapH - y; }
+double mapY(double y)
+{
+    return kMapH - y;
+}
 // The hero is placed by his middle; his feet are this far below it, and the
 // roads run where his feet go.
 constexpr double kHeroFeet = 67;
@@ -255,7 +275,8 @@ struct MapStreet {
     double feetY, doorX, towerFootY;
 };
 
-void drawMapRoads(cairo_t* cr, double cx) {
+void drawMapRoads(cairo_t* cr, double cx)
+{
     const double path = cx - 20;
     // Tower 0's street is also where the opening walks the hero, 15 lower.
     const MapStreet streets[4] = {{185 - kHeroFeet - 7, cx - 185, 205},
@@ -290,7 +311,8 @@ void drawMapRoads(cairo_t* cr, double cx) {
     strokePath(cr, darken(rgb(0xc8884a), 0.4), 2);
 }
 
-void drawMapVillage(cairo_t* cr) {
+void drawMapVillage(cairo_t* cr)
+{
     const Color roofs[] = {rgb(0xe8453c), rgb(0x3f8cff), rgb(0xffa03a), rgb(0x9b59d0)};
     const Point houses[] = {{470, 50}, {560, 120}, {650, 50}, {110, 40}};
     for (int k = 0; k < 4; ++k) {
@@ -307,19 +329,24 @@ void drawMapVillage(cairo_t* cr) {
 }
 
 // Trees stand clear of the roads, the towers, the village and the river.
-bool treeBlocked(double x, double mapYOfTree, double cx) {
+bool treeBlocked(double x, double mapYOfTree, double cx)
+{
     const double path = cx - 20;
-    if (std::abs(x - path) < 45 || mapYOfTree < 170 || (mapYOfTree > 280 && mapYOfTree < 500)) return true;
+    if (std::abs(x - path) < 45 || mapYOfTree < 170 || (mapYOfTree > 280 && mapYOfTree < 500))
+        return true;
     const double streetFeet[] = {111, 463, 608, 753};
     for (double y : streetFeet)
-        if (std::abs(mapYOfTree - y) < 50) return true;
+        if (std::abs(mapYOfTree - y) < 50)
+            return true;
     const Point towers[] = {{cx - 165, 205}, {cx + 170, 590}, {cx - 215, 735}, {cx + 240, 870}, {cx + 15, 960}};
     for (const Point& t : towers)
-        if (std::abs(t.x - x) < 100 && mapYOfTree > t.y - 80 && mapYOfTree < t.y + 240) return true;
+        if (std::abs(t.x - x) < 100 && mapYOfTree > t.y - 80 && mapYOfTree < t.y + 240)
+            return true;
     return false;
 }
 
-void drawMap(cairo_t* cr) {
+void drawMap(cairo_t* cr)
+{
     const double cx = kMapW / 2;
     cairo_rectangle(cr, 0, 0, kMapW, kMapH);
     paintShaded(cr, rgb(0x8ee06a), 0);
@@ -341,7 +368,8 @@ void drawMap(cairo_t* cr) {
     drawMapVillage(cr);
     for (int i = 0; i < 70; ++i) {
         double x = dice.range(10, kMapW - 10), y = dice.range(0, kMapH);
-        if (treeBlocked(x, mapY(y), cx)) continue;
+        if (treeBlocked(x, mapY(y), cx))
+            continue;
         roundedRect(cr, x - 3, y, 6, 14, 2);
         paintShaded(cr, rgb(0x8a5a2e), 2);
         circlePath(cr, x, y - 6, 14);
@@ -350,12 +378,14 @@ void drawMap(cairo_t* cr) {
     // clouds at the top of the map
     for (int i = 0; i < 5; ++i) {
         double x = 80 + i * 160, y = 60 + (i % 2) * 40;
-        for (int k = 0; k < 3; ++k) circlePath(cr, x + (k - 1) * 26, y - (k == 1 ? 12 : 0), 24);
+        for (int k = 0; k < 3; ++k)
+            circlePath(cr, x + (k - 1) * 26, y - (k == 1 ? 12 : 0), 24);
         fillPath(cr, withAlpha(kWhite, 0.9));
     }
 }
 
-void drawMapTower(cairo_t* cr, bool cleared) {
+void drawMapTower(cairo_t* cr, bool cleared)
+{
     const double w = 120, h = 160;
     groundShadow(cr, w / 2, h - 4, 46, 6);
     // body
@@ -388,14 +418,16 @@ void drawMapTower(cairo_t* cr, bool cleared) {
 }
 
 // Narrow enough that the plate of the tower at the right edge stays on screen.
-void drawNamePlate(cairo_t* cr) {
+void drawNamePlate(cairo_t* cr)
+{
     roundedRect(cr, 2, 2, 166, 36, 12);
     paintShaded(cr, rgb(0x3a357a), 3);
     roundedRect(cr, 7, 6, 156, 28, 9);
     strokePath(cr, kPanelFrame, 2.5);
 }
 
-void drawClearStamp(cairo_t* cr, double w, double h, double size) {
+void drawClearStamp(cairo_t* cr, double w, double h, double size)
+{
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, -0.18);
@@ -417,7 +449,8 @@ void drawClearStamp(cairo_t* cr, double w, double h, double size) {
 // the round button sits at the foot of a tall picture, below them.
 constexpr int kMovieW = 110, kMovieH = 460;
 
-void drawRopes(cairo_t* cr, double s, double bottom) {
+void drawRopes(cairo_t* cr, double s, double bottom)
+{
     for (double x : {s / 2 - 26, s / 2 + 26}) {
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x, bottom);
@@ -429,7 +462,8 @@ void drawRopes(cairo_t* cr, double s, double bottom) {
 }
 
 // Button frames 00-03: a shine sweeps across the TV.
-void drawMovieButton(cairo_t* cr, int frame) {
+void drawMovieButton(cairo_t* cr, int frame)
+{
     const double s = kMovieW;
     drawRopes(cr, s, kMovieH - s + 14);
     cairo_translate(cr, 0, kMovieH - s);
@@ -461,7 +495,8 @@ void drawMovieButton(cairo_t* cr, int frame) {
 // lines of text the offer writes from 70 points left of the card's middle.
 constexpr int kOfferCardW = 420, kOfferCardH = 110;
 
-void drawOfferCard(cairo_t* cr) {
+void drawOfferCard(cairo_t* cr)
+{
     const double w = kOfferCardW, h = kOfferCardH;
     roundedRect(cr, 2, 2, w - 4, h - 6, 20);
     paintFlat(cr, rgb(0x2e2b66), 3, kInk);
@@ -478,18 +513,21 @@ void drawOfferCard(cairo_t* cr) {
     strokePath(cr, kInk, 3);
 }
 
-void drawPrize(cairo_t* cr, int prize, double lit) {
+void drawPrize(cairo_t* cr, int prize, double lit)
+{
     const double s = 120;
     roundedRect(cr, 4, 4, s - 8, s - 8, 20);
     paintShaded(cr, mix(rgb(0x4a4670), rgb(0xffd84a), lit), 3);
-    if (lit > 0.5) glow(cr, s / 2, s / 2, 56, rgb(0xfff6a8, 0.8));
+    if (lit > 0.5)
+        glow(cr, s / 2, s / 2, 56, rgb(0xfff6a8, 0.8));
     cairo_save(cr);
     if (lit < 0.5) {
         cairo_push_group(cr);
     }
     switch (prize) {
     case 0:  // coins
-        for (int k = 0; k < 3; ++k) drawCoin(cr, 40 + k * 20, 64 - (k % 2) * 12, 20);
+        for (int k = 0; k < 3; ++k)
+            drawCoin(cr, 40 + k * 20, 64 - (k % 2) * 12, 20);
         break;
     case 1: {  // the hero's bonus level
         drawJobPortrait(cr, 0, 56, 104, 0.8);
@@ -516,7 +554,8 @@ void drawPrize(cairo_t* cr, int prize, double lit) {
 
 // The pointing hand is placed by its centre, so the fingertip sits there,
 // right on the spot the tutorial points at; the fist trails down and right.
-void drawHand(cairo_t* cr, bool pressing) {
+void drawHand(cairo_t* cr, bool pressing)
+{
     const double tipX = 56, tipY = 58;
     if (pressing) {
         circlePath(cr, tipX, tipY, 12);
@@ -542,7 +581,8 @@ void drawHand(cairo_t* cr, bool pressing) {
     cairo_restore(cr);
 }
 
-void drawAppIcon(cairo_t* cr) {
+void drawAppIcon(cairo_t* cr)
+{
     drawIconTile(cr, 0, 0, 120, rgb(0x3f8cff));
     cairo_save(cr);
     roundedRect(cr, 4, 4, 112, 112, 22);
@@ -554,7 +594,8 @@ void drawAppIcon(cairo_t* cr) {
 }
 
 void addTextButtonPair(PictureList& out, const std::string& prefix, double w, double h, Color face,
-                       const std::string& label, double size) {
+                       const std::string& label, double size)
+{
     out.push_back({prefix + "_off.png", int(w), int(h),
                    [=](cairo_t* cr) { drawTextButton(cr, w, h, face, ButtonState::Normal, label, size); }});
     out.push_back({prefix + "_on.png", int(w), int(h),
@@ -563,16 +604,17 @@ void addTextButtonPair(PictureList& out, const std::string& prefix, double w, do
 
 }  // namespace
 
-void addScenePictures(PictureList& out) {
+void addScenePictures(PictureList& out)
+{
     // tower clear
     out.push_back({"Clear/bg_hero_tal.png", kHeroBubbleW, kHeroBubbleH, [](cairo_t* cr) {
-                       drawSpeechBubble(cr, 0, 0, kHeroBubbleW, kHeroBubbleH, kHeroBubbleW / 2 - 10, rgb(0x2e2b66, 0.94), 0.12);
+                       drawSpeechBubble(cr, 0, 0, kHeroBubbleW, kHeroBubbleH, kHeroBubbleW / 2 - 10,
+                                        rgb(0x2e2b66, 0.94), 0.12);
                    }});
     out.push_back({"Clear/bg_god_talk.png", kGodWindowW, kGodWindowH, drawDialogueWindow});
     out.push_back({"Clear/god_00.png", 240, 320, drawGod});
-    out.push_back({"Clear/txt_clear.png", 360, 100, [](cairo_t* cr) {
-                       bigTitle(cr, "CLEAR!", 180, 50, 64, rgb(0xffe14a), rgb(0xd8402a));
-                   }});
+    out.push_back({"Clear/txt_clear.png", 360, 100,
+                   [](cairo_t* cr) { bigTitle(cr, "CLEAR!", 180, 50, 64, rgb(0xffe14a), rgb(0xd8402a)); }});
     out.push_back({"Clear/frame_clear_score.png", kScoreW, kScoreH, drawScoreFrame});
     out.push_back({"Clear/btn_screenshot_bonusjp_02.png", kCameraW, kCameraH,
                    [](cairo_t* cr) { drawCameraButton(cr, ButtonState::Normal); }});
@@ -584,9 +626,8 @@ void addScenePictures(PictureList& out) {
     out.push_back({"Opening/bg_op_02.png", 768, 1400, drawDigitalSky});
     // Wide enough for the longest talk line at 21 points, two lines high; the
     // tail points at the hero, 20 left of the bubble's middle; dark under white text.
-    out.push_back({"Opening/bg_hero_tal.png", 580, 130, [](cairo_t* cr) {
-                       drawSpeechBubble(cr, 0, 0, 580, 130, 270, rgb(0x2a2660, 0.92), 0.12);
-                   }});
+    out.push_back({"Opening/bg_hero_tal.png", 580, 130,
+                   [](cairo_t* cr) { drawSpeechBubble(cr, 0, 0, 580, 130, 270, rgb(0x2a2660, 0.92), 0.12); }});
     out.push_back({"Opening/white.png", 1, 1, [](cairo_t* cr) { solid(cr, 1, 1, 1); }});
 
     // tower selection
@@ -606,8 +647,10 @@ void addScenePictures(PictureList& out) {
                    [](cairo_t* cr) { drawRibbonTitle(cr, 320, 60, "奖励轮盘", rgb(0xffa03a)); }});
     for (int p = 0; p < 3; ++p) {
         out.push_back({numbered("MovieAds/prize_%02d.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 0.6); }});
-        out.push_back({numbered("MovieAds/prize_%02d_light.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 1.0); }});
-        out.push_back({numbered("MovieAds/prize_%02d_dark.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 0.0); }});
+        out.push_back(
+            {numbered("MovieAds/prize_%02d_light.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 1.0); }});
+        out.push_back(
+            {numbered("MovieAds/prize_%02d_dark.png", p), 120, 120, [=](cairo_t* cr) { drawPrize(cr, p, 0.0); }});
     }
     addTextButtonPair(out, "MovieAds/btn_movie", 220, 72, rgb(0xff5a7a), "观看视频", 26);
     addTextButtonPair(out, "MovieAds/btn_stop", 220, 72, rgb(0xe8453c), "STOP", 30);

@@ -52,8 +52,9 @@ void markInTile(cairo_t* cr, double size, Look look, const std::function<void()>
     cairo_restore(cr);
 }
 
-void drawServiceIcon(cairo_t* cr, double size, Color tint, Look look, const std::function<void()>& markPath,
-                     const std::function<void()>& details = [] {})
+void drawServiceIcon(
+    cairo_t* cr, double size, Color tint, Look look, const std::function<void()>& markPath,
+    const std::function<void()>& details = [] {})
 {
     if (look == Look::Glossy) {
         drawIconTile(cr, 0, 0, size, tint);
@@ -109,8 +110,7 @@ void addSharePictures(PictureList& out)
     out.push_back({"TwitterActivityIcon6.png", 86, 86, [](cairo_t* cr) { drawTwitterIcon(cr, 86, Look::Glossy); }});
     out.push_back({"TwitterActivityIcon7.png", 120, 120, [](cairo_t* cr) { drawTwitterIcon(cr, 120, Look::Flat); }});
     out.push_back({"FacebookActivityIcon6.png", 86, 86, [](cairo_t* cr) { drawFacebookIcon(cr, 86, Look::Glossy); }});
-    out.push_back(
-        {"FacebookActivityIcon7.png", 120, 120, [](cairo_t* cr) { drawFacebookIcon(cr, 120, Look::Flat); }});
+    out.push_back({"FacebookActivityIcon7.png", 120, 120, [](cairo_t* cr) { drawFacebookIcon(cr, 120, Look::Flat); }});
 }
 
 }  // namespace art

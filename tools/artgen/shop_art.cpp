@@ -17,7 +17,8 @@ constexpr int kButtonW = 140, kButtonH = 70;
 const Color kPortraitTints[10] = {rgb(0x6ec6ff), rgb(0xff8a7a), rgb(0x8a8ae8), rgb(0xffb05a), rgb(0xff9ad0),
                                   rgb(0x7ed957), rgb(0xc09ae8), rgb(0x7a9ae8), rgb(0x8ae8c0), rgb(0xffd84a)};
 
-void drawPortrait(cairo_t* cr, int job, bool locked) {
+void drawPortrait(cairo_t* cr, int job, bool locked)
+{
     drawIconTile(cr, 0, 0, kIcon, locked ? rgb(0x6a6680) : kPortraitTints[job]);
     cairo_save(cr);
     roundedRect(cr, 4, 4, kIcon - 8, kIcon - 8, 16);
@@ -45,26 +46,30 @@ void drawPortrait(cairo_t* cr, int job, bool locked) {
     }
 }
 
-void drawIcon(cairo_t* cr, Color tint, const std::function<void()>& content) {
+void drawIcon(cairo_t* cr, Color tint, const std::function<void()>& content)
+{
     drawIconTile(cr, 0, 0, kIcon, tint);
     content();
 }
 
-void drawArrow(cairo_t* cr) {
+void drawArrow(cairo_t* cr)
+{
     polygonPath(cr, {{4, 10}, {22, 10}, {22, 3}, {37, 15}, {22, 27}, {22, 20}, {4, 20}});
     paintShaded(cr, rgb(0xffe14a), 2.5);
 }
 
 // The locked buy button is shared by the party's recruit and the shop's buy
 // rows, so it carries no word: a grey button with a padlock.
-void drawLockedBuyButton(cairo_t* cr) {
+void drawLockedBuyButton(cairo_t* cr)
+{
     drawButton(cr, kButtonW, kButtonH, rgb(0x9a97a8), ButtonState::Normal,
                [&](double cx, double cy) { drawPadlock(cr, cx, cy + 6, 44); });
 }
 
 // The head of the magic list, where the shop's ad frame shows over it when
 // there is one.
-void drawShopSign(cairo_t* cr) {
+void drawShopSign(cairo_t* cr)
+{
     const double w = 600, h = 150;
     drawPanel(cr, 0, 0, w, h, rgb(0x4a3a8a), kPanelFrame);
     for (int k = 0; k < 7; ++k) {
@@ -86,22 +91,24 @@ void drawShopSign(cairo_t* cr) {
     drawText(cr, "MAGIC  &  SUMMON  SHOP", w / 2, h / 2 + 34, sub);
 }
 
-void textButton(PictureList& out, const std::string& path, Color face, ButtonState state, const std::string& label) {
+void textButton(PictureList& out, const std::string& path, Color face, ButtonState state, const std::string& label)
+{
     out.push_back({path, kButtonW, kButtonH,
                    [=](cairo_t* cr) { drawTextButton(cr, kButtonW, kButtonH, face, state, label, 26); }});
 }
 
 }  // namespace
 
-void addShopPictures(PictureList& out) {
+void addShopPictures(PictureList& out)
+{
     // Rows stand 190 apart; a shop row's requirement hangs just below its frame,
     // in the gap before the next row.
-    out.push_back({"UI/shop/frame_shop.png", 600, 150, [](cairo_t* cr) {
-                       drawPanel(cr, 0, 0, 600, 150, rgb(0x3a3680), rgb(0xd8a050));
-                   }});
+    out.push_back({"UI/shop/frame_shop.png", 600, 150,
+                   [](cairo_t* cr) { drawPanel(cr, 0, 0, 600, 150, rgb(0x3a3680), rgb(0xd8a050)); }});
     out.push_back({"UI/shop/bg_shop_top.png", 600, 150, drawShopSign});
     for (int job = 0; job <= 9; ++job) {
-        out.push_back({numbered("UI/shop/job_%02d.png", job), kIcon, kIcon, [=](cairo_t* cr) { drawPortrait(cr, job, false); }});
+        out.push_back(
+            {numbered("UI/shop/job_%02d.png", job), kIcon, kIcon, [=](cairo_t* cr) { drawPortrait(cr, job, false); }});
         if (job > 0)
             out.push_back({numbered("UI/shop/job_%02d_lock.png", job), kIcon, kIcon,
                            [=](cairo_t* cr) { drawPortrait(cr, job, true); }});
@@ -116,18 +123,16 @@ void addShopPictures(PictureList& out) {
     textButton(out, "UI/shop/btn_buy_off.png", buy, ButtonState::Normal, "购买");
     textButton(out, "UI/shop/btn_buy_on.png", buy, ButtonState::Pressed, "购买");
     for (int m = 0; m < kMagicCount; ++m)
-        out.push_back({numbered("UI/shop/magic_%02d.png", m + 1), kIcon, kIcon, [=](cairo_t* cr) {
-                           drawIcon(cr, rgb(0x9a7ae8), [&] { drawMagicIcon(cr, m, 50, 50, 80); });
-                       }});
+        out.push_back({numbered("UI/shop/magic_%02d.png", m + 1), kIcon, kIcon,
+                       [=](cairo_t* cr) { drawIcon(cr, rgb(0x9a7ae8), [&] { drawMagicIcon(cr, m, 50, 50, 80); }); }});
     for (int s = 0; s < kSummonCount; ++s)
         out.push_back({numbered("UI/shop/summon_%02d.png", s + 1), kIcon, kIcon, [=](cairo_t* cr) {
                            drawIcon(cr, summonColor(s), [&] { drawSummonBeast(cr, s, 50, 50, 84); });
                        }});
     out.push_back({"UI/shop/txt_arrow.png", 40, 30, drawArrow});
     for (int i = 0; i < kItemCount; ++i)
-        out.push_back({numbered("UI/shop/item_%02d.png", i + 1), kIcon, kIcon, [=](cairo_t* cr) {
-                           drawIcon(cr, rgb(0xe8b860), [&] { drawItemIcon(cr, i, 50, 50, 80); });
-                       }});
+        out.push_back({numbered("UI/shop/item_%02d.png", i + 1), kIcon, kIcon,
+                       [=](cairo_t* cr) { drawIcon(cr, rgb(0xe8b860), [&] { drawItemIcon(cr, i, 50, 50, 80); }); }});
 }
 
 }  // namespace art

@@ -12,7 +12,8 @@ constexpr int kCutW = 640, kCutH = 280;
 
 const char* const kSummonTitles[kSummonCount] = {"召唤狮鹫", "召唤魔狼", "召唤海怪", "召唤翼龙", "召唤奥丁"};
 
-void drawCutIn(cairo_t* cr, int summon) {
+void drawCutIn(cairo_t* cr, int summon)
+{
     Color c = summonColor(summon);
     // slanted band
     polygonPath(cr, {{0, 40}, {kCutW, 10}, {kCutW, kCutH - 40}, {0, kCutH - 10}});
@@ -55,9 +56,11 @@ void drawCutIn(cairo_t* cr, int summon) {
 
 }  // namespace
 
-void addSummonPictures(PictureList& out) {
+void addSummonPictures(PictureList& out)
+{
     for (int s = 0; s < kSummonCount; ++s)
-        out.push_back({numbered("Game/summon/img_cutin_%02d.png", s), kCutW, kCutH, [=](cairo_t* cr) { drawCutIn(cr, s); }});
+        out.push_back(
+            {numbered("Game/summon/img_cutin_%02d.png", s), kCutW, kCutH, [=](cairo_t* cr) { drawCutIn(cr, s); }});
 }
 
 }  // namespace art

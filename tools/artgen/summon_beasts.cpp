@@ -7,7 +7,8 @@ namespace {
 
 // All beasts are drawn in a 100 x 100 box centred on the origin, facing left.
 
-void eyeAt(cairo_t* cr, double x, double y, double r, Color iris) {
+void eyeAt(cairo_t* cr, double x, double y, double r, Color iris)
+{
     ellipsePath(cr, x, y, r, r * 1.1);
     paintFlat(cr, kWhite, 2);
     circlePath(cr, x - r * 0.25, y, r * 0.55);
@@ -16,7 +17,8 @@ void eyeAt(cairo_t* cr, double x, double y, double r, Color iris) {
     fillPath(cr, kWhite);
 }
 
-void wing(cairo_t* cr, double x, double y, double span, Color c, bool feathered) {
+void wing(cairo_t* cr, double x, double y, double span, Color c, bool feathered)
+{
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + span * 0.3, y - span * 0.9, x + span * 0.9, y - span * 0.9, x + span, y - span * 0.7);
     if (feathered) {
@@ -36,8 +38,8 @@ void wing(cairo_t* cr, double x, double y, double span, Color c, bool feathered)
     paintShaded(cr, c);
 }
 
-
-void drawGriffin(cairo_t* cr) {
+void drawGriffin(cairo_t* cr)
+{
     const Color lion = rgb(0xe8b050), feathers = rgb(0xfff8ec), beak = rgb(0xffb020);
     wing(cr, 2, 0, 54, rgb(0xf4e4c8), true);
     // lion's tail with its tuft
@@ -80,7 +82,8 @@ void drawGriffin(cairo_t* cr) {
     strokePath(cr, kInk, 3);
 }
 
-void drawDemonWolf(cairo_t* cr) {
+void drawDemonWolf(cairo_t* cr)
+{
     glow(cr, 0, 0, 56, rgb(0x9a3aff, 0.45));
     // flames of the mane
     for (int k = 0; k < 7; ++k) {
@@ -116,11 +119,13 @@ void drawDemonWolf(cairo_t* cr) {
     glow(cr, -8, -8, 10, rgb(0xff2a4a, 0.6));
 }
 
-void drawSeaMonster(cairo_t* cr) {
+void drawSeaMonster(cairo_t* cr)
+{
     // waves
     for (int k = 0; k < 3; ++k) {
         cairo_move_to(cr, -50, 34 + k * 8);
-        for (int i = 0; i < 5; ++i) cairo_curve_to(cr, -40 + i * 20, 24 + k * 8, -30 + i * 20, 44 + k * 8, -30 + i * 20, 34 + k * 8);
+        for (int i = 0; i < 5; ++i)
+            cairo_curve_to(cr, -40 + i * 20, 24 + k * 8, -30 + i * 20, 44 + k * 8, -30 + i * 20, 34 + k * 8);
         strokePath(cr, k == 0 ? kWhite : rgb(0x4ab0ff), 4);
     }
     // tentacles
@@ -147,7 +152,8 @@ void drawSeaMonster(cairo_t* cr) {
     strokePath(cr, kInk, 3);
 }
 
-void drawWyvern(cairo_t* cr) {
+void drawWyvern(cairo_t* cr)
+{
     wing(cr, 4, -2, 50, rgb(0x8ad86a), false);
     // long tail
     cairo_move_to(cr, 20, 30);
@@ -171,7 +177,8 @@ void drawWyvern(cairo_t* cr) {
     strokePath(cr, kInk, 2);
 }
 
-void drawOdin(cairo_t* cr) {
+void drawOdin(cairo_t* cr)
+{
     glow(cr, 0, -6, 56, rgb(0xfff0a0, 0.5));
     // spear behind
     cairo_move_to(cr, 30, 48);
@@ -214,12 +221,14 @@ void drawOdin(cairo_t* cr) {
 
 }  // namespace
 
-Color summonColor(int summon) {
+Color summonColor(int summon)
+{
     const Color colors[kSummonCount] = {rgb(0xffb020), rgb(0x8a4ad8), rgb(0x2ab0c0), rgb(0x4ab84a), rgb(0x3a6ae8)};
     return colors[summon % kSummonCount];
 }
 
-void drawSummonBeast(cairo_t* cr, int summon, double cx, double cy, double size) {
+void drawSummonBeast(cairo_t* cr, int summon, double cx, double cy, double size)
+{
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size / 110, size / 110);

@@ -15,7 +15,8 @@ const Color kStone = rgb(0xe8d2a8);
 const Color kTowerColors[5] = {rgb(0x5ac84a), rgb(0xff6fae), rgb(0x4a90e8), rgb(0x8a9ab8), rgb(0xe8453c)};
 
 // Stone blocks in rows, offset every other row.
-void stoneBlocks(cairo_t* cr, double x, double y, double w, double h, double bw, double bh, Color stone) {
+void stoneBlocks(cairo_t* cr, double x, double y, double w, double h, double bw, double bh, Color stone)
+{
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
@@ -33,14 +34,16 @@ void stoneBlocks(cairo_t* cr, double x, double y, double w, double h, double bw,
 constexpr double kSideRoom = 40;
 constexpr double kWallW = 40 + kSideRoom;
 
-void drawWall(cairo_t* cr, bool left) {
+void drawWall(cairo_t* cr, bool left)
+{
     stoneBlocks(cr, 0, 0, kWallW, 374, 40, 22, kStone);
     // a dark seam where the wall meets the rooms
     cairo_rectangle(cr, left ? kWallW - 6 : 0, 0, 6, 374);
     fillPath(cr, withAlpha(kInk, 0.35));
 }
 
-void drawWallTop(cairo_t* cr, bool left) {
+void drawWallTop(cairo_t* cr, bool left)
+{
     // battlement cap with a merlon over each 40 points
     roundedRect(cr, 1, 18, kWallW - 2, 30, 3);
     paintShaded(cr, kStone, 2.5);
@@ -50,14 +53,15 @@ void drawWallTop(cairo_t* cr, bool left) {
     }
 }
 
-void drawGround(cairo_t* cr) {
+void drawGround(cairo_t* cr)
+{
     const double w = 640 + 2 * kSideRoom, h = 401;
     // the sky's lowest band behind the hill's edges, so the picture is opaque
     fillVertical(cr, 0, 0, w, 80, {{0, rgb(0xc8ecff)}, {1, rgb(0xd9f2ff)}});
     // the grassy hill, and a band of nearer hills
     hillBand(cr, w, h, {{0, 36}, {160, 50}, {200, 66}, {360, 66}, {520, 66}, {560, 50}, {w, 36}}, rgb(0x7ed957), 3);
-    hillBand(cr, w, h, {{0, 150}, {200, 120}, {300, 170}, {440, 140}, {540, 120}, {620, 150}, {w, 130}},
-             rgb(0x5ac84a), 0);
+    hillBand(cr, w, h, {{0, 150}, {200, 120}, {300, 170}, {440, 140}, {540, 120}, {620, 150}, {w, 130}}, rgb(0x5ac84a),
+             0);
     cairo_translate(cr, kSideRoom, 0);
     // foundation under the first floor
     stoneBlocks(cr, 40, 0, 560, 70, 56, 24, darken(kStone, 0.1));
@@ -72,7 +76,8 @@ void drawGround(cairo_t* cr) {
     Dice dice(5);
     for (int i = 0; i < 30; ++i) {
         double fx = dice.range(10 - kSideRoom, 630 + kSideRoom), fy = dice.range(90, 390);
-        if (fx > 200 && fx < 440) continue;
+        if (fx > 200 && fx < 440)
+            continue;
         Color petal = i % 3 == 0 ? rgb(0xff6fae) : (i % 3 == 1 ? rgb(0xffe14a) : kWhite);
         for (int k = 0; k < 5; ++k) {
             double a = k * 2 * M_PI / 5;
@@ -90,7 +95,8 @@ void drawGround(cairo_t* cr) {
         }
 }
 
-void drawSky(cairo_t* cr) {
+void drawSky(cairo_t* cr)
+{
     const double w = 640 + 2 * kSideRoom, h = 1440;
     fillVertical(cr, 0, 0, w, h, {{0, rgb(0x4d9ef2)}, {0.7, rgb(0x8cccff)}, {1, rgb(0xd9f2ff)}});
     Dice dice(21);
@@ -107,7 +113,8 @@ void drawSky(cairo_t* cr) {
     }
 }
 
-void drawRoof(cairo_t* cr) {
+void drawRoof(cairo_t* cr)
+{
     const double w = 620, h = 84;
     // parapet along the top of the walls
     stoneBlocks(cr, 0, h - 34, w, 34, 40, 17, kStone);
@@ -128,13 +135,15 @@ void drawRoof(cairo_t* cr) {
 
 // The second player's controller with its microphone; flying frames flap
 // little wings.
-void drawController(cairo_t* cr, int frame) {
+void drawController(cairo_t* cr, int frame)
+{
     double cx = 45, cy = 50;
     if (frame > 0) {
         double flap = frame == 1 ? -10 : 6;
         for (int s : {-1, 1}) {
             cairo_move_to(cr, cx + s * 30, cy - 6);
-            cairo_curve_to(cr, cx + s * 40, cy - 26 + flap, cx + s * 50, cy - 20 + flap, cx + s * 44, cy - 4 + flap / 2);
+            cairo_curve_to(cr, cx + s * 40, cy - 26 + flap, cx + s * 50, cy - 20 + flap, cx + s * 44,
+                           cy - 4 + flap / 2);
             cairo_close_path(cr);
             paintShaded(cr, kWhite, 2.5);
         }
@@ -171,7 +180,8 @@ void drawController(cairo_t* cr, int frame) {
 }
 
 // The cleared tower's cassette, hovering over the roof like a trophy.
-void drawCassette(cairo_t* cr, int tower) {
+void drawCassette(cairo_t* cr, int tower)
+{
     Color c = kTowerColors[tower];
     glow(cr, 50, 32, 50, rgb(0xfff6a8, 0.7));
     roundedRect(cr, 4, 4, 92, 56, 6);
@@ -192,7 +202,8 @@ void drawCassette(cairo_t* cr, int tower) {
     }
 }
 
-void drawFlag(cairo_t* cr) {
+void drawFlag(cairo_t* cr)
+{
     // Drawn at half size on screen, so lines are twice as thick; the pole
     // stands in the middle, where the picture is anchored.
     const double pole = 80;
@@ -210,7 +221,8 @@ void drawFlag(cairo_t* cr) {
     paintShaded(cr, rgb(0xffe14a), 4);
 }
 
-void drawSavePoint(cairo_t* cr, int frameIndex) {
+void drawSavePoint(cairo_t* cr, int frameIndex)
+{
     const double frame = frameIndex;
     double pulse = frame == 0 ? 1.0 : 1.25;
     glow(cr, 30, 44, 30 * pulse, rgb(0x7af0ff, 0.6));
@@ -226,12 +238,14 @@ void drawSavePoint(cairo_t* cr, int frameIndex) {
 
 // Chest frames: 00 closed, 01-04 the lid swings back on its hinge, 05 open
 // with rays of light, 06 the light fades.
-void drawChest(cairo_t* cr, int frame) {
+void drawChest(cairo_t* cr, int frame)
+{
     const double w = 80, base = 82, rim = 48;
     const Color wood = rgb(0xc8783a), lidWood = rgb(0xd8884a);
     double angle = std::min(1.0, frame / 4.0) * M_PI / 2;
     double inner = 26 * std::sin(angle), outer = 24 * std::cos(angle);
-    if (frame >= 3) glow(cr, w / 2, 30, frame == 6 ? 30 : 40, rgb(0xfff6a8, frame == 6 ? 0.5 : 0.9));
+    if (frame >= 3)
+        glow(cr, w / 2, 30, frame == 6 ? 30 : 40, rgb(0xfff6a8, frame == 6 ? 0.5 : 0.9));
     groundShadow(cr, w / 2, base - 1, 34, 4);
     // the lid: its dark inner face shows as it swings back, its top shrinks
     if (inner > 1) {
@@ -276,12 +290,14 @@ void drawChest(cairo_t* cr, int frame) {
         }
 }
 
-void drawGaugeFrame(cairo_t* cr) {
+void drawGaugeFrame(cairo_t* cr)
+{
     roundedRect(cr, 1, 1, 102, 14, 5);
     paintFlat(cr, rgb(0x2a2440), 2);
 }
 
-void drawGaugeBar(cairo_t* cr) {
+void drawGaugeBar(cairo_t* cr)
+{
     cairo_rectangle(cr, 0, 0, 100, 12);
     paintShaded(cr, rgb(0xff3a4a), 0);
     cairo_rectangle(cr, 0, 2, 100, 3);
@@ -290,7 +306,8 @@ void drawGaugeBar(cairo_t* cr) {
 
 }  // namespace
 
-void addTowerPictures(PictureList& out) {
+void addTowerPictures(PictureList& out)
+{
     out.push_back({"Game/bg_bottom.png", int(640 + 2 * kSideRoom), 401, drawGround});
     out.push_back({"Game/bg_left.png", int(kWallW), 374, [](cairo_t* cr) { drawWall(cr, true); }});
     out.push_back({"Game/bg_right.png", int(kWallW), 374, [](cairo_t* cr) { drawWall(cr, false); }});
@@ -301,13 +318,16 @@ void addTowerPictures(PictureList& out) {
     for (int f = 0; f < 3; ++f)
         out.push_back({numbered("Game/2p_%02d.png", f), 90, 90, [=](cairo_t* cr) { drawController(cr, f); }});
     for (int t = 0; t < 5; ++t)
-        out.push_back({numbered("Game/clear_cassette_%02d.png", t), 100, 64, [=](cairo_t* cr) { drawCassette(cr, t); }});
+        out.push_back(
+            {numbered("Game/clear_cassette_%02d.png", t), 100, 64, [=](cairo_t* cr) { drawCassette(cr, t); }});
     out.push_back({"Game/flag_clear.png", 160, 240, drawFlag});
     for (int f = 0; f < 2; ++f)
         out.push_back({numbered("Game/save_point_%02d.png", f), 60, 90, [=](cairo_t* cr) { drawSavePoint(cr, f); }});
     for (int t = 0; t < 5; ++t) {
-        out.push_back({numbered("Game/bg_room_%02d.png", t), kRoomW, kRoomH, [=](cairo_t* cr) { drawRoom(cr, t, false); }});
-        out.push_back({numbered("Game/bg_room_%02d_boss.png", t), kRoomW, kRoomH, [=](cairo_t* cr) { drawRoom(cr, t, true); }});
+        out.push_back(
+            {numbered("Game/bg_room_%02d.png", t), kRoomW, kRoomH, [=](cairo_t* cr) { drawRoom(cr, t, false); }});
+        out.push_back(
+            {numbered("Game/bg_room_%02d_boss.png", t), kRoomW, kRoomH, [=](cairo_t* cr) { drawRoom(cr, t, true); }});
     }
     out.push_back({"Game/bg_room_black.png", kRoomW, kRoomH, [](cairo_t* cr) { drawLockedCurtain(cr, false); }});
     out.push_back({"Game/bg_room_black_top.png", kRoomW, kRoomH, [](cairo_t* cr) { drawLockedCurtain(cr, true); }});

@@ -8,7 +8,8 @@ const Color kPanelInside = rgb(0x2e2b66);
 const Color kPanelFrame = rgb(0xf6b73c);
 const Color kCream = rgb(0xfff6e0);
 
-void drawPanel(cairo_t* cr, double x, double y, double w, double h, Color inside, Color frame, double frameWidth) {
+void drawPanel(cairo_t* cr, double x, double y, double w, double h, Color inside, Color frame, double frameWidth)
+{
     double r = std::min(22.0, std::min(w, h) / 4);
     double band = std::min(frameWidth, std::min(w, h) / 8);
     // drop shadow
@@ -37,11 +38,14 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, Color inside
 }
 
 void drawButton(cairo_t* cr, double w, double h, Color face, ButtonState state,
-                const std::function<void(double cx, double cy)>& content) {
+                const std::function<void(double cx, double cy)>& content)
+{
     const double depth = std::max(3.0, h * 0.08);
     const double r = std::min(h * 0.35, 20.0);
-    if (state == ButtonState::Locked) face = rgb(0x9a97a8);
-    if (state == ButtonState::Pressed) face = darken(face, 0.18);
+    if (state == ButtonState::Locked)
+        face = rgb(0x9a97a8);
+    if (state == ButtonState::Pressed)
+        face = darken(face, 0.18);
     double lift = state == ButtonState::Pressed ? depth - 1 : 0;
     // base (the button's side)
     roundedRect(cr, 2, 2 + depth, w - 4, h - 4 - depth, r);
@@ -49,7 +53,8 @@ void drawButton(cairo_t* cr, double w, double h, Color face, ButtonState state,
     // face
     roundedRect(cr, 2, 2 + lift, w - 4, h - 4 - depth, r);
     paintShaded(cr, face, 3);
-    if (state != ButtonState::Pressed) gloss(cr, w / 2, 2 + lift + (h - depth) * 0.28, w * 0.38, (h - depth) * 0.2, 0.5);
+    if (state != ButtonState::Pressed)
+        gloss(cr, w / 2, 2 + lift + (h - depth) * 0.28, w * 0.38, (h - depth) * 0.2, 0.5);
     double cx = w / 2, cy = 2 + lift + (h - 4 - depth) / 2;
     if (state == ButtonState::Locked) {
         cairo_push_group(cr);
@@ -63,7 +68,8 @@ void drawButton(cairo_t* cr, double w, double h, Color face, ButtonState state,
 }
 
 void drawTextButton(cairo_t* cr, double w, double h, Color face, ButtonState state, const std::string& label,
-                    double labelSize) {
+                    double labelSize)
+{
     drawButton(cr, w, h, face, state, [&](double cx, double cy) {
         TextStyle style;
         style.size = labelSize;
@@ -74,7 +80,8 @@ void drawTextButton(cairo_t* cr, double w, double h, Color face, ButtonState sta
     });
 }
 
-void drawPadlock(cairo_t* cr, double cx, double cy, double size) {
+void drawPadlock(cairo_t* cr, double cx, double cy, double size)
+{
     double bw = size * 0.7, bh = size * 0.5;
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy - bh * 0.3, bw * 0.32, M_PI, 2 * M_PI);
@@ -87,7 +94,8 @@ void drawPadlock(cairo_t* cr, double cx, double cy, double size) {
     fillPath(cr, kInk);
 }
 
-void drawCoin(cairo_t* cr, double cx, double cy, double r) {
+void drawCoin(cairo_t* cr, double cx, double cy, double r)
+{
     circlePath(cr, cx, cy, r);
     paintShaded(cr, rgb(0xf5a623), std::max(2.0, r * 0.12));
     circlePath(cr, cx, cy - r * 0.05, r * 0.72);
@@ -101,10 +109,11 @@ void drawCoin(cairo_t* cr, double cx, double cy, double r) {
     gloss(cr, cx - r * 0.3, cy - r * 0.45, r * 0.35, r * 0.2, 0.7);
 }
 
-void drawIconTile(cairo_t* cr, double x, double y, double size, Color tint) {
+void drawIconTile(cairo_t* cr, double x, double y, double size, Color tint)
+{
     roundedRect(cr, x + 2, y + 2, size - 4, size - 4, size * 0.2);
-    cairo_pattern_t* g = cairo_pattern_create_radial(x + size / 2, y + size * 0.4, size * 0.1, x + size / 2,
-                                                     y + size / 2, size * 0.7);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(x + size / 2, y + size * 0.4, size * 0.1, x + size / 2, y + size / 2, size * 0.7);
     Color c1 = lighten(tint, 0.55), c2 = tint;
     cairo_pattern_add_color_stop_rgba(g, 0, c1.r, c1.g, c1.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, c2.r, c2.g, c2.b, 1);
@@ -114,7 +123,8 @@ void drawIconTile(cairo_t* cr, double x, double y, double size, Color tint) {
     strokePath(cr, kInk, 3);
 }
 
-void drawCloseButton(cairo_t* cr, double size, ButtonState state) {
+void drawCloseButton(cairo_t* cr, double size, ButtonState state)
+{
     Color face = state == ButtonState::Pressed ? rgb(0xc23a3a) : rgb(0xff5a5a);
     double lift = state == ButtonState::Pressed ? 3 : 0;
     circlePath(cr, size / 2, size / 2 + 3, size / 2 - 3);
@@ -136,7 +146,8 @@ void drawCloseButton(cairo_t* cr, double size, ButtonState state) {
     strokePath(cr, kWhite, size * 0.08);
 }
 
-void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, Color fill, double shine) {
+void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, double tailX, Color fill, double shine)
+{
     double tail = std::min(18.0, h * 0.2);
     double bodyH = h - tail - 4;
     cairo_new_path(cr);
@@ -153,7 +164,8 @@ void drawSpeechBubble(cairo_t* cr, double x, double y, double w, double h, doubl
     fillPath(cr, withAlpha(kWhite, shine));
 }
 
-void drawRibbonTitle(cairo_t* cr, double w, double h, const std::string& text, Color c) {
+void drawRibbonTitle(cairo_t* cr, double w, double h, const std::string& text, Color c)
+{
     polygonPath(cr, {{0, h * 0.3}, {24, h * 0.3}, {24, h - 4}, {12, h * 0.8}, {0, h - 4}});
     paintShaded(cr, darken(c, 0.3), 2.5);
     polygonPath(cr, {{w, h * 0.3}, {w - 24, h * 0.3}, {w - 24, h - 4}, {w - 12, h * 0.8}, {w, h - 4}});

@@ -12,13 +12,15 @@ namespace {
 constexpr int kUnitW = 120, kUnitH = 140;
 constexpr double kBaseX = 60, kBaseY = 137;
 
-Look heroLook() {
+Look heroLook()
+{
     Look l;
     l.scarf = true;
     return l;
 }
 
-Look superHeroLook() {
+Look superHeroLook()
+{
     Look l;
     l.hairColor = rgb(0xffd23f);
     l.outfit = rgb(0xfff0b8);
@@ -34,7 +36,8 @@ Look superHeroLook() {
 
 // Jobs 1-9: warrior, black mage, martial artist, dancer, hunter, monster
 // tamer, samurai, sage, legendary hero.
-Look jobLook(int job) {
+Look jobLook(int job)
+{
     Look l;
     switch (job) {
     case 1:
@@ -139,19 +142,37 @@ Look jobLook(int job) {
     return l;
 }
 
-Pose idlePose(const Look& look) {
+Pose idlePose(const Look& look)
+{
     Pose p;
     switch (look.weapon) {
-    case Weapon::Staff: p.armAngle = 25; p.weaponAngle = 178; break;
-    case Weapon::Bow: p.armAngle = 35; p.weaponAngle = 120; break;
-    case Weapon::Fists: p.armAngle = 70; p.weaponAngle = 0; p.backArmAngle = 50; break;
-    case Weapon::Ribbon: p.armAngle = 30; p.weaponAngle = 160; break;
-    default: p.armAngle = 25; p.weaponAngle = 145; break;
+    case Weapon::Staff:
+        p.armAngle = 25;
+        p.weaponAngle = 178;
+        break;
+    case Weapon::Bow:
+        p.armAngle = 35;
+        p.weaponAngle = 120;
+        break;
+    case Weapon::Fists:
+        p.armAngle = 70;
+        p.weaponAngle = 0;
+        p.backArmAngle = 50;
+        break;
+    case Weapon::Ribbon:
+        p.armAngle = 30;
+        p.weaponAngle = 160;
+        break;
+    default:
+        p.armAngle = 25;
+        p.weaponAngle = 145;
+        break;
     }
     return p;
 }
 
-Pose walkPose(const Look& look, int frame) {
+Pose walkPose(const Look& look, int frame)
+{
     Pose p = idlePose(look);
     const double strides[] = {-1, 0, 1};
     p.stride = strides[frame];
@@ -162,7 +183,8 @@ Pose walkPose(const Look& look, int frame) {
 }
 
 // Two frames: wind-up, then the blow.
-Pose attackPose(const Look& look, int frame) {
+Pose attackPose(const Look& look, int frame)
+{
     Pose p = idlePose(look);
     p.expression = Expression::Determined;
     p.stride = frame == 0 ? 0.4 : -0.8;
@@ -192,7 +214,8 @@ Pose attackPose(const Look& look, int frame) {
     return p;
 }
 
-void drawDead(cairo_t* cr, const Look& look) {
+void drawDead(cairo_t* cr, const Look& look)
+{
     groundShadow(cr, kBaseX, kBaseY - 2, 46, 6);
     cairo_save(cr);
     // lying on the back, head to the right, face up
@@ -218,14 +241,16 @@ void drawDead(cairo_t* cr, const Look& look) {
     fillPath(cr, kInk);
 }
 
-void sparkle(cairo_t* cr, double x, double y, double r, Color c) {
+void sparkle(cairo_t* cr, double x, double y, double r, Color c)
+{
     starPath(cr, x, y, r, r * 0.28, 4);
     fillPath(cr, c);
 }
 
 // Appearing, frames 1-6: a pillar of light that reveals the figure from the
 // feet up and fades as the figure settles.
-void drawBirth(cairo_t* cr, const Look& look, int frame) {
+void drawBirth(cairo_t* cr, const Look& look, int frame)
+{
     double t = frame / 6.0;
     Color light = rgb(0xfff6a8);
     // pillar
@@ -269,7 +294,8 @@ void drawBirth(cairo_t* cr, const Look& look, int frame) {
 
 // A flickering aura behind the body: an oval of light with flame tongues
 // around it; the frame picks the tongues' lengths.
-void drawAura(cairo_t* cr, Color core, Color edge, int frame, int frames) {
+void drawAura(cairo_t* cr, Color core, Color edge, int frame, int frames)
+{
     const double phase = 2 * M_PI * frame / frames;
     const double cx = kBaseX, cy = kBaseY - 54, rx = 38, ry = 54;
     auto quadTo = [cr](double qx, double qy, double x, double y) {
@@ -305,7 +331,8 @@ void drawAura(cairo_t* cr, Color core, Color edge, int frame, int frames) {
         sparkle(cr, cx + dice.range(-46, 46), kBaseY - dice.range(20, 120), dice.range(3, 6), kWhite);
 }
 
-void addUnit(PictureList& out, const std::string& prefix, const Look& look) {
+void addUnit(PictureList& out, const std::string& prefix, const Look& look)
+{
     const std::string base = "Game/char/" + prefix;
     for (int f = 0; f < 2; ++f)
         out.push_back({numbered((base + "_attack_%02d.png").c_str(), f), kUnitW, kUnitH,
@@ -319,7 +346,8 @@ void addUnit(PictureList& out, const std::string& prefix, const Look& look) {
     out.push_back({base + "_dead.png", kUnitW, kUnitH, [=](cairo_t* cr) { drawDead(cr, look); }});
 }
 
-Pose facingPose(Facing facing, int frame) {
+Pose facingPose(Facing facing, int frame)
+{
     Pose p;
     p.facing = facing;
     const double strides[] = {0, 1, -1};
@@ -328,7 +356,8 @@ Pose facingPose(Facing facing, int frame) {
     return p;
 }
 
-void addHeroExtras(PictureList& out) {
+void addHeroExtras(PictureList& out)
+{
     Look hero = heroLook();
     for (int f = 0; f < 3; ++f) {
         out.push_back({numbered("Game/char/00_front_%02d.png", f), kUnitW, kUnitH,
@@ -339,7 +368,8 @@ void addHeroExtras(PictureList& out) {
     // walking right: the left walk mirrored
     for (int f = 1; f <= 2; ++f)
         out.push_back({numbered("Game/char/00_right_%02d.png", f), kUnitW, kUnitH, [=](cairo_t* cr) {
-                           mirroredX(cr, kBaseX, [&] { drawFigure(cr, hero, walkPose(hero, f == 1 ? 0 : 2), kBaseX, kBaseY); });
+                           mirroredX(cr, kBaseX,
+                                     [&] { drawFigure(cr, hero, walkPose(hero, f == 1 ? 0 : 2), kBaseX, kBaseY); });
                        }});
     out.push_back({"Opening/00_front_03.png", kUnitW, kUnitH, [=](cairo_t* cr) {
                        Pose p = facingPose(Facing::Front, 0);
@@ -370,21 +400,24 @@ void addHeroExtras(PictureList& out) {
 
 }  // namespace
 
-void addUnitPictures(PictureList& out) {
+void addUnitPictures(PictureList& out)
+{
     addUnit(out, "00", heroLook());
     addHeroExtras(out);
     addUnit(out, "00super", superHeroLook());
     for (int f = 0; f < 2; ++f)
         out.push_back({numbered("Game/char/00super_ef_%02d.png", f), kUnitW, kUnitH,
                        [=](cairo_t* cr) { drawAura(cr, rgb(0xfff6b0), rgb(0xffb020), f, 2); }});
-    for (int job = 1; job <= 9; ++job) addUnit(out, numbered("%02d", job), jobLook(job));
+    for (int job = 1; job <= 9; ++job)
+        addUnit(out, numbered("%02d", job), jobLook(job));
     for (int f = 1; f <= 3; ++f)
         out.push_back({numbered("Game/char/09_ef_%02d.png", f), kUnitW, kUnitH,
                        [=](cairo_t* cr) { drawAura(cr, rgb(0xe8fbff), rgb(0x3aa0ff), f, 3); }});
 }
 
 // Portrait helpers for the party list live with the figures.
-void drawJobPortrait(cairo_t* cr, int job, double cx, double baseY, double scale) {
+void drawJobPortrait(cairo_t* cr, int job, double cx, double baseY, double scale)
+{
     Look look = job == 0 ? heroLook() : jobLook(job);
     drawFigure(cr, look, idlePose(look), cx, baseY, scale);
 }

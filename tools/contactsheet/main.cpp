@@ -54,7 +54,8 @@ std::vector<Shot> loadShots(const std::vector<std::string>& files)
 bool writeSheet(const std::vector<Shot>& shots, const std::string& title, const std::string& out)
 {
     double cellW = 0;
-    for (const Shot& s : shots) cellW = std::max(cellW, s.width);
+    for (const Shot& s : shots)
+        cellW = std::max(cellW, s.width);
     const int columns = std::max<int>(1, std::min<int>(kColumns, shots.size()));
     const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
     const int width = static_cast<int>(columns * (cellW + kPad) + kPad);
@@ -92,9 +93,12 @@ int main(int argc, char** argv)
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) out = argv[++i];
-        else if (arg == "--title" && i + 1 < argc) title = argv[++i];
-        else files.push_back(arg);
+        if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--title" && i + 1 < argc)
+            title = argv[++i];
+        else
+            files.push_back(arg);
     }
     if (out.empty() || files.empty()) {
         std::cerr << "usage: contactsheet --out FILE [--title TEXT] SHOT.png...\n";
@@ -102,7 +106,9 @@ int main(int argc, char** argv)
     }
     std::vector<Shot> shots = loadShots(files);
     const bool ok = !shots.empty() && writeSheet(shots, title, out);
-    for (Shot& s : shots) cairo_surface_destroy(s.image);
-    if (!ok) std::cerr << "contactsheet: cannot write " << out << "\n";
+    for (Shot& s : shots)
+        cairo_surface_destroy(s.image);
+    if (!ok)
+        std::cerr << "contactsheet: cannot write " << out << "\n";
     return ok ? 0 : 1;
 }

@@ -30,7 +30,7 @@ std::string withControlRunsMarked(const std::string& text)
     return marked;
 }
 
-} // namespace
+}  // namespace
 
 RequestLog::RequestLog(const std::string& path)
 {
@@ -51,9 +51,9 @@ RequestLog::~RequestLog()
 void RequestLog::write(const LoggedRequest& request)
 {
     nlohmann::ordered_json line;
-    line["time"] = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+    line["time"] =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     line["method"] = request.method;
     line["path"] = request.path;
     line["query"] = withControlRunsMarked(request.query);

@@ -17,7 +17,8 @@ struct LoggedRequest {
     int status = 0;
 };
 
-class RequestLog {
+class RequestLog
+{
 public:
     // An empty path writes to standard output.
     explicit RequestLog(const std::string& path);

@@ -20,7 +20,6 @@ bool readFile(const std::string& path, std::string& out)
     return true;
 }
 
-
 bool endsWith(const std::string& text, const char* suffix)
 {
     const std::string end(suffix);
@@ -69,7 +68,7 @@ bool isSafePath(const std::string& path)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 SiteFolder::SiteFolder(std::string root) : _root(std::move(root))
 {
@@ -81,8 +80,8 @@ std::string SiteFolder::insideFolder(const std::string& file) const
 {
     std::error_code error;
     const std::string resolved = fs::canonical(file, error).string();
-    if (error || resolved.compare(0, _resolvedRoot.size() + 1, _resolvedRoot + "/") != 0
-        || !fs::is_regular_file(resolved, error))
+    if (error || resolved.compare(0, _resolvedRoot.size() + 1, _resolvedRoot + "/") != 0 ||
+        !fs::is_regular_file(resolved, error))
         return "";
     return resolved;
 }

@@ -16,7 +16,8 @@ struct SiteReply {
     std::string body;
 };
 
-class SiteFolder {
+class SiteFolder
+{
 public:
     explicit SiteFolder(std::string root);
 

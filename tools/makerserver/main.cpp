@@ -109,7 +109,7 @@ sigset_t stopSignals()
     return signals;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -44,8 +44,7 @@ void fittedText(cairo_t* cr, const char* text, double centreX, double baseline, 
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text, &extents);
-    centredText(cr, text, centreX, baseline, extents.width > maxWidth ? size * maxWidth / extents.width : size,
-                colour);
+    centredText(cr, text, centreX, baseline, extents.width > maxWidth ? size * maxWidth / extents.width : size, colour);
 }
 
 // A floating island with a tree: the house ad's own game.
@@ -136,7 +135,7 @@ bool writePicture(const std::filesystem::path& file, int width, int height, Draw
     return written;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -148,13 +147,16 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(images);
     const int iconSize = 114;
     bool ok = writePicture(images / "house_sky.png", 640, 760, [](cairo_t* cr) { drawHouseAd(cr, 640, 760); });
-    ok &= writePicture(images / "icon_rush.png", iconSize, iconSize,
-                       [&](cairo_t* cr) { drawIcon(cr, iconSize, {0.85, 0.25, 0.3}, "R"); });
-    ok &= writePicture(images / "icon_fish.png", iconSize, iconSize,
-                       [&](cairo_t* cr) { drawIcon(cr, iconSize, {0.2, 0.5, 0.85}, "F"); });
+    ok &= writePicture(images / "icon_rush.png", iconSize, iconSize, [&](cairo_t* cr) {
+        drawIcon(cr, iconSize, {0.85, 0.25, 0.3}, "R");
+    });
+    ok &= writePicture(images / "icon_fish.png", iconSize, iconSize, [&](cairo_t* cr) {
+        drawIcon(cr, iconSize, {0.2, 0.5, 0.85}, "F");
+    });
     // Named without ".png" in the reply: the game asks for it with "-hd.png".
-    ok &= writePicture(images / "icon_farm-hd.png", iconSize, iconSize,
-                       [&](cairo_t* cr) { drawIcon(cr, iconSize, {0.3, 0.7, 0.3}, "M"); });
+    ok &= writePicture(images / "icon_farm-hd.png", iconSize, iconSize, [&](cairo_t* cr) {
+        drawIcon(cr, iconSize, {0.3, 0.7, 0.3}, "M");
+    });
     // One banner per web-page ad frame, at the frame's size.
     const struct {
         const char* name;

@@ -16,12 +16,14 @@
 
 namespace {
 
-int usage() {
+int usage()
+{
     std::fprintf(stderr, "usage: savetool [--store FILE] dump | get KEY | set KEY TEXT\n");
     return 2;
 }
 
-int dump() {
+int dump()
+{
     cocos2d::UserDefault* store = cocos2d::UserDefault::getInstance();
     for (const std::string& key : store->getAllKeys()) {
         const std::string plain = DataManager::loadAndDecrypt(key);
@@ -34,7 +36,8 @@ int dump() {
     return 0;
 }
 
-int get(const std::string& key) {
+int get(const std::string& key)
+{
     const std::string plain = DataManager::loadAndDecrypt(key);
     if (plain == CryptoManager::missingMarker) {
         std::fprintf(stderr, "savetool: %s holds no enciphered value\n", key.c_str());
@@ -46,18 +49,21 @@ int get(const std::string& key) {
 
 // Fails, and says why, when the store would not take the value (read-only,
 // full disk, or written under another save key).
-int set(const std::string& key, const std::string& text) {
+int set(const std::string& key, const std::string& text)
+{
     std::string problem;
     cocos2d::UserDefault::setProblemListener([&problem](const std::string& reason) { problem = reason; });
     DataManager::encryptAndSave(key, text);
-    if (cocos2d::UserDefault::getInstance()->canSave()) return 0;
+    if (cocos2d::UserDefault::getInstance()->canSave())
+        return 0;
     std::fprintf(stderr, "savetool: %s was not stored: %s\n", key.c_str(), problem.c_str());
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // The game's own store lives in the game's data folder.
     cocos2d::configureEngine(gameEngineConfig());
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -11,9 +11,9 @@ namespace soundgen {
 enum class SoundKind { Effect, Music };
 
 struct SoundEntry {
-  std::string path;  // below the resource root, e.g. "sounds/S282-39.mp3"
-  SoundKind kind;
-  Samples (*render)();
+    std::string path;  // below the resource root, e.g. "sounds/S282-39.mp3"
+    SoundKind kind;
+    Samples (*render)();
 };
 
 const std::vector<SoundEntry>& soundCatalogue();

@@ -15,21 +15,21 @@ enum class Wave { Pulse, Triangle, Sine, Saw, Noise };
 
 // Attack and release are linear, the decay falls linearly to the sustain level.
 struct Envelope {
-  double attack = 0.004;
-  double decay = 0.08;
-  double sustain = 0.7;
-  double release = 0.04;
+    double attack = 0.004;
+    double decay = 0.08;
+    double sustain = 0.7;
+    double release = 0.04;
 };
 
 struct Tone {
-  Wave wave = Wave::Pulse;
-  double freq = 440.0;      // Hz; for noise the rate at which a new value is drawn
-  double freqEnd = 0.0;     // glide target over the gate length, 0 = no glide
-  double duty = 0.5;        // pulse width, 0..1
-  double gain = 0.3;
-  Envelope env;
-  double vibratoDepth = 0.0;  // semitones
-  double vibratoRate = 0.0;   // Hz
+    Wave wave = Wave::Pulse;
+    double freq = 440.0;   // Hz; for noise the rate at which a new value is drawn
+    double freqEnd = 0.0;  // glide target over the gate length, 0 = no glide
+    double duty = 0.5;     // pulse width, 0..1
+    double gain = 0.3;
+    Envelope env;
+    double vibratoDepth = 0.0;  // semitones
+    double vibratoRate = 0.0;   // Hz
 };
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).

@@ -203,7 +203,8 @@ TEST(AnimateFrames, FrameIShowsOnceElapsedReachesIDelays)
     // Kept across frames, as its holders do: retained.
     Animation* animation = Animation::create();
     animation->retain();
-    for (const char* f : {"f0.png", "f1.png", "f2.png"}) animation->addSpriteFrameWithFile(f);
+    for (const char* f : {"f0.png", "f1.png", "f2.png"})
+        animation->addSpriteFrameWithFile(f);
     animation->setDelayPerUnit(0.3f);
     sprite->runAction(Animate::create(animation));
     // Widths by frame: 0.0 s frame 0, 0.3 s frame 1, 0.6 s frame 2 (steps of 0.1 s, first counts 0).

@@ -11,8 +11,7 @@ using zgtest::HeadlessEngine;
 namespace {
 
 /** Collects "label@frame" marks from callbacks. */
-struct Marks
-{
+struct Marks {
     int frame = 0;
     std::vector<std::string> list;
     CallFunc* mark(const std::string& label)
@@ -21,8 +20,7 @@ struct Marks
     }
 };
 
-struct TimingCase
-{
+struct TimingCase {
     const char* name;
     double dt;
     int frames;
@@ -30,11 +28,13 @@ struct TimingCase
     std::vector<std::string> expected;
 };
 
-void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ActionTiming : public ::testing::TestWithParam<TimingCase>
-{
-};
+{};
 
 TEST_P(ActionTiming, MarksLandOnTheExpectedFrames)
 {
@@ -46,22 +46,29 @@ TEST_P(ActionTiming, MarksLandOnTheExpectedFrames)
     scene->addChild(node);
     Marks marks;
     node->runAction(c.make(marks));
-    for (marks.frame = 1; marks.frame <= c.frames; ++marks.frame) engine.step();
+    for (marks.frame = 1; marks.frame <= c.frames; ++marks.frame)
+        engine.step();
     EXPECT_EQ(marks.list, c.expected);
 }
 
 const TimingCase kTimingCases[] = {
     // The first step counts no time: 0.25 s at 1/64 s a frame ends on frame 17, not 16.
-    {"DelayThenCall", 1.0 / 64, 20,
+    {"DelayThenCall",
+     1.0 / 64,
+     20,
      [](Marks& m) { return Sequence::create(DelayTime::create(0.25f), m.mark("call"), nullptr); },
      {"call@17"}},
     // A zero duration acts on the second step.
-    {"ZeroMoveThenCall", 1.0 / 60, 4,
+    {"ZeroMoveThenCall",
+     1.0 / 60,
+     4,
      [](Marks& m) { return Sequence::create(MoveTo::create(0, Vec2(5, 5)), m.mark("call"), nullptr); },
      {"call@2"}},
     {"InstantCallAtOnce", 1.0 / 60, 3, [](Marks& m) { return m.mark("call"); }, {"call@1"}},
     // One huge step crosses everything; no call is skipped and the order holds.
-    {"LargeStepKeepsEveryCall", 5.0, 2,
+    {"LargeStepKeepsEveryCall",
+     5.0,
+     2,
      [](Marks& m) {
          return Sequence::create(DelayTime::create(0.1f), m.mark("a"), DelayTime::create(0.1f), m.mark("b"),
                                  MoveBy::create(0.1f, Vec2(1, 0)), m.mark("c"), nullptr);
@@ -69,16 +76,21 @@ const TimingCase kTimingCases[] = {
      {"a@2", "b@2", "c@2"}},
     // A run that ends exactly on a frame closes on the next one, but the whole repeat lasts
     // exactly 3 x 0.1 s and the last run is never played twice.
-    {"RepeatIsExact", 0.05, 40,
+    {"RepeatIsExact",
+     0.05,
+     40,
      [](Marks& m) { return Repeat::create(Sequence::create(DelayTime::create(0.1f), m.mark("r"), nullptr), 3); },
      {"r@4", "r@6", "r@7"}},
-    {"RepeatOfInstant", 1.0 / 60, 5, [](Marks& m) { return Repeat::create(m.mark("r"), 3); },
-     {"r@2", "r@2", "r@2"}},
+    {"RepeatOfInstant", 1.0 / 60, 5, [](Marks& m) { return Repeat::create(m.mark("r"), 3); }, {"r@2", "r@2", "r@2"}},
     // The 0.05 s past the first end counts toward the second run.
-    {"RepeatForeverCarriesOvershoot", 0.1, 6,
+    {"RepeatForeverCarriesOvershoot",
+     0.1,
+     6,
      [](Marks& m) { return RepeatForever::create(Sequence::create(DelayTime::create(0.25f), m.mark("f"), nullptr)); },
      {"f@4", "f@6"}},
-    {"SpawnRunsSideBySide", 0.1, 8,
+    {"SpawnRunsSideBySide",
+     0.1,
+     8,
      [](Marks& m) {
          return Spawn::create(Sequence::create(DelayTime::create(0.2f), m.mark("short"), nullptr),
                               Sequence::create(DelayTime::create(0.4f), m.mark("long"), nullptr), nullptr);

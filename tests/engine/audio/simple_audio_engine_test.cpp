@@ -17,7 +17,8 @@ namespace {
 using CocosDenshion::SimpleAudioEngine;
 
 // A short mono 16-bit WAV of silence, written where the test can find it.
-std::string writeWav(const std::string& name) {
+std::string writeWav(const std::string& name)
+{
     const std::string path = std::string(ZG_BINARY_DIR) + "/" + name;
     const uint32_t rate = 22050;
     const uint32_t samples = rate / 10;
@@ -41,15 +42,18 @@ std::string writeWav(const std::string& name) {
     return path;
 }
 
-std::string writeGarbage(const std::string& name) {
+std::string writeGarbage(const std::string& name)
+{
     const std::string path = std::string(ZG_BINARY_DIR) + "/" + name;
     std::ofstream(path, std::ios::binary) << "this is not a sound at all";
     return path;
 }
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         cocos2d::FileUtils::getInstance()->setSearchPaths({"hd"});
         SimpleAudioEngine::end();
@@ -62,7 +66,8 @@ protected:
     std::vector<std::string> _calls;
 };
 
-TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice) {
+TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice)
+{
     ASSERT_TRUE(_audio->hasDevice());
     const std::string wav = writeWav("audio_effect.wav");
     const unsigned first = _audio->playEffect(wav.c_str(), true);
@@ -79,13 +84,15 @@ TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
-TEST_F(AudioTest, TheGamesOwnMp3FilesPlayByTheirResourceNames) {
+TEST_F(AudioTest, TheGamesOwnMp3FilesPlayByTheirResourceNames)
+{
     EXPECT_NE(_audio->playEffect("sounds/S282-18.mp3"), 0u);
     _audio->playBackgroundMusic("sounds/258-56.mp3", true);
     EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
 }
 
-TEST_F(AudioTest, BackgroundMusicLoopsPausesResumesAndStops) {
+TEST_F(AudioTest, BackgroundMusicLoopsPausesResumesAndStops)
+{
     const std::string wav = writeWav("audio_music.wav");
     _audio->playBackgroundMusic(wav.c_str(), true);
     EXPECT_TRUE(_audio->isBackgroundMusicPlaying());
@@ -102,7 +109,8 @@ TEST_F(AudioTest, BackgroundMusicLoopsPausesResumesAndStops) {
     EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
 }
 
-TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce) {
+TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce)
+{
     const struct {
         const char* what;
         std::string path;
@@ -121,12 +129,14 @@ TEST_F(AudioTest, UnplayableFilesAreSilentAndLoggedOnce) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(_audio->isBackgroundMusicPlaying()) << c.what;
         size_t lines = 0;
-        for (size_t at = log.find('\n'); at != std::string::npos; at = log.find('\n', at + 1)) ++lines;
+        for (size_t at = log.find('\n'); at != std::string::npos; at = log.find('\n', at + 1))
+            ++lines;
         EXPECT_EQ(lines, 1u) << c.what << ":\n" << log;
     }
 }
 
-TEST_F(AudioTest, WithoutADeviceEveryCallIsSilent) {
+TEST_F(AudioTest, WithoutADeviceEveryCallIsSilent)
+{
     SimpleAudioEngine::end();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     _audio = SimpleAudioEngine::getInstance();
@@ -149,7 +159,8 @@ TEST_F(AudioTest, WithoutADeviceEveryCallIsSilent) {
     SimpleAudioEngine::end();
 }
 
-TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound) {
+TEST_F(AudioTest, TheObserverSeesEveryCallInOrderWithOrWithoutSound)
+{
     const std::string missing = "sounds/absent.mp3";
     _audio->playEffect(missing.c_str());
     _audio->playEffect(missing.c_str(), true);
@@ -187,7 +198,8 @@ struct LaterWorkHeld {
 // The opening waits for the engine's later work, held here until hasDevice
 // lets it go: every call below is made while the device opens, and must wait
 // for it and keep its order.
-TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
+TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen)
+{
     const std::string wav = writeWav("audio_early.wav");
     const LaterWorkHeld held;
     _audio->openDeviceAhead();
@@ -209,7 +221,8 @@ TEST_F(AudioTest, CallsMadeWhileTheDeviceOpensAheadAreCarriedOutOnceItIsOpen) {
     EXPECT_EQ(_calls, expected);
 }
 
-TEST_F(AudioTest, MusicStoppedWhileTheDeviceOpensAheadStaysStopped) {
+TEST_F(AudioTest, MusicStoppedWhileTheDeviceOpensAheadStaysStopped)
+{
     const std::string wav = writeWav("audio_stopped_early.wav");
     const LaterWorkHeld held;
     _audio->openDeviceAhead();
@@ -219,7 +232,8 @@ TEST_F(AudioTest, MusicStoppedWhileTheDeviceOpensAheadStaysStopped) {
     EXPECT_FALSE(_audio->isBackgroundMusicPlaying());
 }
 
-TEST_F(AudioTest, VolumesAreClampedToTheUnitRange) {
+TEST_F(AudioTest, VolumesAreClampedToTheUnitRange)
+{
     const struct {
         float given;
         float kept;

@@ -16,7 +16,8 @@ namespace {
 using cocos2d::StoreAccess;
 using cocos2d::StoreFile;
 
-std::uintmax_t sizeOf(const std::string& path) {
+std::uintmax_t sizeOf(const std::string& path)
+{
     std::error_code ignored;
     return std::filesystem::file_size(path, ignored);
 }
@@ -26,16 +27,21 @@ struct DiskCase {
     std::chrono::milliseconds syncDelay;
 };
 
-void PrintTo(const DiskCase& disk, std::ostream* out) { *out << disk.name; }
+void PrintTo(const DiskCase& disk, std::ostream* out)
+{
+    *out << disk.name;
+}
 
-class StoreCheckpointer : public ::testing::TestWithParam<DiskCase> {};
+class StoreCheckpointer : public ::testing::TestWithParam<DiskCase>
+{};
 
 // Commits never copy the journal back themselves: the checkpoint thread does,
 // so the store file grows while the writer only appends to the journal. Without
 // the thread the file would keep its first size until the store is closed. On a
 // disk slow to sync, every commit lands while the first checkpoint still runs:
 // they must still be copied in, by a checkpoint of their own.
-TEST_P(StoreCheckpointer, AJournalThatGrowsIsCopiedIntoTheFileByTheThread) {
+TEST_P(StoreCheckpointer, AJournalThatGrowsIsCopiedIntoTheFileByTheThread)
+{
     FaultVfs disk;
     disk.setSyncDelay(GetParam().syncDelay);
     TempStore folder;
@@ -45,7 +51,8 @@ TEST_P(StoreCheckpointer, AJournalThatGrowsIsCopiedIntoTheFileByTheThread) {
     const std::uintmax_t firstSize = sizeOf(path);
     const std::string value(2000, 'x');
     const int values = 200;
-    for (int i = 0; i < values; ++i) ASSERT_TRUE(store.write({{"key" + std::to_string(i), value}}));
+    for (int i = 0; i < values; ++i)
+        ASSERT_TRUE(store.write({{"key" + std::to_string(i), value}}));
 
     // Commits after the journal last started over stay in it until it grows past
     // the size that asks for a checkpoint, a few dozen values at most: half of
@@ -69,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StoreCheckpointer, ::testing::ValuesIn(kDisks),
                          [](const ::testing::TestParamInfo<DiskCase>& info) { return std::string(info.param.name); });
 
 // Writes go on while checkpoints run, and everything is there after a reopen.
-TEST(StoreCheckpoints, EveryCommitSurvivesCheckpointsUnderWayAndAReopen) {
+TEST(StoreCheckpoints, EveryCommitSurvivesCheckpointsUnderWayAndAReopen)
+{
     TempStore folder;
     const std::string path = folder.folder() + "/reopened.sqlite";
     {

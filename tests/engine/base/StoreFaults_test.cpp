@@ -58,9 +58,13 @@ struct FaultRow {
     void (*leftAlone)(const std::string& folder) = nullptr;
 };
 
-std::shared_ptr<FaultVfs> faultVfs() { return std::make_shared<FaultVfs>(); }
+std::shared_ptr<FaultVfs> faultVfs()
+{
+    return std::make_shared<FaultVfs>();
+}
 
-Fault diskFullAtLaunch() {
+Fault diskFullAtLaunch()
+{
     auto vfs = faultVfs();
     Fault fault;
     fault.beforeOpen = [vfs](auto&, auto&) { vfs->setDiskFull(true); };
@@ -68,7 +72,8 @@ Fault diskFullAtLaunch() {
     return fault;
 }
 
-Fault diskFullDuringPlay() {
+Fault diskFullDuringPlay()
+{
     auto vfs = faultVfs();
     Fault fault;
     fault.afterOpen = [vfs] { vfs->setDiskFull(true); };
@@ -77,12 +82,14 @@ Fault diskFullDuringPlay() {
 }
 
 // Another program takes the store for itself and keeps it past every retry.
-Fault exclusiveLock() {
+Fault exclusiveLock()
+{
     auto holder = std::make_shared<sqlite3*>(nullptr);
     Fault fault;
     fault.beforeOpen = [holder](auto&, const std::string& file) {
         sqlite3_open(file.c_str(), holder.get());
-        sqlite3_exec(*holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT OR REPLACE INTO data VALUES('x','y')",
+        sqlite3_exec(*holder,
+                     "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT OR REPLACE INTO data VALUES('x','y')",
                      nullptr, nullptr, nullptr);
     };
     fault.end = [holder](auto&, auto&) {
@@ -92,34 +99,39 @@ Fault exclusiveLock() {
     return fault;
 }
 
-Fault readOnlyFolder() {
+Fault readOnlyFolder()
+{
     Fault fault;
     fault.beforeOpen = [](const std::string& folder, auto&) { chmod(folder.c_str(), 0500); };
     fault.end = [](const std::string& folder, auto&) { chmod(folder.c_str(), 0700); };
     return fault;
 }
 
-Fault readOnlyFile() {
+Fault readOnlyFile()
+{
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) { chmod(file.c_str(), 0400); };
     fault.end = [](auto&, const std::string& file) { chmod(file.c_str(), 0600); };
     return fault;
 }
 
-Fault unreadableFile() {
+Fault unreadableFile()
+{
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) { chmod(file.c_str(), 0); };
     fault.end = [](auto&, const std::string& file) { chmod(file.c_str(), 0600); };
     return fault;
 }
 
-Fault truncatedFile() {
+Fault truncatedFile()
+{
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) { fs::resize_file(file, fs::file_size(file) / 2); };
     return fault;
 }
 
-Fault garbageFile() {
+Fault garbageFile()
+{
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5a');
@@ -127,7 +139,8 @@ Fault garbageFile() {
     return fault;
 }
 
-Fault directoryInItsPlace() {
+Fault directoryInItsPlace()
+{
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) {
         fs::remove(file);
@@ -138,7 +151,8 @@ Fault directoryInItsPlace() {
 
 // Something else at the store's path, owned by the player: the store neither
 // reads nor writes it, nor changes its permissions, nor moves it.
-Fault linkToTheirFile() {
+Fault linkToTheirFile()
+{
     Fault fault;
     fault.beforeOpen = [](const std::string& folder, const std::string& file) {
         const std::string theirs = folder + "/their-notes.txt";
@@ -150,7 +164,8 @@ Fault linkToTheirFile() {
     return fault;
 }
 
-void theirFileAsItWas(const std::string& folder) {
+void theirFileAsItWas(const std::string& folder)
+{
     const std::string theirs = folder + "/their-notes.txt";
     struct stat status {};
     ASSERT_EQ(stat(theirs.c_str(), &status), 0);
@@ -160,13 +175,15 @@ void theirFileAsItWas(const std::string& folder) {
     EXPECT_EQ(text, "their own words");
 }
 
-void linkStillThere(const std::string& folder) {
+void linkStillThere(const std::string& folder)
+{
     theirFileAsItWas(folder);
     EXPECT_TRUE(fs::is_symlink(folder + "/UserDefault.sqlite"));
 }
 
 // A FIFO would hold the open (and the launch) for good.
-Fault fifoInItsPlace() {
+Fault fifoInItsPlace()
+{
     Fault fault;
     fault.beforeOpen = [](auto&, const std::string& file) {
         fs::remove(file);
@@ -176,7 +193,8 @@ Fault fifoInItsPlace() {
 }
 
 // The journal's path taken by a link: SQLite would write the journal through it.
-Fault linkAtTheJournal() {
+Fault linkAtTheJournal()
+{
     Fault fault;
     fault.beforeOpen = [](const std::string& folder, const std::string& file) {
         std::ofstream(folder + "/their-notes.txt") << "their own words";
@@ -187,12 +205,19 @@ Fault linkAtTheJournal() {
     return fault;
 }
 
-void fifoStillThere(const std::string& folder) { EXPECT_TRUE(fs::is_fifo(folder + "/UserDefault.sqlite")); }
+void fifoStillThere(const std::string& folder)
+{
+    EXPECT_TRUE(fs::is_fifo(folder + "/UserDefault.sqlite"));
+}
 
-void copyText(char* to, size_t size, const std::string& text) { std::snprintf(to, size, "%s", text.c_str()); }
+void copyText(char* to, size_t size, const std::string& text)
+{
+    std::snprintf(to, size, "%s", text.c_str());
+}
 
 // The row's session, in the child.
-Seen runSession(const FaultRow& row, const TempStore& store) {
+Seen runSession(const FaultRow& row, const TempStore& store)
+{
     Seen seen{};
     const Fault fault = row.fault();
     std::string told;
@@ -212,15 +237,18 @@ Seen runSession(const FaultRow& row, const TempStore& store) {
     return seen;
 }
 
-Seen runInChild(const FaultRow& row, const TempStore& store) {
+Seen runInChild(const FaultRow& row, const TempStore& store)
+{
     int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    if (pipe(fds) != 0)
+        throw std::runtime_error("pipe");
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
         // A session stuck in an open reports nothing, and the row fails.
         alarm(60);
-        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(2);
         const Seen seen = runSession(row, store);
         _exit(write(fds[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
     }
@@ -230,21 +258,29 @@ Seen runInChild(const FaultRow& row, const TempStore& store) {
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!got) throw std::runtime_error("the child reported nothing");
+    if (!got)
+        throw std::runtime_error("the child reported nothing");
     return seen;
 }
 
-bool anySetAside(const std::string& folder) {
+bool anySetAside(const std::string& folder)
+{
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos) return true;
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            return true;
     return false;
 }
 
-void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const FaultRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
-class StoreFaultTable : public testing::TestWithParam<FaultRow> {};
+class StoreFaultTable : public testing::TestWithParam<FaultRow>
+{};
 
-TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCannotSave) {
+TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCannotSave)
+{
     const FaultRow& row = GetParam();
     TempStore store;
     UserDefault::getInstance()->setStringForKey("PROGRESS", "kept");
@@ -266,8 +302,10 @@ TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCanno
     EXPECT_EQ(seen.savedAfterFault, row.savesAfterFault);
     EXPECT_EQ(anySetAside(store.folder()), row.setAside);
 
-    if (row.leftAlone != nullptr) row.leftAlone(store.folder());
-    if (fs::is_directory(store.file())) return;  // nothing was ever written over it
+    if (row.leftAlone != nullptr)
+        row.leftAlone(store.folder());
+    if (fs::is_directory(store.file()))
+        return;  // nothing was ever written over it
     UserDefault::setFilePath(store.file());
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("PROGRESS", "(none)"), row.progressKept);
     UserDefault::destroyInstance();

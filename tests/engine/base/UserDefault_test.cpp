@@ -14,11 +14,13 @@ namespace {
 
 using cocos2d::UserDefault;
 
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public ::testing::Test
+{
 protected:
     UserDefault* defaults() const { return UserDefault::getInstance(); }
 
-    std::vector<std::string> filesBeside() const {
+    std::vector<std::string> filesBeside() const
+    {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(store.folder()))
             names.push_back(entry.path().filename().string());
@@ -29,7 +31,8 @@ protected:
     TempStore store;
 };
 
-TEST_F(UserDefaultTest, TypedValuesRoundTripAndSurviveAReopen) {
+TEST_F(UserDefaultTest, TypedValuesRoundTripAndSurviveAReopen)
+{
     defaults()->setStringForKey("text", "勇者 and \"quotes\"; DROP TABLE data; --");
     defaults()->setBoolForKey("flag", true);
     defaults()->setIntegerForKey("int", -2147483647 - 1);
@@ -44,7 +47,8 @@ TEST_F(UserDefaultTest, TypedValuesRoundTripAndSurviveAReopen) {
     EXPECT_EQ(defaults()->getDoubleForKey("double"), 1.0 / 3.0);
 }
 
-TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults) {
+TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults)
+{
     EXPECT_EQ(defaults()->getStringForKey("missing", "fallback"), "fallback");
     EXPECT_EQ(defaults()->getStringForKey("missing"), "");
     EXPECT_TRUE(defaults()->getBoolForKey("missing", true));
@@ -55,14 +59,16 @@ TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults) {
     EXPECT_EQ(defaults()->getStringForKey("empty", "fallback"), "");
 }
 
-TEST_F(UserDefaultTest, ALaterSetReplacesTheValue) {
+TEST_F(UserDefaultTest, ALaterSetReplacesTheValue)
+{
     defaults()->setIntegerForKey("level", 1);
     defaults()->setIntegerForKey("level", 2);
     EXPECT_EQ(defaults()->getIntegerForKey("level"), 2);
     EXPECT_EQ(defaults()->getAllKeys(), std::vector<std::string>{"level"});
 }
 
-TEST_F(UserDefaultTest, TheFileIsTheOwnersAlone) {
+TEST_F(UserDefaultTest, TheFileIsTheOwnersAlone)
+{
     defaults()->setStringForKey("secret-ish", "value");
     struct stat info {};
     ASSERT_EQ(stat(store.file().c_str(), &info), 0);
@@ -74,7 +80,8 @@ struct DamageCase {
     std::string content;
 };
 
-TEST_F(UserDefaultTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
+TEST_F(UserDefaultTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted)
+{
     const std::vector<DamageCase> cases = {
         {"text", "this is not a database at all, just some words\n"},
         {"a database header with garbage pages", std::string("SQLite format 3\0", 16) + std::string(4080, '\xff')},
@@ -82,7 +89,9 @@ TEST_F(UserDefaultTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
     for (const auto& c : cases) {
         store.reopen();
         std::filesystem::remove(store.file());
-        { std::ofstream(store.file(), std::ios::binary) << c.content; }
+        {
+            std::ofstream(store.file(), std::ios::binary) << c.content;
+        }
         testing::internal::CaptureStderr();
         defaults()->setIntegerForKey("after", 5);
         const std::string log = testing::internal::GetCapturedStderr();
@@ -91,7 +100,8 @@ TEST_F(UserDefaultTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
         // The damaged file is kept beside the fresh store.
         bool kept = false;
         for (const auto& name : filesBeside()) {
-            if (name.rfind("UserDefault.sqlite.damaged-", 0) != 0) continue;
+            if (name.rfind("UserDefault.sqlite.damaged-", 0) != 0)
+                continue;
             std::ifstream aside(store.folder() + "/" + name, std::ios::binary);
             const std::string content((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
             kept = kept || content == c.content;
@@ -100,7 +110,8 @@ TEST_F(UserDefaultTest, ADamagedStoreIsMovedAsideAndAFreshOneStarted) {
     }
 }
 
-TEST_F(UserDefaultTest, AnUnwritableFolderStillGivesAWorkingStore) {
+TEST_F(UserDefaultTest, AnUnwritableFolderStillGivesAWorkingStore)
+{
     UserDefault::setFilePath("/proc/zephyrgap-cannot-write-here/UserDefault.sqlite");
     testing::internal::CaptureStderr();
     defaults()->setIntegerForKey("kept in memory", 3);
@@ -108,13 +119,17 @@ TEST_F(UserDefaultTest, AnUnwritableFolderStillGivesAWorkingStore) {
     EXPECT_EQ(defaults()->getIntegerForKey("kept in memory"), 3);
 }
 
-TEST_F(UserDefaultTest, DefaultsToTheDataFolderOfTheUser) {
+TEST_F(UserDefaultTest, DefaultsToTheDataFolderOfTheUser)
+{
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old != nullptr ? old : "";
     setenv("XDG_DATA_HOME", store.folder().c_str(), 1);
     UserDefault::setFilePath("");
     EXPECT_EQ(UserDefault::getFilePath(), store.folder() + "/zephyrgap/UserDefault.sqlite");
-    if (old != nullptr) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+    if (old != nullptr)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

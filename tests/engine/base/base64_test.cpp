@@ -12,10 +12,11 @@ namespace {
 using cocos2d::base64Decode;
 using cocos2d::base64Encode;
 
-std::string encodeWithBuffer(const std::string& plain) {
+std::string encodeWithBuffer(const std::string& plain)
+{
     char* out = nullptr;
-    const int n = base64Encode(reinterpret_cast<const unsigned char*>(plain.data()),
-                               static_cast<unsigned>(plain.size()), &out);
+    const int n =
+        base64Encode(reinterpret_cast<const unsigned char*>(plain.data()), static_cast<unsigned>(plain.size()), &out);
     EXPECT_NE(out, nullptr);
     std::string text(out, static_cast<std::size_t>(n));
     EXPECT_EQ(out[n], '\0');
@@ -24,10 +25,11 @@ std::string encodeWithBuffer(const std::string& plain) {
 }
 
 // Returns the decoded bytes, or "<fail>" when the decoder refused the text.
-std::string decodeWithBuffer(const std::string& text) {
+std::string decodeWithBuffer(const std::string& text)
+{
     unsigned char* out = nullptr;
-    const int n = base64Decode(reinterpret_cast<const unsigned char*>(text.data()),
-                               static_cast<unsigned>(text.size()), &out);
+    const int n =
+        base64Decode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()), &out);
     if (n == 0) {
         EXPECT_EQ(out, nullptr);
         return "<fail>";
@@ -42,7 +44,8 @@ struct KnownPair {
     std::string text;
 };
 
-TEST(Base64, KnownPairsEncodeAndDecodeBothWays) {
+TEST(Base64, KnownPairsEncodeAndDecodeBothWays)
+{
     const KnownPair pairs[] = {
         {"f", "Zg=="},
         {"fo", "Zm8="},
@@ -63,7 +66,8 @@ TEST(Base64, KnownPairsEncodeAndDecodeBothWays) {
     }
 }
 
-TEST(Base64, EmptyInputEncodesToEmptyTextAndDecodesToNothing) {
+TEST(Base64, EmptyInputEncodesToEmptyTextAndDecodesToNothing)
+{
     EXPECT_EQ(encodeWithBuffer(""), "");
     EXPECT_EQ(decodeWithBuffer(""), "<fail>");
     std::vector<unsigned char> bytes{1, 2};
@@ -71,23 +75,22 @@ TEST(Base64, EmptyInputEncodesToEmptyTextAndDecodesToNothing) {
     EXPECT_TRUE(bytes.empty());
 }
 
-TEST(Base64, BadTextIsRefused) {
+TEST(Base64, BadTextIsRefused)
+{
     const std::string bad[] = {
-        "Zg=",          // length not a multiple of four
-        "Zm9vY",        // ditto
-        "Zg=a",         // text after padding
-        "=Zg=",         // padding at the start
-        "Z===",         // three padding characters
-        "====",         // only padding
-        "Zg==Zm9v",     // padding before the last group
-        "Zm9v\n",       // line breaks are not allowed
-        "Zm 9",         // nor blanks
-        "Zm9-",         // URL-safe alphabet is not ours
+        "Zg=",       // length not a multiple of four
+        "Zm9vY",     // ditto
+        "Zg=a",      // text after padding
+        "=Zg=",      // padding at the start
+        "Z===",      // three padding characters
+        "====",      // only padding
+        "Zg==Zm9v",  // padding before the last group
+        "Zm9v\n",    // line breaks are not allowed
+        "Zm 9",      // nor blanks
+        "Zm9-",      // URL-safe alphabet is not ours
         "Zm9_",
-        "Zh==",         // stray bits under the padding
-        "Zm9=",
-        std::string("Zm\0v", 4),
-        "Zm\x80v",
+        "Zh==",  // stray bits under the padding
+        "Zm9=",     std::string("Zm\0v", 4), "Zm\x80v",
     };
     for (const auto& text : bad) {
         EXPECT_EQ(decodeWithBuffer(text), "<fail>") << text;
@@ -97,7 +100,8 @@ TEST(Base64, BadTextIsRefused) {
     }
 }
 
-TEST(Base64, DecodingStopsAtTheGivenLength) {
+TEST(Base64, DecodingStopsAtTheGivenLength)
+{
     const char text[] = "Zm9vYmFy";
     std::vector<unsigned char> bytes;
     ASSERT_TRUE(base64Decode(text, 4, bytes));
@@ -105,11 +109,13 @@ TEST(Base64, DecodingStopsAtTheGivenLength) {
     EXPECT_FALSE(base64Decode(text, 6, bytes));
 }
 
-TEST(Base64, RandomBytesSurviveARoundTrip) {
+TEST(Base64, RandomBytesSurviveARoundTrip)
+{
     std::mt19937 rng(20261213);
     for (int length = 1; length <= 200; ++length) {
         std::string plain(static_cast<std::size_t>(length), '\0');
-        for (auto& c : plain) c = static_cast<char>(rng() & 0xFF);
+        for (auto& c : plain)
+            c = static_cast<char>(rng() & 0xFF);
         const std::string text = encodeWithBuffer(plain);
         EXPECT_EQ(text.size(), static_cast<std::size_t>((length + 2) / 3 * 4));
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);

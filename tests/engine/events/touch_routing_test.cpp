@@ -24,7 +24,8 @@ public:
 
     ~Stage()
     {
-        for (auto& entry : nodes) entry.second->release();
+        for (auto& entry : nodes)
+            entry.second->release();
     }
 
     /** A node kept alive by the stage, on or off the tree. */
@@ -32,7 +33,8 @@ public:
     {
         Node* n = Node::create();
         n->retain();
-        if (parent != nullptr) parent->addChild(n, z);
+        if (parent != nullptr)
+            parent->addChild(n, z);
         nodes[name] = n;
         return n;
     }
@@ -43,7 +45,8 @@ public:
         listener->setSwallowTouches(swallows);
         listener->onTouchBegan = [this, name, claims](Touch*, Event*) {
             log.push_back(name + ":began");
-            if (onBegan.count(name)) onBegan[name]();
+            if (onBegan.count(name))
+                onBegan[name]();
             return claims;
         };
         listener->onTouchMoved = [this, name](Touch*, Event*) { log.push_back(name + ":moved"); };
@@ -61,19 +64,20 @@ public:
     std::vector<std::string> log;
 };
 
-struct RoutingCase
-{
+struct RoutingCase {
     const char* name;
     std::function<void(Stage&)> build;
     std::function<void(zgtest::HeadlessEngine&, Stage&)> play;
     std::vector<std::string> expected;
 };
 
-void PrintTo(const RoutingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoutingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TouchRouting : public ::testing::TestWithParam<RoutingCase>
-{
-};
+{};
 
 TEST_P(TouchRouting, DeliversInOrder)
 {
@@ -85,7 +89,10 @@ TEST_P(TouchRouting, DeliversInOrder)
     EXPECT_EQ(stage.log, c.expected);
 }
 
-void tapAt(zgtest::HeadlessEngine& engine, Stage&) { engine.tap(100, 100); }
+void tapAt(zgtest::HeadlessEngine& engine, Stage&)
+{
+    engine.tap(100, 100);
+}
 
 const RoutingCase kRouting[] = {
     // Children below 0 draw before their parent, the rest after; later arrivals draw later.
@@ -96,9 +103,11 @@ const RoutingCase kRouting[] = {
          s.node("first", layer, 0);
          s.node("second", layer, 0);
          s.node("top", layer, 5);
-         for (const char* n : {"under", "layer", "first", "top", "second"}) s.listen(n, false, false);
+         for (const char* n : {"under", "layer", "first", "top", "second"})
+             s.listen(n, false, false);
      },
-     tapAt, {"top:began", "second:began", "first:began", "layer:began", "under:began"}},
+     tapAt,
+     {"top:began", "second:began", "first:began", "layer:began", "under:began"}},
     {"ReorderingChangesPriority",
      [](Stage& s) {
          s.node("a", s.scene, 0);
@@ -107,7 +116,8 @@ const RoutingCase kRouting[] = {
          s.listen("b", false, false);
          s.nodes["a"]->setLocalZOrder(1);
      },
-     tapAt, {"a:began", "b:began"}},
+     tapAt,
+     {"a:began", "b:began"}},
     // The order is kept between touches: a change after one touch must still reach the next.
     {"ReorderBetweenTouches",
      [](Stage& s) {
@@ -205,7 +215,8 @@ const RoutingCase kRouting[] = {
          s.listen("back", true, false);
          s.listen("front", true, true);
      },
-     tapAt, {"front:began", "front:ended"}},
+     tapAt,
+     {"front:began", "front:ended"}},
     {"ClaimWithoutSwallowSharesTheTouch",
      [](Stage& s) {
          s.node("back", s.scene, 0);
@@ -258,14 +269,16 @@ const RoutingCase kRouting[] = {
              Director::getInstance()->getEventDispatcher()->removeEventListener(s.listeners["back"]);
          };
      },
-     tapAt, {"front:began", "front:ended"}},
+     tapAt,
+     {"front:began", "front:ended"}},
     {"AdditionDuringDispatchWaitsForTheNextTouch",
      [](Stage& s) {
          s.node("front", s.scene, 1);
          s.node("late", s.scene, 0);
          s.listen("front", false, false);
          s.onBegan["front"] = [&s]() {
-             if (!s.listeners.count("late")) s.listen("late", false, false);
+             if (!s.listeners.count("late"))
+                 s.listen("late", false, false);
          };
      },
      [](zgtest::HeadlessEngine& e, Stage& s) {
@@ -305,11 +318,14 @@ const RoutingCase kRouting[] = {
          s.listen("a", true, false);
          Director::getInstance()->getEventDispatcher()->setEnabled(false);
      },
-     tapAt, {}},
+     tapAt,
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TouchRouting, ::testing::ValuesIn(kRouting),
-                         [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoutingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TouchLocations, StartPreviousAndDeltaFollowTheFinger)
 {
@@ -335,12 +351,12 @@ TEST(TouchLocations, StartPreviousAndDeltaFollowTheFinger)
 TEST(KeyboardRouting, KeypadLayerHearsKeyReleases)
 {
     zgtest::HeadlessEngine engine;
-    struct BackLayer : Layer
-    {
+    struct BackLayer : Layer {
         int released = 0;
         void onKeyReleased(EventKeyboard::KeyCode key, Event*) override
         {
-            if (key == EventKeyboard::KeyCode::KEY_ESCAPE) ++released;
+            if (key == EventKeyboard::KeyCode::KEY_ESCAPE)
+                ++released;
         }
     };
     Scene* scene = Scene::create();

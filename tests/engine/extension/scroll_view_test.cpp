@@ -61,8 +61,8 @@ struct DragCase {
     std::function<void(ScrollView*, Node*)> arrange;
     Vec2 start;
     std::vector<Vec2> moves;
-    float expectedOffsetY; // after the moves, before release
-    bool moved;            // isTouchMoved after the moves
+    float expectedOffsetY;  // after the moves, before release
+    bool moved;             // isTouchMoved after the moves
 };
 
 TEST_F(ScrollViewTest, DragTable)
@@ -71,18 +71,38 @@ TEST_F(ScrollViewTest, DragTable)
     const DragCase cases[] = {
         {"below the threshold nothing moves", none, {200, 250}, {{200, 263}}, -300, false},
         {"the step crossing the threshold only starts the drag", none, {200, 250}, {{200, 264}}, -300, true},
-        {"after the threshold the list follows the finger", none, {200, 250}, {{200, 264}, {200, 284}, {200, 274}},
-         -290, true},
+        {"after the threshold the list follows the finger",
+         none,
+         {200, 250},
+         {{200, 264}, {200, 284}, {200, 274}},
+         -290,
+         true},
         {"a sideways move does not start a vertical drag", none, {200, 250}, {{240, 250}}, -300, false},
         {"a touch starting outside the view is not taken", none, {50, 250}, {{50, 264}, {50, 300}}, -300, false},
-        {"the finger outside the view moves nothing", none, {200, 390}, {{200, 376}, {200, 420}, {200, 440}}, -300,
+        {"the finger outside the view moves nothing",
+         none,
+         {200, 390},
+         {{200, 376}, {200, 420}, {200, 440}},
+         -300,
          true},
-        {"a hidden view takes no touch", [](ScrollView* v, Node*) { v->setVisible(false); }, {200, 250},
-         {{200, 264}, {200, 284}}, -300, false},
-        {"only the view's own visibility counts", [](ScrollView*, Node* h) { h->setVisible(false); }, {200, 250},
-         {{200, 264}, {200, 284}}, -280, true},
-        {"a switched-off view takes no touch", [](ScrollView* v, Node*) { v->setTouchEnabled(false); }, {200, 250},
-         {{200, 264}, {200, 284}}, -300, false},
+        {"a hidden view takes no touch",
+         [](ScrollView* v, Node*) { v->setVisible(false); },
+         {200, 250},
+         {{200, 264}, {200, 284}},
+         -300,
+         false},
+        {"only the view's own visibility counts",
+         [](ScrollView*, Node* h) { h->setVisible(false); },
+         {200, 250},
+         {{200, 264}, {200, 284}},
+         -280,
+         true},
+        {"a switched-off view takes no touch",
+         [](ScrollView* v, Node*) { v->setTouchEnabled(false); },
+         {200, 250},
+         {{200, 264}, {200, 284}},
+         -300,
+         false},
     };
     for (const DragCase& c : cases) {
         view->setVisible(true);
@@ -105,7 +125,7 @@ TEST_F(ScrollViewTest, DragIsNotClampedWhileBounceableAndReportsEveryStep)
     engine.touchBegan(200, 150);
     engine.touchMoved(200, 164);
     delegate.scrolls = 0;
-    engine.touchMoved(200, 364); // 200 up: past the top end at offset 0
+    engine.touchMoved(200, 364);  // 200 up: past the top end at offset 0
     EXPECT_FLOAT_EQ(offsetY(), -100);
     engine.touchMoved(200, 394);
     EXPECT_FLOAT_EQ(offsetY(), -70);
@@ -117,8 +137,8 @@ TEST_F(ScrollViewTest, ReleaseKeepsGoingWithTheLastStepShrinkingByFivePercent)
 {
     view->setContentOffset(Vec2(0, -100));
     engine.touchBegan(200, 250);
-    engine.touchMoved(200, 236); // starts the drag
-    engine.touchMoved(200, 216); // last step: 20 down
+    engine.touchMoved(200, 236);  // starts the drag
+    engine.touchMoved(200, 216);  // last step: 20 down
     ASSERT_FLOAT_EQ(offsetY(), -120);
     engine.touchEnded(200, 216);
     // A timer starts counting in the first frame after it is set and fires from the second.
@@ -142,10 +162,10 @@ TEST_F(ScrollViewTest, PastTheEndItBouncesBackInAFewHundredthsOfASecond)
     view->setContentOffset(Vec2(0, 0));
     engine.touchBegan(200, 150);
     engine.touchMoved(200, 164);
-    engine.touchMoved(200, 194); // 30 past the end
-    engine.touchMoved(200, 224); // 60 past: at the inset
+    engine.touchMoved(200, 194);  // 30 past the end
+    engine.touchMoved(200, 224);  // 60 past: at the inset
     engine.touchEnded(200, 224);
-    engine.step(2); // momentum hits the inset and turns into the bounce
+    engine.step(2);  // momentum hits the inset and turns into the bounce
     EXPECT_GT(offsetY(), 60.0f);
     engine.stepSeconds(0.075);
     EXPECT_GT(offsetY(), 0.0f) << "still on the way back";
@@ -155,8 +175,13 @@ TEST_F(ScrollViewTest, PastTheEndItBouncesBackInAFewHundredthsOfASecond)
 
 TEST_F(ScrollViewTest, ContentOffsetIsClampedOnlyWhenNotBounceable)
 {
-    struct Case { bool bounceable; float asked; float expected; };
-    const Case cases[] = {{true, 100, 100}, {true, -1000, -1000}, {false, 100, 0}, {false, -1000, -600}, {false, -450, -450}};
+    struct Case {
+        bool bounceable;
+        float asked;
+        float expected;
+    };
+    const Case cases[] = {
+        {true, 100, 100}, {true, -1000, -1000}, {false, 100, 0}, {false, -1000, -600}, {false, -450, -450}};
     for (const Case& c : cases) {
         view->setBounceable(c.bounceable);
         view->setContentOffset(Vec2(0, c.asked));
@@ -228,8 +253,8 @@ struct ClipCase {
 };
 
 const ClipCase kClipCases[] = {
-    {{150, 250}, true},  {{290, 390}, true},  {{110, 110}, true},
-    {{50, 250}, false},  {{350, 250}, false}, {{200, 450}, false}, {{200, 90}, false},
+    {{150, 250}, true},  {{290, 390}, true},  {{110, 110}, true}, {{50, 250}, false},
+    {{350, 250}, false}, {{200, 450}, false}, {{200, 90}, false},
 };
 
 TEST_F(ScrollViewTest, DrawingIsClippedToTheView)

@@ -33,9 +33,9 @@ TEST(SteadyFrame, UpdateMakesNoHeapAllocation)
         scene->addChild(sprite);
         auto* move = MoveBy::create(0.5f, Vec2(10, 0));
         sprite->runAction(RepeatForever::create(Sequence::create(move, move->reverse(), nullptr)));
-        sprite->runAction(RepeatForever::create(Sequence::create(
-            TintBy::create(0.3f, 10, 0, 0), DelayTime::create(0.1f), ScaleTo::create(0.2f, 2.0f),
-            EaseOut::create(ScaleTo::create(0.2f, 1.0f), 3.0f), nullptr)));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create(TintBy::create(0.3f, 10, 0, 0), DelayTime::create(0.1f), ScaleTo::create(0.2f, 2.0f),
+                             EaseOut::create(ScaleTo::create(0.2f, 1.0f), 3.0f), nullptr)));
     }
     Ticker* ticker = Ticker::create();
     scene->addChild(ticker);
@@ -47,7 +47,8 @@ TEST(SteadyFrame, UpdateMakesNoHeapAllocation)
     long allocations = 0;
     {
         zgtest::AllocationCounter counter;
-        for (int i = 0; i < 120; ++i) scheduler->update(1.0f / 60);
+        for (int i = 0; i < 120; ++i)
+            scheduler->update(1.0f / 60);
         allocations = counter.count();
     }
     EXPECT_EQ(allocations, 0);

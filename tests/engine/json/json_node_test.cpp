@@ -19,7 +19,8 @@ const char kReply[] = R"({
   "none": null
 })";
 
-TEST(JsonNode, MembersAreFoundWhateverTheCaseOfTheirNames) {
+TEST(JsonNode, MembersAreFoundWhateverTheCaseOfTheirNames)
+{
     const JsonNode reply = JsonNode::parse(kReply);
     ASSERT_TRUE(reply.isObject());
     EXPECT_EQ(reply.getInt("USERID"), 123);
@@ -32,7 +33,8 @@ TEST(JsonNode, MembersAreFoundWhateverTheCaseOfTheirNames) {
     EXPECT_EQ(reply.getString("twice"), "first");
 }
 
-TEST(JsonNode, WrongKindsAndAbsentMembersGiveTheFallback) {
+TEST(JsonNode, WrongKindsAndAbsentMembersGiveTheFallback)
+{
     const JsonNode reply = JsonNode::parse(kReply);
     const JsonNode house = reply.getItem("HouseAd");
     struct Case {
@@ -63,15 +65,26 @@ TEST(JsonNode, WrongKindsAndAbsentMembersGiveTheFallback) {
     EXPECT_EQ(house.getString("FREQUENCY"), "30");
 }
 
-TEST(JsonNode, NumbersGiveTheirIntegerPartWithinTheIntRange) {
+TEST(JsonNode, NumbersGiveTheirIntegerPartWithinTheIntRange)
+{
     const struct {
         const char* text;
         int expected;
     } cases[] = {
-        {"70", 70},           {"70.9", 70},        {"-3.7", -3},          {"0", 0},
-        {"-0.5", 0},          {"1e3", 1000},       {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
-        {"3000000000", INT_MAX}, {"-2147483648", INT_MIN}, {"-3000000000", INT_MIN},
-        {"18446744073709551615", INT_MAX}, {"1e20", INT_MAX}, {"-1e20", INT_MIN},
+        {"70", 70},
+        {"70.9", 70},
+        {"-3.7", -3},
+        {"0", 0},
+        {"-0.5", 0},
+        {"1e3", 1000},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"3000000000", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-3000000000", INT_MIN},
+        {"18446744073709551615", INT_MAX},
+        {"1e20", INT_MAX},
+        {"-1e20", INT_MIN},
     };
     for (const auto& c : cases) {
         const JsonNode node = JsonNode::parse(std::string("{\"n\":") + c.text + "}");
@@ -80,7 +93,8 @@ TEST(JsonNode, NumbersGiveTheirIntegerPartWithinTheIntRange) {
     EXPECT_DOUBLE_EQ(JsonNode::parse("[70.9]").asDouble(), 0.0);  // an array is no number
 }
 
-TEST(JsonNode, TextThatIsNotJsonGivesAMissingDocument) {
+TEST(JsonNode, TextThatIsNotJsonGivesAMissingDocument)
+{
     const std::string bad[] = {
         "",
         "{",
@@ -98,7 +112,8 @@ TEST(JsonNode, TextThatIsNotJsonGivesAMissingDocument) {
     EXPECT_TRUE(JsonNode::parse(nullptr, 0).isMissing());
 }
 
-TEST(JsonNode, AMemberOutlivesTheNodeItWasTakenFrom) {
+TEST(JsonNode, AMemberOutlivesTheNodeItWasTakenFrom)
+{
     JsonNode ad;
     {
         const JsonNode reply = JsonNode::parse(kReply);

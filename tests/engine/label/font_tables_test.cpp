@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using cocos2d::text::FontFace;
 using cocos2d::text::faceHasKerningTable;
+using cocos2d::text::FontFace;
 using Bytes = std::vector<unsigned char>;
 
 void put32(Bytes& bytes, uint32_t value)
@@ -81,8 +81,7 @@ void PrintTo(const FontFile& row, std::ostream* out)
 }
 
 class KerningTable : public ::testing::TestWithParam<FontFile>
-{
-};
+{};
 
 TEST_P(KerningTable, IsFoundInTheFacesOwnDirectory)
 {
@@ -100,8 +99,7 @@ const Bytes withoutKern = directory({"BASE", "CFF ", "GPOS", "GSUB", "cmap", "he
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, KerningTable,
-    ::testing::Values(FontFile{"FontWithKern", withKern, 0, true},
-                      FontFile{"FontWithoutKern", withoutKern, 0, false},
+    ::testing::Values(FontFile{"FontWithKern", withKern, 0, true}, FontFile{"FontWithoutKern", withoutKern, 0, false},
                       FontFile{"CollectionFaceWithoutKern", collection({withoutKern, withKern}), 0, false},
                       FontFile{"CollectionFaceWithKern", collection({withoutKern, withKern}), 1, true},
                       // What cannot be read is not assumed to lack kerning.

@@ -38,8 +38,7 @@ std::vector<std::string> gameTexts()
 
 TEST(GameTextGlyphs, TheGameFontDrawsEveryCharacterOfTheGame)
 {
-    cocos2d::text::TrueTypeFont* font =
-        cocos2d::text::TrueTypeFont::get(kGameFont, 20);
+    cocos2d::text::TrueTypeFont* font = cocos2d::text::TrueTypeFont::get(kGameFont, 20);
     ASSERT_NE(font, nullptr);
     std::set<char32_t> checked;
     std::string missing;

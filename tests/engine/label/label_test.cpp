@@ -58,10 +58,17 @@ TEST_F(LabelTest, ContentSizeIsRightAtOnceAfterCreateAndSetString)
     const float narrow = make("攻击力")->getContentSize().width;
     ASSERT_GT(wide, narrow);
 
-    struct Case { const char* text; float width; float lines; };
+    struct Case {
+        const char* text;
+        float width;
+        float lines;
+    };
     const Case cases[] = {
-        {"攻击力", narrow, 1}, {"攻击力攻击力\n攻击力", wide, 2}, {"攻击力\n攻击力攻击力", wide, 2},
-        {"攻击力\n\n攻击力", narrow, 3}, {"", 0, 1},
+        {"攻击力", narrow, 1},
+        {"攻击力攻击力\n攻击力", wide, 2},
+        {"攻击力\n攻击力攻击力", wide, 2},
+        {"攻击力\n\n攻击力", narrow, 3},
+        {"", 0, 1},
     };
     Label* label = make("");
     for (const Case& c : cases) {
@@ -76,8 +83,12 @@ TEST_F(LabelTest, GetLetterCountsCharactersAndAnswersNullForBlanksAndPastTheEnd)
 {
     // Characters: 攻, space, A, line break, space, b.
     Label* label = make("攻 A\n b");
-    struct Case { int index; bool letter; };
-    const Case cases[] = {{0, true}, {1, false}, {2, true}, {3, false}, {4, false}, {5, true}, {6, false}, {-1, false}, {100, false}};
+    struct Case {
+        int index;
+        bool letter;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {2, true},   {3, false},  {4, false},
+                          {5, true}, {6, false}, {-1, false}, {100, false}};
     for (const Case& c : cases)
         EXPECT_EQ(label->getLetter(c.index) != nullptr, c.letter) << c.index;
     EXPECT_EQ(label->getStringLength(), 6);
@@ -107,7 +118,7 @@ TEST_F(LabelTest, LettersHandedOutGoWithTheirLabel)
     Sprite* letter = label->getLetter(1);
     ASSERT_NE(letter, nullptr);
     letter->retain();
-    engine.step(); // the autorelease pool lets go of its share
+    engine.step();  // the autorelease pool lets go of its share
     label->release();
     // Only the test's own hold is left: the label gave up both of its own.
     EXPECT_EQ(letter->getReferenceCount(), 1u);
@@ -124,7 +135,7 @@ TEST_F(LabelTest, LetterColourShowsAsGivenAndSurvivesTheLabelsColour)
     ASSERT_NE(second, nullptr);
     second->setColor(Color3B(0, 255, 0));
     label->setColor(Color3B(0, 0, 255));
-    label->setString("HH"); // the same text keeps the letters
+    label->setString("HH");  // the same text keeps the letters
     engine.step();
 
     const Rect first = worldBox(label->getLetter(0));
@@ -225,7 +236,10 @@ TEST_F(LabelTest, AtlasWidthIsLengthTimesCellWidth)
     zgtest::TempResources resources;
     writeStrip(resources.root() + "/hd/strip.png");
     LabelAtlas* digits = LabelAtlas::create("000", "strip.png", 16, 20, ',');
-    struct Case { const char* text; float width; };
+    struct Case {
+        const char* text;
+        float width;
+    };
     const Case cases[] = {{"", 0}, {"7", 16}, {"1234", 64}, {"00:00", 80}, {"A", 16}};
     for (const Case& c : cases) {
         digits->setString(c.text);
@@ -233,7 +247,7 @@ TEST_F(LabelTest, AtlasWidthIsLengthTimesCellWidth)
         EXPECT_EQ(digits->getString(), c.text);
     }
     scene->addChild(digits);
-    digits->setString(",A,"); // 'A' lies past the strip: its place stays empty
+    digits->setString(",A,");  // 'A' lies past the strip: its place stays empty
     engine.step();
     EXPECT_EQ(engine.pixelAt(8, 10), cellColour(0));
     EXPECT_EQ(engine.pixelAt(24, 10), Color4B(0, 0, 0, 255));

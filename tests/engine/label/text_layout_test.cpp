@@ -23,25 +23,28 @@ TrueTypeFont& gameFont(float size = 20.f)
     return *font;
 }
 
-TextLayout layout(const std::string& utf8, HorizontalAlign h = HorizontalAlign::Left,
-                  float boxW = 0.f, float boxH = 0.f, VerticalAlign v = VerticalAlign::Top)
+TextLayout layout(const std::string& utf8, HorizontalAlign h = HorizontalAlign::Left, float boxW = 0.f,
+                  float boxH = 0.f, VerticalAlign v = VerticalAlign::Top)
 {
     return layoutText(gameFont(), decodeUtf8(utf8), h, v, boxW, boxH);
 }
 
 TEST(Utf8, DecodesEachSequenceLengthAndReplacesBadBytes)
 {
-    struct Case { std::string bytes; std::u32string expected; };
+    struct Case {
+        std::string bytes;
+        std::u32string expected;
+    };
     const Case cases[] = {
         {"", U""},
         {"Lv.3", U"Lv.3"},
-        {"\xE6\x94\xBB\xE5\x87\xBB", U"\u653B\u51FB"},   // three-byte CJK
-        {"\xC3\xA9x", U"\u00E9x"},                        // two bytes
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},              // four bytes
-        {"a\xE6\x94", U"a\uFFFD\uFFFD"},                  // truncated at the end
-        {"\x80z", U"\uFFFDz"},                            // stray continuation byte
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                    // overlong slash
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},          // surrogate
+        {"\xE6\x94\xBB\xE5\x87\xBB", U"\u653B\u51FB"},  // three-byte CJK
+        {"\xC3\xA9x", U"\u00E9x"},                      // two bytes
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},            // four bytes
+        {"a\xE6\x94", U"a\uFFFD\uFFFD"},                // truncated at the end
+        {"\x80z", U"\uFFFDz"},                          // stray continuation byte
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                  // overlong slash
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},        // surrogate
     };
     for (const Case& c : cases)
         EXPECT_EQ(decodeUtf8(c.bytes), c.expected) << c.bytes;
@@ -128,7 +131,7 @@ TEST(GlyphsDrawnAhead, ShowTheirOwnPicturesBesideGlyphsDrawnBeforeThem)
     const std::u32string ahead = U"BCD\u52C7\u8005";
     TrueTypeFont::prepareAhead(ahead);
     cocos2d::BackgroundWork::shared().holdLaterJobs();
-    TrueTypeFont& font = gameFont(31.f);  // a size no other test opens: its batch is held
+    TrueTypeFont& font = gameFont(31.f);   // a size no other test opens: its batch is held
     const Glyph first = font.glyph(U'A');  // drawn at once, into the font's own first page
     EXPECT_TRUE(first.hasPicture);
     cocos2d::BackgroundWork::shared().releaseLaterJobs();
@@ -169,12 +172,16 @@ TEST(TextLayout, ContentSizeIsWidestLineByLineCount)
     const float wA = layout("ab").width;
     const float wB = layout("abcd").width;
     ASSERT_GT(wB, wA);
-    struct Case { const char* text; float width; float height; };
+    struct Case {
+        const char* text;
+        float width;
+        float height;
+    };
     const Case cases[] = {
         {"ab", wA, line},
         {"abcd\nab", wB, 2 * line},
         {"ab\nabcd", wB, 2 * line},
-        {"ab\n\nab", wA, 3 * line},     // a blank line keeps its height
+        {"ab\n\nab", wA, 3 * line},  // a blank line keeps its height
         {"", 0.f, line},
         {"abcd\n", wB, 2 * line},
     };
@@ -231,7 +238,10 @@ TEST(TextLayout, HorizontalAlignmentPlacesEachLineInTheBlock)
     const float room = left.lineWidths[0] - left.lineWidths[1];
     ASSERT_GT(room, 0.f);
     const float base = lineStarts(left, {0, 5})[0];
-    struct Case { HorizontalAlign align; float shortLineShift; };
+    struct Case {
+        HorizontalAlign align;
+        float shortLineShift;
+    };
     const Case cases[] = {
         {HorizontalAlign::Left, 0.f},
         {HorizontalAlign::Center, std::floor(room / 2.f)},
@@ -249,8 +259,13 @@ TEST(TextLayout, BoxFixesContentSizeAndAlignsInside)
     const TextLayout free = layout("H");
     const float line = free.height;
     const float glyphX = free.glyphs[0].x;
-    const float glyphTop = free.glyphs[0].y + free.glyphs[0].height; // below the line's top
-    struct Case { HorizontalAlign h; VerticalAlign v; float dx; float dTop; };
+    const float glyphTop = free.glyphs[0].y + free.glyphs[0].height;  // below the line's top
+    struct Case {
+        HorizontalAlign h;
+        VerticalAlign v;
+        float dx;
+        float dTop;
+    };
     const float boxW = 200.f, boxH = 100.f;
     const Case cases[] = {
         {HorizontalAlign::Left, VerticalAlign::Top, 0.f, boxH - line},
@@ -273,11 +288,11 @@ struct WrapCase {
     const char* name;
     const char* text;
     float boxWidth;
-    std::vector<const char*> lines; // as they show
-
+    std::vector<const char*> lines;  // as they show
 };
 
-class TextWrap : public ::testing::TestWithParam<WrapCase> {};
+class TextWrap : public ::testing::TestWithParam<WrapCase>
+{};
 
 TEST_P(TextWrap, BreaksLinesWiderThanTheBox)
 {
@@ -310,8 +325,7 @@ TEST(TextLayout, GlyphPicturesMatchWholeLineRendering)
     TrueTypeFont& font = gameFont();
     const std::string text = "Aj攻f";
     const TextLayout l = layout(text);
-    TTF_Font* ttf = TTF_OpenFontIndex(resolveFontFile(kGameFont).path.c_str(), 20,
-                                      resolveFontFile(kGameFont).index);
+    TTF_Font* ttf = TTF_OpenFontIndex(resolveFontFile(kGameFont).path.c_str(), 20, resolveFontFile(kGameFont).index);
     ASSERT_NE(ttf, nullptr);
     SDL_Surface* whole = TTF_RenderUTF8_Blended(ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
     ASSERT_NE(whole, nullptr);
@@ -325,7 +339,8 @@ TEST(TextLayout, GlyphPicturesMatchWholeLineRendering)
         SDL_Surface* page = font.atlas().page(g.page);
         for (int y = 0; y < g.source.h; ++y) {
             for (int x = 0; x < g.source.w; ++x) {
-                const Uint32 a = static_cast<const Uint32*>(page->pixels)[(g.source.y + y) * page->pitch / 4 + g.source.x + x] >> 24;
+                const Uint32 a =
+                    static_cast<const Uint32*>(page->pixels)[(g.source.y + y) * page->pitch / 4 + g.source.x + x] >> 24;
                 const int lx = static_cast<int>(g.x) + x + shift;
                 const int ly = static_cast<int>(l.height - (g.y + g.height)) + y;
                 if (lx < 0 || ly < 0 || lx >= line->w || ly >= line->h) {
@@ -344,4 +359,4 @@ TEST(TextLayout, GlyphPicturesMatchWholeLineRendering)
     TTF_CloseFont(ttf);
 }
 
-} // namespace
+}  // namespace

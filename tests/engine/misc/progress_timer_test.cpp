@@ -26,16 +26,20 @@ protected:
 
 TEST_F(ProgressTimerTest, ShownPartFollowsMidpointRateAndPercentage)
 {
-    struct Case { Vec2 midpoint; Vec2 rate; float percent; Rect shown; };
+    struct Case {
+        Vec2 midpoint;
+        Vec2 rate;
+        float percent;
+        Rect shown;
+    };
     const Case cases[] = {
-        {{0, 0.5f}, {1, 0}, 30, {0, 0, 0.3f, 1}},        // grows from the left
-        {{0, 0.5f}, {1, 0}, 100, {0, 0, 1, 1}},
-        {{0, 0.5f}, {1, 0}, 0, {0, 0, 0, 1}},
-        {{1, 0.5f}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},   // grows from the right
-        {{0.5f, 0.5f}, {1, 0}, 50, {0.25f, 0, 0.5f, 1}}, // from the middle out
-        {{0.5f, 0}, {0, 1}, 40, {0, 0, 1, 0.4f}},        // upward
-        {{0, 0.5f}, {1, 0}, 150, {0, 0, 1, 1}},          // clamped to 100
-        {{0, 0.5f}, {1, 0}, -5, {0, 0, 0, 1}},           // clamped to 0
+        {{0, 0.5f}, {1, 0}, 30, {0, 0, 0.3f, 1}},  // grows from the left
+        {{0, 0.5f}, {1, 0}, 100, {0, 0, 1, 1}},          {{0, 0.5f}, {1, 0}, 0, {0, 0, 0, 1}},
+        {{1, 0.5f}, {1, 0}, 25, {0.75f, 0, 0.25f, 1}},    // grows from the right
+        {{0.5f, 0.5f}, {1, 0}, 50, {0.25f, 0, 0.5f, 1}},  // from the middle out
+        {{0.5f, 0}, {0, 1}, 40, {0, 0, 1, 0.4f}},         // upward
+        {{0, 0.5f}, {1, 0}, 150, {0, 0, 1, 1}},           // clamped to 100
+        {{0, 0.5f}, {1, 0}, -5, {0, 0, 0, 1}},            // clamped to 0
     };
     for (const Case& c : cases) {
         timer->setMidpoint(c.midpoint);

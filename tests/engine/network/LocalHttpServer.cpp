@@ -13,31 +13,37 @@
 
 namespace {
 
-bool waitReadable(int fd, const std::atomic<bool>& stopping) {
+bool waitReadable(int fd, const std::atomic<bool>& stopping)
+{
     while (!stopping) {
         pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 20) > 0) return true;
+        if (poll(&p, 1, 20) > 0)
+            return true;
     }
     return false;
 }
 
-void sendAll(int fd, const std::string& data) {
+void sendAll(int fd, const std::string& data)
+{
     size_t sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;  // the client gave up; nothing more to say
+        if (n <= 0)
+            return;  // the client gave up; nothing more to say
         sent += static_cast<size_t>(n);
     }
 }
 
-std::string response(int status, const std::string& body, const std::string& extraHeaders = "") {
+std::string response(int status, const std::string& body, const std::string& extraHeaders = "")
+{
     return "HTTP/1.1 " + std::to_string(status) + " Test\r\nContent-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\nX-Served-By: local-test\r\n" + extraHeaders + "\r\n" + body;
 }
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer()
+{
     _listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -52,43 +58,52 @@ LocalHttpServer::LocalHttpServer() {
     _thread = std::thread(&LocalHttpServer::serve, this);
 }
 
-LocalHttpServer::~LocalHttpServer() {
+LocalHttpServer::~LocalHttpServer()
+{
     _stopping = true;
     _thread.join();
     close(_listener);
 }
 
-std::string LocalHttpServer::url(const std::string& path) const {
+std::string LocalHttpServer::url(const std::string& path) const
+{
     return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
 
-LocalHttpServer::Request LocalHttpServer::lastRequest() {
+LocalHttpServer::Request LocalHttpServer::lastRequest()
+{
     std::lock_guard<std::mutex> lock(_mutex);
     return _last;
 }
 
-void LocalHttpServer::serve() {
+void LocalHttpServer::serve()
+{
     while (waitReadable(_listener, _stopping)) {
         const int connection = accept(_listener, nullptr, nullptr);
-        if (connection < 0) continue;
+        if (connection < 0)
+            continue;
         handle(connection);
         close(connection);
     }
 }
 
-void LocalHttpServer::handle(int connection) {
+void LocalHttpServer::handle(int connection)
+{
     std::string received;
     char buffer[4096];
     size_t headEnd = std::string::npos;
     size_t contentLength = 0;
     while (headEnd == std::string::npos || received.size() < headEnd + 4 + contentLength) {
-        if (!waitReadable(connection, _stopping)) return;
+        if (!waitReadable(connection, _stopping))
+            return;
         const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         received.append(buffer, static_cast<size_t>(n));
         if (headEnd == std::string::npos && (headEnd = received.find("\r\n\r\n")) != std::string::npos) {
             const size_t at = received.find("Content-Length: ");
-            if (at != std::string::npos && at < headEnd) contentLength = std::strtoul(received.c_str() + at + 16, nullptr, 10);
+            if (at != std::string::npos && at < headEnd)
+                contentLength = std::strtoul(received.c_str() + at + 16, nullptr, 10);
         }
     }
     Request request;
@@ -124,8 +139,7 @@ void LocalHttpServer::handle(int connection) {
         sendAll(connection, "0\r\n\r\n");
     } else if (path == "/silent") {
         // Holds the connection open until the client closes it.
-        while (waitReadable(connection, _stopping) && recv(connection, buffer, sizeof buffer, 0) > 0) {
-        }
+        while (waitReadable(connection, _stopping) && recv(connection, buffer, sizeof buffer, 0) > 0) {}
     } else if (path == "/redirect") {
         sendAll(connection, response(302, "", "Location: /status/200\r\n"));
     } else {

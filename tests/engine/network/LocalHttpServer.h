@@ -12,7 +12,8 @@
 #include <string>
 #include <thread>
 
-class LocalHttpServer {
+class LocalHttpServer
+{
 public:
     struct Request {
         std::string method;

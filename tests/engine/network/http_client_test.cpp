@@ -30,11 +30,13 @@ struct Outcome {
 
 // An owner as the game has them: a reference-counted object whose member
 // function receives the response.
-class Owner : public Ref {
+class Owner : public Ref
+{
 public:
     Owner(Outcome* outcome, bool* destroyed) : _outcome(outcome), _destroyed(destroyed) {}
     ~Owner() override { *_destroyed = true; }
-    void onResponse(HttpClient*, HttpResponse* response) {
+    void onResponse(HttpClient*, HttpResponse* response)
+    {
         _outcome->arrived = true;
         _outcome->code = response->getResponseCode();
     }
@@ -44,9 +46,11 @@ private:
     bool* _destroyed;
 };
 
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         setenv("no_proxy", "127.0.0.1", 1);
         _client = HttpClient::getInstance();
         _client->setTimeoutForConnect(5);
@@ -54,8 +58,8 @@ protected:
     }
     void TearDown() override { HttpClient::destroyInstance(); }
 
-    HttpRequest* makeRequest(const std::string& path, Outcome* outcome,
-                             HttpRequest::Type type = HttpRequest::Type::GET) {
+    HttpRequest* makeRequest(const std::string& path, Outcome* outcome, HttpRequest::Type type = HttpRequest::Type::GET)
+    {
         auto* request = new HttpRequest();
         request->setUrl(_server.url(path).c_str());
         request->setRequestType(type);
@@ -73,13 +77,15 @@ protected:
     }
 
     // Sends and releases the caller's reference, as the game does.
-    void send(HttpRequest* request) {
+    void send(HttpRequest* request)
+    {
         _client->send(request);
         request->release();
     }
 
     // Pumps like the frame loop until the outcome arrives (bounded wait).
-    void pumpUntil(const Outcome& outcome) {
+    void pumpUntil(const Outcome& outcome)
+    {
         for (int i = 0; i < 6000 && !outcome.arrived; ++i) {
             _client->dispatchResponses();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -91,7 +97,8 @@ protected:
     HttpClient* _client = nullptr;
 };
 
-TEST_F(HttpClientTest, StatusDecidesSuccess) {
+TEST_F(HttpClientTest, StatusDecidesSuccess)
+{
     const struct {
         int status;
         bool succeed;
@@ -107,7 +114,8 @@ TEST_F(HttpClientTest, StatusDecidesSuccess) {
     }
 }
 
-TEST_F(HttpClientTest, ResponsesWaitForTheMainThreadPump) {
+TEST_F(HttpClientTest, ResponsesWaitForTheMainThreadPump)
+{
     Outcome outcome;
     send(makeRequest("/status/200", &outcome));
     // Give the worker ample time: without a pump nothing may be delivered.
@@ -121,7 +129,8 @@ TEST_F(HttpClientTest, ResponsesWaitForTheMainThreadPump) {
     EXPECT_NE(outcome.headers.find("X-Served-By: local-test"), std::string::npos);
 }
 
-TEST_F(HttpClientTest, TheFrameLoopDeliversResponses) {
+TEST_F(HttpClientTest, TheFrameLoopDeliversResponses)
+{
     // A new engine starts with empty schedules: every send hooks in again.
     for (int round = 0; round < 2; ++round) {
         zgtest::HeadlessEngine engine;
@@ -136,7 +145,8 @@ TEST_F(HttpClientTest, TheFrameLoopDeliversResponses) {
     }
 }
 
-TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
+TEST_F(HttpClientTest, PostSendsBodyAndHeaders)
+{
     Outcome outcome;
     HttpRequest* request = makeRequest("/echo", &outcome, HttpRequest::Type::POST);
     const std::string body = "pn=a&pv=1.0&json=1";
@@ -152,7 +162,8 @@ TEST_F(HttpClientTest, PostSendsBodyAndHeaders) {
     EXPECT_NE(seen.head.find("\r\nAuthorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n"), std::string::npos);
 }
 
-TEST_F(HttpClientTest, BodiesAboveTheLimitFailCleanly) {
+TEST_F(HttpClientTest, BodiesAboveTheLimitFailCleanly)
+{
     const size_t limit = HttpClient::kMaxResponseBytes;
     const struct {
         std::string path;
@@ -177,7 +188,8 @@ TEST_F(HttpClientTest, BodiesAboveTheLimitFailCleanly) {
     }
 }
 
-TEST_F(HttpClientTest, ASilentServerTimesOut) {
+TEST_F(HttpClientTest, ASilentServerTimesOut)
+{
     _client->setTimeoutForRead(1);
     Outcome outcome;
     send(makeRequest("/silent", &outcome));
@@ -192,7 +204,8 @@ TEST_F(HttpClientTest, ASilentServerTimesOut) {
     EXPECT_TRUE(next.succeed);
 }
 
-TEST_F(HttpClientTest, UnreachableAndUnsupportedAddressesFail) {
+TEST_F(HttpClientTest, UnreachableAndUnsupportedAddressesFail)
+{
     // A port that was just free: nothing listens there any more.
     std::string closedUrl;
     {
@@ -212,9 +225,11 @@ TEST_F(HttpClientTest, UnreachableAndUnsupportedAddressesFail) {
     }
 }
 
-TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
+TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused)
+{
     TlsTestServer tls;
-    if (!tls.available()) GTEST_SKIP() << "the openssl tool is not installed";
+    if (!tls.available())
+        GTEST_SKIP() << "the openssl tool is not installed";
     Outcome outcome;
     HttpRequest* request = makeRequest("/", &outcome);
     request->setUrl(tls.url("/").c_str());
@@ -225,7 +240,8 @@ TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
     EXPECT_NE(outcome.error.find("certificate"), std::string::npos) << outcome.error;
 }
 
-TEST_F(HttpClientTest, RedirectsAreFollowed) {
+TEST_F(HttpClientTest, RedirectsAreFollowed)
+{
     Outcome outcome;
     send(makeRequest("/redirect", &outcome));
     pumpUntil(outcome);
@@ -233,14 +249,15 @@ TEST_F(HttpClientTest, RedirectsAreFollowed) {
     EXPECT_EQ(outcome.body, "status 200");
 }
 
-TEST_F(HttpClientTest, NoCallbackOnceItsOwnerIsGone) {
+TEST_F(HttpClientTest, NoCallbackOnceItsOwnerIsGone)
+{
     Outcome ownerOutcome;
     bool ownerDestroyed = false;
     auto* owner = new Owner(&ownerOutcome, &ownerDestroyed);
     HttpRequest* request = makeRequest("/status/200", &ownerOutcome);
     request->setResponseCallback(owner, httpresponse_selector(Owner::onResponse));
     send(request);
-    owner->release();  // the game lets its object go before the answer
+    owner->release();              // the game lets its object go before the answer
     EXPECT_FALSE(ownerDestroyed);  // the request still needs it until delivery
 
     // The worker runs requests in order: once a later one is delivered, the
@@ -253,7 +270,8 @@ TEST_F(HttpClientTest, NoCallbackOnceItsOwnerIsGone) {
     EXPECT_TRUE(ownerDestroyed);
 }
 
-TEST_F(HttpClientTest, ALiveOwnerIsCalledBack) {
+TEST_F(HttpClientTest, ALiveOwnerIsCalledBack)
+{
     Outcome outcome;
     bool destroyed = false;
     auto* owner = new Owner(&outcome, &destroyed);
@@ -275,7 +293,8 @@ TEST_F(HttpClientTest, ALiveOwnerIsCalledBack) {
     EXPECT_TRUE(destroyed);
 }
 
-TEST_F(HttpClientTest, DestroyingTheClientDropsPendingWorkWithoutCallbacks) {
+TEST_F(HttpClientTest, DestroyingTheClientDropsPendingWorkWithoutCallbacks)
+{
     Outcome silent;
     Outcome queued;
     send(makeRequest("/silent", &silent));  // in flight, under a 20 s time-out

@@ -8,8 +8,7 @@ USING_NS_CC;
 
 namespace {
 
-struct BoxCase
-{
+struct BoxCase {
     const char* name;
     Vec2 anchor;
     bool ignoreAnchor;
@@ -19,7 +18,10 @@ struct BoxCase
     Rect expected;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BoundingBox : public ::testing::TestWithParam<BoxCase>
 {
@@ -53,8 +55,7 @@ const BoxCase kBoxes[] = {
     {"IgnoredAnchorStillScalesAboutIt", Vec2(0.5f, 0.5f), true, Vec2(0, 0), Size(40, 20), 2, 2, 0,
      Rect(-20, -10, 80, 40)},
     // Half a turn about anchor (0.5, 0): the picture hangs below its anchor.
-    {"HalfTurnAboutBottomCentre", Vec2(0.5f, 0), false, Vec2(100, 100), Size(40, 20), 1, 1, 180,
-     Rect(80, 80, 40, 20)},
+    {"HalfTurnAboutBottomCentre", Vec2(0.5f, 0), false, Vec2(100, 100), Size(40, 20), 1, 1, 180, Rect(80, 80, 40, 20)},
     {"QuarterTurnClockwise", Vec2(0, 0), false, Vec2(0, 0), Size(40, 20), 1, 1, 90, Rect(0, -40, 20, 40)},
     {"StretchedOnePixel", Vec2(0.5f, 0.5f), false, Vec2(320, 50), Size(1, 1), 640, 100, 0, Rect(0, 0, 640, 100)},
 };
@@ -63,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BoundingBox, ::testing::ValuesIn(kBoxes),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 class NodeGeometry : public zgtest::EngineTest
-{
-};
+{};
 
 // A picture turned by whole quarter turns lands exactly on the pixel grid:
 // a hair off, the renderer drew a turned-over window as two sheared halves.
@@ -151,19 +151,20 @@ TEST(RectContains, EdgesCountAsInside)
     EXPECT_FALSE(r.containsPoint(Vec2(20, 9.99f)));
 }
 
-struct ProfileCase
-{
+struct ProfileCase {
     const char* profile;
     ResolutionPolicy policy;
     Size expectedWin;
     float expectedScale;
 };
 
-void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.profile; }
+void PrintTo(const ProfileCase& c, std::ostream* os)
+{
+    *os << c.profile;
+}
 
 class DesignResolution : public ::testing::TestWithParam<ProfileCase>
-{
-};
+{};
 
 TEST_P(DesignResolution, OneAxisFixedTheOtherFollowsTheAspect)
 {

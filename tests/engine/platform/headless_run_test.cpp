@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,8 @@ public:
         scene->addChild(LayerColor::create(Color4B(0, 128, 255, 255)));
         scene->schedule(
             [this](float) {
-                if (++frames == 5 && whileRunning) whileRunning();
+                if (++frames == 5 && whileRunning)
+                    whileRunning();
             },
             0.0f, "count");
         auto* listener = EventListenerTouchOneByOne::create();

@@ -64,8 +64,7 @@ void PrintTo(const NotAFile& row, std::ostream* out)
 }
 
 class NotAFileAtThePath : public RegularFiles, public ::testing::WithParamInterface<NotAFile>
-{
-};
+{};
 
 const NotAFile notAFile[] = {
     {"LinkToARegularFile", [](const fs::path& at, const fs::path& theirs) { fs::create_symlink(theirs, at); },
@@ -74,8 +73,7 @@ const NotAFile notAFile[] = {
      LinkRule::Refuse, "it is a symbolic link"},
     {"FollowedLinkToADevice", [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/zero", at); },
      LinkRule::Follow, "it is a device"},
-    {"Fifo", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); }, LinkRule::Refuse,
-     "it is a FIFO"},
+    {"Fifo", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); }, LinkRule::Refuse, "it is a FIFO"},
     {"FollowedLinkToAFifo",
      [](const fs::path& at, const fs::path& theirs) {
          mkfifo((theirs.string() + ".fifo").c_str(), 0600);
@@ -167,4 +165,4 @@ TEST_F(RegularFiles, AReplaceThatFailsLeavesTheOldContentAndSaysWhy)
     EXPECT_EQ(entries(), 2u);
 }
 
-} // namespace
+}  // namespace

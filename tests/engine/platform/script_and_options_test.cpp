@@ -11,18 +11,19 @@ USING_NS_CC;
 
 namespace {
 
-struct BadScriptCase
-{
+struct BadScriptCase {
     const char* name;
     const char* text;
     const char* mentions;
 };
 
-void PrintTo(const BadScriptCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadScriptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadScript : public ::testing::TestWithParam<BadScriptCase>
-{
-};
+{};
 
 TEST_P(BadScript, StopsWithAMessageNamingTheLine)
 {
@@ -57,7 +58,9 @@ bool testFlag = false;
 const bool kTestFlagAdded = (addScriptCondition("test-flag", [] { return testFlag; }), true);
 
 INSTANTIATE_TEST_SUITE_P(Table, BadScript, ::testing::ValuesIn(kBadScripts),
-                         [](const ::testing::TestParamInfo<BadScriptCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadScriptCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(EventScript, ParsesEveryKindInFileOrder)
 {
@@ -95,7 +98,8 @@ TEST(EventScript, PlaysTouchesAndClockOnTheirFrames)
     auto listener = EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [&](Touch* t, Event*) {
         frameOfBegin = Director::getInstance()->getTotalFrames();
-        log.push_back("began " + std::to_string(int(t->getLocation().x)) + "," + std::to_string(int(t->getLocation().y)));
+        log.push_back("began " + std::to_string(int(t->getLocation().x)) + "," +
+                      std::to_string(int(t->getLocation().y)));
         return true;
     };
     listener->onTouchEnded = [&](Touch*, Event*) { log.push_back("ended"); };
@@ -112,18 +116,19 @@ TEST(EventScript, PlaysTouchesAndClockOnTheirFrames)
 
 // A wait holds the events after it until its condition holds, and they then
 // come as much later as it lasted; one that runs out lets the script go on.
-struct WaitCase
-{
+struct WaitCase {
     const char* name;
     int flagRaisedAtFrame;  // -1: never
     unsigned int tapFrame;  // the frame the tap after the wait lands on
 };
 
-void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WaitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScriptWait : public ::testing::TestWithParam<WaitCase>
-{
-};
+{};
 
 TEST_P(ScriptWait, HoldsTheEventsAfterIt)
 {
@@ -135,7 +140,8 @@ TEST_P(ScriptWait, HoldsTheEventsAfterIt)
     testFlag = false;
     scene->schedule(
         [&](float) {
-            if (c.flagRaisedAtFrame >= 0 && Director::getInstance()->getTotalFrames() - start >= unsigned(c.flagRaisedAtFrame))
+            if (c.flagRaisedAtFrame >= 0 &&
+                Director::getInstance()->getTotalFrames() - start >= unsigned(c.flagRaisedAtFrame))
                 testFlag = true;
         },
         0.0f, "raise");
@@ -163,8 +169,7 @@ const WaitCase kWaits[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ScriptWait, ::testing::ValuesIn(kWaits),
                          [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
-struct OptionCase
-{
+struct OptionCase {
     const char* name;
     std::vector<const char*> args;
     bool ok;
@@ -173,11 +178,13 @@ struct OptionCase
     const char* profile;
 };
 
-void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CommandLine : public ::testing::TestWithParam<OptionCase>
-{
-};
+{};
 
 TEST_P(CommandLine, ParsesOrRefuses)
 {
@@ -242,13 +249,19 @@ TEST(Profiles, SizesOfTheThreeDevices)
 TEST(Language, FromTheLocaleName)
 {
     const std::pair<const char*, LanguageType> cases[] = {
-        {"ja_JP.UTF-8", LanguageType::JAPANESE}, {"zh_CN.UTF-8", LanguageType::CHINESE},
-        {"zh_TW", LanguageType::CHINESE},       {"en_US.UTF-8", LanguageType::ENGLISH},
-        {"C", LanguageType::ENGLISH},           {"POSIX", LanguageType::ENGLISH},
-        {"ja", LanguageType::JAPANESE},         {"jam_JM", LanguageType::ENGLISH},
-        {"", LanguageType::ENGLISH},            {"fr_FR@euro", LanguageType::FRENCH},
+        {"ja_JP.UTF-8", LanguageType::JAPANESE},
+        {"zh_CN.UTF-8", LanguageType::CHINESE},
+        {"zh_TW", LanguageType::CHINESE},
+        {"en_US.UTF-8", LanguageType::ENGLISH},
+        {"C", LanguageType::ENGLISH},
+        {"POSIX", LanguageType::ENGLISH},
+        {"ja", LanguageType::JAPANESE},
+        {"jam_JM", LanguageType::ENGLISH},
+        {"", LanguageType::ENGLISH},
+        {"fr_FR@euro", LanguageType::FRENCH},
     };
-    for (const auto& c : cases) EXPECT_EQ(languageFromLocale(c.first), c.second) << c.first;
+    for (const auto& c : cases)
+        EXPECT_EQ(languageFromLocale(c.first), c.second) << c.first;
 }
 
 }  // namespace

@@ -23,13 +23,30 @@ public:
         scene->scheduleUpdate();
         return scene;
     }
-    void onEnter() override { note("onEnter"); Scene::onEnter(); }
-    void onEnterTransitionDidFinish() override { note("didFinish"); Scene::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { note("exitDidStart"); Scene::onExitTransitionDidStart(); }
-    void onExit() override { note("onExit"); Scene::onExit(); }
+    void onEnter() override
+    {
+        note("onEnter");
+        Scene::onEnter();
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        note("didFinish");
+        Scene::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override
+    {
+        note("exitDidStart");
+        Scene::onExitTransitionDidStart();
+    }
+    void onExit() override
+    {
+        note("onExit");
+        Scene::onExit();
+    }
     void update(float) override
     {
-        if (logUpdates) note("update");
+        if (logUpdates)
+            note("update");
     }
     bool logUpdates = false;
 

@@ -12,7 +12,8 @@ namespace {
 using namespace cocos2d::plugin;
 
 // A plug-in that reports what it is told, so the tests can see the wiring.
-class FakeAds : public ProtocolAds {
+class FakeAds : public ProtocolAds
+{
 public:
     explicit FakeAds(int* alive) : _alive(alive) { ++*_alive; }
     ~FakeAds() override { --*_alive; }
@@ -29,20 +30,22 @@ private:
     int* _alive;
 };
 
-class RecordingListener : public AdsListener {
+class RecordingListener : public AdsListener
+{
 public:
-    void onAdsResult(AdsResultCode code, const char* msg) override {
-        seen.push_back(std::to_string(code) + " " + msg);
-    }
-    void onPlayerGetPoints(ProtocolAds* plugin, int points) override {
+    void onAdsResult(AdsResultCode code, const char* msg) override { seen.push_back(std::to_string(code) + " " + msg); }
+    void onPlayerGetPoints(ProtocolAds* plugin, int points) override
+    {
         seen.push_back(std::string(plugin->getPluginName()) + " " + std::to_string(points));
     }
     std::vector<std::string> seen;
 };
 
-class PluginManagerTest : public ::testing::Test {
+class PluginManagerTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _manager = PluginManager::getInstance();
         for (const char* name : {"AdsAdmob", "AdsMraid"}) {
             _manager->registerPlugin(name, [this] { return std::make_unique<FakeAds>(&_alive); });
@@ -54,7 +57,8 @@ protected:
     int _alive = 0;
 };
 
-TEST_F(PluginManagerTest, OneObjectPerNameUntilUnloaded) {
+TEST_F(PluginManagerTest, OneObjectPerNameUntilUnloaded)
+{
     PluginProtocol* admob = _manager->loadPlugin("AdsAdmob");
     ASSERT_NE(admob, nullptr);
     EXPECT_STREQ(admob->getPluginName(), "AdsAdmob");
@@ -72,7 +76,8 @@ TEST_F(PluginManagerTest, OneObjectPerNameUntilUnloaded) {
     EXPECT_EQ(_alive, 0);
 }
 
-TEST_F(PluginManagerTest, UnknownNamesGiveNullAndChangeNothing) {
+TEST_F(PluginManagerTest, UnknownNamesGiveNullAndChangeNothing)
+{
     _manager->registerPlugin("Empty", [] { return std::unique_ptr<PluginProtocol>(); });
     const char* names[] = {"AdsUnknown", "adsadmob", "", "Empty", nullptr};
     for (const char* name : names) {
@@ -82,7 +87,8 @@ TEST_F(PluginManagerTest, UnknownNamesGiveNullAndChangeNothing) {
     EXPECT_EQ(_alive, 0);
 }
 
-TEST_F(PluginManagerTest, ReportsReachTheListenerOnlyWhileOneIsSet) {
+TEST_F(PluginManagerTest, ReportsReachTheListenerOnlyWhileOneIsSet)
+{
     auto* ads = dynamic_cast<ProtocolAds*>(_manager->loadPlugin("AdsMraid"));
     ASSERT_NE(ads, nullptr);
     ads->showAds({}, kPosBottom);  // no listener yet: nothing to report to
@@ -97,7 +103,8 @@ TEST_F(PluginManagerTest, ReportsReachTheListenerOnlyWhileOneIsSet) {
     EXPECT_EQ(listener.seen, expected);
 }
 
-TEST_F(PluginManagerTest, ALaterRegistrationLeavesALoadedPluginAlone) {
+TEST_F(PluginManagerTest, ALaterRegistrationLeavesALoadedPluginAlone)
+{
     PluginProtocol* first = _manager->loadPlugin("AdsAdmob");
     int otherAlive = 0;
     _manager->registerPlugin("AdsAdmob", [&otherAlive] { return std::make_unique<FakeAds>(&otherAlive); });

@@ -10,8 +10,7 @@ USING_NS_CC;
 
 namespace {
 
-struct LetterboxCase
-{
+struct LetterboxCase {
     const char* name;
     const char* profile;
     ResolutionPolicy policy;
@@ -19,13 +18,15 @@ struct LetterboxCase
     SDL_Rect screen;  // where the frame lies in the window's pixels
 };
 
-void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LetterboxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Letterbox : public ::testing::TestWithParam<LetterboxCase>
 {
 protected:
-    Letterbox()
-        : engine(GetParam().profile, GetParam().policy, 640, 960, 1.0 / 60, GetParam().window)
+    Letterbox() : engine(GetParam().profile, GetParam().policy, 640, 960, 1.0 / 60, GetParam().window)
     {
         files.addPicture("white.png", 1, 1, Color4B::WHITE);
         scene = Scene::create();
@@ -45,9 +46,12 @@ protected:
             for (int x = 0; x < width; ++x) {
                 const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
                 const bool lit = p[0] + p[1] + p[2] > 0;
-                const bool inside = x >= screen.x && x < screen.x + screen.w && y >= screen.y && y < screen.y + screen.h;
-                if (inside && !lit) ++darkInside;
-                if (!inside && lit) ++litOutside;
+                const bool inside =
+                    x >= screen.x && x < screen.x + screen.w && y >= screen.y && y < screen.y + screen.h;
+                if (inside && !lit)
+                    ++darkInside;
+                if (!inside && lit)
+                    ++litOutside;
             }
         }
         EXPECT_EQ(litOutside, 0) << what << " drawn in the letterbox bars";
@@ -116,7 +120,8 @@ TEST_P(Letterbox, PictureAlongTheScreensBottomCoversItsLastRow)
     int bare = 0;
     for (int x = screen.x; x < screen.x + screen.w; ++x) {
         const uint8_t* p = &rgba[(static_cast<size_t>(lastRow) * width + x) * 4];
-        if (p[0] + p[1] + p[2] == 0) ++bare;
+        if (p[0] + p[1] + p[2] == 0)
+            ++bare;
     }
     EXPECT_EQ(bare, 0) << "pixels of the frame's last row left bare under the band";
 }
@@ -148,6 +153,8 @@ const LetterboxCase kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, Letterbox, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<LetterboxCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LetterboxCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -16,7 +16,8 @@ using cocos2d::decodePicture;
 std::string littleEndian32(long value)
 {
     std::string bytes;
-    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<unsigned long>(value) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((static_cast<unsigned long>(value) >> (8 * i)) & 0xFF);
     return bytes;
 }
 
@@ -45,26 +46,40 @@ std::string saved(int (*save)(SDL_Surface*, SDL_RWops*), int width, int height)
     return bytes;
 }
 
-int savePng(SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); }
-int saveJpeg(SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, 90); }
-int saveBmp(SDL_Surface* surface, SDL_RWops* out) { return SDL_SaveBMP_RW(surface, out, 0); }
+int savePng(SDL_Surface* surface, SDL_RWops* out)
+{
+    return IMG_SavePNG_RW(surface, out, 0);
+}
+int saveJpeg(SDL_Surface* surface, SDL_RWops* out)
+{
+    return IMG_SaveJPG_RW(surface, out, 0, 90);
+}
+int saveBmp(SDL_Surface* surface, SDL_RWops* out)
+{
+    return SDL_SaveBMP_RW(surface, out, 0);
+}
 
 struct PictureCase {
     const char* name;
     std::string bytes;
-    int width;            // of the decoded picture; 0 when it is refused
-    const char* logged;   // what the refusal's log line says
+    int width;           // of the decoded picture; 0 when it is refused
+    const char* logged;  // what the refusal's log line says
 };
 
-void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PictureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
-class PictureDecoding : public ::testing::TestWithParam<PictureCase> {};
+class PictureDecoding : public ::testing::TestWithParam<PictureCase>
+{};
 
 TEST_P(PictureDecoding, DecodesOnlyWhatItsHeaderAllows)
 {
     const PictureCase& c = GetParam();
     testing::internal::CaptureStderr();
-    SDL_Surface* picture = decodePicture(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), c.name);
+    SDL_Surface* picture =
+        decodePicture(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), c.name);
     const std::string log = testing::internal::GetCapturedStderr();
     if (c.width == 0) {
         EXPECT_EQ(picture, nullptr);
@@ -80,18 +95,19 @@ TEST_P(PictureDecoding, DecodesOnlyWhatItsHeaderAllows)
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureDecoding,
     ::testing::Values(
-        PictureCase{"small_png", saved(savePng, 3, 2), 3, ""},
-        PictureCase{"small_jpeg", saved(saveJpeg, 5, 4), 5, ""},
-        PictureCase{"small_bmp", saved(saveBmp, 7, 2), 7, ""},
-        PictureCase{"small_gif", kSmallGif, 1, ""},
-        PictureCase{"png_claiming_30000", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29),
-                    0, "claims 30000x30000"},
-        PictureCase{"jpeg_claiming_30000", std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03", 18),
-                    0, "claims 30000x30000"},
+        PictureCase{"small_png", saved(savePng, 3, 2), 3, ""}, PictureCase{"small_jpeg", saved(saveJpeg, 5, 4), 5, ""},
+        PictureCase{"small_bmp", saved(saveBmp, 7, 2), 7, ""}, PictureCase{"small_gif", kSmallGif, 1, ""},
+        PictureCase{"png_claiming_30000",
+                    std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29), 0,
+                    "claims 30000x30000"},
+        PictureCase{"jpeg_claiming_30000",
+                    std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03", 18), 0,
+                    "claims 30000x30000"},
         PictureCase{"bmp_claiming_30000", bmpHeader(30000, 30000), 0, "claims 30000x30000"},
         // Rows stored from the top have a negative height.
         PictureCase{"bmp_top_down_claiming_30000", bmpHeader(100, -30000), 0, "claims 100x30000"},
-        PictureCase{"gif_screen_claiming_30000", std::string("GIF89a\x30\x75\x30\x75\x00\x00\x00,\0\0\0\0\x01\0\x01\0\0", 23), 0,
+        PictureCase{"gif_screen_claiming_30000",
+                    std::string("GIF89a\x30\x75\x30\x75\x00\x00\x00,\0\0\0\0\x01\0\x01\0\0", 23), 0,
                     "claims 30000x30000"},
         // A small screen does not make its first frame small.
         PictureCase{"gif_frame_claiming_30000",

@@ -31,7 +31,8 @@ std::vector<Uint8> pattern(int width, int height)
     return rgba;
 }
 
-class PngEncoderTest : public ::testing::TestWithParam<Layout> {};
+class PngEncoderTest : public ::testing::TestWithParam<Layout>
+{};
 
 TEST_P(PngEncoderTest, DecodesToThePixelsItWasGiven)
 {

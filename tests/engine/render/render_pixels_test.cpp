@@ -169,10 +169,12 @@ TEST_F(RenderPixels, RenderTargetCapturesANodeUpright)
     renderer->endRenderTarget();
     EXPECT_EQ(w, 64);
     EXPECT_EQ(h, 32);
-    auto at = [&](int x, int y) { return Color4B(pixels[(y * w + x) * 4], pixels[(y * w + x) * 4 + 1],
-                                                 pixels[(y * w + x) * 4 + 2], pixels[(y * w + x) * 4 + 3]); };
-    EXPECT_EQ(at(10, 30), Color4B::RED);          // bottom rows (read top first)
-    EXPECT_EQ(at(10, 2), Color4B(0, 0, 0, 0));    // top rows stay clear
+    auto at = [&](int x, int y) {
+        return Color4B(pixels[(y * w + x) * 4], pixels[(y * w + x) * 4 + 1], pixels[(y * w + x) * 4 + 2],
+                       pixels[(y * w + x) * 4 + 3]);
+    };
+    EXPECT_EQ(at(10, 30), Color4B::RED);        // bottom rows (read top first)
+    EXPECT_EQ(at(10, 2), Color4B(0, 0, 0, 0));  // top rows stay clear
     target->release();
 }
 
@@ -215,11 +217,11 @@ TEST_F(RenderPixels, OpaquePicturesLandAsBlendedOnesWouldPlainMirroredScaledOrFa
     const Color4B red = Color4B::RED, green = Color4B::GREEN;
     EXPECT_EQ(engine.pixelAt(90, 100), red);
     EXPECT_EQ(engine.pixelAt(110, 100), green);
-    EXPECT_EQ(engine.pixelAt(190, 100), green);    // mirrored by its scale
+    EXPECT_EQ(engine.pixelAt(190, 100), green);  // mirrored by its scale
     EXPECT_EQ(engine.pixelAt(210, 100), red);
-    EXPECT_EQ(engine.pixelAt(290, 100), green);    // flipped
+    EXPECT_EQ(engine.pixelAt(290, 100), green);  // flipped
     EXPECT_EQ(engine.pixelAt(310, 100), red);
-    EXPECT_EQ(engine.pixelAt(472, 100), red);      // scaled to 60 points
+    EXPECT_EQ(engine.pixelAt(472, 100), red);  // scaled to 60 points
     EXPECT_EQ(engine.pixelAt(528, 100), green);
     EXPECT_EQ(engine.pixelAt(510, 128), green);
     for (const Color4B& faded : {engine.pixelAt(90, 300), engine.pixelAt(190, 300)}) {
@@ -268,8 +270,10 @@ TEST_F(RenderPixels, APictureAtItsOwnSizeOnWholePixelsLandsPixelForPixel)
                 EXPECT_NEAR(shown.g, green * c.alpha / 255, 1) << "at " << x << "," << y;
             }
         }
-        for (const Vec2& beside : {Vec2(99.5f, 101.5f), Vec2(105.5f, 101.5f), Vec2(102.5f, 99.5f), Vec2(102.5f, 104.5f)})
-            EXPECT_EQ(engine.pixelAt(beside.x, beside.y), Color4B::BLACK) << "beside at " << beside.x << "," << beside.y;
+        for (const Vec2& beside :
+             {Vec2(99.5f, 101.5f), Vec2(105.5f, 101.5f), Vec2(102.5f, 99.5f), Vec2(102.5f, 104.5f)})
+            EXPECT_EQ(engine.pixelAt(beside.x, beside.y), Color4B::BLACK)
+                << "beside at " << beside.x << "," << beside.y;
     }
 }
 
@@ -320,7 +324,8 @@ TEST_F(RenderPixels, MissingPictureShowsAPlaceholder)
     ASSERT_NE(sprite, nullptr);
     EXPECT_GT(sprite->getContentSize().width, 0);
     engine.step();
-    const Color4B shown = engine.pixelAt(sprite->getBoundingBox().getMinX() + 1, sprite->getBoundingBox().getMaxY() - 1);
+    const Color4B shown =
+        engine.pixelAt(sprite->getBoundingBox().getMinX() + 1, sprite->getBoundingBox().getMaxY() - 1);
     EXPECT_NE(shown, Color4B::BLACK);
 }
 

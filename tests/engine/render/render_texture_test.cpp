@@ -78,7 +78,11 @@ const unsigned char* pixel(Image* image, int column, int row)
 TEST_F(RenderTextureTest, NewImageHasUprightRowsWhenFlipped)
 {
     RenderTexture* target = draw();
-    struct Case { bool flipped; int redRow; int blueRow; };
+    struct Case {
+        bool flipped;
+        int redRow;
+        int blueRow;
+    };
     // Upright: the red square (low y) lies in the bottom rows, the blue one in the top rows.
     const Case cases[] = {{true, 30, 10}, {false, 9, 29}};
     for (const Case& c : cases) {
@@ -116,12 +120,13 @@ TEST_F(RenderTextureTest, SaveRunsOnceInTheNextFrameAndWritesThePicture)
 
 TEST_F(RenderTextureTest, FileTypeFollowsTheNameAndPngHasNoAlpha)
 {
-    struct Case { const char* name; std::string magic; };
+    struct Case {
+        const char* name;
+        std::string magic;
+    };
     const Case cases[] = {
-        {"a.png", std::string("\x89PNG", 4)},
-        {"b.PNG", std::string("\x89PNG", 4)},
-        {"c.jpg", std::string("\xFF\xD8\xFF", 3)},
-        {"d.png.bak", std::string("\x89PNG", 4)},
+        {"a.png", std::string("\x89PNG", 4)},      {"b.PNG", std::string("\x89PNG", 4)},
+        {"c.jpg", std::string("\xFF\xD8\xFF", 3)}, {"d.png.bak", std::string("\x89PNG", 4)},
         {"e", std::string("\xFF\xD8\xFF", 3)},
     };
     RenderTexture* target = draw();

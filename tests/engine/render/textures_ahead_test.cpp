@@ -41,11 +41,13 @@ struct LoadCase {
     bool wantedSoon;
 };
 
-void PrintTo(const LoadCase& load, std::ostream* out) { *out << load.name; }
+void PrintTo(const LoadCase& load, std::ostream* out)
+{
+    *out << load.name;
+}
 
 class PictureLoadedAs : public TexturesAhead, public ::testing::WithParamInterface<LoadCase>
-{
-};
+{};
 
 TEST_P(PictureLoadedAs, HasItsTextureMadeBetweenFramesOnlyWhenWantedSoon)
 {

@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(Draws, WidePicture,
                                            WideCase{"mirrored", -1, {3, 2, 1, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

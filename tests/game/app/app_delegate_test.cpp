@@ -1,7 +1,7 @@
 // The game application's life cycle: the first scene, and the steps of the
 // moves to the background and back, in their order.
-#include <algorithm>
 #include "tests/support/AppFixture.h"
+#include <algorithm>
 
 #include "game/state/GameData.h"
 #include "game/state/SaveKeys.h"
@@ -28,7 +28,8 @@ struct FirstSceneCase {
     const char* scene;
 };
 
-class FirstSceneAtLaunch : public zgtest::AppFixture, public ::testing::WithParamInterface<FirstSceneCase> {};
+class FirstSceneAtLaunch : public zgtest::AppFixture, public ::testing::WithParamInterface<FirstSceneCase>
+{};
 
 TEST_P(FirstSceneAtLaunch, FollowsTheSavedProgress)
 {
@@ -51,14 +52,13 @@ TEST_P(FirstSceneAtLaunch, FollowsTheSavedProgress)
     EXPECT_EQ(std::find(calls.begin(), foreground, "hideWebViewIcon()"), foreground);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, FirstSceneAtLaunch,
-    ::testing::Values(FirstSceneCase{"first_launch", false, 0, "OpeningScene"},
-                      FirstSceneCase{"opening_unseen_tower_cleared", false, -1, "OpeningScene"},
-                      FirstSceneCase{"opening_seen_default_tower", true, 0, "GameScene"},
-                      FirstSceneCase{"climbing_tower_three", true, 3, "GameScene"},
-                      FirstSceneCase{"tower_cleared_none_chosen", true, -1, "SelectScene"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, FirstSceneAtLaunch,
+                         ::testing::Values(FirstSceneCase{"first_launch", false, 0, "OpeningScene"},
+                                           FirstSceneCase{"opening_unseen_tower_cleared", false, -1, "OpeningScene"},
+                                           FirstSceneCase{"opening_seen_default_tower", true, 0, "GameScene"},
+                                           FirstSceneCase{"climbing_tower_three", true, 3, "GameScene"},
+                                           FirstSceneCase{"tower_cleared_none_chosen", true, -1, "SelectScene"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Writes down, in one list, what reaches the sound engine and the bridge,
 // with what could be seen of the game at that moment.
@@ -83,8 +83,8 @@ protected:
     {
         const bool stopped = cocos2d::Director::getInstance()->isAnimationStopped();
         const std::string saved = DataManager::loadData(LAST_SAVE_TIME_KEY, "");
-        log.push_back(what + (stopped ? " | stopped" : " | running") + " | saved at " + saved + " | tower "
-                      + std::to_string(game().currTower) + " | offline " + game().offlineCoin.toString());
+        log.push_back(what + (stopped ? " | stopped" : " | running") + " | saved at " + saved + " | tower " +
+                      std::to_string(game().currTower) + " | offline " + game().offlineCoin.toString());
     }
 
     std::vector<std::string> log;
@@ -93,7 +93,7 @@ protected:
 TEST_F(LifeCycleOrder, BackgroundStopsPausesCancelsSavesThenSchedules)
 {
     DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, "1");
-    cocos2d::WallClock::setFixedTime(kStartTime + 59 * 60 + 30); // 20:59:30 in Japan
+    cocos2d::WallClock::setFixedTime(kStartTime + 59 * 60 + 30);  // 20:59:30 in Japan
     ScopedRandomSource draws([] { return 1; });
 
     app->applicationDidEnterBackground();
@@ -106,7 +106,8 @@ TEST_F(LifeCycleOrder, BackgroundStopsPausesCancelsSavesThenSchedules)
                        "bridge cancelNonAbsoluteNotifications | stopped | saved at 1 | tower 0 | offline 0",
                        "bridge scheduleLocalNotification | stopped | saved at " + now + " | tower 0 | offline 0",
                    }));
-    EXPECT_EQ(bridge.calls.back(), "scheduleLocalNotification(\"勇者「快点改名吧。」\", \"DAILY_2100\", 1, 0, true, 1440)");
+    EXPECT_EQ(bridge.calls.back(),
+              "scheduleLocalNotification(\"勇者「快点改名吧。」\", \"DAILY_2100\", 1, 0, true, 1440)");
 }
 
 TEST_F(LifeCycleOrder, ForegroundStartsResumesReloadsPaysThenShowsTheInterstitial)
@@ -116,18 +117,24 @@ TEST_F(LifeCycleOrder, ForegroundStartsResumesReloadsPaysThenShowsTheInterstitia
     DataManager::saveData(CURR_TOWER_KEY, 2);
     app->applicationDidEnterBackground();
     cocos2d::WallClock::setFixedTime(kStartTime + 7200);
-    game().currTower = 4; // differs from the store until the reload
+    game().currTower = 4;  // differs from the store until the reload
     game().advertisementManager->setInterstitialEnabled(true);
     log.clear();
 
     app->applicationWillEnterForeground();
 
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0], "audio resumeAllEffects | running | saved at " + std::to_string(kStartTime) + " | tower 4 | offline 0");
-    EXPECT_EQ(log[1], "audio resumeBackgroundMusic | running | saved at " + std::to_string(kStartTime) + " | tower 4 | offline 0");
-    EXPECT_EQ(log[2], "bridge onEnterForeground | running | saved at " + std::to_string(kStartTime) + " | tower 4 | offline 0");
+    EXPECT_EQ(log[0],
+              "audio resumeAllEffects | running | saved at " + std::to_string(kStartTime) + " | tower 4 | offline 0");
+    EXPECT_EQ(log[1], "audio resumeBackgroundMusic | running | saved at " + std::to_string(kStartTime) +
+                          " | tower 4 | offline 0");
+    EXPECT_EQ(log[2],
+              "bridge onEnterForeground | running | saved at " + std::to_string(kStartTime) + " | tower 4 | offline 0");
     // Reloaded (tower 2 from the store) and paid for two hours away before the interstitial.
-    EXPECT_EQ(log[3].rfind("bridge showInterstitialAd | running | saved at " + std::to_string(kStartTime + 7200) + " | tower 2 | offline ", 0), 0u)
+    EXPECT_EQ(log[3].rfind("bridge showInterstitialAd | running | saved at " + std::to_string(kStartTime + 7200) +
+                               " | tower 2 | offline ",
+                           0),
+              0u)
         << log[3];
     EXPECT_TRUE(game().offlineCoin > 0L);
 }
@@ -140,7 +147,8 @@ struct ForegroundOfflineCase {
     bool pays;
 };
 
-class ForegroundOfflineEarnings : public LifeCycleOrder, public ::testing::WithParamInterface<ForegroundOfflineCase> {};
+class ForegroundOfflineEarnings : public LifeCycleOrder, public ::testing::WithParamInterface<ForegroundOfflineCase>
+{};
 
 TEST_P(ForegroundOfflineEarnings, NeedOpeningAndTutorialDoneAndNoVideoPending)
 {
@@ -188,4 +196,4 @@ TEST_F(LaunchSound, ASettingLeftOffByAVideoComesBackOn)
         << "the play scene's music";
 }
 
-} // namespace
+}  // namespace

@@ -13,7 +13,8 @@ struct MinutesCase {
     int minutes;
 };
 
-class DailyReminderMinutes : public ::testing::TestWithParam<MinutesCase> {};
+class DailyReminderMinutes : public ::testing::TestWithParam<MinutesCase>
+{};
 
 TEST_P(DailyReminderMinutes, CountToTheNextNinePmInJapan)
 {
@@ -21,7 +22,7 @@ TEST_P(DailyReminderMinutes, CountToTheNextNinePmInJapan)
 }
 
 // Japan is UTC + 9: 2026-12-13 11:59:30 UTC is 20:59:30 in Japan.
-const std::time_t kNoonUtc = 1797163200; // 2026-12-13 12:00:00 UTC, 21:00 in Japan
+const std::time_t kNoonUtc = 1797163200;  // 2026-12-13 12:00:00 UTC, 21:00 in Japan
 
 INSTANTIATE_TEST_SUITE_P(Cases, DailyReminderMinutes,
                          ::testing::Values(MinutesCase{"20:59", kNoonUtc - 60, 1},
@@ -44,4 +45,4 @@ TEST(DailyReminderText, AlternatesWithTheDraw)
     EXPECT_STREQ(dailyReminderText(7), "勇者「快点改名吧。」");
 }
 
-} // namespace
+}  // namespace

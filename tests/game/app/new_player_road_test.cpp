@@ -119,4 +119,4 @@ TEST_F(NewPlayer, OldStoreWithoutTheOpeningSeesItOnceThenPlaysOn)
     EXPECT_TRUE(game().offlineCoin > 0L);
 }
 
-} // namespace
+}  // namespace

@@ -19,9 +19,10 @@ SceneTest::~SceneTest() = default;
 void SceneTest::SetUp()
 {
     // As the game sets it up: the height fixed on a tablet, the width elsewhere.
-    const ResolutionPolicy policy = profile() == "tablet" ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH;
-    engine = std::make_unique<zgtest::HeadlessEngine>(profile(), policy, designWidth,
-                                                      designHeight, frameStep(), windowSize());
+    const ResolutionPolicy policy =
+        profile() == "tablet" ? ResolutionPolicy::FIXED_HEIGHT : ResolutionPolicy::FIXED_WIDTH;
+    engine = std::make_unique<zgtest::HeadlessEngine>(profile(), policy, designWidth, designHeight, frameStep(),
+                                                      windowSize());
     _game = std::make_unique<HeadlessGame>();
     data().recalculate();
     data().opFinished = true;
@@ -106,7 +107,8 @@ void SceneTest::tap(const Vec2& point)
 Vec2 SceneTest::floorPoint(int floorNumber) const
 {
     const Floor* room = scene->tower->floors[floorNumber - 1];
-    const Vec2 inTower = room->getPosition() + Vec2(room->getContentSize().width / 2, room->getContentSize().height / 2);
+    const Vec2 inTower =
+        room->getPosition() + Vec2(room->getContentSize().width / 2, room->getContentSize().height / 2);
     return scene->convertToNodeSpace(scene->tower->convertToWorldSpace(inTower));
 }
 

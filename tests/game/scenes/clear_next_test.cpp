@@ -84,4 +84,4 @@ TEST_F(ClearNext, LastTowerPlaysTheEndingThenReturnsToTheMap)
     EXPECT_EQ(runningMap()->hero->getPosition(), runningMap()->towerButtons[4]->getPosition() + Vec2(-20, 30));
 }
 
-} // namespace
+}  // namespace

@@ -59,9 +59,12 @@ protected:
     }
 };
 
-class ClearStoryLooks : public ClearScreenLooks {};
-class ClearResultLooks : public ClearScreenLooks {};
-class ClearTalkPanelLooks : public ClearScreenLooks {};
+class ClearStoryLooks : public ClearScreenLooks
+{};
+class ClearResultLooks : public ClearScreenLooks
+{};
+class ClearTalkPanelLooks : public ClearScreenLooks
+{};
 
 TEST_P(ClearStoryLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
 {
@@ -73,12 +76,8 @@ TEST_P(ClearStoryLooks, EveryStoryLineStaysInsideItsBubbleOrWindow)
             clear->onTap(nullptr);
         const std::string& text = clear->lines[line];
         switch (clear->speakers[line]) {
-        case 0:
-            EXPECT_EQ(textOutside(clear->heroTalkLabel, clear->heroBubble, px(10)), 0) << "hero: " << text;
-            break;
-        case 1:
-            EXPECT_EQ(textOutside(clear->godTalkLabel, clear->godTalkWindow, px(10)), 0) << "god: " << text;
-            break;
+        case 0: EXPECT_EQ(textOutside(clear->heroTalkLabel, clear->heroBubble, px(10)), 0) << "hero: " << text; break;
+        case 1: EXPECT_EQ(textOutside(clear->godTalkLabel, clear->godTalkWindow, px(10)), 0) << "god: " << text; break;
         default:
             EXPECT_EQ(textOutside(clear->narrationLabel, clear->godTalkWindow, px(10)), 0) << "narration: " << text;
             break;
@@ -209,4 +208,4 @@ INSTANTIATE_TEST_SUITE_P(Towers, ClearStoryLooks, ::testing::ValuesIn(storyCases
 INSTANTIATE_TEST_SUITE_P(Towers, ClearTalkPanelLooks, ::testing::ValuesIn(talkPanelCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Towers, ClearResultLooks, ::testing::ValuesIn(resultCases), caseName);
 
-} // namespace
+}  // namespace

@@ -53,15 +53,9 @@ protected:
     // One frame with its drawing, where the deferred saves run.
     void drawnFrame() { engine->step(); }
 
-    static std::string written(const std::string& name)
-    {
-        return FileUtils::getInstance()->getWritablePath() + name;
-    }
+    static std::string written(const std::string& name) { return FileUtils::getInstance()->getWritablePath() + name; }
 
-    std::vector<std::string> shares() const
-    {
-        return recorder.bridge.callsNamed({"setShareInfo", "shareTwitter"});
-    }
+    std::vector<std::string> shares() const { return recorder.bridge.callsNamed({"setShareInfo", "shareTwitter"}); }
 
     zgtest::ScopedRecordingBridge recorder;
 };
@@ -178,8 +172,8 @@ TEST_F(ClearScreenshot, WithoutAServerTheLinkIsEmpty)
     drawnFrame();
     const auto calls = recorder.bridge.callsNamed({"setShareInfo"});
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls.front(), "setShareInfo(\"Zephyrgap\", \"" + shareText(0) + "\", \"\", \"" +
-                                 written("captureScene1.png") + "\")");
+    EXPECT_EQ(calls.front(),
+              "setShareInfo(\"Zephyrgap\", \"" + shareText(0) + "\", \"\", \"" + written("captureScene1.png") + "\")");
 }
 
 struct ExtensionCase {
@@ -189,7 +183,8 @@ struct ExtensionCase {
     const char* magic;
 };
 
-class ClearScreenshotNames : public ClearScreenshot, public ::testing::WithParamInterface<ExtensionCase> {};
+class ClearScreenshotNames : public ClearScreenshot, public ::testing::WithParamInterface<ExtensionCase>
+{};
 
 TEST_P(ClearScreenshotNames, OnlyExactPngAndJpgNamesAreCaptured)
 {
@@ -216,4 +211,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClearScreenshotNames,
                              return std::string(info.param.name);
                          });
 
-} // namespace
+}  // namespace

@@ -37,7 +37,7 @@ const RouteCase routeCases[] = {
     {State::PartyOpen, Point::Floor, true, true, false, Effect::None},
     {State::PartyOpen, Point::FooterStrip, false, false, true, Effect::None},
     {State::PartyOpen, Point::HeaderButton, false, true, true, Effect::ItemListOpens},
-    {State::PartyOpen, Point::PartyButton, false, false, true, Effect::None}, // the button hides under the panel
+    {State::PartyOpen, Point::PartyButton, false, false, true, Effect::None},  // the button hides under the panel
     {State::ItemList, Point::Floor, false, false, false, Effect::None},
     {State::ItemList, Point::FooterStrip, false, false, false, Effect::None},
     {State::ItemList, Point::HeaderButton, false, false, false, Effect::None},
@@ -46,8 +46,8 @@ const RouteCase routeCases[] = {
     {State::StatusOpen, Point::FooterStrip, false, true, true, Effect::StatusCloses},
     {State::StatusOpen, Point::HeaderButton, false, true, true, Effect::StatusCloses},
     {State::StatusOpen, Point::PartyButton, false, true, true, Effect::StatusCloses},
-    {State::MovieSliding, Point::MovieButton, false, true, false, Effect::None}, // not the button's yet
-    {State::MovieBobbing, Point::MovieButton, false, false, false, Effect::OfferOpens}, // the offer takes input
+    {State::MovieSliding, Point::MovieButton, false, true, false, Effect::None},         // not the button's yet
+    {State::MovieBobbing, Point::MovieButton, false, false, false, Effect::OfferOpens},  // the offer takes input
 };
 
 class TouchRouting : public SceneTest, public ::testing::WithParamInterface<RouteCase>
@@ -56,8 +56,7 @@ protected:
     void enterState(State state)
     {
         switch (state) {
-        case State::Play:
-            break;
+        case State::Play: break;
         case State::PartyOpen:
             scene->onPartyButton(nullptr);
             seconds(0.5);
@@ -84,16 +83,11 @@ protected:
     Vec2 pointOf(Point point) const
     {
         switch (point) {
-        case Point::Floor:
-            return floorPoint(3);
-        case Point::FooterStrip:
-            return Vec2(30, 50);
-        case Point::HeaderButton:
-            return worldOf(scene->menuButton);
-        case Point::PartyButton:
-            return worldOf(scene->partyButton);
-        case Point::MovieButton:
-            return worldOf(scene->movieButton);
+        case Point::Floor: return floorPoint(3);
+        case Point::FooterStrip: return Vec2(30, 50);
+        case Point::HeaderButton: return worldOf(scene->menuButton);
+        case Point::PartyButton: return worldOf(scene->partyButton);
+        case Point::MovieButton: return worldOf(scene->movieButton);
         }
         return Vec2::ZERO;
     }
@@ -127,7 +121,8 @@ TEST_P(TouchRouting, EachStateAndPointReachTheirHandlerOnly)
     EXPECT_EQ(scene->movieAdsDialog->isVisible(), c.effect == Effect::OfferOpens);
     if (c.effect == Effect::OfferOpens) {
         EXPECT_EQ(data().lastMovieAdsTime, static_cast<int64_t>(WallClock::now()));
-        EXPECT_EQ(DataManager::loadAndDecrypt("LAST_MOVIE_ADS_TIME_KEY"), std::to_string(static_cast<int64_t>(WallClock::now())));
+        EXPECT_EQ(DataManager::loadAndDecrypt("LAST_MOVIE_ADS_TIME_KEY"),
+                  std::to_string(static_cast<int64_t>(WallClock::now())));
     }
 }
 
@@ -257,4 +252,4 @@ TEST_F(PlaySceneTouch, OfflineCoinsCloseAnOpenPanelAtOnce)
     EXPECT_FALSE(scene->touchListener->isEnabled());
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,8 @@ namespace {
 
 struct ScreenCase {
     const char* profile;
-    float height;        // visible height in design points
-    float towerMargin;   // room above and below the floors in the tower view
+    float height;       // visible height in design points
+    float towerMargin;  // room above and below the floors in the tower view
 };
 
 const ScreenCase screenCases[] = {
@@ -77,8 +77,8 @@ struct CoinCase {
     const char* name;
     const char* coins;
     const char* digits0;
-    const char* unit0; // empty: no unit picture
-    const char* digits1; // empty: second group hidden
+    const char* unit0;    // empty: no unit picture
+    const char* digits1;  // empty: second group hidden
     const char* unit1;
 };
 
@@ -90,7 +90,8 @@ const CoinCase coinCases[] = {
     {"emptySecondGroupHidden", "100000000", "1", "_01", "", ""},
 };
 
-class HeaderCoins : public SceneTest, public ::testing::WithParamInterface<CoinCase> {};
+class HeaderCoins : public SceneTest, public ::testing::WithParamInterface<CoinCase>
+{};
 
 TEST_P(HeaderCoins, GroupsFollowEachOtherWithTheirUnitsAndTheCoinSignLast)
 {
@@ -144,4 +145,4 @@ TEST_F(PlaySceneHeader, HeroCountStandsLeftOfTheSlashLeftOfTheCap)
     EXPECT_EQ(scene->towerFloorsLabel->getString(), "50");
 }
 
-} // namespace
+}  // namespace

@@ -20,10 +20,10 @@ using PlaySceneInput = SceneTest;
 /** Every switch the master switch owns, as one list of flags. */
 std::vector<bool> inputSwitches(const GameScene* s)
 {
-    return {s->touchListener->isEnabled(),      s->headerMenu->isEnabled(),
+    return {s->touchListener->isEnabled(),        s->headerMenu->isEnabled(),
             s->towerScrollView->isTouchEnabled(), s->partyScrollView->isTouchEnabled(),
             s->magicScrollView->isTouchEnabled(), s->partyButtonMenu->isEnabled(),
-            s->magicButtonMenu->isEnabled(),    s->statusButtonMenu->isEnabled(),
+            s->magicButtonMenu->isEnabled(),      s->statusButtonMenu->isEnabled(),
             s->closeButtonMenu->isEnabled()};
 }
 
@@ -182,7 +182,7 @@ struct TimerCase {
     float cooldown;
     float active;
     bool button, lock, lit;
-    const char* timer; // empty: hidden
+    const char* timer;  // empty: hidden
 };
 
 const TimerCase timerCases[] = {
@@ -197,7 +197,8 @@ const TimerCase timerCases[] = {
     {"lockedStillShowsItsCooldown", 0, 12, 0, false, true, false, "00:13"},
 };
 
-class SummonHeader : public SceneTest, public ::testing::WithParamInterface<TimerCase> {};
+class SummonHeader : public SceneTest, public ::testing::WithParamInterface<TimerCase>
+{};
 
 TEST_P(SummonHeader, ButtonLockLitPictureAndTimer)
 {
@@ -207,7 +208,7 @@ TEST_P(SummonHeader, ButtonLockLitPictureAndTimer)
     data().summonLv[Summon::TopFloorLift] = c.level;
     data().summonCooldown[Summon::TopFloorLift] = c.cooldown;
     data().summonActive[Summon::TopFloorLift] = c.active;
-    frames(1); // the header shows the timers as the frame found them
+    frames(1);  // the header shows the timers as the frame found them
     EXPECT_EQ(scene->summonButtons[2]->isVisible(), c.button);
     EXPECT_EQ(scene->summonLockSprites[2]->isVisible(), c.lock);
     EXPECT_EQ(scene->summonActiveSprites[2]->isVisible(), c.lit);
@@ -223,7 +224,7 @@ TEST_F(PlaySceneInput, SummonCutInCrossesWithoutInputThenTheTimersStart)
 {
     skipTutorial();
     data().summonLv[Summon::CompanionRush] = 1;
-    data().itemLv[Item::SummonRecovery] = 10; // cooldowns shortened to 1 / 1.5
+    data().itemLv[Item::SummonRecovery] = 10;    // cooldowns shortened to 1 / 1.5
     data().itemLv[Item::CompanionRushTime] = 4;  // Summon::CompanionRush runs 4 s longer
     enter();
     frames(1);
@@ -238,7 +239,8 @@ TEST_F(PlaySceneInput, SummonCutInCrossesWithoutInputThenTheTimersStart)
     while (!scene->touchListener->isEnabled() && crossing++ < 120)
         frames(1);
     EXPECT_EQ(inputSwitches(scene), std::vector<bool>(9, true));
-    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::CompanionRush], 600 * (1.0f / 1.5f)) << "a running summon's cooldown waits";
+    EXPECT_FLOAT_EQ(data().summonCooldown[Summon::CompanionRush], 600 * (1.0f / 1.5f))
+        << "a running summon's cooldown waits";
     EXPECT_NEAR(data().summonActive[Summon::CompanionRush], 34, 2.0 / 60) << "one frame of the active time has run";
     EXPECT_GT(scene->summonCutIns[0]->getPositionX(), screenTopRight.x) << "parked off the right edge again";
 
@@ -257,4 +259,4 @@ TEST_F(PlaySceneInput, LockedSummonButtonDoesNothing)
     EXPECT_FLOAT_EQ(data().summonActive[Summon::HeroSwarm], 0);
 }
 
-} // namespace
+}  // namespace

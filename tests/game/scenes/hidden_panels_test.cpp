@@ -243,4 +243,4 @@ TEST_F(HiddenPanels, TutorialBuysTheHeroLevelInTheListItHasJustBuilt)
     EXPECT_TRUE(hero.menu->isEnabled()) << "and take taps once the tutorial is over";
 }
 
-} // namespace
+}  // namespace

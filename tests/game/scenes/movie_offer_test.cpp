@@ -255,4 +255,4 @@ TEST_P(FailedVideo, WithTheOfferClosedByATowerClearStillGivesTheSoundBack)
 INSTANTIATE_TEST_SUITE_P(Networks, FailedVideo, ::testing::Values("6000", "6001", "6002", "6004"),
                          [](const auto& info) { return std::string("network") + info.param; });
 
-} // namespace
+}  // namespace

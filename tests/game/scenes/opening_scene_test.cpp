@@ -138,8 +138,7 @@ struct TapCase {
 };
 
 class OpeningTap : public OpeningTest, public ::testing::WithParamInterface<TapCase>
-{
-};
+{};
 
 TEST_P(OpeningTap, SkipsOnlyWhileALineIsShown)
 {
@@ -173,8 +172,7 @@ const TapCase tapCases[] = {
      [](OpeningTest& t) {
          EXPECT_EQ(t.opening->narrationIndex, 0);
          // The flight goes on and lands 4.3 s after the jump began.
-         EXPECT_NEAR(t.runUntil([&] { return t.heroShows("Game/char/00_front_00.png"); }), 4.3 - 1.0 / 60,
-                     frameSlack);
+         EXPECT_NEAR(t.runUntil([&] { return t.heroShows("Game/char/00_front_00.png"); }), 4.3 - 1.0 / 60, frameSlack);
      }},
     {"while_the_window_rises",
      [](OpeningTest& t) { return t.windowY() > t.windowHidden() && t.windowY() < t.windowHidden() / 2; },
@@ -246,11 +244,12 @@ TEST_F(OpeningTest, ExitEffectIsHeardAfterTheSoundsStopAndTheFadeStarts)
     runUntil([&] { return data().opFinished; });
     ASSERT_GE(sounds.size(), 3u);
     const std::vector<std::string> last(sounds.end() - 3, sounds.end());
-    EXPECT_EQ(last, (std::vector<std::string>{"stopAllEffects", "stopBackgroundMusic", "playEffect sounds/S282-18.mp3"}));
+    EXPECT_EQ(last,
+              (std::vector<std::string>{"stopAllEffects", "stopBackgroundMusic", "playEffect sounds/S282-18.mp3"}));
     EXPECT_NE(Director::getInstance()->getRunningScene()->getName(), "OpeningScene") << "the fade has begun";
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -341,4 +340,4 @@ TEST_P(OpeningLayout, TextStaysInsideItsBubbleAndWindow)
 INSTANTIATE_TEST_SUITE_P(Profiles, OpeningLayout, ::testing::Values("phone", "tall", "tablet"),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
+}  // namespace

@@ -125,8 +125,8 @@ TEST_P(PlayScreenLooks, OpenPanelsCloseTheirFrameAboveTheBand)
             gold += (p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80) ? 1 : 0;
         }
         // Where a side border shows (the tablet), its corner leaves a few points at each end.
-        EXPECT_GT(gold, width * 9 / 10) << panel.name << ": the frame's bottom edge above the band, " << gold
-                                        << " of " << width << " pixels gold";
+        EXPECT_GT(gold, width * 9 / 10) << panel.name << ": the frame's bottom edge above the band, " << gold << " of "
+                                        << width << " pixels gold";
         scene->onCloseButton(nullptr);
         seconds(0.5);
     }
@@ -173,7 +173,8 @@ TEST_P(PlayScreenLooks, SummonTimersStandApartInsideTheScreen)
     }
     // Each summon's picture, the one nearest the right edge included, shows whole inside the screen.
     for (int i = 0; i < GameScene::summonCount; ++i) {
-        Sprite* icon = scene->summonLockSprites[i]->isVisible() ? scene->summonLockSprites[i] : scene->summonActiveSprites[i];
+        Sprite* icon =
+            scene->summonLockSprites[i]->isVisible() ? scene->summonLockSprites[i] : scene->summonActiveSprites[i];
         const PixelMask pixels = zgtest::paintedPixelsOf(icon);
         const PixelMask::Box box = pixels.box();
         ASSERT_FALSE(box.empty()) << "summon " << i;
@@ -327,7 +328,7 @@ TEST_P(PlayScreenLooks, PartyRowTextsStayInTheirFrames)
 TEST_P(PlayScreenLooks, OfferTextSitsInsideItsCard)
 {
     skipTutorial();
-    data().topTower = heroNameCount - 1; // the longest name
+    data().topTower = heroNameCount - 1;  // the longest name
     enter();
     scene->movieAdsDialog->open();
     frames(1);
@@ -344,4 +345,4 @@ TEST_P(PlayScreenLooks, OfferTextSitsInsideItsCard)
 INSTANTIATE_TEST_SUITE_P(Profiles, PlayScreenLooks, ::testing::Values("phone", "tall", "tablet"),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
+}  // namespace

@@ -101,15 +101,16 @@ TEST_P(QuickClickOnHoldButton, ACancelledTouchBuysNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, QuickClickOnHoldButton,
-    ::testing::Values(
-        HoldButtonCase{"hero", false, [](GameScene& s) { return s.partyList()->heroRow().levelUpSprite; },
-                       [](GameData& d) { return d.heroLv; }},
-        HoldButtonCase{"job", false, [](GameScene& s) { return s.partyList()->jobRow(0).levelUpSprite; },
-                       [](GameData& d) { return d.soldierLv[0]; }},
-        HoldButtonCase{"magic", true, [](GameScene& s) { return s.magicList()->magicRow(0).levelUpSprite; },
-                       [](GameData& d) { return d.magicLv[0]; }},
-        HoldButtonCase{"summon", true, [](GameScene& s) { return s.magicList()->summonRow(0).levelUpSprite; },
-                       [](GameData& d) { return d.summonLv[0]; }}),
+    ::testing::Values(HoldButtonCase{"hero", false, [](GameScene& s) { return s.partyList()->heroRow().levelUpSprite; },
+                                     [](GameData& d) { return d.heroLv; }},
+                      HoldButtonCase{"job", false, [](GameScene& s) { return s.partyList()->jobRow(0).levelUpSprite; },
+                                     [](GameData& d) { return d.soldierLv[0]; }},
+                      HoldButtonCase{"magic", true,
+                                     [](GameScene& s) { return s.magicList()->magicRow(0).levelUpSprite; },
+                                     [](GameData& d) { return d.magicLv[0]; }},
+                      HoldButtonCase{"summon", true,
+                                     [](GameScene& s) { return s.magicList()->summonRow(0).levelUpSprite; },
+                                     [](GameData& d) { return d.summonLv[0]; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickClick, MenuButtonsTakeIt)
@@ -130,4 +131,4 @@ TEST_F(QuickClick, AFloorTakesIt)
     EXPECT_FALSE(scene->tower->heroes.empty());
 }
 
-} // namespace
+}  // namespace

@@ -86,8 +86,7 @@ struct MapStateCase {
 };
 
 class MapState : public SelectTest, public ::testing::WithParamInterface<MapStateCase>
-{
-};
+{};
 
 TEST_P(MapState, ClearedTowersLookClearedTheNextIsOpenLaterOnesAreNameless)
 {
@@ -102,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
     TowersCleared, MapState,
     ::testing::Values(MapStateCase{"none", 0, {towerNames[0], "?????", "?????", "?????", "?????"}, {}},
                       MapStateCase{"two", 2, {towerNames[0], towerNames[1], towerNames[2], "?????", "?????"}, {0, 1}},
-                      MapStateCase{"all", 5, {towerNames[0], towerNames[1], towerNames[2], towerNames[3], towerNames[4]},
+                      MapStateCase{"all",
+                                   5,
+                                   {towerNames[0], towerNames[1], towerNames[2], towerNames[3], towerNames[4]},
                                    {0, 1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -137,7 +138,7 @@ TEST_F(SelectTest, DamagedLastTowerIsReadAsTheFirst)
 TEST_F(SelectTest, WalksTheStreetsFromTheLastDoorToTheChosenOneThenPlays)
 {
     enterMap(2, 1);
-    const std::vector<Vec2> expected = {atMiddle(150, 620), atMiddle(150, 530), atMiddle(-20, 530),
+    const std::vector<Vec2> expected = {atMiddle(150, 620), atMiddle(150, 530),  atMiddle(-20, 530),
                                         atMiddle(-20, 675), atMiddle(-235, 675), atMiddle(-235, 765)};
     EXPECT_EQ(walkTrace(2), expected);
     EXPECT_EQ(runningSceneName(), "GameScene");
@@ -162,8 +163,7 @@ struct SameTowerCase {
 };
 
 class SameTower : public SelectTest, public ::testing::WithParamInterface<SameTowerCase>
-{
-};
+{};
 
 // Choosing the tower he stands at, the hero turns to its door once per queued
 // waypoint (0.4 s each) without moving, then the play scene follows.
@@ -219,8 +219,7 @@ struct RecordCase {
 };
 
 class BestRecord : public SelectTest, public ::testing::WithParamInterface<RecordCase>
-{
-};
+{};
 
 TEST_P(BestRecord, MovesOnlyForAHigherTower)
 {
@@ -277,7 +276,7 @@ TEST_F(SelectTest, EntryHidesTheIconStripAfterTheTransition)
     EXPECT_EQ(recording.bridge.calls, std::vector<std::string>{"hideWebViewIcon()"});
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -322,7 +321,8 @@ TEST_P(MapLayout, MapCoversTheScreenAndPlatesStayOnIt)
     EXPECT_GE(mapBox.size.height, screenTopRight.y);
     for (Node* child : container->getChildren()) {
         auto* sprite = dynamic_cast<Sprite*>(child);
-        if (sprite == nullptr || !(shows(sprite, "Select/frame_tower_name.png") || shows(sprite, "Select/txt_clear.png")))
+        if (sprite == nullptr ||
+            !(shows(sprite, "Select/frame_tower_name.png") || shows(sprite, "Select/txt_clear.png")))
             continue;
         const Rect box = sprite->getBoundingBox();
         EXPECT_GE(box.getMinX(), 0) << box.getMinX();
@@ -378,4 +378,4 @@ TEST_P(MapLayout, OpensAtTheBottomForTheFirstTower)
 INSTANTIATE_TEST_SUITE_P(Profiles, MapLayout, ::testing::Values("phone", "tall", "tablet"),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
+}  // namespace

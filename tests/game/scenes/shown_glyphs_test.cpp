@@ -21,8 +21,8 @@
 #include "game/support/LocalizedString.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/world/Floor.h"
-#include "game/world/Treasure.h"
 #include "game/world/Tower.h"
+#include "game/world/Treasure.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/PlatformConfig.h"
@@ -102,7 +102,7 @@ TEST_F(ShownGlyphs, OpeningStoryToItsEnd)
 
 struct TutorialCase {
     const char* name;
-    int savedStep; // the step the play scene starts after
+    int savedStep;  // the step the play scene starts after
 };
 
 void PrintTo(const TutorialCase& row, std::ostream* out)
@@ -111,8 +111,7 @@ void PrintTo(const TutorialCase& row, std::ostream* out)
 }
 
 class TutorialGlyphs : public ShownGlyphs, public ::testing::WithParamInterface<TutorialCase>
-{
-};
+{};
 
 TEST_P(TutorialGlyphs, LineOfTheStep)
 {
@@ -190,8 +189,7 @@ TEST_F(ShownGlyphs, MapOfTheTowers)
 }
 
 class ClearGlyphs : public ShownGlyphs, public ::testing::WithParamInterface<int>
-{
-};
+{};
 
 TEST_P(ClearGlyphs, StoryResultAndPost)
 {
@@ -219,7 +217,7 @@ TEST_P(ClearGlyphs, StoryResultAndPost)
     EXPECT_EQ(drawnInTheFrame(), 0) << "story and result";
 
     clear->onScreenshotButton(nullptr);
-    engine->step(); // the picture is saved in the frame's drawing
+    engine->step();  // the picture is saved in the frame's drawing
     frames(2);
     ASSERT_NE(ComposeSheet::current(), nullptr) << "the post is up for the player to send";
     EXPECT_EQ(drawnInTheFrame(), 0) << ComposeSheet::current()->content().text;
@@ -272,4 +270,4 @@ TEST_P(DialogGlyphs, RatingQuestionAndDialogAd)
 INSTANTIATE_TEST_SUITE_P(Languages, DialogGlyphs, ::testing::Values("en", "ja"),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
+}  // namespace

@@ -95,4 +95,4 @@ TEST_F(Tutorial, RestartAfterTheSavedStepResumesAtTheLevelUpLesson)
     EXPECT_EQ(scene->tutorialCaption->getString(), "提升勇者的等级吧。");
 }
 
-} // namespace
+}  // namespace

@@ -11,14 +11,16 @@ USING_NS_CC;
 
 namespace {
 
-struct WindowCase
-{
+struct WindowCase {
     const char* name;
     const char* profile;
     Size window;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WindowSizeLooks : public SceneTest, public ::testing::WithParamInterface<WindowCase>
 {
@@ -38,11 +40,14 @@ protected:
             for (int x = 0; x < width; ++x) {
                 const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
                 const bool lit = p[0] + p[1] + p[2] > 0;
-                const bool inside = x >= screen.x && x < screen.x + screen.w && y >= screen.y && y < screen.y + screen.h;
-                if (lit && !inside) ++litOutside;
+                const bool inside =
+                    x >= screen.x && x < screen.x + screen.w && y >= screen.y && y < screen.y + screen.h;
+                if (lit && !inside)
+                    ++litOutside;
                 rowLit = rowLit || (lit && inside);
             }
-            if (!rowLit && y >= screen.y && y < screen.y + screen.h) ++darkRowsInside;
+            if (!rowLit && y >= screen.y && y < screen.y + screen.h)
+                ++darkRowsInside;
         }
     }
 };
@@ -63,9 +68,9 @@ TEST_P(WindowSizeLooks, NothingShowsOutsideTheDevicesScreen)
 }
 
 const WindowCase kWindows[] = {
-    {"PhoneWide", "phone", Size(900, 600)},     {"PhoneNarrow", "phone", Size(400, 1000)},
-    {"TallWide", "tall", Size(900, 600)},       {"TallNarrow", "tall", Size(400, 1000)},
-    {"TabletWide", "tablet", Size(900, 600)},   {"TabletNarrow", "tablet", Size(400, 1000)},
+    {"PhoneWide", "phone", Size(900, 600)},   {"PhoneNarrow", "phone", Size(400, 1000)},
+    {"TallWide", "tall", Size(900, 600)},     {"TallNarrow", "tall", Size(400, 1000)},
+    {"TabletWide", "tablet", Size(900, 600)}, {"TabletNarrow", "tablet", Size(400, 1000)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizeLooks, ::testing::ValuesIn(kWindows),

@@ -26,12 +26,12 @@ constexpr std::time_t latestTime = std::numeric_limits<std::time_t>::max();
 constexpr std::time_t earliestTime = std::numeric_limits<std::time_t>::min();
 
 enum class Step {
-    SetClock,   // the wall clock reads left + value
-    SetClockTo, // the wall clock reads value
-    Jump,       // the clock jumps by value, as a script's "clock" does
-    Return,     // back to the foreground: load, recalculate, earnings, and the player takes them
-    EarnAgain,  // the earnings asked for again without a load in between
-    Save,       // the periodic save
+    SetClock,    // the wall clock reads left + value
+    SetClockTo,  // the wall clock reads value
+    Jump,        // the clock jumps by value, as a script's "clock" does
+    Return,      // back to the foreground: load, recalculate, earnings, and the player takes them
+    EarnAgain,   // the earnings asked for again without a load in between
+    Save,        // the periodic save
 };
 
 struct ClockStep {
@@ -46,9 +46,11 @@ struct ClockCase {
     const char* paid;
 };
 
-class ClockRule : public testing::TestWithParam<ClockCase> {};
+class ClockRule : public testing::TestWithParam<ClockCase>
+{};
 
-TEST_P(ClockRule, PaysEachStretchOfTimeAtMostOnce) {
+TEST_P(ClockRule, PaysEachStretchOfTimeAtMostOnce)
+{
     const ClockCase& c = GetParam();
     TempStore store;
     FixedWallClock clock(left);
@@ -60,22 +62,22 @@ TEST_P(ClockRule, PaysEachStretchOfTimeAtMostOnce) {
     HugeNumber paid;
     for (const ClockStep& s : c.steps) {
         switch (s.step) {
-            case Step::SetClock: clock.set(left + s.value); break;
-            case Step::SetClockTo: clock.set(s.value); break;
-            case Step::Jump: WallClock::advance(s.value); break;
-            case Step::Save: data.save(); break;
-            case Step::Return:
-                data.load();
-                data.recalculate();
-                data.calcOfflineCoins();
-                paid += data.offlineCoin;
-                data.payOfflineCoin();
-                break;
-            case Step::EarnAgain:
-                data.calcOfflineCoins();
-                paid += data.offlineCoin;
-                data.payOfflineCoin();
-                break;
+        case Step::SetClock: clock.set(left + s.value); break;
+        case Step::SetClockTo: clock.set(s.value); break;
+        case Step::Jump: WallClock::advance(s.value); break;
+        case Step::Save: data.save(); break;
+        case Step::Return:
+            data.load();
+            data.recalculate();
+            data.calcOfflineCoins();
+            paid += data.offlineCoin;
+            data.payOfflineCoin();
+            break;
+        case Step::EarnAgain:
+            data.calcOfflineCoins();
+            paid += data.offlineCoin;
+            data.payOfflineCoin();
+            break;
         }
     }
     EXPECT_EQ(paid.toString(), c.paid);
@@ -86,18 +88,28 @@ TEST_P(ClockRule, PaysEachStretchOfTimeAtMostOnce) {
 const std::string leftText = std::to_string(left);
 
 const ClockCase clockCases[] = {
-    {"ForwardCollectBackThreeTimes", leftText.c_str(),
-     {{Step::SetClock, sixHours}, {Step::Return}, {Step::SetClock, 60}, {Step::Save},
-      {Step::SetClock, sixHours}, {Step::Return}, {Step::SetClock, 60}, {Step::Save},
-      {Step::SetClock, sixHours}, {Step::Return}},
+    {"ForwardCollectBackThreeTimes",
+     leftText.c_str(),
+     {{Step::SetClock, sixHours},
+      {Step::Return},
+      {Step::SetClock, 60},
+      {Step::Save},
+      {Step::SetClock, sixHours},
+      {Step::Return},
+      {Step::SetClock, 60},
+      {Step::Save},
+      {Step::SetClock, sixHours},
+      {Step::Return}},
      "1080"},
     // Time before the latest seen never pays; time after it does, once.
-    {"BackThenForwardPaysOnlyTheNewTime", leftText.c_str(),
-     {{Step::SetClock, -50000}, {Step::Return}, {Step::Save}, {Step::SetClock, 1800}, {Step::Return},
-      {Step::Return}},
+    {"BackThenForwardPaysOnlyTheNewTime",
+     leftText.c_str(),
+     {{Step::SetClock, -50000}, {Step::Return}, {Step::Save}, {Step::SetClock, 1800}, {Step::Return}, {Step::Return}},
      "90"},
-    {"AskingTwiceWithoutALoadPaysOnce", leftText.c_str(),
-     {{Step::SetClock, 3600}, {Step::Return}, {Step::EarnAgain}, {Step::EarnAgain}}, "180"},
+    {"AskingTwiceWithoutALoadPaysOnce",
+     leftText.c_str(),
+     {{Step::SetClock, 3600}, {Step::Return}, {Step::EarnAgain}, {Step::EarnAgain}},
+     "180"},
     {"GarbageSavedTime", "garbage", {{Step::SetClock, 36000}, {Step::Return}}, "0"},
     {"ZeroSavedTime", "0", {{Step::SetClock, 36000}, {Step::Return}}, "0"},
     {"EmptySavedTime", "", {{Step::SetClock, 36000}, {Step::Return}}, "0"},
@@ -105,17 +117,26 @@ const ClockCase clockCases[] = {
     {"SavedTimeWithTrailingText", "1700000000x", {{Step::SetClock, 36000}, {Step::Return}}, "0"},
     {"SavedTimeTooLongToRead", "99999999999999999999", {{Step::SetClock, 36000}, {Step::Return}}, "0"},
     // A readable time after every clock: nothing pays until the clock passes it.
-    {"LatestPossibleSavedTime", "9223372036854775807",
-     {{Step::SetClock, 36000}, {Step::Return}, {Step::Save}, {Step::SetClockTo, latestTime}, {Step::Return}}, "0"},
+    {"LatestPossibleSavedTime",
+     "9223372036854775807",
+     {{Step::SetClock, 36000}, {Step::Return}, {Step::Save}, {Step::SetClockTo, latestTime}, {Step::Return}},
+     "0"},
     // After "unreadable means now", only time from the load on pays.
     {"GarbageThenAnHourAway", "x", {{Step::Save}, {Step::SetClock, 3600}, {Step::Return}}, "180"},
     {"ClockAtItsLatest", leftText.c_str(), {{Step::SetClockTo, latestTime}, {Step::Return}, {Step::Return}}, "1080"},
     {"ClockAtItsEarliest", leftText.c_str(), {{Step::SetClockTo, earliestTime}, {Step::Return}}, "0"},
     // Jumps of 2^63 - 1 seconds each way stop at the ends of the clock.
-    {"JumpsOfTwoToTheSixtyThree", leftText.c_str(),
-     {{Step::Jump, std::numeric_limits<long>::max()}, {Step::Return}, {Step::Jump, std::numeric_limits<long>::max()},
-      {Step::Return}, {Step::Jump, std::numeric_limits<long>::min()}, {Step::Return},
-      {Step::Jump, std::numeric_limits<long>::min()}, {Step::Save}, {Step::Return}},
+    {"JumpsOfTwoToTheSixtyThree",
+     leftText.c_str(),
+     {{Step::Jump, std::numeric_limits<long>::max()},
+      {Step::Return},
+      {Step::Jump, std::numeric_limits<long>::max()},
+      {Step::Return},
+      {Step::Jump, std::numeric_limits<long>::min()},
+      {Step::Return},
+      {Step::Jump, std::numeric_limits<long>::min()},
+      {Step::Save},
+      {Step::Return}},
      "1080"},
 };
 

@@ -21,17 +21,20 @@ namespace {
 
 constexpr int64_t launchTime = 1700000000;
 
-class GameDataStoreTest : public ::testing::Test {
+class GameDataStoreTest : public ::testing::Test
+{
 protected:
     // Keys in the order of their last write: a replaced entry takes a new row id.
-    std::vector<std::string> keysInWriteOrder() const {
+    std::vector<std::string> keysInWriteOrder() const
+    {
         store.reopen();
         std::vector<std::string> keys;
         sqlite3* db = nullptr;
         sqlite3_open_v2(store.file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* query = nullptr;
         sqlite3_prepare_v2(db, "SELECT key FROM data ORDER BY rowid", -1, &query, nullptr);
-        while (sqlite3_step(query) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
+        while (sqlite3_step(query) == SQLITE_ROW)
+            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)));
         sqlite3_finalize(query);
         sqlite3_close(db);
         return keys;
@@ -41,7 +44,8 @@ protected:
     FixedWallClock clock{launchTime};
 };
 
-TEST_F(GameDataStoreTest, FirstLaunchGivesTheDefaultsAndWritesTheOfferTime) {
+TEST_F(GameDataStoreTest, FirstLaunchGivesTheDefaultsAndWritesTheOfferTime)
+{
     GameData data;
     data.load();
     EXPECT_FALSE(data.opFinished);
@@ -67,7 +71,8 @@ TEST_F(GameDataStoreTest, FirstLaunchGivesTheDefaultsAndWritesTheOfferTime) {
     EXPECT_EQ(data.savePointFloor, 1);
 }
 
-TEST_F(GameDataStoreTest, SaveWritesNineteenKeysInOrder) {
+TEST_F(GameDataStoreTest, SaveWritesNineteenKeysInOrder)
+{
     GameData data;
     data.currCoin = HugeNumber(std::string("123456789012345678901234567890"));
     data.allRdTotalPlayTime = 9000000000LL;
@@ -75,12 +80,16 @@ TEST_F(GameDataStoreTest, SaveWritesNineteenKeysInOrder) {
     data.summonActive[Summon::AttackShield] = 1234567.0f;
     data.save();
     const std::vector<std::string> expected = {
-        "LAST_SAVE_TIME_KEY", "CURR_COIN_KEY", "ALL_RD_TOTAL_COIN_KEY", "CURR_RD_TOTAL_COIN_KEY",
-        "TOWER_TOTAL_COIN_KEY", "ALL_RD_TOTAL_PLAY_TIME_KEY", "CURR_RD_TOTAL_PLAY_TIME_KEY",
-        "TOWER_TOTAL_PLAY_TIME_KEY", "TOTAL_SUMMON_HERO_KEY",
-        "SUMMON_COOLDOWN_KEY_[0]", "SUMMON_ACTIVE_KEY_[0]", "SUMMON_COOLDOWN_KEY_[1]", "SUMMON_ACTIVE_KEY_[1]",
-        "SUMMON_COOLDOWN_KEY_[2]", "SUMMON_ACTIVE_KEY_[2]", "SUMMON_COOLDOWN_KEY_[3]", "SUMMON_ACTIVE_KEY_[3]",
-        "SUMMON_COOLDOWN_KEY_[4]", "SUMMON_ACTIVE_KEY_[4]",
+        "LAST_SAVE_TIME_KEY",          "CURR_COIN_KEY",
+        "ALL_RD_TOTAL_COIN_KEY",       "CURR_RD_TOTAL_COIN_KEY",
+        "TOWER_TOTAL_COIN_KEY",        "ALL_RD_TOTAL_PLAY_TIME_KEY",
+        "CURR_RD_TOTAL_PLAY_TIME_KEY", "TOWER_TOTAL_PLAY_TIME_KEY",
+        "TOTAL_SUMMON_HERO_KEY",       "SUMMON_COOLDOWN_KEY_[0]",
+        "SUMMON_ACTIVE_KEY_[0]",       "SUMMON_COOLDOWN_KEY_[1]",
+        "SUMMON_ACTIVE_KEY_[1]",       "SUMMON_COOLDOWN_KEY_[2]",
+        "SUMMON_ACTIVE_KEY_[2]",       "SUMMON_COOLDOWN_KEY_[3]",
+        "SUMMON_ACTIVE_KEY_[3]",       "SUMMON_COOLDOWN_KEY_[4]",
+        "SUMMON_ACTIVE_KEY_[4]",
     };
     EXPECT_EQ(keysInWriteOrder(), expected);
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), "1700000000");
@@ -94,7 +103,8 @@ TEST_F(GameDataStoreTest, SaveWritesNineteenKeysInOrder) {
     EXPECT_FLOAT_EQ(reloaded.summonActive[Summon::AttackShield], 1.0f);  // 1.23457e+06 read whole
 }
 
-TEST_F(GameDataStoreTest, SavedFieldsReadBack) {
+TEST_F(GameDataStoreTest, SavedFieldsReadBack)
+{
     DataManager::saveData(OP_FINISHED_KEY, true);
     DataManager::saveData(TU_INDEX_KEY, 3);
     DataManager::saveData(CURR_TOWER_KEY, 2);
@@ -128,9 +138,11 @@ struct WriterCase {
     std::function<bool(const GameData&)> readBack;
 };
 
-class OneWriterPerValue : public GameDataStoreTest, public ::testing::WithParamInterface<WriterCase> {};
+class OneWriterPerValue : public GameDataStoreTest, public ::testing::WithParamInterface<WriterCase>
+{};
 
-TEST_P(OneWriterPerValue, StoresWhatTheNextLaunchReads) {
+TEST_P(OneWriterPerValue, StoresWhatTheNextLaunchReads)
+{
     {
         GameData data;
         data.load();
@@ -145,45 +157,90 @@ const HugeNumber writtenCoins(std::string("123456789012345678"));
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, OneWriterPerValue,
-    ::testing::Values(
-        WriterCase{"currTower", [](GameData& d) { d.currTower = 3; d.saveCurrTower(); },
-                   [](const GameData& d) { return d.currTower == 3; }},
-        WriterCase{"topTower", [](GameData& d) { d.topTower = 4; d.saveTopTower(); },
-                   [](const GameData& d) { return d.topTower == 4; }},
-        WriterCase{"currTopFloor", [](GameData& d) { d.currTopFloor = 42; d.saveCurrTopFloor(); },
-                   [](const GameData& d) { return d.currTopFloor == 42; }},
-        WriterCase{"allRdTopTowerFloor", [](GameData& d) { d.allRdTopTowerFloor = 43; d.saveAllRdTopTowerFloor(); },
-                   [](const GameData& d) { return d.allRdTopTowerFloor == 43; }},
-        WriterCase{"treasureFloor", [](GameData& d) { d.treasureFloor = 25; d.saveTreasureFloor(); },
-                   [](const GameData& d) { return d.treasureFloor == 25; }},
-        WriterCase{"heroLv", [](GameData& d) { d.heroLv = 371; d.saveHeroLv(); },
-                   [](const GameData& d) { return d.heroLv == 371; }},
-        WriterCase{"soldierLv", [](GameData& d) { d.soldierLv[8] = 250; d.saveSoldierLv(8); },
-                   [](const GameData& d) { return d.soldierLv[8] == 250; }},
-        WriterCase{"magicLv", [](GameData& d) { d.magicLv[Magic::TowerReset] = 4; d.saveMagicLv(Magic::TowerReset); },
-                   [](const GameData& d) { return d.magicLv[Magic::TowerReset] == 4; }},
-        WriterCase{"summonLv", [](GameData& d) { d.summonLv[Summon::HeroSwarm] = 6; d.saveSummonLv(Summon::HeroSwarm); },
-                   [](const GameData& d) { return d.summonLv[Summon::HeroSwarm] == 6; }},
-        WriterCase{"coinTotals",
-                   [](GameData& d) {
-                       d.currCoin = writtenCoins;
-                       d.allRdTotalCoin = writtenCoins * 4.0f;
-                       d.currRdTotalCoin = writtenCoins * 3.0f;
-                       d.towerTotalCoin = writtenCoins * 2.0f;
-                       d.saveCoinTotals();
-                   },
-                   [](const GameData& d) {
-                       return d.currCoin == writtenCoins && d.allRdTotalCoin == writtenCoins * 4.0f &&
-                              d.currRdTotalCoin == writtenCoins * 3.0f && d.towerTotalCoin == writtenCoins * 2.0f;
-                   }},
-        WriterCase{"towerTotalPlayTime", [](GameData& d) { d.towerTotalPlayTime = 9876543210LL; d.saveTowerTotalPlayTime(); },
-                   [](const GameData& d) { return d.towerTotalPlayTime == 9876543210LL; }},
-        WriterCase{"offlineCoin", [](GameData& d) { d.offlineCoin = writtenCoins; d.saveOfflineCoin(); },
-                   [](const GameData& d) { return d.offlineCoin == writtenCoins; }},
-        WriterCase{"lastSaveTime", [](GameData& d) { d.saveLastSaveTime(); },
-                   [](const GameData&) {
-                       return DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY) == std::to_string(launchTime);
-                   }}),
+    ::testing::Values(WriterCase{"currTower",
+                                 [](GameData& d) {
+                                     d.currTower = 3;
+                                     d.saveCurrTower();
+                                 },
+                                 [](const GameData& d) { return d.currTower == 3; }},
+                      WriterCase{"topTower",
+                                 [](GameData& d) {
+                                     d.topTower = 4;
+                                     d.saveTopTower();
+                                 },
+                                 [](const GameData& d) { return d.topTower == 4; }},
+                      WriterCase{"currTopFloor",
+                                 [](GameData& d) {
+                                     d.currTopFloor = 42;
+                                     d.saveCurrTopFloor();
+                                 },
+                                 [](const GameData& d) { return d.currTopFloor == 42; }},
+                      WriterCase{"allRdTopTowerFloor",
+                                 [](GameData& d) {
+                                     d.allRdTopTowerFloor = 43;
+                                     d.saveAllRdTopTowerFloor();
+                                 },
+                                 [](const GameData& d) { return d.allRdTopTowerFloor == 43; }},
+                      WriterCase{"treasureFloor",
+                                 [](GameData& d) {
+                                     d.treasureFloor = 25;
+                                     d.saveTreasureFloor();
+                                 },
+                                 [](const GameData& d) { return d.treasureFloor == 25; }},
+                      WriterCase{"heroLv",
+                                 [](GameData& d) {
+                                     d.heroLv = 371;
+                                     d.saveHeroLv();
+                                 },
+                                 [](const GameData& d) { return d.heroLv == 371; }},
+                      WriterCase{"soldierLv",
+                                 [](GameData& d) {
+                                     d.soldierLv[8] = 250;
+                                     d.saveSoldierLv(8);
+                                 },
+                                 [](const GameData& d) { return d.soldierLv[8] == 250; }},
+                      WriterCase{"magicLv",
+                                 [](GameData& d) {
+                                     d.magicLv[Magic::TowerReset] = 4;
+                                     d.saveMagicLv(Magic::TowerReset);
+                                 },
+                                 [](const GameData& d) { return d.magicLv[Magic::TowerReset] == 4; }},
+                      WriterCase{"summonLv",
+                                 [](GameData& d) {
+                                     d.summonLv[Summon::HeroSwarm] = 6;
+                                     d.saveSummonLv(Summon::HeroSwarm);
+                                 },
+                                 [](const GameData& d) { return d.summonLv[Summon::HeroSwarm] == 6; }},
+                      WriterCase{"coinTotals",
+                                 [](GameData& d) {
+                                     d.currCoin = writtenCoins;
+                                     d.allRdTotalCoin = writtenCoins * 4.0f;
+                                     d.currRdTotalCoin = writtenCoins * 3.0f;
+                                     d.towerTotalCoin = writtenCoins * 2.0f;
+                                     d.saveCoinTotals();
+                                 },
+                                 [](const GameData& d) {
+                                     return d.currCoin == writtenCoins && d.allRdTotalCoin == writtenCoins * 4.0f &&
+                                            d.currRdTotalCoin == writtenCoins * 3.0f &&
+                                            d.towerTotalCoin == writtenCoins * 2.0f;
+                                 }},
+                      WriterCase{"towerTotalPlayTime",
+                                 [](GameData& d) {
+                                     d.towerTotalPlayTime = 9876543210LL;
+                                     d.saveTowerTotalPlayTime();
+                                 },
+                                 [](const GameData& d) { return d.towerTotalPlayTime == 9876543210LL; }},
+                      WriterCase{"offlineCoin",
+                                 [](GameData& d) {
+                                     d.offlineCoin = writtenCoins;
+                                     d.saveOfflineCoin();
+                                 },
+                                 [](const GameData& d) { return d.offlineCoin == writtenCoins; }},
+                      WriterCase{"lastSaveTime", [](GameData& d) { d.saveLastSaveTime(); },
+                                 [](const GameData&) {
+                                     return DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY) ==
+                                            std::to_string(launchTime);
+                                 }}),
     zgtest::RowName());
 
 struct ClampCase {
@@ -193,10 +250,11 @@ struct ClampCase {
     int expected;
 };
 
-TEST_F(GameDataStoreTest, OutOfRangeValuesAreBroughtIntoRange) {
+TEST_F(GameDataStoreTest, OutOfRangeValuesAreBroughtIntoRange)
+{
     const std::vector<ClampCase> cases = {
         {CURR_TOWER_KEY, 9, &GameData::currTower, 4},
-        {CURR_TOWER_KEY, 0, &GameData::currTower, 0},  // the floor cases below are in tower 0
+        {CURR_TOWER_KEY, 0, &GameData::currTower, 0},   // the floor cases below are in tower 0
         {LAST_TOWER_KEY, 12, &GameData::lastTower, 0},  // a damaged door record is the first tower's
         {LAST_TOWER_KEY, -1, &GameData::lastTower, 0},
         {TOP_TOWER_KEY, 99, &GameData::topTower, 5},
@@ -225,7 +283,8 @@ TEST_F(GameDataStoreTest, OutOfRangeValuesAreBroughtIntoRange) {
     }
 }
 
-TEST_F(GameDataStoreTest, OutOfRangeLevelsAreBroughtIntoRange) {
+TEST_F(GameDataStoreTest, OutOfRangeLevelsAreBroughtIntoRange)
+{
     DataManager::saveData(CURR_TOWER_KEY, 1);
     DataManager::saveData(CURR_TOP_FLOOR_KEY, 60);
     DataManager::saveData(indexedSaveKey(SOLDIER_LV_KEY, 0), -5);
@@ -244,7 +303,8 @@ TEST_F(GameDataStoreTest, OutOfRangeLevelsAreBroughtIntoRange) {
     EXPECT_EQ(data.savePointFloor, 71);
 }
 
-TEST_F(GameDataStoreTest, AfterAClearTheTopFloorOfTheClearedTowerStays) {
+TEST_F(GameDataStoreTest, AfterAClearTheTopFloorOfTheClearedTowerStays)
+{
     DataManager::saveData(CURR_TOWER_KEY, -1);
     DataManager::saveData(CURR_TOP_FLOOR_KEY, 140);
     GameData data;
@@ -256,7 +316,8 @@ TEST_F(GameDataStoreTest, AfterAClearTheTopFloorOfTheClearedTowerStays) {
     EXPECT_EQ(data.currTopFloor, 170);
 }
 
-TEST_F(GameDataStoreTest, TamperedCoinTextNeverMakesANegativeLimb) {
+TEST_F(GameDataStoreTest, TamperedCoinTextNeverMakesANegativeLimb)
+{
     DataManager::encryptAndSave(CURR_COIN_KEY, "-5-99999");
     GameData data;
     data.load();
@@ -270,7 +331,8 @@ TEST_F(GameDataStoreTest, TamperedCoinTextNeverMakesANegativeLimb) {
 
 namespace {
 
-TEST(GameDataPlatformObjects, DestructionGivesUpTheGameStatesReferences) {
+TEST(GameDataPlatformObjects, DestructionGivesUpTheGameStatesReferences)
+{
     auto* manager = new AdvertisementManager();
     auto* login = new ApplicationLogin();
     manager->retain();  // held elsewhere too, as a request in flight would

@@ -13,12 +13,14 @@
 namespace {
 
 // Formulas read only fields, but the constructor must not need a store.
-class GameFormulasTest : public ::testing::Test {
+class GameFormulasTest : public ::testing::Test
+{
 protected:
     GameData data;
 };
 
-TEST_F(GameFormulasTest, HeroTableLevelsTakeNoBonus) {
+TEST_F(GameFormulasTest, HeroTableLevelsTakeNoBonus)
+{
     data.magicLv[Magic::HitPoints] = 5;
     data.magicLv[Magic::Attack] = 5;
     data.itemLv[Item::Attack] = 3;
@@ -38,7 +40,8 @@ struct HeroCase {
     const char* cost;
 };
 
-TEST_F(GameFormulasTest, HeroValuesByLevel) {
+TEST_F(GameFormulasTest, HeroValuesByLevel)
+{
     const std::vector<HeroCase> cases = {
         {10, 0, "65", "33", "92"},
         {10, 1, "71", "33", "92"},  // 65 x 1.1
@@ -53,7 +56,8 @@ TEST_F(GameFormulasTest, HeroValuesByLevel) {
     }
 }
 
-TEST_F(GameFormulasTest, LevelUpPriceDoesNotJumpAtAnyLevel) {
+TEST_F(GameFormulasTest, LevelUpPriceDoesNotJumpAtAnyLevel)
+{
     // Below level 1000 a level raises the price by 4 %, 12 % at a 10th level and
     // 28 % at a 100th level; never by more.
     HugeNumber previous = data.calcHeroLvUpCost(10);
@@ -66,7 +70,8 @@ TEST_F(GameFormulasTest, LevelUpPriceDoesNotJumpAtAnyLevel) {
     }
 }
 
-TEST_F(GameFormulasTest, JobValuesAtLevelZeroCarryTheBonuses) {
+TEST_F(GameFormulasTest, JobValuesAtLevelZeroCarryTheBonuses)
+{
     EXPECT_EQ(data.calcSoldierAttack(0, 0).toString(), "25");  // 25 x 1.02
     EXPECT_EQ(data.calcSoldierHP(0, 0).toString(), "39");
     EXPECT_EQ(data.calcSoldierCost(0, 0).toString(), "13");
@@ -84,14 +89,17 @@ struct IntervalCase {
     float seconds;
 };
 
-TEST_F(GameFormulasTest, JobIntervalDropsAtLevel250) {
+TEST_F(GameFormulasTest, JobIntervalDropsAtLevel250)
+{
     const std::vector<IntervalCase> cases = {{249, 3.6f}, {250, 4.7f}, {0, 6.0f}, {10, 5.9f}, {20, 5.8f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(data.calcSoldierInterval(0, c.level), c.seconds) << c.level;
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(data.calcSoldierInterval(0, c.level), c.seconds) << c.level;
     data.magicLv[Magic::CompanionFrequency] = 1;  // 1.03
     EXPECT_FLOAT_EQ(data.calcSoldierInterval(0, 10), (1.0f / 1.03f) * 5.9f);
 }
 
-TEST_F(GameFormulasTest, SpeedsGrowEveryTwelveLevelsUntil250) {
+TEST_F(GameFormulasTest, SpeedsGrowEveryTwelveLevelsUntil250)
+{
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(249), 1.19f);
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(250), 1.2f);
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(1), 1.0f);
@@ -101,7 +109,8 @@ TEST_F(GameFormulasTest, SpeedsGrowEveryTwelveLevelsUntil250) {
     EXPECT_FLOAT_EQ(data.calcHeroSpeed(10), 1.13f);
 }
 
-TEST_F(GameFormulasTest, MagicAndSummonPrices) {
+TEST_F(GameFormulasTest, MagicAndSummonPrices)
+{
     data.magicLv[Magic::HeroCap] = 2;
     data.magicLv[Magic::TowerReset] = 7;
     data.summonLv[Summon::CompanionRush] = 1;
@@ -121,9 +130,13 @@ struct CapCase {
     int cap;
 };
 
-TEST_F(GameFormulasTest, HeroCapAndSavePoint) {
+TEST_F(GameFormulasTest, HeroCapAndSavePoint)
+{
     const std::vector<CapCase> cases = {
-        {0, 0.0f, 0, 0, 5}, {3, 0.0f, 2, 4, 11}, {3, 10.0f, 2, 4, 77}, {0, 1.0f, 0, 0, 50},
+        {0, 0.0f, 0, 0, 5},
+        {3, 0.0f, 2, 4, 11},
+        {3, 10.0f, 2, 4, 77},
+        {0, 1.0f, 0, 0, 50},
     };
     for (const auto& c : cases) {
         data.magicLv[Magic::HeroCap] = c.magic0;
@@ -138,7 +151,8 @@ TEST_F(GameFormulasTest, HeroCapAndSavePoint) {
     EXPECT_EQ(data.savePointFloor, 31);
 }
 
-TEST_F(GameFormulasTest, BondMagicAddsAShareOfTheRecruitedJobsAttack) {
+TEST_F(GameFormulasTest, BondMagicAddsAShareOfTheRecruitedJobsAttack)
+{
     data.heroLv = 20;
     data.recalculate();
     const HugeNumber alone = data.heroAttack;
@@ -151,18 +165,19 @@ TEST_F(GameFormulasTest, BondMagicAddsAShareOfTheRecruitedJobsAttack) {
 
 // Runs the same sequence of purchases and resets through one game state kept
 // alive (incremental) and a fresh one for every check (from scratch).
-TEST(GameFormulasIncremental, MatchesARebuildFromScratch) {
+TEST(GameFormulasIncremental, MatchesARebuildFromScratch)
+{
     GameData kept;
     kept.heroLv = 1;
     std::mt19937 random(5);
     for (int round = 0; round < 60; ++round) {
         switch (random() % 6) {
-            case 0: kept.heroLv = 1 + static_cast<int>(random() % 1500); break;  // a jump, or a reset
-            case 1: kept.soldierLv[random() % jobCount] += static_cast<int>(random() % 40); break;
-            case 2: kept.magicLv[random() % magicCount] += 1; break;
-            case 3: kept.itemLv[random() % itemCount] += 1; break;
-            case 4: kept.summonLv[random() % summonCount] += 1; break;
-            default: kept.heroLv += 1; break;
+        case 0: kept.heroLv = 1 + static_cast<int>(random() % 1500); break;  // a jump, or a reset
+        case 1: kept.soldierLv[random() % jobCount] += static_cast<int>(random() % 40); break;
+        case 2: kept.magicLv[random() % magicCount] += 1; break;
+        case 3: kept.itemLv[random() % itemCount] += 1; break;
+        case 4: kept.summonLv[random() % summonCount] += 1; break;
+        default: kept.heroLv += 1; break;
         }
         kept.recalculate();
         GameData fresh;
@@ -180,8 +195,10 @@ TEST(GameFormulasIncremental, MatchesARebuildFromScratch) {
             ASSERT_EQ(kept.soldierAttack[j].toString(), fresh.soldierAttack[j].toString()) << round;
             ASSERT_EQ(kept.soldierCost[j].toString(), fresh.soldierCost[j].toString()) << round;
         }
-        for (int i = 0; i < magicCount; ++i) ASSERT_EQ(kept.magicPrice[i].toString(), fresh.magicPrice[i].toString());
-        for (int i = 0; i < summonCount; ++i) ASSERT_EQ(kept.summonPrice[i].toString(), fresh.summonPrice[i].toString());
+        for (int i = 0; i < magicCount; ++i)
+            ASSERT_EQ(kept.magicPrice[i].toString(), fresh.magicPrice[i].toString());
+        for (int i = 0; i < summonCount; ++i)
+            ASSERT_EQ(kept.summonPrice[i].toString(), fresh.summonPrice[i].toString());
     }
 }
 
@@ -198,10 +215,12 @@ struct ChainCase {
 
 // The chain keeps its running value its own way; every level must still equal
 // the huge number multiplied level by level.
-TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct) {
+TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct)
+{
     std::mt19937 random(11);
     std::vector<float> randomFactors(400);
-    for (float& factor : randomFactors) factor = std::uniform_real_distribution<float>(0.3f, 3.0f)(random);
+    for (float& factor : randomFactors)
+        factor = std::uniform_real_distribution<float>(0.3f, 3.0f)(random);
     const std::vector<ChainCase> cases = {
         {"hero price growth", "92", 2000, [](int level) { return level % 100 == 0 ? 1.28f : 1.04f; }},
         {"past the top limb", "300", 500, [](int) { return 3.7f; }},
@@ -209,7 +228,9 @@ TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct) {
         {"full, then shrinking", std::string(220, '9'), 60, [](int level) { return level <= 20 ? 7.5f : 0.8f; }},
         {"random factors", "123456789", 400, [&randomFactors](int level) { return randomFactors[level - 1]; }},
         {"large and tiny factors", "987654321987654321", 60,
-         [](int level) { return level % 3 == 0 ? 65536.0f : level % 3 == 1 ? 1e-12f : 20.0f; }},
+         [](int level) { return level % 3 == 0   ? 65536.0f
+                                : level % 3 == 1 ? 1e-12f
+                                                 : 20.0f; }},
         {"zero on the way", "5000", 30, [](int level) { return level == 10 ? 0.0f : 2.5f; }},
     };
     for (const auto& c : cases) {
@@ -221,9 +242,11 @@ TEST(GrowthChainTest, EveryLevelEqualsTheHugeNumberProduct) {
         }
         // Going back starts again from the start value.
         for (const int level : {c.levels / 2, c.levels - 1, 257, 256, 255, 1, 0}) {
-            if (level > c.levels) continue;
+            if (level > c.levels)
+                continue;
             HugeNumber again(c.start);
-            for (int i = 1; i <= level; ++i) again *= c.factorAt(i);
+            for (int i = 1; i <= level; ++i)
+                again *= c.factorAt(i);
             ASSERT_EQ(chain.valueAt(level).toString(), again.toString()) << c.name << " back to " << level;
         }
     }

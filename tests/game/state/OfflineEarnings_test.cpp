@@ -15,22 +15,26 @@ namespace {
 constexpr int64_t lastSave = 1700000000;
 
 // A player who left at lastSave in the given tower and floor, with running summons.
-class OfflineEarningsTest : public ::testing::Test {
+class OfflineEarningsTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         clock.set(lastSave);
         DataManager::saveData(OP_FINISHED_KEY, true);
         DataManager::saveData(TU_FINISHED_KEY, true);
         DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, std::to_string(lastSave));
     }
 
-    void placePlayer(int tower, int floor) {
+    void placePlayer(int tower, int floor)
+    {
         DataManager::saveData(CURR_TOWER_KEY, tower);
         DataManager::saveData(CURR_TOP_FLOOR_KEY, floor);
     }
 
     // A launch (or a return to the foreground) after the given absence.
-    void comeBackAfter(GameData& data, int64_t seconds) {
+    void comeBackAfter(GameData& data, int64_t seconds)
+    {
         clock.set(lastSave + seconds);
         data.load();
         data.recalculate();
@@ -48,17 +52,16 @@ struct AbsenceCase {
     const char* coins;
 };
 
-TEST_F(OfflineEarningsTest, PaysPerMinuteOfAbsenceFromFifteenMinutesToSixHours) {
+TEST_F(OfflineEarningsTest, PaysPerMinuteOfAbsenceFromFifteenMinutesToSixHours)
+{
     const std::vector<AbsenceCase> cases = {
-        {899, 0, 1, "0"},
-        {900, 0, 1, "45"},        // 15 minutes at 3 a minute
-        {959, 0, 2, "45"},        // whole minutes only
-        {36000, 0, 1, "1080"},    // 10 hours pay 360 minutes
-        {21600, 0, 1, "1080"},
-        {21601, 0, 11, "100800"}, // step 10: 280 a minute
-        {21601, 0, 12, "108720"}, // step 11: 280 x 1.08 = 302 a minute
-        {3600, 1, 6, "359160"},   // step 5 + 45 = 50: 5986 a minute
-        {3600, 2, 1, "84720360"}, // step 1 + 45 + 75 = 121: 1412006 a minute
+        {899, 0, 1, "0"},         {900, 0, 1, "45"},         // 15 minutes at 3 a minute
+        {959, 0, 2, "45"},                                   // whole minutes only
+        {36000, 0, 1, "1080"},                               // 10 hours pay 360 minutes
+        {21600, 0, 1, "1080"},    {21601, 0, 11, "100800"},  // step 10: 280 a minute
+        {21601, 0, 12, "108720"},                            // step 11: 280 x 1.08 = 302 a minute
+        {3600, 1, 6, "359160"},                              // step 5 + 45 = 50: 5986 a minute
+        {3600, 2, 1, "84720360"},                            // step 1 + 45 + 75 = 121: 1412006 a minute
     };
     for (const auto& c : cases) {
         placePlayer(c.tower, c.floor);
@@ -70,7 +73,8 @@ TEST_F(OfflineEarningsTest, PaysPerMinuteOfAbsenceFromFifteenMinutesToSixHours) 
     }
 }
 
-TEST_F(OfflineEarningsTest, TimersRunDownEvenOnShortAbsences) {
+TEST_F(OfflineEarningsTest, TimersRunDownEvenOnShortAbsences)
+{
     DataManager::saveData(indexedSaveKey(SUMMON_COOLDOWN_KEY, 0), 1000.0f);
     DataManager::saveData(indexedSaveKey(SUMMON_ACTIVE_KEY, 3), 500.0f);
     GameData data;
@@ -81,7 +85,8 @@ TEST_F(OfflineEarningsTest, TimersRunDownEvenOnShortAbsences) {
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave + 899));
 }
 
-TEST_F(OfflineEarningsTest, ClockSetBackChangesNothingAndTheSavedTimeNeverGoesBack) {
+TEST_F(OfflineEarningsTest, ClockSetBackChangesNothingAndTheSavedTimeNeverGoesBack)
+{
     DataManager::saveData(indexedSaveKey(SUMMON_COOLDOWN_KEY, 1), 300.0f);
     GameData data;
     comeBackAfter(data, -50000);
@@ -91,7 +96,8 @@ TEST_F(OfflineEarningsTest, ClockSetBackChangesNothingAndTheSavedTimeNeverGoesBa
     EXPECT_EQ(DataManager::loadData(OFFLINE_COIN_KEY, "none"), "none");
 }
 
-TEST_F(OfflineEarningsTest, NothingHappensWhileAVideoIsPending) {
+TEST_F(OfflineEarningsTest, NothingHappensWhileAVideoIsPending)
+{
     GameData data;
     clock.set(lastSave + 5000);
     data.load();
@@ -101,7 +107,8 @@ TEST_F(OfflineEarningsTest, NothingHappensWhileAVideoIsPending) {
     EXPECT_EQ(DataManager::loadAndDecrypt(LAST_SAVE_TIME_KEY), std::to_string(lastSave));
 }
 
-TEST_F(OfflineEarningsTest, TwoAbsencesWithoutPayingAddUp) {
+TEST_F(OfflineEarningsTest, TwoAbsencesWithoutPayingAddUp)
+{
     {
         GameData first;
         comeBackAfter(first, 1200);  // 20 minutes: 60
@@ -115,7 +122,8 @@ TEST_F(OfflineEarningsTest, TwoAbsencesWithoutPayingAddUp) {
     EXPECT_EQ(second.offlineCoin.toString(), "150");
 }
 
-TEST_F(OfflineEarningsTest, QuittingWithTheDialogOpenKeepsTheCoins) {
+TEST_F(OfflineEarningsTest, QuittingWithTheDialogOpenKeepsTheCoins)
+{
     {
         GameData before;
         comeBackAfter(before, 3000);  // 50 minutes: 150, offered and not taken
@@ -127,7 +135,8 @@ TEST_F(OfflineEarningsTest, QuittingWithTheDialogOpenKeepsTheCoins) {
     EXPECT_EQ(after.offlineCoin.toString(), "150");
 }
 
-TEST_F(OfflineEarningsTest, PayingAddsToEveryTotalAndClearsTheUnpaidAmount) {
+TEST_F(OfflineEarningsTest, PayingAddsToEveryTotalAndClearsTheUnpaidAmount)
+{
     DataManager::encryptAndSave(CURR_COIN_KEY, "1000");
     DataManager::encryptAndSave(TOWER_TOTAL_COIN_KEY, "5");
     GameData data;

@@ -104,8 +104,8 @@ TEST(GameCharacters, CoverEveryQuotedTextOfTheGameAndPlatformSources)
                     continue;
                 for (char32_t c : cocos2d::text::decodeUtf8(quoted.text)) {
                     if (!std::binary_search(ahead.begin(), ahead.end(), c))
-                        missing += entry.path().filename().string() + ":" + std::to_string(quoted.line) + " "
-                                   + cocos2d::text::encodeUtf8(c) + "\n";
+                        missing += entry.path().filename().string() + ":" + std::to_string(quoted.line) + " " +
+                                   cocos2d::text::encodeUtf8(c) + "\n";
                 }
             }
         }
@@ -124,4 +124,4 @@ TEST(GameCharacters, TheSourceReaderFindsQuotedTextsOutsideComments)
     EXPECT_EQ(found[1].line, 3);
 }
 
-} // namespace
+}  // namespace

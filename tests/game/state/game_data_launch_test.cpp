@@ -70,7 +70,8 @@ struct LaunchCase {
     bool japanese;
 };
 
-class LaunchSetUp : public zgtest::AppFixture, public ::testing::WithParamInterface<LaunchCase> {};
+class LaunchSetUp : public zgtest::AppFixture, public ::testing::WithParamInterface<LaunchCase>
+{};
 
 TEST_P(LaunchSetUp, CallsTheBridgeInItsOrder)
 {
@@ -107,7 +108,8 @@ struct OfflineCase {
     bool pays;
 };
 
-class LaunchOfflineEarnings : public zgtest::AppFixture, public ::testing::WithParamInterface<OfflineCase> {};
+class LaunchOfflineEarnings : public zgtest::AppFixture, public ::testing::WithParamInterface<OfflineCase>
+{};
 
 TEST_P(LaunchOfflineEarnings, ArePaidOnlyOnceOpeningAndTutorialAreDone)
 {
@@ -145,7 +147,8 @@ struct InterstitialCase {
     bool shown;
 };
 
-class InterstitialGate : public zgtest::AppFixture, public ::testing::WithParamInterface<InterstitialCase> {};
+class InterstitialGate : public zgtest::AppFixture, public ::testing::WithParamInterface<InterstitialCase>
+{};
 
 TEST_P(InterstitialGate, ShowsOnlyWhenAskedForAndNoVideoIsPending)
 {
@@ -175,4 +178,4 @@ TEST(InterstitialGateBeforeLaunch, NeedsTheAdvertisingManager)
     EXPECT_TRUE(recording.bridge.callsNamed({"showInterstitialAd"}).empty()) << "no manager yet: nothing to ask";
 }
 
-} // namespace
+}  // namespace

@@ -15,19 +15,16 @@ const char* const unitPrefix = "units/u";
 struct DisplayCase {
     const char* value;
     const char* digits0;
-    int unit0;           // -1: no unit picture
-    const char* digits1; // empty: hidden
+    int unit0;            // -1: no unit picture
+    const char* digits1;  // empty: hidden
     int unit1;
 };
 
 const DisplayCase displayCases[] = {
-    {"0", "0", -1, "", -1},
-    {"5", "5", -1, "", -1},
-    {"9999", "9999", -1, "", -1},
-    {"12345", "1", 0, "2345", -1},
-    {"123456789", "1", 1, "2345", 0},
-    {"100000000", "1", 1, "", -1},   // an empty lower group hides with its unit
-    {"500000123", "5", 1, "", -1},   // only the top two groups count
+    {"0", "0", -1, "", -1},           {"5", "5", -1, "", -1},
+    {"9999", "9999", -1, "", -1},     {"12345", "1", 0, "2345", -1},
+    {"123456789", "1", 1, "2345", 0}, {"100000000", "1", 1, "", -1},  // an empty lower group hides with its unit
+    {"500000123", "5", 1, "", -1},                                    // only the top two groups count
 };
 
 class NumberDisplay : public ::testing::TestWithParam<DisplayCase>
@@ -121,4 +118,4 @@ TEST_P(NumberDisplay, RightToLeftTheShownPiecesEndAtTheAnchor)
 INSTANTIATE_TEST_SUITE_P(Values, NumberDisplay, ::testing::ValuesIn(displayCases),
                          [](const auto& info) { return std::string("value") + info.param.value; });
 
-} // namespace
+}  // namespace

@@ -12,7 +12,8 @@ namespace {
 
 const std::string saveKey = "Wtrbnuodcal";
 
-TEST(CryptoManager, KnownAnswers) {
+TEST(CryptoManager, KnownAnswers)
+{
     const CryptoManager* crypto = CryptoManager::getInstance();
     EXPECT_EQ(crypto->encrypt("5", saveKey), "KkjVLuJgo6U=");
     EXPECT_EQ(crypto->encrypt(CryptoManager::missingMarker, saveKey), "1/AE+Y8NIJlIHvlxd8mhmQ==");
@@ -20,14 +21,16 @@ TEST(CryptoManager, KnownAnswers) {
     EXPECT_EQ(crypto->decrypt("1/AE+Y8NIJlIHvlxd8mhmQ==", saveKey), CryptoManager::missingMarker);
 }
 
-TEST(CryptoManager, CipherTextIsOneWordLongerThanThePaddedPlainText) {
+TEST(CryptoManager, CipherTextIsOneWordLongerThanThePaddedPlainText)
+{
     for (size_t length = 1; length <= 24; ++length) {
         const std::string plain(length, 'x');
         EXPECT_EQ(xxtea::encrypt(plain, saveKey).size(), 4 * ((length + 3) / 4 + 1)) << length;
     }
 }
 
-TEST(CryptoManager, RoundTripsEveryLengthAndByte) {
+TEST(CryptoManager, RoundTripsEveryLengthAndByte)
+{
     const CryptoManager* crypto = CryptoManager::getInstance();
     std::string plain;
     for (int length = 1; length <= 40; ++length) {
@@ -45,7 +48,8 @@ struct DamagedCase {
     std::string stored;
 };
 
-TEST(CryptoManager, DamagedTextReadsAsTheMarker) {
+TEST(CryptoManager, DamagedTextReadsAsTheMarker)
+{
     const CryptoManager* crypto = CryptoManager::getInstance();
     const std::string good = crypto->encrypt("123456789", saveKey);
     std::string flipped = good;
@@ -54,7 +58,8 @@ TEST(CryptoManager, DamagedTextReadsAsTheMarker) {
     const std::vector<DamagedCase> cases = {
         {"empty", ""},
         {"not base64", "not base64 at all!"},
-        {"base64 of bytes that do not decipher", cocos2d::base64Encode("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12)},
+        {"base64 of bytes that do not decipher",
+         cocos2d::base64Encode("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c", 12)},
         {"a single word", cocos2d::base64Encode(oneWord.data(), oneWord.size())},
         {"enciphered under another key", crypto->encrypt("123456789", "AnotherKey")},
         {"a damaged cipher text", flipped},

@@ -12,7 +12,8 @@
 
 namespace {
 
-class DataManagerTest : public ::testing::Test {
+class DataManagerTest : public ::testing::Test
+{
 protected:
     TempStore store;
 };
@@ -23,11 +24,11 @@ struct FloatCase {
     int readBack;
 };
 
-TEST_F(DataManagerTest, FloatsAreStoredInStreamFormAndReadBackWhole) {
+TEST_F(DataManagerTest, FloatsAreStoredInStreamFormAndReadBackWhole)
+{
     const std::vector<FloatCase> cases = {
-        {12.5f, "12.5", 12},       {0.75f, "0.75", 0},          {600.0f, "600", 600},
-        {1234567.0f, "1.23457e+06", 1}, {0.00001f, "1e-05", 1}, {12.75f, "12.75", 12},
-        {-3.5f, "-3.5", -3},
+        {12.5f, "12.5", 12},    {0.75f, "0.75", 0},    {600.0f, "600", 600}, {1234567.0f, "1.23457e+06", 1},
+        {0.00001f, "1e-05", 1}, {12.75f, "12.75", 12}, {-3.5f, "-3.5", -3},
     };
     for (const auto& c : cases) {
         DataManager::saveData("FLOAT_KEY", c.value);
@@ -36,7 +37,8 @@ TEST_F(DataManagerTest, FloatsAreStoredInStreamFormAndReadBackWhole) {
     }
 }
 
-TEST_F(DataManagerTest, IntsAndBoolsRoundTrip) {
+TEST_F(DataManagerTest, IntsAndBoolsRoundTrip)
+{
     for (const int value : {0, 5, -1, 600, 2147483647, -2147483647 - 1}) {
         DataManager::saveData("INT_KEY", value);
         EXPECT_EQ(DataManager::loadData("INT_KEY", 77), value);
@@ -50,12 +52,14 @@ TEST_F(DataManagerTest, IntsAndBoolsRoundTrip) {
     EXPECT_FALSE(DataManager::loadData("BOOL_KEY", true));
 }
 
-TEST_F(DataManagerTest, TheIntFiveIsStoredAsItsKnownCipherText) {
+TEST_F(DataManagerTest, TheIntFiveIsStoredAsItsKnownCipherText)
+{
     DataManager::saveData("CURR_TOWER_KEY", 5);
     EXPECT_EQ(cocos2d::UserDefault::getInstance()->getStringForKey("CURR_TOWER_KEY"), "KkjVLuJgo6U=");
 }
 
-TEST_F(DataManagerTest, MissingKeysGiveTheDefaults) {
+TEST_F(DataManagerTest, MissingKeysGiveTheDefaults)
+{
     EXPECT_EQ(DataManager::loadAndDecrypt("NEVER_WRITTEN_KEY"), CryptoManager::missingMarker);
     EXPECT_EQ(DataManager::loadData("NEVER_WRITTEN_KEY", -1), -1);
     EXPECT_TRUE(DataManager::loadData("NEVER_WRITTEN_KEY", true));
@@ -70,11 +74,12 @@ struct TextCase {
     int asInt;
 };
 
-TEST_F(DataManagerTest, LoadersReadTextsAsTheStandardFunctionsDo) {
+TEST_F(DataManagerTest, LoadersReadTextsAsTheStandardFunctionsDo)
+{
     const std::vector<TextCase> cases = {
-        {"1", true, 1},       {"true", false, 0},  {"0", false, 0},    {" 42abc", false, 42},
-        {"+7", false, 7},     {"-1", false, -1},   {"", true, -5},     {"99999999999", false, 2147483647},
-        {"1.0", false, 1},    {"x1", false, 0},
+        {"1", true, 1},    {"true", false, 0}, {"0", false, 0}, {" 42abc", false, 42},
+        {"+7", false, 7},  {"-1", false, -1},  {"", true, -5},  {"99999999999", false, 2147483647},
+        {"1.0", false, 1}, {"x1", false, 0},
     };
     for (const auto& c : cases) {
         DataManager::encryptAndSave("TEXT_KEY", c.stored);
@@ -90,7 +95,8 @@ struct CorruptCase {
     std::string stored;
 };
 
-TEST_F(DataManagerTest, DamagedEntriesGiveTheDefaults) {
+TEST_F(DataManagerTest, DamagedEntriesGiveTheDefaults)
+{
     const CryptoManager* crypto = CryptoManager::getInstance();
     const std::vector<CorruptCase> cases = {
         {"not base64", "%%% definitely not base64 %%%"},
@@ -111,13 +117,15 @@ TEST_F(DataManagerTest, DamagedEntriesGiveTheDefaults) {
     EXPECT_EQ(DataManager::loadData("DAMAGED_KEY", -1), 8);
 }
 
-TEST_F(DataManagerTest, ValuesSurviveAReopenOfTheStore) {
+TEST_F(DataManagerTest, ValuesSurviveAReopenOfTheStore)
+{
     DataManager::saveData("PERSISTED_KEY", 31);
     store.reopen();
     EXPECT_EQ(DataManager::loadData("PERSISTED_KEY", 0), 31);
 }
 
-TEST_F(DataManagerTest, IndexedKeysUseTheBracketForm) {
+TEST_F(DataManagerTest, IndexedKeysUseTheBracketForm)
+{
     EXPECT_EQ(indexedSaveKey("MAGIC_LV_KEY", 3), "MAGIC_LV_KEY_[3]");
     EXPECT_EQ(indexedSaveKey("SOLDIER_LV_KEY", 12), "SOLDIER_LV_KEY_[12]");
 }

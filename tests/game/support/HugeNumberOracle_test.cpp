@@ -11,7 +11,8 @@
 // Checks the huge-number arithmetic against GMP's exact integers and rationals.
 namespace {
 
-class Exact {
+class Exact
+{
 public:
     Exact() { mpz_init(value); }
     explicit Exact(const std::string& text) { mpz_init_set_str(value, text.c_str(), 10); }
@@ -19,7 +20,8 @@ public:
     Exact(const Exact&) = delete;
     Exact& operator=(const Exact&) = delete;
 
-    std::string text() const {
+    std::string text() const
+    {
         std::vector<char> buffer(mpz_sizeinbase(value, 10) + 2);
         mpz_get_str(buffer.data(), 10, value);
         return buffer.data();
@@ -29,17 +31,20 @@ public:
 };
 
 // A huge number stays at 10^228 - 1, the largest value it holds, rather than wrap.
-void saturate(mpz_t value) {
+void saturate(mpz_t value)
+{
     mpz_t largest;
     mpz_init(largest);
     mpz_ui_pow_ui(largest, 10, 228);
     mpz_sub_ui(largest, largest, 1);
-    if (mpz_cmp(value, largest) > 0) mpz_set(value, largest);
+    if (mpz_cmp(value, largest) > 0)
+        mpz_set(value, largest);
     mpz_clear(largest);
 }
 
 // floor(value * factor) with the factor's exact binary value, at most 10^228 - 1.
-std::string exactProduct(const std::string& value, float factor) {
+std::string exactProduct(const std::string& value, float factor)
+{
     mpq_t product;
     mpq_t scale;
     mpq_init(product);
@@ -55,54 +60,72 @@ std::string exactProduct(const std::string& value, float factor) {
     return result.text();
 }
 
-std::string randomDigits(std::mt19937_64& random, int maxDigits) {
+std::string randomDigits(std::mt19937_64& random, int maxDigits)
+{
     std::uniform_int_distribution<int> lengthPick(1, maxDigits);
     std::uniform_int_distribution<int> digitPick(0, 9);
     const int length = lengthPick(random);
     std::string digits;
     digits.push_back(static_cast<char>('1' + digitPick(random) % 9));
-    for (int i = 1; i < length; ++i) digits.push_back(static_cast<char>('0' + digitPick(random)));
+    for (int i = 1; i < length; ++i)
+        digits.push_back(static_cast<char>('0' + digitPick(random)));
     // Runs of zeros and nines are where limb carries go wrong.
     if (length > 8 && digitPick(random) < 3) {
         const char run = digitPick(random) < 5 ? '0' : '9';
         const int start = 1 + static_cast<int>(random() % (length - 4));
-        for (int i = start; i < length && i < start + 8; ++i) digits[i] = run;
+        for (int i = start; i < length && i < start + 8; ++i)
+            digits[i] = run;
     }
     return digits;
 }
 
-float randomFactor(std::mt19937_64& random) {
-    static const std::vector<float> gameFactors = {
-        1.03f, 1.04f, 1.05f, 1.06f, 1.08f, 1.2f, 1.3f, 1.16f, 1.6f, 2.4f, 3.7f, 1.02f, 1.1f,
-        static_cast<float>(1.0 / 1.05), static_cast<float>(1.0 / 2.15), 0.1f, 1.35f, 0.02f,
-        1.0f + static_cast<float>(8.0 / 1234.0), 1.0f + static_cast<float>(9.0 / 9999.0) * 7.0f};
+float randomFactor(std::mt19937_64& random)
+{
+    static const std::vector<float> gameFactors = {1.03f,
+                                                   1.04f,
+                                                   1.05f,
+                                                   1.06f,
+                                                   1.08f,
+                                                   1.2f,
+                                                   1.3f,
+                                                   1.16f,
+                                                   1.6f,
+                                                   2.4f,
+                                                   3.7f,
+                                                   1.02f,
+                                                   1.1f,
+                                                   static_cast<float>(1.0 / 1.05),
+                                                   static_cast<float>(1.0 / 2.15),
+                                                   0.1f,
+                                                   1.35f,
+                                                   0.02f,
+                                                   1.0f + static_cast<float>(8.0 / 1234.0),
+                                                   1.0f + static_cast<float>(9.0 / 9999.0) * 7.0f};
     switch (random() % 4) {
-        case 0:
-            return gameFactors[random() % gameFactors.size()];
-        case 1:
-            return std::uniform_real_distribution<float>(0.0f, 10.0f)(random);
-        case 2:
-            // Very small and very large factors: long divisions and long shifts.
-            return std::ldexp(std::uniform_real_distribution<float>(0.5f, 1.0f)(random),
-                              static_cast<int>(random() % 200) - 120);
-        default:
-            return std::uniform_real_distribution<float>(0.9f, 1.1f)(random);
+    case 0: return gameFactors[random() % gameFactors.size()];
+    case 1: return std::uniform_real_distribution<float>(0.0f, 10.0f)(random);
+    case 2:
+        // Very small and very large factors: long divisions and long shifts.
+        return std::ldexp(std::uniform_real_distribution<float>(0.5f, 1.0f)(random),
+                          static_cast<int>(random() % 200) - 120);
+    default: return std::uniform_real_distribution<float>(0.9f, 1.1f)(random);
     }
 }
 
-TEST(HugeNumberOracle, ProductIsTheExactTruncatedValue) {
+TEST(HugeNumberOracle, ProductIsTheExactTruncatedValue)
+{
     std::mt19937_64 random(20261213);
     for (int round = 0; round < 4000; ++round) {
         const std::string digits = randomDigits(random, 228);
         const float factor = randomFactor(random);
         HugeNumber value;
         value = digits;
-        ASSERT_EQ((value * factor).toString(), exactProduct(digits, factor))
-            << digits << " x " << factor;
+        ASSERT_EQ((value * factor).toString(), exactProduct(digits, factor)) << digits << " x " << factor;
     }
 }
 
-TEST(HugeNumberOracle, RepeatedGrowthMatchesStepByStepTruncation) {
+TEST(HugeNumberOracle, RepeatedGrowthMatchesStepByStepTruncation)
+{
     std::mt19937_64 random(7);
     for (int chain = 0; chain < 20; ++chain) {
         std::string exact = randomDigits(random, 6);
@@ -117,7 +140,8 @@ TEST(HugeNumberOracle, RepeatedGrowthMatchesStepByStepTruncation) {
     }
 }
 
-TEST(HugeNumberOracle, SumAndFlooredDifference) {
+TEST(HugeNumberOracle, SumAndFlooredDifference)
+{
     std::mt19937_64 random(99);
     for (int round = 0; round < 3000; ++round) {
         const std::string left = randomDigits(random, 228);
@@ -134,7 +158,8 @@ TEST(HugeNumberOracle, SumAndFlooredDifference) {
         ASSERT_EQ((a + b).toString(), sum.text()) << left << " + " << right;
         Exact difference;
         mpz_sub(difference.value, x.value, y.value);
-        if (mpz_sgn(difference.value) < 0) mpz_set_ui(difference.value, 0);
+        if (mpz_sgn(difference.value) < 0)
+            mpz_set_ui(difference.value, 0);
         ASSERT_EQ((a - b).toString(), difference.text()) << left << " - " << right;
         const int order = mpz_cmp(x.value, y.value);
         ASSERT_EQ(a > b, order > 0);

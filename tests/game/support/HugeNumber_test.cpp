@@ -7,13 +7,15 @@
 
 namespace {
 
-HugeNumber fromText(const std::string& text) {
+HugeNumber fromText(const std::string& text)
+{
     HugeNumber value;
     value = text;
     return value;
 }
 
-HugeNumber fromInt(long number) {
+HugeNumber fromInt(long number)
+{
     HugeNumber value;
     value = number;
     return value;
@@ -24,7 +26,8 @@ struct TextCase {
     std::string plain;
 };
 
-TEST(HugeNumberText, ReadsDecimalTextInFourDigitChunks) {
+TEST(HugeNumberText, ReadsDecimalTextInFourDigitChunks)
+{
     const std::vector<TextCase> cases = {
         {"", "0"},
         {"0", "0"},
@@ -55,22 +58,26 @@ TEST(HugeNumberText, ReadsDecimalTextInFourDigitChunks) {
     }
 }
 
-TEST(HugeNumberText, KeepsOnlyTheLowest228Digits) {
+TEST(HugeNumberText, KeepsOnlyTheLowest228Digits)
+{
     const std::string digits228(228, '7');
     EXPECT_EQ(fromText("3" + digits228).toString(), digits228);
     EXPECT_EQ(fromText(digits228).toString(), digits228);
     EXPECT_EQ(fromText(digits228).topLimbIndex(), 56);
 }
 
-TEST(HugeNumberText, PlainFormRoundTripsAndPadsInnerLimbs) {
-    for (const std::string& text : std::vector<std::string>{"1", "10000", "100000005", "1000000000000", "98760000054321",
-                                   std::string(228, '9'), "1" + std::string(100, '0')}) {
+TEST(HugeNumberText, PlainFormRoundTripsAndPadsInnerLimbs)
+{
+    for (const std::string& text :
+         std::vector<std::string>{"1", "10000", "100000005", "1000000000000", "98760000054321", std::string(228, '9'),
+                                  "1" + std::string(100, '0')}) {
         EXPECT_EQ(fromText(fromText(text).toString()).toString(), text);
         EXPECT_EQ(fromText(text).toString(), text);
     }
 }
 
-TEST(HugeNumberText, IntegersFillLimbsAndNegativesGiveZero) {
+TEST(HugeNumberText, IntegersFillLimbsAndNegativesGiveZero)
+{
     EXPECT_EQ(fromInt(-3).toString(), "0");
     EXPECT_TRUE(fromInt(-3) == 0);
     EXPECT_EQ(fromInt(0).toString(), "0");
@@ -96,7 +103,8 @@ struct UnitsCase {
     std::string expected;
 };
 
-TEST(HugeNumberText, ShortFormWithUnits) {
+TEST(HugeNumberText, ShortFormWithUnits)
+{
     const std::vector<UnitsCase> cases = {
         {"0", 2, "0"},
         {"5", 2, "5"},
@@ -120,14 +128,17 @@ TEST(HugeNumberText, ShortFormWithUnits) {
     }
 }
 
-TEST(HugeNumberUnits, TableHoldsTheMyriadUnits) {
+TEST(HugeNumberUnits, TableHoldsTheMyriadUnits)
+{
     EXPECT_EQ(hugeNumberUnits[0], "");
     EXPECT_EQ(hugeNumberUnits[1], "万");
     EXPECT_EQ(hugeNumberUnits[2], "億");
     EXPECT_EQ(hugeNumberUnits[17], "\xE6\x86\x8E");  // U+618E, not the look-alike U+50E7
     EXPECT_EQ(hugeNumberUnits[31], "恵");
-    for (int i = 1; i <= 31; ++i) EXPECT_EQ(hugeNumberUnits[i].size(), 3u) << i;
-    for (int i = 32; i < HugeNumber::limbCount; ++i) EXPECT_TRUE(hugeNumberUnits[i].empty()) << i;
+    for (int i = 1; i <= 31; ++i)
+        EXPECT_EQ(hugeNumberUnits[i].size(), 3u) << i;
+    for (int i = 32; i < HugeNumber::limbCount; ++i)
+        EXPECT_TRUE(hugeNumberUnits[i].empty()) << i;
 }
 
 struct ArithmeticCase {
@@ -137,7 +148,8 @@ struct ArithmeticCase {
     std::string difference;
 };
 
-TEST(HugeNumberArithmetic, CarriesAndBorrows) {
+TEST(HugeNumberArithmetic, CarriesAndBorrows)
+{
     const std::string max228(228, '9');
     const std::vector<ArithmeticCase> cases = {
         {"7", "9", "16", "0"},
@@ -152,8 +164,9 @@ TEST(HugeNumberArithmetic, CarriesAndBorrows) {
         // Carries through whole words of nines, and through a word whose sum is all nines.
         {std::string(48, '9'), "1", "1" + std::string(48, '0'), std::string(47, '9') + "8"},
         {"1", std::string(48, '9'), "1" + std::string(48, '0'), "0"},
-        {"5" + std::string(15, '0') + "5" + std::string(15, '0'), "4" + std::string(15, '9') + "5" + std::string(15, '0'),
-         "1" + std::string(32, '0'), "1" + std::string(16, '0')},
+        {"5" + std::string(15, '0') + "5" + std::string(15, '0'),
+         "4" + std::string(15, '9') + "5" + std::string(15, '0'), "1" + std::string(32, '0'),
+         "1" + std::string(16, '0')},
         // A sum past the largest value stays at it.
         {max228, "1", max228, std::string(227, '9') + "8"},
         {"1", max228, max228, "0"},
@@ -175,7 +188,8 @@ TEST(HugeNumberArithmetic, CarriesAndBorrows) {
     }
 }
 
-TEST(HugeNumberArithmetic, FullPurseStaysFull) {
+TEST(HugeNumberArithmetic, FullPurseStaysFull)
+{
     HugeNumber purse = HugeNumber::largest();
     EXPECT_EQ(purse.toString(), std::string(228, '9'));
     purse += fromInt(8);
@@ -194,10 +208,13 @@ struct CompareCase {
     int order;  // -1, 0, 1
 };
 
-TEST(HugeNumberCompare, OrdersByTopLimbFirst) {
+TEST(HugeNumberCompare, OrdersByTopLimbFirst)
+{
     const std::vector<CompareCase> cases = {
-        {"0", "0", 0},          {"1", "0", 1},
-        {"9999", "10000", -1},  {"10000", "9999", 1},
+        {"0", "0", 0},
+        {"1", "0", 1},
+        {"9999", "10000", -1},
+        {"10000", "9999", 1},
         {"123456789", "123456789", 0},
         {"123456789", "123456790", -1},
         {"200000000", "199999999", 1},
@@ -212,7 +229,8 @@ TEST(HugeNumberCompare, OrdersByTopLimbFirst) {
     }
 }
 
-TEST(HugeNumberCompare, IntegersAreTurnedIntoValuesFirst) {
+TEST(HugeNumberCompare, IntegersAreTurnedIntoValuesFirst)
+{
     const HugeNumber zero;
     EXPECT_TRUE(zero == 0);
     EXPECT_TRUE(zero == -5);  // a negative integer compares as zero
@@ -233,7 +251,8 @@ struct RatioCase {
     float expected;
 };
 
-TEST(HugeNumberRatio, UsesTheTwoTopLimbsOfTheLargerOperand) {
+TEST(HugeNumberRatio, UsesTheTwoTopLimbsOfTheLargerOperand)
+{
     const std::vector<RatioCase> cases = {
         {"5", "10", 0.5f},
         {"100000000", "30000", 3333.3333f},
@@ -245,8 +264,7 @@ TEST(HugeNumberRatio, UsesTheTwoTopLimbsOfTheLargerOperand) {
         {"100009999", "100000000", 1.0f},
     };
     for (const auto& c : cases) {
-        EXPECT_FLOAT_EQ(fromText(c.left).ratio(fromText(c.right)), c.expected)
-            << c.left << " / " << c.right;
+        EXPECT_FLOAT_EQ(fromText(c.left).ratio(fromText(c.right)), c.expected) << c.left << " / " << c.right;
     }
 }
 
@@ -257,7 +275,8 @@ struct ProductCase {
     std::string expected;
 };
 
-TEST(HugeNumberProduct, GameExamplesAndTruncation) {
+TEST(HugeNumberProduct, GameExamplesAndTruncation)
+{
     const std::vector<ProductCase> cases = {
         {"10001", 1.5f, 1, "15001"},
         {"12345", 2.0f, 1, "24690"},
@@ -281,17 +300,24 @@ TEST(HugeNumberProduct, GameExamplesAndTruncation) {
         {"1" + std::string(200, '0'), 1.0e30f, 1, std::string(228, '9')},
         // A word the part carried up from the word below takes past its base, alone and
         // passing the carry on through a word of nines (16 digits a word: 3 x 3333... is all nines).
-        {"3333333333333333" "5000000000000000", 3.0f, 1, "1" + std::string(16, '0') + "5" + std::string(15, '0')},
-        {"3333333333333333" "3333333333333333" "5000000000000000", 3.0f, 1,
-         "1" + std::string(32, '0') + "5" + std::string(15, '0')},
-        {"3333333333333333" "3333333333333333" "5000000000000000", 1.5f, 1,
-         "5" + std::string(31, '0') + "25" + std::string(14, '0')},
+        {"3333333333333333"
+         "5000000000000000",
+         3.0f, 1, "1" + std::string(16, '0') + "5" + std::string(15, '0')},
+        {"3333333333333333"
+         "3333333333333333"
+         "5000000000000000",
+         3.0f, 1, "1" + std::string(32, '0') + "5" + std::string(15, '0')},
+        {"3333333333333333"
+         "3333333333333333"
+         "5000000000000000",
+         1.5f, 1, "5" + std::string(31, '0') + "25" + std::string(14, '0')},
         // A full purse shrinks by the exact product, not from a wrapped value.
         {std::string(228, '9'), 0.5f, 1, "4" + std::string(227, '9')},
     };
     for (const auto& c : cases) {
         HugeNumber value = fromText(c.value);
-        for (int i = 0; i < c.times; ++i) value *= c.factor;
+        for (int i = 0; i < c.times; ++i)
+            value *= c.factor;
         EXPECT_EQ(value.toString(), c.expected) << c.value << " x " << c.factor << " ^" << c.times;
     }
 }

@@ -17,7 +17,8 @@ namespace {
 
 // Saves the game state over and over, one more summoned hero each time and as
 // many coins as heroes, and reports every save that has returned through the pipe.
-[[noreturn]] void saveForever(int reportFd) {
+[[noreturn]] void saveForever(int reportFd)
+{
     GameData data;
     data.load();
     for (;;) {
@@ -25,18 +26,22 @@ namespace {
         data.currCoin = HugeNumber(static_cast<long>(data.totalSummonHero));
         data.save();
         const int64_t done = data.totalSummonHero;
-        if (write(reportFd, &done, sizeof done) != sizeof done) _exit(1);
+        if (write(reportFd, &done, sizeof done) != sizeof done)
+            _exit(1);
     }
 }
 
-int64_t lastReported(int readFd) {
+int64_t lastReported(int readFd)
+{
     int64_t value = 0;
     int64_t last = 0;
-    while (read(readFd, &value, sizeof value) == sizeof value) last = value;
+    while (read(readFd, &value, sizeof value) == sizeof value)
+        last = value;
     return last;
 }
 
-TEST(StoreCrash, AKilledWriterNeverLosesACompletedSaveNorDamagesTheStore) {
+TEST(StoreCrash, AKilledWriterNeverLosesACompletedSaveNorDamagesTheStore)
+{
     TempStore store;
     std::mt19937 random(4242);
     int64_t reported = 0;
@@ -54,7 +59,8 @@ TEST(StoreCrash, AKilledWriterNeverLosesACompletedSaveNorDamagesTheStore) {
         // Every other round the kill waits for a first completed save, so that the
         // writer gets past its start even on a busy machine.
         int64_t first = 0;
-        if (round % 2 == 0 && read(pipeFds[0], &first, sizeof first) == sizeof first) reported = std::max(reported, first);
+        if (round % 2 == 0 && read(pipeFds[0], &first, sizeof first) == sizeof first)
+            reported = std::max(reported, first);
         usleep(1000 + random() % 25000);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

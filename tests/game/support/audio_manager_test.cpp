@@ -35,7 +35,8 @@ struct SoundCase {
     std::vector<std::string> callsWhenOn;
 };
 
-class AudioManagerOperations : public AudioManagerTest, public ::testing::WithParamInterface<SoundCase> {};
+class AudioManagerOperations : public AudioManagerTest, public ::testing::WithParamInterface<SoundCase>
+{};
 
 TEST_P(AudioManagerOperations, ReachTheEngineOnlyWhileSoundIsOn)
 {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AudioManagerOperations,
     ::testing::Values(
         SoundCase{"playEff", [] { AudioManager::playEff("sounds/hit.mp3"); }, {"playEffect sounds/hit.mp3"}},
-        SoundCase{"playBGM", [] { AudioManager::playBGM("sounds/bgm.mp3"); }, {"playBackgroundMusic sounds/bgm.mp3 loop"}},
+        SoundCase{
+            "playBGM", [] { AudioManager::playBGM("sounds/bgm.mp3"); }, {"playBackgroundMusic sounds/bgm.mp3 loop"}},
         SoundCase{"stopAllSounds", [] { AudioManager::stopAllSounds(); }, {"stopAllEffects", "stopBackgroundMusic"}},
         SoundCase{"pauseSound", [] { AudioManager::pauseSound(); }, {"pauseAllEffects", "pauseBackgroundMusic"}},
         SoundCase{"resumeSound", [] { AudioManager::resumeSound(); }, {"resumeAllEffects", "resumeBackgroundMusic"}}),
@@ -73,4 +75,4 @@ TEST_F(AudioManagerTest, SoundOffSurvivesARestart)
     EXPECT_FALSE(cocos2d::UserDefault::getInstance()->getBoolForKey("KEY_SOUND", true));
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,8 @@ struct ParserCase {
     Entries expected;
 };
 
-class LocalizedStringParserTable : public ::testing::TestWithParam<ParserCase> {};
+class LocalizedStringParserTable : public ::testing::TestWithParam<ParserCase>
+{};
 
 TEST_P(LocalizedStringParserTable, GivesTheExpectedEntries)
 {
@@ -89,4 +90,4 @@ TEST(LocalizedStringParser, SurvivesRandomInput)
     }
 }
 
-} // namespace
+}  // namespace

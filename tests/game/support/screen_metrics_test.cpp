@@ -15,7 +15,8 @@ struct ProfileCase {
     bool tall;
 };
 
-class ScreenMetricsProfiles : public ::testing::TestWithParam<ProfileCase> {};
+class ScreenMetricsProfiles : public ::testing::TestWithParam<ProfileCase>
+{};
 
 // The launch's design resolution on each device: width fixed on phones,
 // height fixed on the tablet.
@@ -30,10 +31,9 @@ TEST_P(ScreenMetricsProfiles, FollowTheVisibleArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ScreenMetricsProfiles,
-    ::testing::Values(
-        ProfileCase{"phone", cocos2d::ResolutionPolicy::FIXED_WIDTH, {320, 480}, {640, 960}, false},
-        ProfileCase{"tall", cocos2d::ResolutionPolicy::FIXED_WIDTH, {320, 568}, {640, 1136}, true},
-        ProfileCase{"tablet", cocos2d::ResolutionPolicy::FIXED_HEIGHT, {360, 480}, {720, 960}, false}),
+    ::testing::Values(ProfileCase{"phone", cocos2d::ResolutionPolicy::FIXED_WIDTH, {320, 480}, {640, 960}, false},
+                      ProfileCase{"tall", cocos2d::ResolutionPolicy::FIXED_WIDTH, {320, 568}, {640, 1136}, true},
+                      ProfileCase{"tablet", cocos2d::ResolutionPolicy::FIXED_HEIGHT, {360, 480}, {720, 960}, false}),
     [](const auto& info) { return std::string(info.param.profile); });
 
 struct AreaCase {
@@ -45,7 +45,8 @@ struct AreaCase {
     bool tall;
 };
 
-class ScreenMetricsAreas : public ::testing::TestWithParam<AreaCase> {};
+class ScreenMetricsAreas : public ::testing::TestWithParam<AreaCase>
+{};
 
 TEST_P(ScreenMetricsAreas, CenterTopRightAndTallness)
 {
@@ -65,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(Areas, ScreenMetricsAreas,
                              AreaCase{"movedOrigin", {10, 20}, {620, 940}, {320, 490}, {630, 960}, false}),
                          zgtest::RowName());
 
-} // namespace
+}  // namespace

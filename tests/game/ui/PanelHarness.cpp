@@ -29,7 +29,7 @@ public:
     std::function<void(float)> frame;
 };
 
-} // namespace
+}  // namespace
 
 PanelFixture::PanelFixture()
 {

@@ -32,7 +32,10 @@ protected:
 
 TEST_F(CustomLabelTest, SplitTable)
 {
-    struct Case { const char* text; std::vector<std::string> lines; };
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
     const Case cases[] = {
         {"", {}},
         {"abc", {"abc"}},
@@ -68,10 +71,14 @@ TEST_F(CustomLabelTest, GeometryTable)
 {
     // Three lines of different widths; the widest is the middle one.
     const std::string text = "ab\nabcdef\nabc";
-    struct Case { Vec2 anchor; int alignment; float spacing; };
+    struct Case {
+        Vec2 anchor;
+        int alignment;
+        float spacing;
+    };
     const Case cases[] = {
-        {{0.5f, 0.5f}, 0, 15}, {{0, 0}, 0, 5}, {{1, 1}, 2, -6}, {{0, 0.5f}, 1, 25},
-        {{0.5f, 1}, 1, 12}, {{0.25f, 0.75f}, 2, 0},
+        {{0.5f, 0.5f}, 0, 15}, {{0, 0}, 0, 5},     {{1, 1}, 2, -6},
+        {{0, 0.5f}, 1, 25},    {{0.5f, 1}, 1, 12}, {{0.25f, 0.75f}, 2, 0},
     };
     for (const Case& c : cases) {
         CustomLabel* label = CustomLabel::create(text, kGameFont, 20, c.spacing);
@@ -90,9 +97,9 @@ TEST_F(CustomLabelTest, GeometryTable)
             // The line's bottom edge, stacked up from the block's bottom.
             EXPECT_FLOAT_EQ(line->getPositionY(), bottom + (2 - i) * (lineHeight + c.spacing)) << i;
             const float lineLeft = line->getPositionX() - line->getAnchorPoint().x * line->getContentSize().width;
-            const float expectedLeft = c.alignment == 0 ? left
-                                     : c.alignment == 1 ? left + (w - line->getContentSize().width) / 2
-                                                        : left + w - line->getContentSize().width;
+            const float expectedLeft = c.alignment == 0   ? left
+                                       : c.alignment == 1 ? left + (w - line->getContentSize().width) / 2
+                                                          : left + w - line->getContentSize().width;
             EXPECT_NEAR(lineLeft, expectedLeft, 1e-3) << "alignment " << c.alignment << " line " << i;
             EXPECT_FLOAT_EQ(line->getAnchorPoint().y, 0);
         }
@@ -103,7 +110,7 @@ TEST_F(CustomLabelTest, UnknownAlignmentLeavesLinesCentredOnTheNode)
 {
     CustomLabel* label = CustomLabel::create("", kGameFont, 20, 4);
     label->setAlignment(7, true);
-    label->setString("ab\nabcdef", true); // lines made now keep the anchor they are made with
+    label->setString("ab\nabcdef", true);  // lines made now keep the anchor they are made with
     for (Label* line : label->getLines()) {
         EXPECT_EQ(line->getAnchorPoint(), Vec2(0.5f, 0));
         EXPECT_FLOAT_EQ(line->getPositionX(), 0);
@@ -124,7 +131,11 @@ std::set<int> highlighted(Label* line)
 
 TEST_F(CustomLabelTest, HighlightTable)
 {
-    struct Case { const char* text; std::vector<std::string> shown; std::vector<std::set<int>> coloured; };
+    struct Case {
+        const char* text;
+        std::vector<std::string> shown;
+        std::vector<std::set<int>> coloured;
+    };
     const Case cases[] = {
         {"勇者   [Lv.3]", {"勇者   Lv.3"}, {{5, 6, 7, 8}}},
         {"ab]c", {"ab]c"}, {{}}},
@@ -161,8 +172,8 @@ TEST_F(CustomLabelTest, HighlightShowsInItsOwnColourAndSurvivesTheTextColour)
     Label* line = label->getLines()[0];
     int exact = 0;
     int mixed = 0;
-    const Rect box = RectApplyAffineTransform(
-        Rect(Vec2::ZERO, line->getLetter(3)->getContentSize()), line->getLetter(3)->getNodeToWorldTransform());
+    const Rect box = RectApplyAffineTransform(Rect(Vec2::ZERO, line->getLetter(3)->getContentSize()),
+                                              line->getLetter(3)->getNodeToWorldTransform());
     for (float y = box.getMinY() + 0.5f; y < box.getMaxY(); ++y)
         for (float x = box.getMinX() + 0.5f; x < box.getMaxX(); ++x) {
             const Color4B p = engine.pixelAt(x, y);

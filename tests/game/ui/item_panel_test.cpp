@@ -32,7 +32,8 @@ struct LayoutCase {
     std::vector<int> owned;
 };
 
-class ItemLayout : public ItemPanel, public ::testing::WithParamInterface<LayoutCase> {};
+class ItemLayout : public ItemPanel, public ::testing::WithParamInterface<LayoutCase>
+{};
 
 // Owned items stack 135 apart, the lowest item on top; the rest hide.
 TEST_P(ItemLayout, OwnedItemsStackFromTheTop)
@@ -97,7 +98,8 @@ struct TextCase {
     const char* text;
 };
 
-class ItemTexts : public ::testing::TestWithParam<TextCase> {};
+class ItemTexts : public ::testing::TestWithParam<TextCase>
+{};
 
 // Percentages are level × rate × 100 in double precision, truncated.
 TEST_P(ItemTexts, EffectLine)
@@ -109,18 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
     Effects, ItemTexts,
     ::testing::Values(TextCase{0, 1, "勇者和战士的攻击力增加 50%"},
                       // 3 × 0.3 × 100 is just below 90.
-                      TextCase{1, 3, "勇者和战士的HP增加 89%"},
-                      TextCase{1, 7, "勇者和战士的HP增加 210%"},
+                      TextCase{1, 3, "勇者和战士的HP增加 89%"}, TextCase{1, 7, "勇者和战士的HP增加 210%"},
                       TextCase{2, 3, "强化勇者的召唤率增加 15%"},
                       // Also just below the whole number.
-                      TextCase{3, 29, "战士的出现速度增加 57%"},
-                      TextCase{4, 11, "勇者和战士的移动速度增加 32%"},
-                      TextCase{7, 7, "怪物攻击力减少 35%"},
-                      TextCase{9, 4, "狮鹫时间增加 4秒"},
-                      TextCase{13, 12, "奥丁时间增加 12秒"},
-                      TextCase{16, 2, "点击时勇者召唤数增加 2人"},
-                      TextCase{19, 3, "强化召唤魔狼 30%"},
-                      TextCase{23, 0, "召唤战士时所需的金币减少 0%"}),
+                      TextCase{3, 29, "战士的出现速度增加 57%"}, TextCase{4, 11, "勇者和战士的移动速度增加 32%"},
+                      TextCase{7, 7, "怪物攻击力减少 35%"}, TextCase{9, 4, "狮鹫时间增加 4秒"},
+                      TextCase{13, 12, "奥丁时间增加 12秒"}, TextCase{16, 2, "点击时勇者召唤数增加 2人"},
+                      TextCase{19, 3, "强化召唤魔狼 30%"}, TextCase{23, 0, "召唤战士时所需的金币减少 0%"}),
     [](const auto& info) {
         return "item" + std::to_string(info.param.item) + "Level" + std::to_string(info.param.level);
     });
@@ -139,4 +136,4 @@ TEST_F(ItemPanel, RowsShowNameLevelAndEffect)
     EXPECT_EQ(items->getEffectLabel(16)->getString(), "点击时勇者召唤数增加 3人");
 }
 
-} // namespace
+}  // namespace

@@ -44,11 +44,12 @@ protected:
 
 struct LayoutCase {
     const char* name;
-    std::vector<int> recruited; // jobs at level 1
+    std::vector<int> recruited;  // jobs at level 1
     int rows;
 };
 
-class PartyLayout : public PartyPanel, public ::testing::WithParamInterface<LayoutCase> {};
+class PartyLayout : public PartyPanel, public ::testing::WithParamInterface<LayoutCase>
+{};
 
 // The hero, every recruited job among the first eight and the next job show,
 // stacked 190 apart from the top; the content is 190 per row plus 100.
@@ -72,13 +73,13 @@ TEST_P(PartyLayout, ShowsRecruitedJobsAndTheNext)
     EXPECT_EQ(list->getContentSize(), Size(screenTopRight.x, 190.0f * n + 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PartyLayout,
-    ::testing::Values(LayoutCase{"fresh", {}, 2}, LayoutCase{"three", {0, 1, 2}, 5},
-                      // The last job does not open a further row.
-                      LayoutCase{"lastOnly", {8}, 2}, LayoutCase{"firstEight", {0, 1, 2, 3, 4, 5, 6, 7}, 10},
-                      LayoutCase{"all", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PartyLayout,
+                         ::testing::Values(LayoutCase{"fresh", {}, 2}, LayoutCase{"three", {0, 1, 2}, 5},
+                                           // The last job does not open a further row.
+                                           LayoutCase{"lastOnly", {8}, 2},
+                                           LayoutCase{"firstEight", {0, 1, 2, 3, 4, 5, 6, 7}, 10},
+                                           LayoutCase{"all", {0, 1, 2, 3, 4, 5, 6, 7, 8}, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PartyPanel, RecruitingRevealsTheNextJobAndKeepsTheRowsInView)
 {
@@ -155,10 +156,11 @@ struct PriceCase {
     const char* price;
     const char* digits[2];
     bool digitShown[2];
-    const char* units[2]; // null: hidden
+    const char* units[2];  // null: hidden
 };
 
-class PartyPrice : public PartyPanel, public ::testing::WithParamInterface<PriceCase> {};
+class PartyPrice : public PartyPanel, public ::testing::WithParamInterface<PriceCase>
+{};
 
 // Prices end at the coin sign: the lowest shown group touches it, each unit
 // picture sits right of its digits.
@@ -192,15 +194,15 @@ TEST_P(PartyPrice, RightAlignedAgainstTheCoinSign)
 
 INSTANTIATE_TEST_SUITE_P(
     Prices, PartyPrice,
-    ::testing::Values(
-        PriceCase{"5", {"5", "0"}, {true, false}, {nullptr, nullptr}},
-        PriceCase{"0", {"0", "0"}, {true, false}, {nullptr, nullptr}},
-        PriceCase{"123456789",
-                  {"1", "2345"},
-                  {true, true},
-                  {"UI/number/JP/number_shop_digit_01.png", "UI/number/JP/number_shop_digit_00.png"}},
-        // An empty lower group: its digits and unit hide, the top group moves to the coin.
-        PriceCase{"70000", {"7", "0"}, {true, false}, {"UI/number/JP/number_shop_digit_00.png", nullptr}}),
+    ::testing::Values(PriceCase{"5", {"5", "0"}, {true, false}, {nullptr, nullptr}},
+                      PriceCase{"0", {"0", "0"}, {true, false}, {nullptr, nullptr}},
+                      PriceCase{"123456789",
+                                {"1", "2345"},
+                                {true, true},
+                                {"UI/number/JP/number_shop_digit_01.png", "UI/number/JP/number_shop_digit_00.png"}},
+                      // An empty lower group: its digits and unit hide, the top group moves to the coin.
+                      PriceCase{
+                          "70000", {"7", "0"}, {true, false}, {"UI/number/JP/number_shop_digit_00.png", nullptr}}),
     [](const auto& info) { return std::string("price") + info.param.price; });
 
 TEST_F(PartyPanel, TooFewCoinsBuyNothing)
@@ -244,7 +246,8 @@ TEST_F(PartyPanel, ExactCoinsBuyTheLevelAndSaveAtOnce)
     EXPECT_EQ(party->heroRow().priceDigits[0]->getString(), data.heroLvUpCost.toString());
 }
 
-class PartyRecruit : public PartyPanel, public ::testing::WithParamInterface<bool> {};
+class PartyRecruit : public PartyPanel, public ::testing::WithParamInterface<bool>
+{};
 
 TEST_P(PartyRecruit, TappingRecruitHiresTheJobOnceTheTutorialIsOver)
 {
@@ -344,7 +347,8 @@ struct EndCase {
     bool holdEnds;
 };
 
-class PartyHoldEnd : public PartyHold, public ::testing::WithParamInterface<EndCase> {};
+class PartyHoldEnd : public PartyHold, public ::testing::WithParamInterface<EndCase>
+{};
 
 TEST_P(PartyHoldEnd, ReleaseLongDragOrCancelEndTheHold)
 {
@@ -360,11 +364,10 @@ TEST_P(PartyHoldEnd, ReleaseLongDragOrCancelEndTheHold)
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, PartyHoldEnd,
-    ::testing::Values(
-        EndCase{"release", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchEnded(p.x, p.y); }, true},
-        EndCase{"cancel", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchCancelled(p.x, p.y); }, true},
-        EndCase{"drag41", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchMoved(p.x + 41, p.y); }, true},
-        EndCase{"drag40", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchMoved(p.x + 40, p.y); }, false}),
+    ::testing::Values(EndCase{"release", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchEnded(p.x, p.y); }, true},
+                      EndCase{"cancel", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchCancelled(p.x, p.y); }, true},
+                      EndCase{"drag41", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchMoved(p.x + 41, p.y); }, true},
+                      EndCase{"drag40", [](zgtest::HeadlessEngine& e, Vec2 p) { e.touchMoved(p.x + 40, p.y); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A row scrolled out of sight (here below the view, over the footer) cannot be held.
@@ -442,4 +445,4 @@ TEST_F(PartyPanel, HeldButtonResumesWhenCoinsCoverThePriceAgain)
     EXPECT_GT(data.heroLv, 6);
 }
 
-} // namespace
+}  // namespace

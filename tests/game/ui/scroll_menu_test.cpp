@@ -81,7 +81,7 @@ protected:
         engine().step();
     }
 
-public: // the case table reaches into the scene
+public:  // the case table reaches into the scene
     zgtest::TempResources resources;
     std::unique_ptr<zgtest::HeadlessEngine> engineHolder;
     Node* panel = nullptr;
@@ -113,8 +113,16 @@ TEST_F(ScrollMenuTest, DragTable)
         {"a long drag from the button scrolls the list", none, {300, 250}, {{0, -15}, {0, -45}}, 0, true},
         {"a start beside the button scrolls the list", none, {150, 250}, {{0, -15}, {0, -45}}, 0, true},
         {"a hidden ancestor stops the button",
-         [](ScrollMenuTest& t) { t.row->setVisible(false); }, {300, 250}, {}, 0, false},
-        {"a disabled menu does not fire", [](ScrollMenuTest& t) { t.menu->setEnabled(false); }, {300, 250}, {}, 0,
+         [](ScrollMenuTest& t) { t.row->setVisible(false); },
+         {300, 250},
+         {},
+         0,
+         false},
+        {"a disabled menu does not fire",
+         [](ScrollMenuTest& t) { t.menu->setEnabled(false); },
+         {300, 250},
+         {},
+         0,
          false},
     };
     for (const DragCase& c : cases) {

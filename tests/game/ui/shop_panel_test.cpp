@@ -116,13 +116,14 @@ struct EffectCase {
     const char* next;
 };
 
-class ShopEffects : public ::testing::TestWithParam<EffectCase> {};
+class ShopEffects : public ::testing::TestWithParam<EffectCase>
+{};
 
 TEST_P(ShopEffects, NowAndNext)
 {
     const EffectCase& c = GetParam();
-    const EffectTexts texts = c.summon ? summonEffectTexts(c.index, c.level, c.itemLevel)
-                                       : magicEffectTexts(c.index, c.level);
+    const EffectTexts texts =
+        c.summon ? summonEffectTexts(c.index, c.level, c.itemLevel) : magicEffectTexts(c.index, c.level);
     EXPECT_EQ(texts.current, c.current);
     EXPECT_EQ(texts.next, c.next);
 }
@@ -130,26 +131,19 @@ TEST_P(ShopEffects, NowAndNext)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShopEffects,
     ::testing::Values(
-        EffectCase{"heroCap0", false, 0, 0, 0, "5", "7"},
-        EffectCase{"heroCap3", false, 0, 3, 0, "11", "13"},
-        EffectCase{"savePoint2", false, 1, 2, 0, "21层", "31层"},
-        EffectCase{"magic2Zero", false, 2, 0, 0, "0%", "3%"},
-        EffectCase{"magic2Four", false, 2, 4, 0, "6%", "7%"},
-        EffectCase{"magic3One", false, 3, 1, 0, "10%", "12%"},
+        EffectCase{"heroCap0", false, 0, 0, 0, "5", "7"}, EffectCase{"heroCap3", false, 0, 3, 0, "11", "13"},
+        EffectCase{"savePoint2", false, 1, 2, 0, "21层", "31层"}, EffectCase{"magic2Zero", false, 2, 0, 0, "0%", "3%"},
+        EffectCase{"magic2Four", false, 2, 4, 0, "6%", "7%"}, EffectCase{"magic3One", false, 3, 1, 0, "10%", "12%"},
         EffectCase{"magic4Zero", false, 4, 0, 0, "2.0%", "4.0%"},
-        EffectCase{"magic4Three", false, 4, 3, 0, "5.0%", "5.5%"},
-        EffectCase{"magic5Zero", false, 5, 0, 0, "0%", "3%"},
+        EffectCase{"magic4Three", false, 4, 3, 0, "5.0%", "5.5%"}, EffectCase{"magic5Zero", false, 5, 0, 0, "0%", "3%"},
         EffectCase{"magic6Zero", false, 6, 0, 0, "130%", "135%"},
-        EffectCase{"magic6Two", false, 6, 2, 0, "137%", "139%"},
-        EffectCase{"magic7Zero", false, 7, 0, 0, "0%", "3%"},
+        EffectCase{"magic6Two", false, 6, 2, 0, "137%", "139%"}, EffectCase{"magic7Zero", false, 7, 0, 0, "0%", "3%"},
         EffectCase{"magic9Three", false, 9, 3, 0, "20%", "25%"},
         EffectCase{"magic10Zero", false, 10, 0, 0, "2%", "10%"},
-        EffectCase{"magic10Two", false, 10, 2, 0, "60%", "110%"},
-        EffectCase{"magic11One", false, 11, 1, 0, "2%", "3%"},
+        EffectCase{"magic10Two", false, 10, 2, 0, "60%", "110%"}, EffectCase{"magic11One", false, 11, 1, 0, "2%", "3%"},
         EffectCase{"griffinZero", true, 0, 0, 0, "0%\n0%", "30%\n50%"},
         EffectCase{"griffinItem", true, 0, 1, 2, "33%\n55%", "36%\n66%"},
-        EffectCase{"wolf", true, 1, 2, 1, "121%", "132%"},
-        EffectCase{"krakenZero", true, 2, 0, 0, "0%", "40%"},
+        EffectCase{"wolf", true, 1, 2, 1, "121%", "132%"}, EffectCase{"krakenZero", true, 2, 0, 0, "0%", "40%"},
         EffectCase{"kraken", true, 2, 3, 0, "46%", "49%"},
         // 56.1 and 12.1 print without decimals.
         EffectCase{"wyvern", true, 3, 1, 2, "55\n11/秒", "56\n12/秒"},
@@ -179,7 +173,8 @@ struct SavePointCase {
     const char* requirement;
 };
 
-class ShopSavePoint : public ShopPanel, public ::testing::WithParamInterface<SavePointCase> {};
+class ShopSavePoint : public ShopPanel, public ::testing::WithParamInterface<SavePointCase>
+{};
 
 // The save point at level L needs a top floor of 10 L + 21.
 TEST_P(ShopSavePoint, NeedsTheFloorItNames)
@@ -215,7 +210,8 @@ struct SummonLockCase {
     bool buyable;
 };
 
-class ShopSummonLock : public ShopPanel, public ::testing::WithParamInterface<SummonLockCase> {};
+class ShopSummonLock : public ShopPanel, public ::testing::WithParamInterface<SummonLockCase>
+{};
 
 TEST_P(ShopSummonLock, OpensWithTheHeroLevelAndThePreviousSummon)
 {
@@ -409,4 +405,4 @@ TEST_F(ShopPanel, TowerResetClearsTheClimbAndKeepsTheRest)
     EXPECT_EQ(now->getName(), "SelectScene");
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,8 @@ struct TimeCase {
     const char* text;
 };
 
-class StatusTime : public ::testing::TestWithParam<TimeCase> {};
+class StatusTime : public ::testing::TestWithParam<TimeCase>
+{};
 
 TEST_P(StatusTime, HoursMinutesSeconds)
 {
@@ -25,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Times, StatusTime,
                          ::testing::Values(TimeCase{0, "0:00:00"}, TimeCase{59, "0:00:59"}, TimeCase{3599, "0:59:59"},
                                            TimeCase{3725, "1:02:05"},
                                            // Hours are never wrapped.
-                                           TimeCase{360000, "100:00:00"},
-                                           TimeCase{9876543210LL, "2743484:13:30"}),
+                                           TimeCase{360000, "100:00:00"}, TimeCase{9876543210LL, "2743484:13:30"}),
                          [](const auto& info) { return "seconds" + std::to_string(info.param.seconds); });
 
 class StatusPanel : public zgtest::PanelFixture
@@ -113,8 +113,8 @@ TEST_F(StatusPanel, ValuesAreRightAlignedAndCoinsOrange)
     freshGame();
     StatusNode* status = open();
     status->show();
-    const Label* values[] = {status->towerCoinLabel, status->towerTimeLabel, status->floorLabel,
-                             status->totalCoinLabel, status->totalTimeLabel, status->heroCountLabel,
+    const Label* values[] = {status->towerCoinLabel, status->towerTimeLabel,    status->floorLabel,
+                             status->totalCoinLabel, status->totalTimeLabel,    status->heroCountLabel,
                              status->bestFloorLabel, status->clearedTowersLabel};
     const float rows[] = {80, 50, 20, -90, -120, -150, -180, -210};
     for (int i = 0; i < 8; ++i) {
@@ -126,4 +126,4 @@ TEST_F(StatusPanel, ValuesAreRightAlignedAndCoinsOrange)
     }
 }
 
-} // namespace
+}  // namespace

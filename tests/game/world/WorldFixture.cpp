@@ -24,7 +24,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 void WorldTest::SetUp()
 {

@@ -24,10 +24,8 @@ class ScriptedRandom
 {
 public:
     explicit ScriptedRandom(int fallback, std::deque<int> script = {})
-        : _script(std::move(script)), _fallback(fallback),
-          _scope([this] { return next(); })
-    {
-    }
+        : _script(std::move(script)), _fallback(fallback), _scope([this] { return next(); })
+    {}
     void push(std::initializer_list<int> draws) { _script.insert(_script.end(), draws); }
     int drawsTaken() const { return _taken; }
 

@@ -58,8 +58,8 @@ TEST_F(WorldTest, OneHeroAgainstOneMonsterTradesBlowsOnExactFrames)
     EXPECT_EQ(killFrame, 16);
     EXPECT_EQ(hero->hp.toString(), "4") << "a monster killed by the hit does not strike back";
     EXPECT_FALSE(hero->isDead);
-    for (const HugeNumber* total : {&data().currCoin, &data().currRdTotalCoin, &data().allRdTotalCoin,
-                                    &data().towerTotalCoin})
+    for (const HugeNumber* total :
+         {&data().currCoin, &data().currRdTotalCoin, &data().allRdTotalCoin, &data().towerTotalCoin})
         EXPECT_EQ(coins(*total), "3");
 }
 
@@ -67,24 +67,24 @@ struct PayoutCase {
     const char* name;
     float summonActive;  // Summon::CoinRush
     int summonLevel;
-    int summonItem;      // Item::CoinRushPower
-    int coinMagic;       // Magic::CoinBonus
+    int summonItem;  // Item::CoinRushPower
+    int coinMagic;   // Magic::CoinBonus
     bool coinMonster;
-    const char* paid;    // for a floor-11 monster, reward 302
+    const char* paid;  // for a floor-11 monster, reward 302
 };
 
 const PayoutCase payoutCases[] = {
-    {"plainReward", 0, 0, 0, 0, false, "302"},
-    {"summonLevelOne", 30, 1, 0, 0, false, "604"},      // x2
-    {"summonAndCoinMonster", 30, 1, 0, 0, true, "1812"}, // 3 x 2 = 6 times the reward
-    {"summonLevelThree", 30, 3, 0, 0, false, "664"},    // x2.2
-    {"summonWithItem", 30, 1, 2, 0, false, "724"},      // x2 x 1.2
-    {"magicLevelOne", 0, 0, 0, 1, false, "332"},        // + 0.1
-    {"magicLevelThree", 0, 0, 0, 3, false, "344"},      // + 0.14
-    {"summonAndMagic", 30, 1, 0, 1, false, "634"},      // 2 + 0.1
+    {"plainReward", 0, 0, 0, 0, false, "302"},           {"summonLevelOne", 30, 1, 0, 0, false, "604"},  // x2
+    {"summonAndCoinMonster", 30, 1, 0, 0, true, "1812"},  // 3 x 2 = 6 times the reward
+    {"summonLevelThree", 30, 3, 0, 0, false, "664"},      // x2.2
+    {"summonWithItem", 30, 1, 2, 0, false, "724"},        // x2 x 1.2
+    {"magicLevelOne", 0, 0, 0, 1, false, "332"},          // + 0.1
+    {"magicLevelThree", 0, 0, 0, 3, false, "344"},        // + 0.14
+    {"summonAndMagic", 30, 1, 0, 1, false, "634"},        // 2 + 0.1
 };
 
-class KillPayout : public WorldTest, public ::testing::WithParamInterface<PayoutCase> {};
+class KillPayout : public WorldTest, public ::testing::WithParamInterface<PayoutCase>
+{};
 
 TEST_P(KillPayout, PaysTheRewardTimesTheCoinFactorIntoTheCoinsAndTheThreeTotals)
 {
@@ -150,11 +150,12 @@ const CriticalCase criticalCases[] = {
     // 4.3 percent.
     {"chanceMagicHit", 1, 0, 4, "1299"},
     {"chanceMagicMiss", 1, 0, 5, "1000"},
-    {"powerMagicLevelOne", 0, 1, 0, "1349"},   // x1.35
-    {"powerMagicLevelThree", 0, 3, 0, "1389"}, // x1.39
+    {"powerMagicLevelOne", 0, 1, 0, "1349"},    // x1.35
+    {"powerMagicLevelThree", 0, 3, 0, "1389"},  // x1.39
 };
 
-class CriticalHit : public WorldTest, public ::testing::WithParamInterface<CriticalCase> {};
+class CriticalHit : public WorldTest, public ::testing::WithParamInterface<CriticalCase>
+{};
 
 TEST_P(CriticalHit, FollowsTheCriticalMagics)
 {
@@ -210,4 +211,4 @@ TEST_F(WorldTest, TheDownedBossIsFinishedByOneTapAndPaysOnce)
     EXPECT_EQ(tower->heroes.size(), heroesOut) << "taps are ignored once cleared";
 }
 
-} // namespace
+}  // namespace

@@ -73,4 +73,4 @@ TEST_F(WorldTest, TwentyMinutesOfScriptedPlayEndInTheSameEconomy)
     EXPECT_EQ(fnv1a(result), 1487021018119441954ull);
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,8 @@ const StatCase statCases[] = {
     {"floor15WeakenedOnce", 0, 15, 1, "7185", "1245", "410"},
 };
 
-class MonsterStats : public WorldTest, public ::testing::WithParamInterface<StatCase> {};
+class MonsterStats : public WorldTest, public ::testing::WithParamInterface<StatCase>
+{};
 
 TEST_P(MonsterStats, FollowTheLevelTablesAndTheGrowthSteps)
 {
@@ -83,7 +84,8 @@ const KindCase kindCases[] = {
     {"itemDoublesToFourPercentMiss", 0, 10, 11, 4, false},
 };
 
-class MonsterKind : public WorldTest, public ::testing::WithParamInterface<KindCase> {};
+class MonsterKind : public WorldTest, public ::testing::WithParamInterface<KindCase>
+{};
 
 TEST_P(MonsterKind, CoinMonstersFollowTheirChanceAndStayOffTheLowFloors)
 {
@@ -118,21 +120,21 @@ struct CounterCase {
     const char* name;
     float summonActive;  // Summon::AttackShield
     int summonLevel;
-    int summonItem;      // Item::AttackShieldPower
-    int armourItem;      // Item::MonsterAttackCut
-    const char* counter; // of a level-10 monster (attack 430)
+    int summonItem;       // Item::AttackShieldPower
+    int armourItem;       // Item::MonsterAttackCut
+    const char* counter;  // of a level-10 monster (attack 430)
 };
 
 const CounterCase counterCases[] = {
-    {"undivided", 0, 0, 0, 0, "430"},
-    {"summonLevelOne", 30, 1, 0, 0, "358"},   // 430 / 1.2
-    {"summonLevelThree", 30, 3, 0, 0, "330"}, // 430 / 1.3
-    {"summonWithItem", 30, 1, 2, 0, "325"},   // 430 / (1.1 x 1.2)
-    {"armourOnly", 0, 0, 0, 2, "390"},        // 430 / 1.1
-    {"summonAndArmour", 30, 1, 0, 2, "330"},  // 430 / (1.2 + 0.1)
+    {"undivided", 0, 0, 0, 0, "430"},         {"summonLevelOne", 30, 1, 0, 0, "358"},  // 430 / 1.2
+    {"summonLevelThree", 30, 3, 0, 0, "330"},                                          // 430 / 1.3
+    {"summonWithItem", 30, 1, 2, 0, "325"},                                            // 430 / (1.1 x 1.2)
+    {"armourOnly", 0, 0, 0, 2, "390"},                                                 // 430 / 1.1
+    {"summonAndArmour", 30, 1, 0, 2, "330"},                                           // 430 / (1.2 + 0.1)
 };
 
-class MonsterCounter : public WorldTest, public ::testing::WithParamInterface<CounterCase> {};
+class MonsterCounter : public WorldTest, public ::testing::WithParamInterface<CounterCase>
+{};
 
 TEST_P(MonsterCounter, IsDividedBySummonFourAndItemSeven)
 {
@@ -166,7 +168,8 @@ const RegenCase regenCases[] = {
     {"atLeastOne", 1, 0, 2, 3.0f, "3"},
 };
 
-class MonsterRegen : public WorldTest, public ::testing::WithParamInterface<RegenCase> {};
+class MonsterRegen : public WorldTest, public ::testing::WithParamInterface<RegenCase>
+{};
 
 TEST_P(MonsterRegen, HealsATenthAfterTheWait)
 {
@@ -297,4 +300,4 @@ TEST_F(WorldTest, MonstersBelowTheSavePointFallAtOnceAndStayDown)
     EXPECT_EQ(data().currCoin.toString(), "0");
 }
 
-} // namespace
+}  // namespace

@@ -30,8 +30,8 @@ protected:
         ASSERT_FALSE(pixels.empty());
         const auto folder = std::filesystem::path(ZG_BINARY_DIR) / "screenshots" / "world";
         std::filesystem::create_directories(folder);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                                  SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888);
         ASSERT_NE(surface, nullptr);
         EXPECT_EQ(IMG_SavePNG(surface, (folder / name).string().c_str()), 0);
         SDL_FreeSurface(surface);
@@ -49,8 +49,8 @@ protected:
     {
         Monster* monster = tower->floors[floorNumber - 1]->monsters.front();
         const Vec2 gauge = monster->convertToWorldSpace(monster->gauge->getPosition());
-        const Vec2 bodyTop = monster->convertToWorldSpace(Vec2(-monster->body->getContentSize().width / 2,
-                                                               monster->body->getContentSize().height));
+        const Vec2 bodyTop = monster->convertToWorldSpace(
+            Vec2(-monster->body->getContentSize().width / 2, monster->body->getContentSize().height));
         EXPECT_GT(gauge.y, bodyTop.y - 10) << "floor " << floorNumber;
         const Color4B bar = engine.pixelAt(gauge.x - 2, gauge.y);
         const bool drawnRed = bar.r > 150 && bar.g < 120;
@@ -127,4 +127,4 @@ TEST_F(ClimbScreenshots, ATowerBeingClimbed)
     expectGaugeAbove(50, false);
 }
 
-} // namespace
+}  // namespace

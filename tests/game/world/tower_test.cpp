@@ -36,7 +36,8 @@ const UnlockCase unlockCases[] = {
     {"towerAboveTheRecordTowerRaisesIt", 2, 2, 1, 2, 4},
 };
 
-class FloorUnlock : public WorldTest, public ::testing::WithParamInterface<UnlockCase> {};
+class FloorUnlock : public WorldTest, public ::testing::WithParamInterface<UnlockCase>
+{};
 
 TEST_P(FloorUnlock, TheNextFloorOpensTheFrameAfterTheTopMonsterFalls)
 {
@@ -92,7 +93,8 @@ const TreasureCase treasureCases[] = {
     {"clearedFirstTowerDrawTen", 0, 1, 25, 10, false},
 };
 
-class TreasurePlacement : public WorldTest, public ::testing::WithParamInterface<TreasureCase> {};
+class TreasurePlacement : public WorldTest, public ::testing::WithParamInterface<TreasureCase>
+{};
 
 TEST_P(TreasurePlacement, FollowsTheTowerAndTheClimb)
 {
@@ -160,7 +162,8 @@ struct ItemCase {
     int item;
 };
 
-class TreasureItem : public WorldTest, public ::testing::WithParamInterface<ItemCase> {};
+class TreasureItem : public WorldTest, public ::testing::WithParamInterface<ItemCase>
+{};
 
 TEST_P(TreasureItem, ThreeInTenGiveItemZeroAndTheRestShareTheOthers)
 {
@@ -180,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Draws, TreasureItem,
                                            ItemCase{"secondDrawWrapsToLast", {5, 45}, 23}),
                          zgtest::RowName());
 
-class SoldierTimer : public WorldTest, public ::testing::WithParamInterface<int> {};
+class SoldierTimer : public WorldTest, public ::testing::WithParamInterface<int>
+{};
 
 TEST_P(SoldierTimer, EachRecruitedJobJoinsOnItsOwnInterval)
 {
@@ -225,7 +229,8 @@ struct StartCase {
     int startFloor;
 };
 
-class SoldierStart : public WorldTest, public ::testing::WithParamInterface<StartCase> {};
+class SoldierStart : public WorldTest, public ::testing::WithParamInterface<StartCase>
+{};
 
 TEST_P(SoldierStart, SummonTwoSendsSomeSoldiersStraightToTheTopFloor)
 {
@@ -242,7 +247,8 @@ TEST_P(SoldierStart, SummonTwoSendsSomeSoldiersStraightToTheTopFloor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, SoldierStart,
-                         ::testing::Values(StartCase{"summonIdle", 0, 0, 1}, StartCase{"drawInsideTheChance", 900, 39, 7},
+                         ::testing::Values(StartCase{"summonIdle", 0, 0, 1},
+                                           StartCase{"drawInsideTheChance", 900, 39, 7},
                                            StartCase{"drawPastTheChance", 900, 40, 1}),
                          zgtest::RowName());
 
@@ -263,20 +269,17 @@ struct TapCase {
     const char* name;
     int savePointMagic;  // Magic::SavePoint
     int topFloor;
-    int floor;           // tapped floor, 0 for outside the tower
+    int floor;  // tapped floor, 0 for outside the tower
     size_t heroes;
 };
 
 const TapCase tapCases[] = {
-    {"firstFloor", 0, 3, 1, 1},
-    {"topFloor", 0, 3, 3, 1},
-    {"coveredFloor", 0, 3, 4, 0},
-    {"aboveTheSavePoint", 1, 15, 12, 1},
-    {"belowTheSavePoint", 1, 15, 5, 0},
-    {"besideTheTower", 0, 3, 0, 0},
+    {"firstFloor", 0, 3, 1, 1},          {"topFloor", 0, 3, 3, 1},           {"coveredFloor", 0, 3, 4, 0},
+    {"aboveTheSavePoint", 1, 15, 12, 1}, {"belowTheSavePoint", 1, 15, 5, 0}, {"besideTheTower", 0, 3, 0, 0},
 };
 
-class TapSummon : public WorldTest, public ::testing::WithParamInterface<TapCase> {};
+class TapSummon : public WorldTest, public ::testing::WithParamInterface<TapCase>
+{};
 
 TEST_P(TapSummon, SummonsOnOpenFloorsFromTheSavePointUp)
 {
@@ -300,21 +303,20 @@ INSTANTIATE_TEST_SUITE_P(Places, TapSummon, ::testing::ValuesIn(tapCases), zgtes
 
 struct CapCase {
     const char* name;
-    int capMagic;  // Magic::HeroCap: cap 5 + 2 a level
-    int extraItem; // Item::HeroesPerTap: one more hero a tap per level
+    int capMagic;   // Magic::HeroCap: cap 5 + 2 a level
+    int extraItem;  // Item::HeroesPerTap: one more hero a tap per level
     int alreadyOut;
     size_t summoned;
 };
 
 const CapCase capCases[] = {
-    {"threeOfFiveFree", 0, 2, 0, 3},
-    {"twoPlacesLeftGiveTwoNotThree", 0, 2, 3, 2},
-    {"onePlaceLeft", 0, 0, 4, 1},
-    {"capReached", 0, 0, 5, 0},
+    {"threeOfFiveFree", 0, 2, 0, 3}, {"twoPlacesLeftGiveTwoNotThree", 0, 2, 3, 2},
+    {"onePlaceLeft", 0, 0, 4, 1},    {"capReached", 0, 0, 5, 0},
     {"raisedCap", 1, 1, 5, 2},
 };
 
-class HeroCap : public WorldTest, public ::testing::WithParamInterface<CapCase> {};
+class HeroCap : public WorldTest, public ::testing::WithParamInterface<CapCase>
+{};
 
 TEST_P(HeroCap, ATapNeverSummonsPastTheCap)
 {
@@ -480,4 +482,4 @@ TEST_F(SoldiersAtTheLastFloor, ADownedBossKeepsTheFirstFiftyAndTheTowerStopsGrow
     EXPECT_EQ(tower->getChildrenCount(), towerNodes) << "1,800 later soldiers left nothing behind";
 }
 
-} // namespace
+}  // namespace

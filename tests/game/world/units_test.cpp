@@ -35,7 +35,8 @@ const SuperCase superCases[] = {
     {"magicAndItemMiss", 1, 1, 8, false},
 };
 
-class SuperHero : public WorldTest, public ::testing::WithParamInterface<SuperCase> {};
+class SuperHero : public WorldTest, public ::testing::WithParamInterface<SuperCase>
+{};
 
 TEST_P(SuperHero, ComesWithTheChanceOfMagicTwoAndItemTwo)
 {
@@ -104,9 +105,9 @@ struct PaceCase {
     bool hero;
     float summonActive;  // Summon::CompanionRush
     int summonLevel;
-    int summonItem;      // Item::CompanionRushPower
+    int summonItem;  // Item::CompanionRushPower
     bool belowSavePoint;
-    float pace;          // multiple of the unit's own speed
+    float pace;  // multiple of the unit's own speed
 };
 
 const PaceCase paceCases[] = {
@@ -116,14 +117,15 @@ const PaceCase paceCases[] = {
     {"soldier", false, 0, 0, 0, false, 1},
     {"soldierSummonLevelOne", false, 600, 1, 0, false, 1.3f},
     {"soldierSummonLevelThree", false, 600, 3, 0, false, 1.36f},
-    {"soldierSummonWithItem", false, 600, 1, 2, false, 1.43f}, // 1.3 x 1.1
+    {"soldierSummonWithItem", false, 600, 1, 2, false, 1.43f},  // 1.3 x 1.1
     // Below the save point: 1 + 2.
     {"soldierBelowTheSavePoint", false, 0, 0, 0, true, 3},
     {"heroBelowTheSavePoint", true, 0, 0, 0, true, 3},
     {"soldierSummonBelowTheSavePoint", false, 600, 1, 0, true, 3.3f},
 };
 
-class WalkPace : public WorldTest, public ::testing::WithParamInterface<PaceCase> {};
+class WalkPace : public WorldTest, public ::testing::WithParamInterface<PaceCase>
+{};
 
 TEST_P(WalkPace, FollowsSummonZeroAndTheSavePoint)
 {
@@ -227,4 +229,4 @@ TEST_F(WorldTest, AfterTheTowerResetTheTowerStandsStill)
     EXPECT_EQ(tower->soldierTimers[0], timer);
 }
 
-} // namespace
+}  // namespace

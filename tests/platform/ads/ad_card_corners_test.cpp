@@ -13,14 +13,16 @@ USING_NS_CC;
 
 namespace {
 
-struct CardCase
-{
+struct CardCase {
     const char* name;
     // Puts the card on the scene; the box it is drawn in, in design points.
     std::function<Rect(Scene*)> show;
 };
 
-void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CardCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AdCardCorners : public ::testing::TestWithParam<CardCase>
 {
@@ -33,7 +35,10 @@ protected:
     zgtest::ScopedRecordingBridge recording;
 };
 
-bool sameColour(const Color4B& a, const Color4B& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+bool sameColour(const Color4B& a, const Color4B& b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 TEST_P(AdCardCorners, BehindShowsAtEveryCorner)
 {
@@ -75,4 +80,4 @@ const CardCase kCards[] = {
 INSTANTIATE_TEST_SUITE_P(Cards, AdCardCorners, ::testing::ValuesIn(kCards),
                          [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

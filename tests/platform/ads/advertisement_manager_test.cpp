@@ -77,7 +77,10 @@ protected:
         engine.step();
         EXPECT_TRUE(waitFor([] { return cocos2d::network::HttpClient::getInstance()->requestsUnderWay() == 0; }));
     }
-    static bool downloadFlag() { return cocos2d::UserDefault::getInstance()->getBoolForKey("HOUSE_ADS_DOWNLOAD_FLAG", false); }
+    static bool downloadFlag()
+    {
+        return cocos2d::UserDefault::getInstance()->getBoolForKey("HOUSE_ADS_DOWNLOAD_FLAG", false);
+    }
 
     zgtest::TempGameFolder folder;
     zgtest::HeadlessEngine engine;
@@ -152,7 +155,8 @@ TEST_F(ManagerWithServer, PictureThatDoesNotDecodeIsNotKeptAndFetchedNextLaunch)
         EXPECT_EQ(server.requestsTo("/broken.png").size(), static_cast<size_t>(launch));
         manager->release();
     }
-    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(cocos2d::FileUtils::getInstance()->getWritablePath() + "houseads.png"));
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(cocos2d::FileUtils::getInstance()->getWritablePath() +
+                                                                "houseads.png"));
 }
 
 TEST_F(ManagerWithServer, IconsAtPlacesZeroAndThreeTakeTurnsEvery31Seconds)
@@ -162,7 +166,8 @@ TEST_F(ManagerWithServer, IconsAtPlacesZeroAndThreeTakeTurnsEvery31Seconds)
     manager->setIconAd(3, server.url("/icon").c_str(), "h/three");
     server.copyFile("/icon-hd.png", std::string(ZG_BINARY_DIR) + "/maker-site/images/icon_fish.png");
     manager->setIconAdsVisible(true);
-    ASSERT_TRUE(waitFor([&] { return manager->getIconAdsLayer() && manager->getIconAdsLayer()->getChildrenCount() == 2; }));
+    ASSERT_TRUE(
+        waitFor([&] { return manager->getIconAdsLayer() && manager->getIconAdsLayer()->getChildrenCount() == 2; }));
     auto* scene = cocos2d::Scene::create();
     std::vector<int> shown;
     manager->update(scene, 0);
@@ -203,10 +208,7 @@ protected:
         cocos2d::WallClock::reset();
     }
 
-    int alerts() const
-    {
-        return static_cast<int>(recording.bridge.callsNamed({"showDialogAds"}).size());
-    }
+    int alerts() const { return static_cast<int>(recording.bridge.callsNamed({"showDialogAds"}).size()); }
     void tick() { manager->update(nullptr, 1.0f / 60); }
 
     TempStore store;
@@ -254,4 +256,4 @@ TEST_F(DialogAdTiming, PeriodZeroNeverShows)
     EXPECT_EQ(alerts(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -135,4 +135,4 @@ TEST(MraidBannerDrawn, ShowingAfterRemovingPutsNothingBack)
     MraidBanner::destroyInstance();
 }
 
-} // namespace
+}  // namespace

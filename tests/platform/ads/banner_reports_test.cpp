@@ -42,7 +42,10 @@ struct AdmobCase {
     const char* logged;
 };
 
-void PrintTo(const AdmobCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AdmobCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const AdmobCase kAdmobCases[] = {
     {"NoSettingReceives", nullptr, 0, "Ads request received success!", "Received ad"},
@@ -99,7 +102,10 @@ struct MraidTapCase {
     bool leaves;
 };
 
-void PrintTo(const MraidTapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MraidTapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const MraidTapCase kMraidTaps[] = {
     {"OnTheBanner", true, {320, 250}, true},
@@ -138,4 +144,4 @@ TEST_P(MraidBannerTap, LeavesTheApplicationOnlyFromTheShownBanner)
 INSTANTIATE_TEST_SUITE_P(Taps, MraidBannerTap, ::testing::ValuesIn(kMraidTaps),
                          [](const ::testing::TestParamInfo<MraidTapCase>& info) { return info.param.name; });
 
-} // namespace
+}  // namespace

@@ -186,4 +186,4 @@ TEST_F(BannerRotation, UnknownPluginLeavesThePlaceEmpty)
     EXPECT_EQ(manager->getCurrentBanner(), -1);
 }
 
-} // namespace
+}  // namespace

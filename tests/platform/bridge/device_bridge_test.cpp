@@ -39,7 +39,8 @@ struct ProfileCase {
     const char* modelPrefix;
 };
 
-class DeviceBridgeProfiles : public DeviceBridge, public ::testing::WithParamInterface<ProfileCase> {};
+class DeviceBridgeProfiles : public DeviceBridge, public ::testing::WithParamInterface<ProfileCase>
+{};
 
 TEST_P(DeviceBridgeProfiles, TabletAndModelFollowTheProfile)
 {
@@ -77,7 +78,7 @@ TEST_F(DeviceBridge, UnixTimeFollowsTheWallClock)
 TEST_F(DeviceBridge, OpensOnlyOutsideWebAddresses)
 {
     bridge()->openUrl("http://apps.example/more", false);
-    bridge()->openUrl("http://apps.example/in-game", true); // the in-app browser is not here yet
+    bridge()->openUrl("http://apps.example/in-game", true);  // the in-app browser is not here yet
     bridge()->openUrl("file:///etc/passwd", false);
     bridge()->openUrl(nullptr, false);
     EXPECT_EQ(SystemBrowser::recordedAddresses(), std::vector<std::string>{"http://apps.example/more"});
@@ -93,9 +94,9 @@ TEST_F(DeviceBridge, ServicesNotBuiltYetAnswerNothing)
     EXPECT_EQ(bridge()->getFacebookFriendName(-1), "");
     EXPECT_EQ(bridge()->reserved03(), 0);
     EXPECT_EQ(bridge()->reserved54(), 0);
-    bridge()->showWebViewAds(99); // out of range: nothing
+    bridge()->showWebViewAds(99);  // out of range: nothing
     bridge()->showDialogAds("Notice", "Try this", "Cancel", "Install", "apps.example/x");
     EXPECT_EQ(bridge()->dialogAdsLink, "apps.example/x");
 }
 
-} // namespace
+}  // namespace

@@ -49,7 +49,8 @@ struct TagCase {
     const char* listingAfter;
 };
 
-class ReminderBridgeTags : public ReminderBridge, public ::testing::WithParamInterface<TagCase> {};
+class ReminderBridgeTags : public ReminderBridge, public ::testing::WithParamInterface<TagCase>
+{};
 
 TEST_P(ReminderBridgeTags, CancelByTheExactTagOrEverythingNotAbsolute)
 {
@@ -70,13 +71,13 @@ TEST_P(ReminderBridgeTags, CancelByTheExactTagOrEverythingNotAbsolute)
     EXPECT_EQ(bridge()->getLocalNotificationsText(), listing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReminderBridgeTags,
-    ::testing::Values(TagCase{"background_clearing", nullptr, "ABSOLUTE", true, "kept"},
-                      TagCase{"exact_tag", "DAILY_2100", "DAILY_2100", true, "kept untagged"},
-                      TagCase{"part_of_tag_cancels_nothing", "DAILY", "DAILY", true, "daily kept untagged"},
-                      TagCase{"unknown_tag", "WEEKLY", "WEEKLY", false, "daily kept untagged"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReminderBridgeTags,
+                         ::testing::Values(TagCase{"background_clearing", nullptr, "ABSOLUTE", true, "kept"},
+                                           TagCase{"exact_tag", "DAILY_2100", "DAILY_2100", true, "kept untagged"},
+                                           TagCase{"part_of_tag_cancels_nothing", "DAILY", "DAILY", true,
+                                                   "daily kept untagged"},
+                                           TagCase{"unknown_tag", "WEEKLY", "WEEKLY", false, "daily kept untagged"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReminderBridge, TheNextBackgroundReplacesTheDailyReminder)
 {
@@ -87,4 +88,4 @@ TEST_F(ReminderBridge, TheNextBackgroundReplacesTheDailyReminder)
     EXPECT_EQ(bridge()->getLocalNotificationsText(), " 2026-12-13 21:00:00 Asia/Tokyo \n daily \n");
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,7 @@ std::string outputOf(const std::string& commandLine)
     return output;
 }
 
-} // namespace
+}  // namespace
 
 void BackgroundRun::SetUp()
 {
@@ -46,8 +46,12 @@ void BackgroundRun::TearDown()
 
 std::vector<std::string> BackgroundRun::environment() const
 {
-    return {"XDG_DATA_HOME=" + folder.string(), "XDG_CONFIG_HOME=" + folder.string(), "SDL_VIDEODRIVER=dummy",
-            "SDL_AUDIODRIVER=dummy", "LC_ALL=C", "HOME=" + folder.string()};
+    return {"XDG_DATA_HOME=" + folder.string(),
+            "XDG_CONFIG_HOME=" + folder.string(),
+            "SDL_VIDEODRIVER=dummy",
+            "SDL_AUDIODRIVER=dummy",
+            "LC_ALL=C",
+            "HOME=" + folder.string()};
 }
 
 pid_t BackgroundRun::start(const std::vector<std::string>& arguments, const std::string& errorFile,
@@ -102,8 +106,9 @@ int BackgroundRun::waitFor(pid_t child, std::chrono::seconds limit)
 void BackgroundRun::waitForLaunch(const std::string& errorFile) const
 {
     const fs::path store = folder / "zephyrgap" / "UserDefault.sqlite";
-    EXPECT_TRUE(eventually([&] { return fs::exists(store) && contentOf(errorFile).find("VEXLO login") != std::string::npos; }))
-        << contentOf(errorFile);
+    EXPECT_TRUE(eventually([&] {
+        return fs::exists(store) && contentOf(errorFile).find("VEXLO login") != std::string::npos;
+    })) << contentOf(errorFile);
 }
 
 std::string BackgroundRun::reminders() const
@@ -145,4 +150,4 @@ std::string BackgroundRun::contentOf(const fs::path& file)
     return text;
 }
 
-} // namespace zgtest
+}  // namespace zgtest

@@ -52,4 +52,4 @@ protected:
     std::filesystem::path folder;
 };
 
-} // namespace zgtest
+}  // namespace zgtest

@@ -22,7 +22,7 @@ struct RefusalCase {
     const char* configFile;  // the settings file's text
     const char* arguments;   // "SCRIPT" stands for the path of the script below
     const char* script;
-    const char* message;     // a part of what the program says
+    const char* message;  // a part of what the program says
 };
 
 class CommandLineRefusal : public ::testing::TestWithParam<RefusalCase>
@@ -74,16 +74,16 @@ TEST_P(CommandLineRefusal, SaysWhyAndExitsWithTwo)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineRefusal,
-    ::testing::Values(
-        RefusalCase{"unknownProfileArgument", "", "--headless --frames 2 --profile watch", "",
-                    "unknown profile 'watch'"},
-        RefusalCase{"unknownProfileInTheSettingsFile", "profile = watch\n", "--headless --frames 2", "",
-                    "unknown profile 'watch'"},
-        RefusalCase{"headlessWithoutALength", "", "--headless --script SCRIPT", "0.1 tap 10 10\n",
-                    "--headless needs the length of the run"},
-        RefusalCase{"scriptWhoseTimeGoesBack", "", "--headless --seconds 1 --script SCRIPT",
-                    "0.5 tap 10 10\n0.2 background\n", "script line 2: the time goes back"},
-        RefusalCase{"unknownArgument", "", "--headless --frames 2 --fullscreen", "", "unknown argument '--fullscreen'"}),
+    ::testing::Values(RefusalCase{"unknownProfileArgument", "", "--headless --frames 2 --profile watch", "",
+                                  "unknown profile 'watch'"},
+                      RefusalCase{"unknownProfileInTheSettingsFile", "profile = watch\n", "--headless --frames 2", "",
+                                  "unknown profile 'watch'"},
+                      RefusalCase{"headlessWithoutALength", "", "--headless --script SCRIPT", "0.1 tap 10 10\n",
+                                  "--headless needs the length of the run"},
+                      RefusalCase{"scriptWhoseTimeGoesBack", "", "--headless --seconds 1 --script SCRIPT",
+                                  "0.5 tap 10 10\n0.2 background\n", "script line 2: the time goes back"},
+                      RefusalCase{"unknownArgument", "", "--headless --frames 2 --fullscreen", "",
+                                  "unknown argument '--fullscreen'"}),
     zgtest::RowName());
 
-} // namespace
+}  // namespace

@@ -60,7 +60,8 @@ TEST_F(HeadlessRun, AGameServiceThatFailsToSignInIsLoggedAndTheGamePlaysOn)
     const std::string path = (folder / "script.txt").string();
     std::ofstream(path) << "0.5 tap 320 480\n1 background\n";
     int status = 0;
-    const std::string output = run(program, "--headless --seconds 1.5 --set game-center=fail --script " + path, status, true);
+    const std::string output =
+        run(program, "--headless --seconds 1.5 --set game-center=fail --script " + path, status, true);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("[zephyrgap:GameCenter] login error:"), std::string::npos) << output;
     EXPECT_TRUE(std::regex_match(stored("LAST_SAVE_TIME_KEY"), std::regex("\\d{10,}"))) << "saved on the way out";
@@ -75,12 +76,12 @@ TEST_F(HeadlessRun, ARatingPromptDueAtLaunchAsksInTheGamesLanguage)
             run(program, std::string("--headless --seconds 0.3 --language ") + language, status, true);
         EXPECT_EQ(status, 0) << output;
         EXPECT_EQ(output.find("RATE_TITLE"), std::string::npos) << language << ": the key, not its text\n" << output;
-        EXPECT_NE(output.find(std::string("the question \"") + (language == std::string("ja") ? "Zephyrgapを評価"
-                                                                                                : "Rate Zephyrgap")),
+        EXPECT_NE(output.find(std::string("the question \"") +
+                              (language == std::string("ja") ? "Zephyrgapを評価" : "Rate Zephyrgap")),
                   std::string::npos)
             << language << "\n"
             << output;
     }
 }
 
-} // namespace
+}  // namespace

@@ -62,8 +62,7 @@ void PrintTo(const HostilePath& row, std::ostream* out)
 }
 
 class HostilePaths : public HostileFiles, public ::testing::WithParamInterface<HostilePath>
-{
-};
+{};
 
 void fifoAt(const fs::path& path)
 {
@@ -89,10 +88,10 @@ const HostilePath hostilePaths[] = {
      "it is a symbolic link", false},
     {"SettingsLinkedToTheirs", [](const HostileFiles& t) { linkToTheirs(t, t.settingsFile()); },
      "it is a symbolic link", false},
-    {"HugeSettings",
-     [](const HostileFiles& t) { std::ofstream(t.settingsFile()) << std::string(1 << 20, '#'); },
+    {"HugeSettings", [](const HostileFiles& t) { std::ofstream(t.settingsFile()) << std::string(1 << 20, '#'); },
      "more than 65536 bytes", false},
-    {"FifoAtTheRatingCounters", [](const HostileFiles& t) { fifoAt(t.dataFile("rating.json")); }, "it is a FIFO", false},
+    {"FifoAtTheRatingCounters", [](const HostileFiles& t) { fifoAt(t.dataFile("rating.json")); }, "it is a FIFO",
+     false},
     {"LinkAtTheRatingCounters", [](const HostileFiles& t) { linkToTheirs(t, t.dataFile("rating.json")); },
      "it is a symbolic link", false},
     {"FifoAtTheReminders", [](const HostileFiles& t) { fifoAt(t.dataFile("reminders.json")); }, "it is a FIFO", false},
@@ -119,7 +118,9 @@ TEST_P(HostilePaths, AreRefusedInOneLineWithoutAHangAndWithoutTouchingWhatALinkR
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HostilePaths, ::testing::ValuesIn(hostilePaths),
-                         [](const ::testing::TestParamInfo<HostilePath>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HostilePath>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Another program holds the store for the first five seconds of the launch,
 // past every retry of the open: the values of the session reach the store once
@@ -179,4 +180,4 @@ TEST_F(HostileFiles, AScreenshotThatCannotBeWrittenFailsTheRunAndKeepsTheOldPict
     EXPECT_TRUE(contentOf(screenshot()) == older) << "the older picture was written over";
 }
 
-} // namespace
+}  // namespace

@@ -32,7 +32,7 @@ struct LongAlertCase {
     const char* profile;
     ResolutionPolicy policy;
     int button;
-    const char* opened; // the address the tap opens, empty for none
+    const char* opened;  // the address the tap opens, empty for none
 };
 
 // Rows of the drawn frame (top first) where the alert's buttons are, found by
@@ -63,7 +63,7 @@ protected:
     std::vector<Band> buttonBands(const std::vector<uint8_t>& frame, int width, int height) const
     {
         std::vector<Band> bands;
-        const int x = width / 2 + 200 * width / visible().width; // beside the button's title
+        const int x = width / 2 + 200 * width / visible().width;  // beside the button's title
         for (int y = 0; y < height; ++y) {
             const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 4];
             const bool blue = p[0] == 60 && p[1] == 110 && p[2] == 200;
@@ -121,4 +121,4 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.profile) + (info.param.button == 0 ? "_cancel" : "_install");
     });
 
-} // namespace
+}  // namespace

@@ -28,8 +28,8 @@
 
 namespace {
 
-using cocos2d::SharedLibrary;
 using cocos2d::loadBinding;
+using cocos2d::SharedLibrary;
 
 const char kAbsentLibrary[] = "libzephyrgap-absent.so.0";
 // Installed everywhere the program runs (libpng needs it), and exports none
@@ -50,7 +50,8 @@ struct BindingCase {
     std::string logged;  // a part of the one log line, when it fails
 };
 
-class Bindings : public ::testing::TestWithParam<BindingCase> {};
+class Bindings : public ::testing::TestWithParam<BindingCase>
+{};
 
 TEST_P(Bindings, LoadWholeOrReportTheMissingPieceOnOneLine)
 {
@@ -107,9 +108,11 @@ Slots slotsOf()
 {
     Slots slots;
     std::unique_ptr<const Binding> binding(loadBinding<Binding>(Binding::kSoname));
-    if (binding == nullptr) return {{"the whole binding"}, 0};
+    if (binding == nullptr)
+        return {{"the whole binding"}, 0};
     binding->eachSlot([&slots](auto slot, const char* name) {
-        if (slot == nullptr) slots.empty.push_back(name);
+        if (slot == nullptr)
+            slots.empty.push_back(name);
         slots.bytes += sizeof(slot);
     });
     return slots;
@@ -121,7 +124,8 @@ struct SlotsCase {
     size_t bindingBytes;
 };
 
-class EverySlot : public ::testing::TestWithParam<SlotsCase> {};
+class EverySlot : public ::testing::TestWithParam<SlotsCase>
+{};
 
 TEST_P(EverySlot, IsListedAndFilledFromTheInstalledLibrary)
 {
@@ -130,11 +134,11 @@ TEST_P(EverySlot, IsListedAndFilledFromTheInstalledLibrary)
     EXPECT_EQ(slots.bytes, GetParam().bindingBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EverySlot,
-    ::testing::Values(
-        SlotsCase{"Mixer", slotsOf<CocosDenshion::MixerLibrary>, sizeof(CocosDenshion::MixerLibrary)},
-        SlotsCase{"Curl", slotsOf<cocos2d::network::CurlLibrary>, sizeof(cocos2d::network::CurlLibrary)},
-        SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EverySlot,
+    ::testing::Values(SlotsCase{"Mixer", slotsOf<CocosDenshion::MixerLibrary>, sizeof(CocosDenshion::MixerLibrary)},
+                      SlotsCase{"Curl", slotsOf<cocos2d::network::CurlLibrary>, sizeof(cocos2d::network::CurlLibrary)},
+                      SlotsCase{"GMime", slotsOf<GMimeLibrary>, sizeof(GMimeLibrary)}),
     zgtest::RowName());
 
 // The program maps none of them as it starts: one linked would stop the
@@ -150,8 +154,8 @@ TEST(OptionalLibraries, AreNotMappedWhenTheProgramStarts)
     const std::string mapped = zgtest::runCommand("LD_TRACE_LOADED_OBJECTS=1 " + program, status);
     ASSERT_EQ(status, 0);
     ASSERT_NE(mapped.find("libSDL2-2.0.so.0"), std::string::npos) << mapped;
-    for (const char* soname : {CocosDenshion::MixerLibrary::kSoname, cocos2d::network::CurlLibrary::kSoname,
-                               GMimeLibrary::kSoname})
+    for (const char* soname :
+         {CocosDenshion::MixerLibrary::kSoname, cocos2d::network::CurlLibrary::kSoname, GMimeLibrary::kSoname})
         EXPECT_EQ(mapped.find(soname), std::string::npos) << soname << " is mapped at start";
 }
 
@@ -164,8 +168,8 @@ bool soundStaysSilent()
     audio->setCallObserver([&calls](const std::string& call) { calls.push_back(call); });
     audio->openDeviceAhead();
     audio->playBackgroundMusic("sounds/258-56.mp3", true);
-    const bool silent = !audio->hasDevice() && audio->playEffect("sounds/S282-18.mp3") == 0 &&
-                        !audio->isBackgroundMusicPlaying();
+    const bool silent =
+        !audio->hasDevice() && audio->playEffect("sounds/S282-18.mp3") == 0 && !audio->isBackgroundMusicPlaying();
     audio->stopAllEffects();
     return silent && calls.size() == 3;
 }
@@ -212,7 +216,8 @@ struct ServiceCase {
     std::function<bool()> failsCleanly;
 };
 
-class WithoutTheLibrary : public ::testing::TestWithParam<ServiceCase> {};
+class WithoutTheLibrary : public ::testing::TestWithParam<ServiceCase>
+{};
 
 // A library once loaded stays loaded, so each case runs in a fresh process.
 TEST_P(WithoutTheLibrary, TheServiceFailsCleanly)
@@ -240,4 +245,4 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{"MailIsNotWritten", GMimeLibrary::kSoname, kUnrelatedLibrary, mailIsNotWritten}),
     zgtest::RowName());
 
-} // namespace
+}  // namespace

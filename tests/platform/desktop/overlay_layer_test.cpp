@@ -57,7 +57,8 @@ struct ButtonCase {
     int tapped;
 };
 
-class OverlayAlertButtons : public OverlayLayerTest, public ::testing::WithParamInterface<ButtonCase> {};
+class OverlayAlertButtons : public OverlayLayerTest, public ::testing::WithParamInterface<ButtonCase>
+{};
 
 // Buttons stand one under the other, the first at the top, in the middle of the screen.
 TEST_P(OverlayAlertButtons, ReportTheButtonTappedAndClose)
@@ -118,4 +119,4 @@ TEST_F(OverlayLayerTest, IsDrawnAboveTheScene)
     EXPECT_GT(panel.g, 200);
 }
 
-} // namespace
+}  // namespace

@@ -46,10 +46,16 @@ struct OverlayViewCase {
     Node* (*show)();
 };
 
-void PrintTo(const OverlayViewCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverlayViewCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OverlayViewCase kViews[] = {
-    {"ServiceSheet", [] { return static_cast<Node*>(ServiceSheet::present({"Title", {"A line"}, {"OK"}}, nullptr)); }},
+    {"ServiceSheet",
+     [] {
+         return static_cast<Node*>(ServiceSheet::present({"Title", {"A line"}, {"OK"}}, nullptr));
+     }},
     {"ComposeSheet",
      [] {
          return static_cast<Node*>(ComposeSheet::present({"Mail", "Subject", "Text", "http://a.example", {}}, nullptr));
@@ -60,7 +66,10 @@ const OverlayViewCase kViews[] = {
          window->makeKeyAndVisible();
          return onOverlay(window);
      }},
-    {"VideoPlayer", [] { return onOverlay(VideoPlayer::create(VideoClip{"Network", 6, 3, 0}, &silentVideo)); }},
+    {"VideoPlayer",
+     [] {
+         return onOverlay(VideoPlayer::create(VideoClip{"Network", 6, 3, 0}, &silentVideo));
+     }},
     {"WebViewLayer",
      [] {
          const auto nothing = [] {};
@@ -118,4 +127,4 @@ TEST_P(OverlayViewTouches, AreTheViewsWhileItShowsAndTheGamesOnceItLeaves)
 INSTANTIATE_TEST_SUITE_P(Views, OverlayViewTouches, ::testing::ValuesIn(kViews),
                          [](const ::testing::TestParamInfo<OverlayViewCase>& info) { return info.param.name; });
 
-} // namespace
+}  // namespace

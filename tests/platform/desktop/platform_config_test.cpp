@@ -53,7 +53,8 @@ struct ProfileCase {
     const char* modelPrefix;
 };
 
-class DeviceProfiles : public ::testing::TestWithParam<ProfileCase> {};
+class DeviceProfiles : public ::testing::TestWithParam<ProfileCase>
+{};
 
 TEST_P(DeviceProfiles, ScreenModelAndTabletGoTogether)
 {
@@ -83,4 +84,4 @@ TEST(PlatformConfig, FlagsAcceptTheUsualSpellingsAndFallBackOnNonsense)
     EXPECT_TRUE(config.flag("missing", true));
 }
 
-} // namespace
+}  // namespace

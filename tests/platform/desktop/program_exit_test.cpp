@@ -33,8 +33,7 @@ bool saysNoFault(const std::string& log)
 }
 
 class ProgramExit : public BackgroundRun
-{
-};
+{};
 
 // The maker's server on https with a certificate nobody vouches for: the
 // game refuses it, and a run ending while the transfer still reads the
@@ -52,7 +51,8 @@ TEST_F(ProgramExit, EveryRunAgainstAnHttpsServerItRefusesEndsCleanly)
     shortRun.insert(shortRun.end(), toServer.begin(), toServer.end());
     for (int run = 1; run <= 20; ++run) {
         ASSERT_EQ(waitFor(start(shortRun, errors, {kScribbleFreed}), std::chrono::seconds(60)), 0)
-            << "run " << run << ":\n" << contentOf(errors);
+            << "run " << run << ":\n"
+            << contentOf(errors);
         ASSERT_TRUE(saysNoFault(contentOf(errors))) << "run " << run << ":\n" << contentOf(errors);
     }
 
@@ -90,8 +90,9 @@ TEST_F(ProgramExit, ARunThatShowedAdsAndWebFramesEndsCleanly)
     // Taps in design points on the phone: the dialog's Cancel, the shop and
     // its close button, the status panel; then away and back for the interstitial.
     // The frames load on the wall clock, which a headless run outpaces: it waits for them.
-    std::ofstream(script) << "1 wait-until web-frames-loaded 30\n3.5 tap 320 421\n5 tap 320 135\n7.5 tap 580 600\n8.5 tap 530 135\n"
-                             "10.5 background\n11 foreground\n";
+    std::ofstream(script)
+        << "1 wait-until web-frames-loaded 30\n3.5 tap 320 421\n5 tap 320 135\n7.5 tap 580 600\n8.5 tap 530 135\n"
+           "10.5 background\n11 foreground\n";
 
     const std::string errors = (folder / "errors.txt").string();
     const pid_t run = start({"--headless", "--seconds", "13", "--script", script, "--server", server.host()}, errors,
@@ -103,4 +104,4 @@ TEST_F(ProgramExit, ARunThatShowedAdsAndWebFramesEndsCleanly)
     EXPECT_NE(contentOf(errors).find("Interstitial: shown"), std::string::npos) << contentOf(errors);
 }
 
-} // namespace
+}  // namespace

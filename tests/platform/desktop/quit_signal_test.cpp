@@ -29,8 +29,7 @@ void PrintTo(const QuitSignal& signal, std::ostream* out)
 }
 
 class QuitSignals : public BackgroundRun, public ::testing::WithParamInterface<QuitSignal>
-{
-};
+{};
 
 TEST_P(QuitSignals, EndAHeadlessRunThroughTheClosingPath)
 {
@@ -82,8 +81,7 @@ void PrintTo(const SecondCopy& row, std::ostream* out)
 }
 
 class SecondCopies : public BackgroundRun, public ::testing::WithParamInterface<SecondCopy>
-{
-};
+{};
 
 TEST_P(SecondCopies, SayItAndExit)
 {
@@ -111,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(Copies, SecondCopies,
                                            SecondCopy{"OnAnotherNameOfTheSameStore", true}),
                          [](const ::testing::TestParamInfo<SecondCopy>& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

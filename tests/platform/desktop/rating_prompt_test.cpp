@@ -23,7 +23,8 @@ struct DueCase {
     bool due;
 };
 
-class RatingPromptDue : public ::testing::TestWithParam<DueCase> {};
+class RatingPromptDue : public ::testing::TestWithParam<DueCase>
+{};
 
 TEST_P(RatingPromptDue, AfterTenUsesAndADayAfterLater)
 {
@@ -42,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
                       DueCase{"later_a_day_ago", {kNow - 5 * kDay, 50, 0, kNow - kDay, false, false}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ USING_NS_CC;
 using zgtest::PixelMask;
 
 struct QuestionCase {
-    const char* language; // the localisation file's suffix
+    const char* language;  // the localisation file's suffix
     const char* profile;
 };
 
@@ -25,7 +25,7 @@ class RatingQuestionLooks : public ::testing::TestWithParam<QuestionCase>
 protected:
     RatingQuestionLooks()
         : engine(GetParam().profile, std::string(GetParam().profile) == "tablet" ? ResolutionPolicy::FIXED_HEIGHT
-                                                                                : ResolutionPolicy::FIXED_WIDTH)
+                                                                                 : ResolutionPolicy::FIXED_WIDTH)
     {
         FileUtils::getInstance()->setSearchPaths({"hd"});
         engine.runScene(Scene::create());
@@ -74,9 +74,7 @@ TEST_P(RatingQuestionLooks, TextsWrapInsideTheDialogOnTheScreen)
 INSTANTIATE_TEST_SUITE_P(Languages, RatingQuestionLooks,
                          ::testing::Values(QuestionCase{"en", "phone"}, QuestionCase{"en", "tablet"},
                                            QuestionCase{"ja", "phone"}, QuestionCase{"ja", "tablet"}),
-                         [](const auto& info) {
-                             return std::string(info.param.language) + "_" + info.param.profile;
-                         });
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.profile; });
 
 // The question asks in the language the game's texts come from.
 TEST(RatingQuestionTexts, ComeFromTheGamesLocalisation)

@@ -12,7 +12,8 @@ struct AddressCase {
     bool openable;
 };
 
-class BrowserAddresses : public ::testing::TestWithParam<AddressCase> {};
+class BrowserAddresses : public ::testing::TestWithParam<AddressCase>
+{};
 
 TEST_P(BrowserAddresses, OnlyPlainWebAddressesOpen)
 {
@@ -29,17 +30,15 @@ TEST_P(BrowserAddresses, OnlyPlainWebAddressesOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrowserAddresses,
-    ::testing::Values(AddressCase{"http", "http://example.com/apps", true},
-                      AddressCase{"httpsWithQuery", "https://example.com/?a=1&b=2", true},
-                      AddressCase{"upperCaseScheme", "HTTPS://Example.com", true},
-                      AddressCase{"noHost", "http://", false}, AddressCase{"noScheme", "example.com", false},
-                      AddressCase{"file", "file:///etc/passwd", false},
-                      AddressCase{"javascript", "javascript:alert(1)", false},
-                      AddressCase{"optionInFront", "--help http://x", false},
-                      AddressCase{"lineBreak", "http://example.com/\nsecond", false},
-                      AddressCase{"tab", "http://a\tb", false}, AddressCase{"deleteCharacter", "http://a\x7f", false},
-                      AddressCase{"empty", "", false},
-                      AddressCase{"shellCharactersStayText", "http://example.com/a b;$(reboot)", true}),
+    ::testing::Values(
+        AddressCase{"http", "http://example.com/apps", true},
+        AddressCase{"httpsWithQuery", "https://example.com/?a=1&b=2", true},
+        AddressCase{"upperCaseScheme", "HTTPS://Example.com", true}, AddressCase{"noHost", "http://", false},
+        AddressCase{"noScheme", "example.com", false}, AddressCase{"file", "file:///etc/passwd", false},
+        AddressCase{"javascript", "javascript:alert(1)", false}, AddressCase{"optionInFront", "--help http://x", false},
+        AddressCase{"lineBreak", "http://example.com/\nsecond", false}, AddressCase{"tab", "http://a\tb", false},
+        AddressCase{"deleteCharacter", "http://a\x7f", false}, AddressCase{"empty", "", false},
+        AddressCase{"shellCharactersStayText", "http://example.com/a b;$(reboot)", true}),
     zgtest::RowName());
 
-} // namespace
+}  // namespace

@@ -127,4 +127,4 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info)
     return info.param.name;
 }
 
-} // namespace movietest
+}  // namespace movietest

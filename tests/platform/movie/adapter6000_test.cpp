@@ -102,4 +102,4 @@ TEST_F(Adapter6000Key, WithoutAnyKeyTheNetworkFailsToLoadAndTheServiceReloads)
     EXPECT_FALSE(adapter.network().hasVideo());
 }
 
-} // namespace
+}  // namespace

@@ -85,4 +85,4 @@ TEST_F(Adapter6001Contract, ConfigureKeepsTheViewAndTheGameIdAsTextAndHandsOverT
     EXPECT_EQ(adapter.network().loadsBegun(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -52,8 +52,14 @@ const Row rows[] = {
     // The finish alone pays (CloseAds); the end of the attempt still says "failed".
     {"ShownAndFinished",
      {Event::Available, Event::Started, Event::Rewarded, Event::Finished, Event::AttemptShown},
-     {"fetched", "started", "completed", "CloseAds", "playbackFailed"}, false, false},
-    {"AttemptThatShowedNothing", {Event::Available, Event::AttemptNotShown}, {"fetched", "playbackFailed"}, true, false},
+     {"fetched", "started", "completed", "CloseAds", "playbackFailed"},
+     false,
+     false},
+    {"AttemptThatShowedNothing",
+     {Event::Available, Event::AttemptNotShown},
+     {"fetched", "playbackFailed"},
+     true,
+     false},
     {"NetworksOwnRewardIsIgnored", {Event::Rewarded}, {}, false, false},
 };
 
@@ -62,10 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Adapter6002Events, ::testing::ValuesIn(rows), 
 class Adapter6002Start : public zgtest::EngineTest
 {
 protected:
-    Adapter6002Start()
-    {
-        adapter.configure({{AdapterKeys::appId, std::string("app")}, {AdapterKeys::zoneId, 4242LL}});
-    }
+    Adapter6002Start() { adapter.configure({{AdapterKeys::appId, std::string("app")}, {AdapterKeys::zoneId, 4242LL}}); }
     movietest::ScopedMovieSettings settings;
     RewardAdapter6002 adapter;
 };
@@ -107,4 +110,4 @@ TEST_F(Adapter6002Start, CancelClearsBothFlagsSoTheNextStartConfiguresAgain)
     EXPECT_EQ(adapter.network().configureCount(), 2);
 }
 
-} // namespace
+}  // namespace

@@ -62,7 +62,8 @@ struct ReasonRow {
     const char* word;
 };
 
-class Adapter6004Reasons : public ::testing::TestWithParam<ReasonRow> {};
+class Adapter6004Reasons : public ::testing::TestWithParam<ReasonRow>
+{};
 
 TEST_P(Adapter6004Reasons, NameTheFailureInTheLog)
 {
@@ -103,4 +104,4 @@ TEST_F(Adapter6004Contract, CancelLeavesTheNetworkAlone)
     EXPECT_TRUE(adapter.isReady()) << "the loaded video is still there";
 }
 
-} // namespace
+}  // namespace

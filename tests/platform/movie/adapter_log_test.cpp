@@ -24,7 +24,10 @@ struct LogRow {
     const char* line;
 };
 
-void PrintTo(const LogRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const LogRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 const LogRow kLogRows[] = {
     {"Adapter6000Event", [] { RewardAdapter6000().adClicked(); }, "[zephyrgap:movie] RewardAdapter6000: adClicked\n"},
@@ -61,4 +64,4 @@ TEST_P(AdapterLog, NamesTheAdapterOrTheMissingClass)
 
 INSTANTIATE_TEST_SUITE_P(Lines, AdapterLog, ::testing::ValuesIn(kLogRows), movietest::rowName<LogRow>);
 
-} // namespace
+}  // namespace

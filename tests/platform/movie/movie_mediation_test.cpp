@@ -129,7 +129,8 @@ struct VideoRow {
     bool closedEarly;
 };
 
-class WholeVideo : public MovieService, public ::testing::WithParamInterface<VideoRow> {};
+class WholeVideo : public MovieService, public ::testing::WithParamInterface<VideoRow>
+{};
 
 TEST_P(WholeVideo, EarnsTheRewardHoweverItEnds)
 {
@@ -155,14 +156,10 @@ TEST_P(WholeVideo, EarnsTheRewardHoweverItEnds)
 }
 
 const VideoRow videoRows[] = {
-    {"Network6000Watched", "6000", "Lumen Reels", false},
-    {"Network6000ClosedEarly", "6000", "Lumen Reels", true},
-    {"Network6001Watched", "6001", "Kite Play", false},
-    {"Network6001ClosedEarly", "6001", "Kite Play", true},
-    {"Network6002Watched", "6002", "Harbor Ads", false},
-    {"Network6002ClosedEarly", "6002", "Harbor Ads", true},
-    {"Network6004Watched", "6004", "Momo Movie", false},
-    {"Network6004ClosedEarly", "6004", "Momo Movie", true},
+    {"Network6000Watched", "6000", "Lumen Reels", false}, {"Network6000ClosedEarly", "6000", "Lumen Reels", true},
+    {"Network6001Watched", "6001", "Kite Play", false},   {"Network6001ClosedEarly", "6001", "Kite Play", true},
+    {"Network6002Watched", "6002", "Harbor Ads", false},  {"Network6002ClosedEarly", "6002", "Harbor Ads", true},
+    {"Network6004Watched", "6004", "Momo Movie", false},  {"Network6004ClosedEarly", "6004", "Momo Movie", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Networks, WholeVideo, ::testing::ValuesIn(videoRows), movietest::rowName<VideoRow>);
@@ -184,7 +181,8 @@ struct PlayFailureRow {
     const char* network;
 };
 
-class FailedPlay : public MovieService, public ::testing::WithParamInterface<PlayFailureRow> {};
+class FailedPlay : public MovieService, public ::testing::WithParamInterface<PlayFailureRow>
+{};
 
 TEST_P(FailedPlay, HidesTheWindowPaysNothingAndKeepsTheVideo)
 {
@@ -226,4 +224,4 @@ TEST_F(MovieService, TapsBesideTheCloseBoxAreClicksAndTheVideoGoesOn)
     EXPECT_FALSE(reward->isShown());
 }
 
-} // namespace
+}  // namespace

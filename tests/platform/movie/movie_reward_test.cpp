@@ -144,4 +144,4 @@ TEST_F(MovieWindowInput, IsDrawnAboveTheScene)
     EXPECT_EQ(engine.pixelAt(320, 480).r, 0);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ struct CountRow {
     int count;
 };
 
-class FailureCounts : public ::testing::TestWithParam<CountRow> {};
+class FailureCounts : public ::testing::TestWithParam<CountRow>
+{};
 
 TEST_P(FailureCounts, AreReadPerNetwork)
 {
@@ -40,7 +41,8 @@ struct DelayRow {
     float seconds;
 };
 
-class LoadDelay : public ::testing::TestWithParam<DelayRow> {};
+class LoadDelay : public ::testing::TestWithParam<DelayRow>
+{};
 
 TEST_P(LoadDelay, FallsBackToTwoSecondsOnBadValues)
 {
@@ -49,12 +51,8 @@ TEST_P(LoadDelay, FallsBackToTwoSecondsOnBadValues)
 }
 
 const DelayRow delayRows[] = {
-    {"Zero", "0", 0},
-    {"Fraction", "0.5", 0.5f},
-    {"Negative", "-1", 2},
-    {"Words", "soon", 2},
-    {"NotANumberAtAll", "nan", 2},
-    {"Huge", "1e9", 600},
+    {"Zero", "0", 0},     {"Fraction", "0.5", 0.5f},     {"Negative", "-1", 2},
+    {"Words", "soon", 2}, {"NotANumberAtAll", "nan", 2}, {"Huge", "1e9", 600},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, LoadDelay, ::testing::ValuesIn(delayRows), movietest::rowName<DelayRow>);
@@ -70,4 +68,4 @@ TEST(NetworkOrder, IsEveryNetworkUnlessTheSettingNamesSome)
     EXPECT_FALSE(MovieSettings::isNetworkPresent("6001"));
 }
 
-} // namespace
+}  // namespace

@@ -94,8 +94,8 @@ protected:
 
     std::string expectedBody(const std::string& idPart = "") const
     {
-        return "pn=com.zephyrgap.tower&pv=1.0&ov=" + CommonFunction::getInstance()->getSystemVersion()
-            + "&lang=en&model=iPhone 4S&json=1" + idPart;
+        return "pn=com.zephyrgap.tower&pv=1.0&ov=" + CommonFunction::getInstance()->getSystemVersion() +
+               "&lang=en&model=iPhone 4S&json=1" + idPart;
     }
 
     TempStore store;
@@ -130,55 +130,101 @@ const ReplyCase kReplyCases[] = {
          "ICONAD": {"IMG1_URL": "http://h/a.png", "URL_SCHEME1": "a", "LINK1_URL": "h/a"},
          "DIALOGAD": {"URL_SCHEME": "sky", "TEXT": "Play Sky", "LINK_URL": "h/sky", "FREQUENCY": 30},
          "AD": {"ADMEDIATION": {"KEY": "med", "RATIO": 30}, "ADMOB": {"PUBLISHERID": "pub", "RATIO": 70}}})",
-     200, 0, "",
+     200,
+     0,
+     "",
      {"setHouseAds(http://h/sky.png, h/sky, 60)", "setIconAd(0, http://h/a.png, h/a)", "setInterstitialEnabled(true)",
       "setDialogAds(h/sky, Play Sky, 30)", "addAdmobMediationBanner(med, 30)", "addAdmobBanner(pub, 70)"},
-     123, true},
+     123,
+     true},
 
     {"InstalledHouseAdGivesWayToTheSecond",
      R"({"HOUSEAD": {"URL_SCHEME": "inst", "LINK_URL": "h/1", "IMG_URL": "i1.png", "FREQUENCY": 1},
          "HOUSEAD2": {"URL_SCHEME": "two", "LINK_URL": "h/2", "IMG_URL": "i2.png", "FREQUENCY": 2},
          "HOUSEAD3": {"URL_SCHEME": "three", "LINK_URL": "h/3", "IMG_URL": "i3.png", "FREQUENCY": 3}})",
-     200, 0, "inst", {"setHouseAds(i2.png, h/2, 2)"}, -1, true},
+     200,
+     0,
+     "inst",
+     {"setHouseAds(i2.png, h/2, 2)"},
+     -1,
+     true},
 
     {"IconPlacesFillFromZeroSkippingEmptyAndInstalled",
      R"({"ICONAD": {"IMG1_URL": "", "URL_SCHEME1": "one", "LINK1_URL": "h/1",
                     "IMG2_URL": "i2.png", "URL_SCHEME2": "inst", "LINK2_URL": "h/2",
                     "IMG3_URL": "i3.png", "URL_SCHEME3": "three", "LINK3_URL": "h/3"}})",
-     200, 0, "inst", {"setIconAd(0, i3.png, h/3)"}, -1, true},
+     200,
+     0,
+     "inst",
+     {"setIconAd(0, i3.png, h/3)"},
+     -1,
+     true},
 
     {"InstalledDialogAdStillSwitchesTheInterstitialOn",
      R"({"DIALOGAD": {"URL_SCHEME": "inst", "TEXT": "one", "LINK_URL": "h/1", "FREQUENCY": 1},
          "DIALOGAD2": {"URL_SCHEME": "two", "TEXT": "two", "LINK_URL": "h/2", "FREQUENCY": 2}})",
-     200, 0, "inst", {"setInterstitialEnabled(true)", "setDialogAds(h/2, two, 2)"}, -1, true},
+     200,
+     0,
+     "inst",
+     {"setInterstitialEnabled(true)", "setDialogAds(h/2, two, 2)"},
+     -1,
+     true},
 
     {"NoFirstDialogAdLeavesTheInterstitialOff",
-     R"({"DIALOGAD2": {"URL_SCHEME": "two", "TEXT": "two", "LINK_URL": "h/2", "FREQUENCY": 2}})", 200, 0, "",
-     {"setDialogAds(h/2, two, 2)"}, -1, true},
+     R"({"DIALOGAD2": {"URL_SCHEME": "two", "TEXT": "two", "LINK_URL": "h/2", "FREQUENCY": 2}})",
+     200,
+     0,
+     "",
+     {"setDialogAds(h/2, two, 2)"},
+     -1,
+     true},
 
     {"NumbersGivenAsTexts",
      R"({"HOUSEAD": {"URL_SCHEME": "s", "LINK_URL": "l", "IMG_URL": "i.png", "FREQUENCY": "30"},
          "DIALOGAD": {"URL_SCHEME": "s", "TEXT": "t", "LINK_URL": "l", "FREQUENCY": 30.9},
          "AD": {"ADMOB": {"PUBLISHERID": "pub", "RATIO": "70"}}})",
-     200, 0, "",
+     200,
+     0,
+     "",
      {"setHouseAds(i.png, l, 30)", "setInterstitialEnabled(true)", "setDialogAds(l, t, 30)", "addAdmobBanner(pub, 70)"},
-     -1, true},
+     -1,
+     true},
 
     {"NegativeFrequencyIsZero",
-     R"({"DIALOGAD2": {"URL_SCHEME": "s", "TEXT": "t", "LINK_URL": "l", "FREQUENCY": -4}})", 200, 0, "",
-     {"setDialogAds(l, t, 0)"}, -1, true},
+     R"({"DIALOGAD2": {"URL_SCHEME": "s", "TEXT": "t", "LINK_URL": "l", "FREQUENCY": -4}})",
+     200,
+     0,
+     "",
+     {"setDialogAds(l, t, 0)"},
+     -1,
+     true},
 
     {"MemberNamesInAnyCase",
-     R"({"userid": 77, "houseAd": {"url_scheme": "s", "link_url": "l", "img_url": "i.png", "Frequency": 5}})", 200, 0,
-     "", {"setHouseAds(i.png, l, 5)"}, 77, true},
+     R"({"userid": 77, "houseAd": {"url_scheme": "s", "link_url": "l", "img_url": "i.png", "Frequency": 5}})",
+     200,
+     0,
+     "",
+     {"setHouseAds(i.png, l, 5)"},
+     77,
+     true},
 
     {"EntryWithoutSchemeIsNeverOffered",
-     R"({"HOUSEAD": {"LINK_URL": "l", "IMG_URL": "i.png"}, "DIALOGAD2": {"URL_SCHEME": 7, "TEXT": "t"}})", 200, 0, "",
-     {}, -1, true},
+     R"({"HOUSEAD": {"LINK_URL": "l", "IMG_URL": "i.png"}, "DIALOGAD2": {"URL_SCHEME": 7, "TEXT": "t"}})",
+     200,
+     0,
+     "",
+     {},
+     -1,
+     true},
 
     {"MembersOfTheWrongKindCountAsMissing",
      R"({"USERID": "55", "HOUSEAD": "text", "ICONAD": [1, 2], "AD": {"ADMOB": {"PUBLISHERID": 9, "RATIO": true}}})",
-     200, 0, "", {"addAdmobBanner(, 0)"}, 0, true},
+     200,
+     0,
+     "",
+     {"addAdmobBanner(, 0)"},
+     0,
+     true},
 
     {"UserIdBeyondIntIsClamped", R"({"USERID": 1e12})", 200, 0, "", {}, 2147483647, true},
 
@@ -330,4 +376,4 @@ TEST_F(LoginAgainstServer, NoServerConfiguredSendsNothing)
     EXPECT_TRUE(server.requests().empty());
 }
 
-} // namespace
+}  // namespace

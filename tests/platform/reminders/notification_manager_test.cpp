@@ -12,11 +12,12 @@ namespace {
 
 struct SettingCase {
     const char* name;
-    int stored; // -1: never written
+    int stored;  // -1: never written
     bool schedules;
 };
 
-class NotificationSetting : public ::testing::TestWithParam<SettingCase> {};
+class NotificationSetting : public ::testing::TestWithParam<SettingCase>
+{};
 
 TEST_P(NotificationSetting, CancelsAlwaysAndSchedulesOnlyWhenOn)
 {
@@ -40,4 +41,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, NotificationSetting,
                                            SettingCase{"off", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -56,12 +56,13 @@ TEST_F(ReminderStoreTest, KeepsRemindersAcrossInstancesInSchedulingOrder)
 
 struct CancelCase {
     const char* name;
-    bool nonAbsolute;   // the background clearing, else cancel by the tag below
+    bool nonAbsolute;  // the background clearing, else cancel by the tag below
     const char* tag;
     std::vector<std::string> left;
 };
 
-class ReminderCancelling : public ReminderStoreTest, public ::testing::WithParamInterface<CancelCase> {};
+class ReminderCancelling : public ReminderStoreTest, public ::testing::WithParamInterface<CancelCase>
+{};
 
 TEST_P(ReminderCancelling, LeavesExactlyTheRemindersThatDoNotMatch)
 {
@@ -87,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CancelCase{"background_keeps_absolute_ones", true, nullptr, {"absolute", "has_absolute"}},
         CancelCase{"exact_tag_cancels_every_copy", false, "DAILY_2100", {"absolute", "has_absolute", "untagged"}},
-        CancelCase{"part_of_a_tag_cancels_nothing", false, "DAILY",
+        CancelCase{"part_of_a_tag_cancels_nothing",
+                   false,
+                   "DAILY",
                    {"daily", "absolute", "has_absolute", "untagged", "daily_again"}},
-        CancelCase{"empty_tag_spares_untagged", false, "",
-                   {"daily", "absolute", "has_absolute", "untagged", "daily_again"}}),
+        CancelCase{
+            "empty_tag_spares_untagged", false, "", {"daily", "absolute", "has_absolute", "untagged", "daily_again"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReminderStoreTest, DueRemindersLeaveTheScheduleAndDailyOnesMoveOn)
@@ -177,4 +180,4 @@ TEST_F(ReminderStoreTest, OneDamagedEntryCostsOnlyThatEntry)
     EXPECT_TRUE(fs::exists(storePath()));
 }
 
-} // namespace
+}  // namespace

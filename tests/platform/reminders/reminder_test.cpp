@@ -19,7 +19,8 @@ struct FireDateCase {
     int64_t expected;
 };
 
-class ReminderFireDates : public ::testing::TestWithParam<FireDateCase> {};
+class ReminderFireDates : public ::testing::TestWithParam<FireDateCase>
+{};
 
 TEST_P(ReminderFireDates, AreComputedFromNowMinutesAndSeconds)
 {
@@ -27,28 +28,28 @@ TEST_P(ReminderFireDates, AreComputedFromNowMinutesAndSeconds)
     EXPECT_EQ(reminderFireDate(c.now, c.minutes, c.seconds, c.align), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReminderFireDates,
-    ::testing::Values(
-        // 20:13:47 and 47 minutes: 21:00:00 aligned, 21:00:47 exact.
-        FireDateCase{"aligned_to_the_minute", kNow, 47, 0, true, kNow - 47 + 47 * 60},
-        FireDateCase{"not_aligned", kNow, 47, 0, false, kNow + 47 * 60},
-        FireDateCase{"aligned_plus_seconds", kNow, 47, 30, true, kNow - 47 + 47 * 60 + 30},
-        FireDateCase{"not_aligned_plus_seconds", kNow, 0, 90, false, kNow + 90},
-        FireDateCase{"aligned_on_a_whole_minute", kNow - 47, 1440, 0, true, kNow - 47 + 1440 * 60},
-        FireDateCase{"zero_minutes_aligned_is_this_minute", kNow, 0, 0, true, kNow - 47},
-        // The shift is a 32-bit number of seconds: 40,000,000 minutes wrap around.
-        FireDateCase{"shift_wraps_at_32_bits", kNow, 40000000, 0, false,
-                     kNow + static_cast<int32_t>(static_cast<uint32_t>(40000000u * 60u))},
-        // A clock moved to the end of its range: the date stops there instead of wrapping to 1901.
-        FireDateCase{"clock_at_its_end", INT64_MAX, 47, 0, false, INT64_MAX},
-        FireDateCase{"clock_at_its_end_aligned", INT64_MAX, 47, 0, true, INT64_MAX - INT64_MAX % 60}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReminderFireDates,
+                         ::testing::Values(
+                             // 20:13:47 and 47 minutes: 21:00:00 aligned, 21:00:47 exact.
+                             FireDateCase{"aligned_to_the_minute", kNow, 47, 0, true, kNow - 47 + 47 * 60},
+                             FireDateCase{"not_aligned", kNow, 47, 0, false, kNow + 47 * 60},
+                             FireDateCase{"aligned_plus_seconds", kNow, 47, 30, true, kNow - 47 + 47 * 60 + 30},
+                             FireDateCase{"not_aligned_plus_seconds", kNow, 0, 90, false, kNow + 90},
+                             FireDateCase{"aligned_on_a_whole_minute", kNow - 47, 1440, 0, true, kNow - 47 + 1440 * 60},
+                             FireDateCase{"zero_minutes_aligned_is_this_minute", kNow, 0, 0, true, kNow - 47},
+                             // The shift is a 32-bit number of seconds: 40,000,000 minutes wrap around.
+                             FireDateCase{"shift_wraps_at_32_bits", kNow, 40000000, 0, false,
+                                          kNow + static_cast<int32_t>(static_cast<uint32_t>(40000000u * 60u))},
+                             // A clock moved to the end of its range: the date stops there instead of wrapping to 1901.
+                             FireDateCase{"clock_at_its_end", INT64_MAX, 47, 0, false, INT64_MAX},
+                             FireDateCase{"clock_at_its_end_aligned", INT64_MAX, 47, 0, true,
+                                          INT64_MAX - INT64_MAX % 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReminderListing, GivesTwoLinesPerReminderInTokyoTime)
 {
     Reminder first;
-    first.fireDate = kNow - 47 + 47 * 60; // 21:00:00 UTC = 06:00:00 next day in Tokyo
+    first.fireDate = kNow - 47 + 47 * 60;  // 21:00:00 UTC = 06:00:00 next day in Tokyo
     first.body = "帮Zephyrgap吧。";
     Reminder second;
     second.fireDate = 0;
@@ -66,7 +67,8 @@ struct TagCase {
     bool contains;
 };
 
-class ReminderTags : public ::testing::TestWithParam<TagCase> {};
+class ReminderTags : public ::testing::TestWithParam<TagCase>
+{};
 
 TEST_P(ReminderTags, ContainsIsACaseSensitiveSubstringSearch)
 {
@@ -122,4 +124,4 @@ TEST(ReminderRepeat, HasNoNextDayPastTheRangeOfTheSchedule)
     EXPECT_EQ(next, fire);
 }
 
-} // namespace
+}  // namespace

@@ -62,7 +62,8 @@ struct ScoreCase {
     int score;
 };
 
-class GameCenterScores : public GameCenterBridge, public ::testing::WithParamInterface<ScoreCase> {};
+class GameCenterScores : public GameCenterBridge, public ::testing::WithParamInterface<ScoreCase>
+{};
 
 TEST_P(GameCenterScores, TheBridgeWidensTheScoreWithItsSign)
 {
@@ -163,4 +164,4 @@ TEST_F(GameCenterBridge, EveryOperationBeforeTheServiceExistsDoesNothing)
     EXPECT_EQ(topSheet(), nullptr);
 }
 
-} // namespace
+}  // namespace

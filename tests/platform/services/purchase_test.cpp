@@ -62,7 +62,8 @@ struct PurchaseCase {
     const char* product;
 };
 
-class PurchaseTable : public PurchaseBridge, public ::testing::WithParamInterface<PurchaseCase> {};
+class PurchaseTable : public PurchaseBridge, public ::testing::WithParamInterface<PurchaseCase>
+{};
 
 TEST_P(PurchaseTable, FlagProductAndQueueAfterTheSteps)
 {
@@ -84,9 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A restored transaction is finished without raising the flag.
         PurchaseCase{"Restore", {"buy coins_small", "poll", "restore"}, false, "coins_small"},
         PurchaseCase{"TwoCompletedBeforeThePollGiveOneFlagAndTheLater",
-                     {"buy coins_small", "buy coins_large"}, true, "coins_large"},
-        PurchaseCase{"UnfinishedIsHandedOverAgainAfterARestart", {"answer coins_large", "restart"}, true,
+                     {"buy coins_small", "buy coins_large"},
+                     true,
                      "coins_large"},
+        PurchaseCase{
+            "UnfinishedIsHandedOverAgainAfterARestart", {"answer coins_large", "restart"}, true, "coins_large"},
         // A failure is finished when handed over, so a restart brings nothing back.
         PurchaseCase{"FailedIsNotHandedOverAgainAfterARestart", {"fail coins_small", "restart"}, false, ""},
         PurchaseCase{"PolledFlagStaysDownAfterARestart", {"buy coins_small", "poll", "restart"}, false, ""}),
@@ -166,4 +169,4 @@ TEST_F(PurchaseBridge, CreatingTwiceKeepsOneServiceAndNothingAnswersBeforeIt)
     EXPECT_EQ(bridge()->getAddedProductId(), "") << "before any purchase";
 }
 
-} // namespace
+}  // namespace

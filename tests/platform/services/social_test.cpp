@@ -169,7 +169,8 @@ struct LookupCase {
     int index;
 };
 
-class FriendLookup : public ::testing::TestWithParam<LookupCase> {};
+class FriendLookup : public ::testing::TestWithParam<LookupCase>
+{};
 
 TEST_P(FriendLookup, BisectsInTextOrder)
 {
@@ -179,25 +180,23 @@ TEST_P(FriendLookup, BisectsInTextOrder)
     EXPECT_EQ(MyFacebook::indexOfFriend(friends, GetParam().id), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FriendLookup,
-    ::testing::Values(LookupCase{"Empty", {}, "1", -1},
-                      LookupCase{"OneFound", {"5"}, "5", 0},
-                      LookupCase{"OneMissBelow", {"5"}, "4", -1},
-                      LookupCase{"OneMissAbove", {"5"}, "6", -1},
-                      LookupCase{"TextOrderTenBeforeNine", {"10", "9"}, "9", 1},
-                      LookupCase{"TextOrderTenFirst", {"10", "9"}, "10", 0},
-                      LookupCase{"TwoMissBetween", {"10", "9"}, "11", -1},
-                      LookupCase{"FirstOfFive", {"1", "2", "3", "4", "5"}, "1", 0},
-                      LookupCase{"MiddleOfFive", {"1", "2", "3", "4", "5"}, "3", 2},
-                      LookupCase{"LastOfFive", {"1", "2", "3", "4", "5"}, "5", 4},
-                      LookupCase{"SecondOfFive", {"1", "2", "3", "4", "5"}, "2", 1},
-                      LookupCase{"FourthOfFive", {"1", "2", "3", "4", "5"}, "4", 3},
-                      LookupCase{"MissBelowFive", {"1", "2", "3", "4", "5"}, "0", -1},
-                      LookupCase{"MissBetweenOfFive", {"1", "2", "3", "4", "5"}, "25", -1},
-                      LookupCase{"MissAboveFive", {"1", "2", "3", "4", "5"}, "6", -1},
-                      LookupCase{"NumericOrderWouldMiss", {"100", "20", "3"}, "20", 1}),
-    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FriendLookup,
+                         ::testing::Values(LookupCase{"Empty", {}, "1", -1}, LookupCase{"OneFound", {"5"}, "5", 0},
+                                           LookupCase{"OneMissBelow", {"5"}, "4", -1},
+                                           LookupCase{"OneMissAbove", {"5"}, "6", -1},
+                                           LookupCase{"TextOrderTenBeforeNine", {"10", "9"}, "9", 1},
+                                           LookupCase{"TextOrderTenFirst", {"10", "9"}, "10", 0},
+                                           LookupCase{"TwoMissBetween", {"10", "9"}, "11", -1},
+                                           LookupCase{"FirstOfFive", {"1", "2", "3", "4", "5"}, "1", 0},
+                                           LookupCase{"MiddleOfFive", {"1", "2", "3", "4", "5"}, "3", 2},
+                                           LookupCase{"LastOfFive", {"1", "2", "3", "4", "5"}, "5", 4},
+                                           LookupCase{"SecondOfFive", {"1", "2", "3", "4", "5"}, "2", 1},
+                                           LookupCase{"FourthOfFive", {"1", "2", "3", "4", "5"}, "4", 3},
+                                           LookupCase{"MissBelowFive", {"1", "2", "3", "4", "5"}, "0", -1},
+                                           LookupCase{"MissBetweenOfFive", {"1", "2", "3", "4", "5"}, "25", -1},
+                                           LookupCase{"MissAboveFive", {"1", "2", "3", "4", "5"}, "6", -1},
+                                           LookupCase{"NumericOrderWouldMiss", {"100", "20", "3"}, "20", 1}),
+                         [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 // ---- the address-parameter parser ----
 
@@ -207,7 +206,8 @@ struct ParamsCase {
     std::map<std::string, std::string> params;
 };
 
-class AddressParams : public ::testing::TestWithParam<ParamsCase> {};
+class AddressParams : public ::testing::TestWithParam<ParamsCase>
+{};
 
 TEST_P(AddressParams, SplitsAtAmpersandsAndEqualsAndUnescapesValues)
 {
@@ -216,8 +216,7 @@ TEST_P(AddressParams, SplitsAtAmpersandsAndEqualsAndUnescapesValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddressParams,
-    ::testing::Values(ParamsCase{"Empty", "", {}},
-                      ParamsCase{"One", "post_id=12_34", {{"post_id", "12_34"}}},
+    ::testing::Values(ParamsCase{"Empty", "", {}}, ParamsCase{"One", "post_id=12_34", {{"post_id", "12_34"}}},
                       ParamsCase{"Two", "a=1&b=2", {{"a", "1"}, {"b", "2"}}},
                       ParamsCase{"PartWithoutEqualsAddsNothing", "flag&a=1", {{"a", "1"}}},
                       ParamsCase{"EmptyValue", "a=", {{"a", ""}}},
@@ -229,4 +228,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ParamsCase{"LaterKeyWins", "a=1&a=2", {{"a", "2"}}}),
     [](const ::testing::TestParamInfo<ParamsCase>& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

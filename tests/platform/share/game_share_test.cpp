@@ -27,7 +27,8 @@ struct ChannelCase {
     const char* expected;  // after every channel was given its own text
 };
 
-class ShareChannelText : public ShareTest, public ::testing::WithParamInterface<ChannelCase> {};
+class ShareChannelText : public ShareTest, public ::testing::WithParamInterface<ChannelCase>
+{};
 
 TEST_P(ShareChannelText, EachChannelReadsItsOwnTextAndEveryOtherTypeTheGeneralOne)
 {
@@ -62,7 +63,8 @@ struct MenuCase {
     std::vector<std::string> webLink;         // entries offered for an http link
 };
 
-class ShareMenuEntries : public ShareTest, public ::testing::WithParamInterface<MenuCase> {};
+class ShareMenuEntries : public ShareTest, public ::testing::WithParamInterface<MenuCase>
+{};
 
 TEST_P(ShareMenuEntries, CustomEntriesStandInOnlyForMissingServicesWithAnOpenableLink)
 {
@@ -83,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"NeitherService", false, false, {kTwitter, kLine, kFacebook}, {}, {kTwitter, kFacebook}},
         MenuCase{"FacebookOnly", false, true, {kTwitter, kLine}, {kPostToFacebook}, {kPostToFacebook, kTwitter}},
         MenuCase{"TwitterOnly", true, false, {kLine, kFacebook}, {kPostToTwitter}, {kPostToTwitter, kFacebook}},
-        MenuCase{"BothServices", true, true, {kLine}, {kPostToTwitter, kPostToFacebook},
-                 {kPostToTwitter, kPostToFacebook}}),
+        MenuCase{
+            "BothServices", true, true, {kLine}, {kPostToTwitter, kPostToFacebook}, {kPostToTwitter, kPostToFacebook}}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShareTest, MailAndLineEntriesFollowTheirSettings)
@@ -92,8 +94,7 @@ TEST_F(ShareTest, MailAndLineEntriesFollowTheirSettings)
     sheets(true, true, true);
     PlatformConfig::getInstance().set("installed-schemes", "line");
     share->setInfo(kText, kLink, "Title", SharePicture());
-    EXPECT_EQ(share->shareMenuActivities(),
-              (std::vector<std::string>{kMail, kPostToTwitter, kPostToFacebook, kLine}));
+    EXPECT_EQ(share->shareMenuActivities(), (std::vector<std::string>{kMail, kPostToTwitter, kPostToFacebook, kLine}));
 }
 
 TEST_F(ShareTest, ShareMenuListsTheEntriesAndACancelledMenuClearsTheFlag)
@@ -114,7 +115,8 @@ struct FlagCase {
     bool after;
 };
 
-class SharedFlag : public ShareTest, public ::testing::WithParamInterface<FlagCase> {};
+class SharedFlag : public ShareTest, public ::testing::WithParamInterface<FlagCase>
+{};
 
 TEST_P(SharedFlag, Transitions)
 {
@@ -126,15 +128,15 @@ TEST_P(SharedFlag, Transitions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SharedFlag,
-    ::testing::Values(
-        FlagCase{"SetInfoClears", true, [](GameShare& s) { s.setInfo("t", "u", "T", SharePicture()); }, false},
-        FlagCase{"ResetClears", true, [](GameShare& s) { s.resetShared(); }, false},
-        FlagCase{"TwitterWebFallbackSets", false, [](GameShare& s) { s.shareTwitter(); }, true},
-        FlagCase{"FacebookWebFallbackSets", false, [](GameShare& s) { s.shareFacebook(); }, true},
-        FlagCase{"LineSets", false, [](GameShare& s) { s.shareLine(); }, true},
-        FlagCase{"MailWithoutSheetLeavesIt", true, [](GameShare& s) { s.shareMail(); }, true},
-        FlagCase{"MailWithoutSheetLeavesItClear", false, [](GameShare& s) { s.shareMail(); }, false},
-        FlagCase{"MenuOpeningClears", true, [](GameShare& s) { s.showShareMenu(); }, false}),
+    ::testing::Values(FlagCase{"SetInfoClears", true, [](GameShare& s) { s.setInfo("t", "u", "T", SharePicture()); },
+                               false},
+                      FlagCase{"ResetClears", true, [](GameShare& s) { s.resetShared(); }, false},
+                      FlagCase{"TwitterWebFallbackSets", false, [](GameShare& s) { s.shareTwitter(); }, true},
+                      FlagCase{"FacebookWebFallbackSets", false, [](GameShare& s) { s.shareFacebook(); }, true},
+                      FlagCase{"LineSets", false, [](GameShare& s) { s.shareLine(); }, true},
+                      FlagCase{"MailWithoutSheetLeavesIt", true, [](GameShare& s) { s.shareMail(); }, true},
+                      FlagCase{"MailWithoutSheetLeavesItClear", false, [](GameShare& s) { s.shareMail(); }, false},
+                      FlagCase{"MenuOpeningClears", true, [](GameShare& s) { s.showShareMenu(); }, false}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShareTest, SheetPostSetsTheFlagAndCancelClearsIt)
@@ -193,7 +195,8 @@ TEST_F(ShareTest, TwitterSheetShowsTheItemAndPostKeepsItInTheOutbox)
     EXPECT_EQ(record["service"], "Twitter");
     EXPECT_EQ(record["text"], kText);
     EXPECT_EQ(record["link"], kLink);
-    const SharePicture kept = SharePicture::fromFile(records.front().parent_path() / record["picture"].get<std::string>());
+    const SharePicture kept =
+        SharePicture::fromFile(records.front().parent_path() / record["picture"].get<std::string>());
     EXPECT_EQ(kept.png(), share->image().png()) << "a copy of the picture";
 }
 
@@ -224,7 +227,8 @@ void PrintTo(const UnkeptPost& row, std::ostream* out)
     *out << row.name;
 }
 
-class UnkeptPosts : public ShareTest, public ::testing::WithParamInterface<UnkeptPost> {};
+class UnkeptPosts : public ShareTest, public ::testing::WithParamInterface<UnkeptPost>
+{};
 
 TEST_P(UnkeptPosts, AreToldToThePlayerAndNotCountedAsShared)
 {
@@ -269,7 +273,8 @@ struct ActivityImageCase {
     const char* image;
 };
 
-class ActivityImage : public ::testing::TestWithParam<ActivityImageCase> {};
+class ActivityImage : public ::testing::TestWithParam<ActivityImageCase>
+{};
 
 TEST_P(ActivityImage, NewerSystemsGetTheFlatPicture)
 {
@@ -349,4 +354,4 @@ TEST_F(ShareTest, BridgeForwardsAndAMissingPictureIsNoFault)
     EXPECT_TRUE(GameShare::getInstance()->image().empty());
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,8 @@ struct ResultCase {
     const char* log;
 };
 
-class MailResults : public ShareTest, public ::testing::WithParamInterface<ResultCase> {};
+class MailResults : public ShareTest, public ::testing::WithParamInterface<ResultCase>
+{};
 
 TEST_P(MailResults, SetTheFlagOnlyWhenSentAndClearItWhenCancelled)
 {
@@ -36,16 +37,16 @@ TEST_P(MailResults, SetTheFlagOnlyWhenSentAndClearItWhenCancelled)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MailResults,
-    ::testing::Values(
-        ResultCase{"CancelledClears", 0, true, false,
-                   "Mail cancelled: you cancelled the operation and no email message was queued."},
-        ResultCase{"SavedLeavesSet", 1, true, true, "Mail saved: you saved the email message in the drafts folder."},
-        ResultCase{"SavedLeavesClear", 1, false, false, "Mail saved"},
-        ResultCase{"SentSets", 2, false, true,
-                   "Mail send: the email message is queued in the outbox. It is ready to send."},
-        ResultCase{"FailedLeavesIt", 3, true, true,
-                   "Mail failed: the email message was not saved or queued, possibly due to an error."},
-        ResultCase{"UnknownResult", 7, false, false, "Mail not sent."}),
+    ::testing::Values(ResultCase{"CancelledClears", 0, true, false,
+                                 "Mail cancelled: you cancelled the operation and no email message was queued."},
+                      ResultCase{"SavedLeavesSet", 1, true, true,
+                                 "Mail saved: you saved the email message in the drafts folder."},
+                      ResultCase{"SavedLeavesClear", 1, false, false, "Mail saved"},
+                      ResultCase{"SentSets", 2, false, true,
+                                 "Mail send: the email message is queued in the outbox. It is ready to send."},
+                      ResultCase{"FailedLeavesIt", 3, true, true,
+                                 "Mail failed: the email message was not saved or queued, possibly due to an error."},
+                      ResultCase{"UnknownResult", 7, false, false, "Mail not sent."}),
     [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShareTest, WithoutAMailSheetTheFailureAlertShowsAndTheFlagStays)
@@ -135,4 +136,4 @@ TEST(MailMessage, WithoutAPictureTheBodyStandsAlone)
     EXPECT_EQ(text.find("multipart"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -71,7 +71,8 @@ struct AddressCase {
     std::string readLink;
 };
 
-class ShareAddresses : public ::testing::TestWithParam<AddressCase> {};
+class ShareAddresses : public ::testing::TestWithParam<AddressCase>
+{};
 
 TEST_P(ShareAddresses, ThePageReadsTheTextAndTheLink)
 {
@@ -86,21 +87,22 @@ TEST_P(ShareAddresses, ThePageReadsTheTextAndTheLink)
 
 const char kLink[] = "maker.example/r/zephyrgap/i/";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShareAddresses,
-    ::testing::Values(
-        AddressCase{"Tower0", clearText(0), kLink, clearText(0), kLink},
-        AddressCase{"Tower1", clearText(1), kLink, clearText(1), kLink},
-        AddressCase{"Tower2", clearText(2), kLink, clearText(2), kLink},
-        AddressCase{"Tower3", clearText(3), kLink, clearText(3), kLink},
-        AddressCase{"Tower4", clearText(4), kLink, clearText(4), kLink},
-        AddressCase{"LaunchPlaceholder", "Desc", "http://maker.example/", "Desc", "http://maker.example/"},
-        AddressCase{"NoLink", clearText(0), "", clearText(0), ""},
-        // Only the whole address is escaped, as the phone does, so these
-        // characters stay query syntax: the text ends early at the page.
-        AddressCase{"AmpersandEndsTheText", "Tom & Jerry", kLink, "Tom ", kLink},
-        AddressCase{"EqualsSignStays", "a=b", kLink, "a=b", kLink},
-        AddressCase{"HashCutsTheRest", "No#1", kLink, "No", ""}),
-    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShareAddresses,
+                         ::testing::Values(AddressCase{"Tower0", clearText(0), kLink, clearText(0), kLink},
+                                           AddressCase{"Tower1", clearText(1), kLink, clearText(1), kLink},
+                                           AddressCase{"Tower2", clearText(2), kLink, clearText(2), kLink},
+                                           AddressCase{"Tower3", clearText(3), kLink, clearText(3), kLink},
+                                           AddressCase{"Tower4", clearText(4), kLink, clearText(4), kLink},
+                                           AddressCase{"LaunchPlaceholder", "Desc", "http://maker.example/", "Desc",
+                                                       "http://maker.example/"},
+                                           AddressCase{"NoLink", clearText(0), "", clearText(0), ""},
+                                           // Only the whole address is escaped, as the phone does, so these
+                                           // characters stay query syntax: the text ends early at the page.
+                                           AddressCase{"AmpersandEndsTheText", "Tom & Jerry", kLink, "Tom ", kLink},
+                                           AddressCase{"EqualsSignStays", "a=b", kLink, "a=b", kLink},
+                                           AddressCase{"HashCutsTheRest", "No#1", kLink, "No", ""}),
+                         [](const ::testing::TestParamInfo<AddressCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-} // namespace
+}  // namespace

@@ -22,9 +22,8 @@ PageServer::~PageServer()
 
 void PageServer::page(const std::string& path, const std::string& body, const std::string& type)
 {
-    _server.Get(path, [body, type](const httplib::Request&, httplib::Response& response) {
-        response.set_content(body, type);
-    });
+    _server.Get(
+        path, [body, type](const httplib::Request&, httplib::Response& response) { response.set_content(body, type); });
 }
 
 void PageServer::slowPage(const std::string& path, const std::string& body)

@@ -65,7 +65,8 @@ protected:
     }
 
     // Frames with a little real time between them, for the loader's threads.
-    void stepWithTime(int frames, const std::function<bool()>& until = [] { return false; })
+    void stepWithTime(
+        int frames, const std::function<bool()>& until = [] { return false; })
     {
         for (int i = 0; i < frames && !until(); ++i) {
             engine.step();
@@ -92,7 +93,8 @@ struct VisibilityCase {
     bool shownAtTheEnd;
 };
 
-class WebViewAdsVisibilityTest : public WebViewAdsTest, public ::testing::WithParamInterface<VisibilityCase> {};
+class WebViewAdsVisibilityTest : public WebViewAdsTest, public ::testing::WithParamInterface<VisibilityCase>
+{};
 
 TEST_P(WebViewAdsVisibilityTest, WantedVisibilityAppliesOnceTheLoadEnds)
 {
@@ -109,7 +111,12 @@ TEST_P(WebViewAdsVisibilityTest, WantedVisibilityAppliesOnceTheLoadEnds)
 
 const VisibilityCase kVisibility[] = {
     {"ShownBeforeTheLoadEndsAppearsAfter", [](WebViewAds& f) { f.show(); }, false, [](WebViewAds&) {}, true},
-    {"HiddenDuringTheLoadStaysHidden", [](WebViewAds& f) { f.show(); f.hide(); }, false, [](WebViewAds&) {}, false},
+    {"HiddenDuringTheLoadStaysHidden",
+     [](WebViewAds& f) {
+         f.show();
+         f.hide();
+     },
+     false, [](WebViewAds&) {}, false},
     {"NeverAskedStaysHidden", [](WebViewAds&) {}, false, [](WebViewAds&) {}, false},
     {"ShownAfterTheLoadAppearsAtOnce", [](WebViewAds&) {}, false, [](WebViewAds& f) { f.show(); }, true},
     {"HiddenAfterTheLoadGoesAtOnce", [](WebViewAds& f) { f.show(); }, false, [](WebViewAds& f) { f.hide(); }, false},
@@ -159,7 +166,10 @@ struct LinkTapCase {
     const char* opens;  // "" for nothing
 };
 
-void PrintTo(const LinkTapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkTapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const LinkTapCase kLinkTaps[] = {
     {"PictureOpensTheLinkItLiesIn", "/two-links.php", {320 + 150, 480 + 70}, "https://maker.example/apps"},
@@ -167,7 +177,8 @@ const LinkTapCase kLinkTaps[] = {
     {"TitleOfAPageWithoutPictureOpensNothing", "/title.php", {320, 480}, ""},
 };
 
-class WebViewAdsLinkTapTest : public WebViewAdsTest, public ::testing::WithParamInterface<LinkTapCase> {};
+class WebViewAdsLinkTapTest : public WebViewAdsTest, public ::testing::WithParamInterface<LinkTapCase>
+{};
 
 TEST_P(WebViewAdsLinkTapTest, OpensTheLinkUnderTheTap)
 {
@@ -297,4 +308,4 @@ TEST_F(WebViewAdsTest, BridgeIgnoresFrameIndexesOutOfRange)
     bridge->showWebViewAds(0);
 }
 
-} // namespace
+}  // namespace

@@ -105,4 +105,4 @@ TEST_F(WebViewBrowserTest, AFirstPageOfAnotherSiteLeavesAndTheBrowserStaysEmpty)
     EXPECT_EQ(SystemBrowser::recordedAddresses()[0], "https://elsewhere.test/start");
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,8 @@ struct PlacementCase {
     ScreenRect expected;
 };
 
-class FramePlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+class FramePlacementTest : public ::testing::TestWithParam<PlacementCase>
+{};
 
 TEST_P(FramePlacementTest, CentreAndSizeInScreenPoints)
 {
@@ -35,7 +36,13 @@ const PlacementCase kPlacements[] = {
     {"PhoneLowFrameSitsNearTheBottom", {640, 960, 320, 480, false}, 320, 100, 446, 160, {160, 430, 223, 80}},
     {"TallPhoneMiddle", {640, 1136, 320, 568, false}, 320, 568, 558, 150, {160, 284, 279, 75}},
     {"TabletCanvasMiddleIsScreenMiddle", {720, 960, 768, 1024, true}, 360, 480, 960, 480, {384, 512, 1024, 512}},
-    {"TabletTopLeftCorner", {720, 960, 768, 1024, true}, 0, 960, 560, 160, {0, 0, 560 * 1024.0f / 960, 160 * 1024.0f / 960}},
+    {"TabletTopLeftCorner",
+     {720, 960, 768, 1024, true},
+     0,
+     960,
+     560,
+     160,
+     {0, 0, 560 * 1024.0f / 960, 160 * 1024.0f / 960}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePlacementTest, ::testing::ValuesIn(kPlacements),
@@ -63,7 +70,8 @@ struct HostCase {
     bool inside;
 };
 
-class StaysInsideTest : public ::testing::TestWithParam<HostCase> {};
+class StaysInsideTest : public ::testing::TestWithParam<HostCase>
+{};
 
 TEST_P(StaysInsideTest, OnlyTheDomainsAndTheirSubdomainsStay)
 {
@@ -87,12 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Hosts, StaysInsideTest, ::testing::ValuesIn(kHosts),
 
 TEST(WebPage, ReadsTitleFirstPictureAndOpenableLinksResolvedAgainstThePage)
 {
-    const WebPage page = *parseWebPage(
-        "<html><head><title> Our\n apps </title></head><body>"
-        "<a href='/one'><img src='pics/a.png'></a><img src='b.png'>"
-        "<a href='javascript:alert(1)'>script</a><a href='mailto:x@y.test'>mail</a>"
-        "<a href='https://other.test/two'>Two <b>apps</b></a></body></html>",
-        "http://maker.example/ad/page.php");
+    const WebPage page = *parseWebPage("<html><head><title> Our\n apps </title></head><body>"
+                                       "<a href='/one'><img src='pics/a.png'></a><img src='b.png'>"
+                                       "<a href='javascript:alert(1)'>script</a><a href='mailto:x@y.test'>mail</a>"
+                                       "<a href='https://other.test/two'>Two <b>apps</b></a></body></html>",
+                                       "http://maker.example/ad/page.php");
     EXPECT_EQ(page.title, "Our apps");
     EXPECT_EQ(page.pictureAddress, "http://maker.example/ad/pics/a.png");
     EXPECT_EQ(page.pictureLink, "http://maker.example/one");
@@ -135,14 +142,14 @@ struct CostlyPageCase {
     PageBudget budget;
 };
 
-class CostlyPageTest : public ::testing::TestWithParam<CostlyPageCase> {};
+class CostlyPageTest : public ::testing::TestWithParam<CostlyPageCase>
+{};
 
 TEST_P(CostlyPageTest, IsRefusedWithOneLogLine)
 {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(parseWebPage(GetParam().html, "http://maker.example/ad.php", GetParam().budget));
-    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("web page http://maker.example/ad.php refused: it ", 0),
-              0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("web page http://maker.example/ad.php refused: it ", 0), 0u);
 }
 
 PageBudget withTime(std::chrono::milliseconds time)
@@ -182,12 +189,11 @@ INSTANTIATE_TEST_SUITE_P(Pages, CostlyPageTest, ::testing::ValuesIn(kCostlyPages
 
 TEST(WebPage, APageOfManyLinksWithinItsBudgetIsReadUpToItsFirstHundredLinks)
 {
-    const std::optional<WebPage> page =
-        parseWebPage("<title>many</title>" + repeated("<a href='http://maker.example/'>x</a>", 20000),
-                     "http://maker.example/");
+    const std::optional<WebPage> page = parseWebPage(
+        "<title>many</title>" + repeated("<a href='http://maker.example/'>x</a>", 20000), "http://maker.example/");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->title, "many");
     EXPECT_EQ(page->links.size(), 100u);
 }
 
-} // namespace
+}  // namespace

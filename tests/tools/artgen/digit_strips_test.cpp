@@ -27,9 +27,11 @@ constexpr float kStripScale = 2;
 using Shape = std::array<float, kGridW * kGridH>;
 
 // The last frame, looked at in design points.
-class Frame {
+class Frame
+{
 public:
-    explicit Frame(const zgtest::HeadlessEngine& engine) {
+    explicit Frame(const zgtest::HeadlessEngine& engine)
+    {
         _pixels = engine.framePixels(_width, _height);
         GLView* view = Director::getInstance()->getOpenGLView();
         _scaleX = view->getScaleX();
@@ -39,7 +41,8 @@ public:
 
     // The ink of a character: bright pixels on the black clear colour.
     // Outlines of the strips are dark and stay out; the fill is the shape.
-    Shape shapeIn(const Rect& area) const {
+    Shape shapeIn(const Rect& area) const
+    {
         int x0 = px(area.getMinX()), x1 = px(area.getMaxX()), y0 = py(area.getMaxY()), y1 = py(area.getMinY());
         int minX = x1, maxX = x0 - 1, minY = y1, maxY = y0 - 1;
         for (int y = y0; y < y1; ++y)
@@ -49,7 +52,8 @@ public:
                     minY = std::min(minY, y), maxY = std::max(maxY, y);
                 }
         Shape shape{};
-        if (maxX < minX) return shape;
+        if (maxX < minX)
+            return shape;
         float w = maxX - minX + 1, h = maxY - minY + 1;
         std::array<int, kGridW * kGridH> count{};
         for (int y = minY; y <= maxY; ++y)
@@ -57,16 +61,19 @@ public:
                 int gx = std::min(kGridW - 1, int((x - minX) / w * kGridW));
                 int gy = std::min(kGridH - 1, int((y - minY) / h * kGridH));
                 ++count[gy * kGridW + gx];
-                if (ink(x, y)) shape[gy * kGridW + gx] += 1;
+                if (ink(x, y))
+                    shape[gy * kGridW + gx] += 1;
             }
-        for (int i = 0; i < kGridW * kGridH; ++i) shape[i] = count[i] ? shape[i] / count[i] : 0;
+        for (int i = 0; i < kGridW * kGridH; ++i)
+            shape[i] = count[i] ? shape[i] / count[i] : 0;
         return shape;
     }
 
 private:
     int px(float x) const { return std::clamp(int(std::floor(x * _scaleX)), 0, _width); }
     int py(float y) const { return std::clamp(int(std::floor((_designHeight - y) * _scaleY)), 0, _height); }
-    bool ink(int x, int y) const {
+    bool ink(int x, int y) const
+    {
         const uint8_t* p = &_pixels[(size_t(y) * _width + x) * 4];
         return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2] > 110;
     }
@@ -76,15 +83,19 @@ private:
     float _scaleX = 1, _scaleY = 1, _designHeight = 0;
 };
 
-float distance(const Shape& a, const Shape& b) {
+float distance(const Shape& a, const Shape& b)
+{
     float d = 0;
-    for (size_t i = 0; i < a.size(); ++i) d += (a[i] - b[i]) * (a[i] - b[i]);
+    for (size_t i = 0; i < a.size(); ++i)
+        d += (a[i] - b[i]) * (a[i] - b[i]);
     return d;
 }
 
-class DigitStripsOnScreen : public zgtest::EngineTest {
+class DigitStripsOnScreen : public zgtest::EngineTest
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         _savedPaths = FileUtils::getInstance()->getSearchPaths();
         FileUtils::getInstance()->setSearchPaths({"hd"});
         _scene = Scene::create();
@@ -96,7 +107,8 @@ protected:
     std::vector<std::string> _savedPaths;
 };
 
-TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
+TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter)
+{
     const std::string characters = "0123456789:";
     // The font's own characters, one label each along the top of the screen.
     std::vector<Rect> referenceAreas;
@@ -130,7 +142,8 @@ TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
     Frame frame(engine);
 
     std::vector<Shape> references;
-    for (const Rect& area : referenceAreas) references.push_back(frame.shapeIn(area));
+    for (const Rect& area : referenceAreas)
+        references.push_back(frame.shapeIn(area));
     for (const Shown& s : shown) {
         const std::string used = s.strip->used;
         for (size_t i = 0; i < used.size(); ++i) {
@@ -138,8 +151,10 @@ TEST_F(DigitStripsOnScreen, EveryCellShowsItsCharacter) {
             Shape cell = frame.shapeIn(Rect(s.atlas->getPositionX() + i * cw, s.atlas->getPositionY(), cw, ch));
             size_t best = 0;
             for (size_t r = 1; r < characters.size(); ++r) {
-                if (used.find(characters[r]) == std::string::npos) continue;
-                if (distance(cell, references[r]) < distance(cell, references[best])) best = r;
+                if (used.find(characters[r]) == std::string::npos)
+                    continue;
+                if (distance(cell, references[r]) < distance(cell, references[best]))
+                    best = r;
             }
             EXPECT_EQ(characters[best], used[i]) << s.strip->path << ", cell for '" << used[i] << "'";
         }

@@ -199,4 +199,4 @@ TEST_F(MakerServerTest, ListensOnLoopbackOnly)
     EXPECT_EQ(fetch("http://127.0.0.2:" + port + "/").status, 0);
 }
 
-} // namespace
+}  // namespace
