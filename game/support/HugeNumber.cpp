@@ -1,6 +1,7 @@
 #include "game/support/HugeNumber.h"
 
 #include "game/support/ExactFactor.h"
+#include "game/support/WordSum.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,7 @@ using Wide = unsigned __int128;
 
 constexpr Word limbBase = static_cast<Word>(HugeNumber::limbBase);
 constexpr Word wordBase = limbBase * limbBase * limbBase * limbBase;
+static_assert(wordBase == wordSumBase, "sums take a huge number's words");
 // 10^16 is 2^16 * 5^16: a value below 2^79 shifted right by 16 fits in 64 bits,
 // so dividing it by 10^16 stays a 64-bit division by a constant.
 constexpr Word fiveToSixteen = wordBase >> 16;
@@ -63,40 +65,6 @@ int64_t limbOfWord(Word word, int position)
     case 2: return static_cast<int64_t>(word / (limbBase * limbBase) % limbBase);
     default: return static_cast<int64_t>(word / (limbBase * limbBase * limbBase));
     }
-}
-
-// One word of a sum, with the carry held as -1 (none) or 0 (one), the sign of
-// the sum less the base, so that passing it on takes an addition and a shift:
-// returns sum plus the carry coming in, below the base, and leaves the carry
-// going out. The sum is below twice the base less one.
-Word settleCarry(Word sum, int64_t& noCarry)
-{
-    constexpr int64_t base = static_cast<int64_t>(wordBase);
-    const int64_t excess = static_cast<int64_t>(sum) - base + 1 + noCarry;
-    noCarry = excess >> 63;
-    return static_cast<Word>(excess + (base & noCarry));
-}
-
-// dst := a + b over words, dst may be a or b; returns the length of the sum,
-// whose top word is never zero.
-int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
-{
-    if (aUsed < bUsed) {
-        std::swap(a, b);
-        std::swap(aUsed, bUsed);
-    }
-    int64_t noCarry = -1;
-    int i = 0;
-    for (; i < bUsed; ++i)
-        dst[i] = settleCarry(a[i] + b[i], noCarry);
-    for (; noCarry == 0 && i < aUsed; ++i)
-        dst[i] = settleCarry(a[i], noCarry);
-    if (dst != a)
-        std::copy(a + i, a + aUsed, dst + i);
-    // The top word holds one limb, so a sum of two values never carries out of it.
-    if (noCarry == 0)
-        dst[aUsed++] = 1;
-    return aUsed;
 }
 
 // dst := a - b over words for a >= b, dst may be a; returns the bound to trim from.
@@ -256,6 +224,7 @@ HugeNumber& HugeNumber::operator=(const std::string& text)
 
 HugeNumber HugeNumber::operator+(const HugeNumber& other) const
 {
+    static_assert(wordCount == wordSumMaxLength, "sums take a huge number's whole array of words");
     HugeNumber result;
     result.used = addWords(result.words, words, used, other.words, other.used);
     result.saturateIfPast();

@@ -1,9 +1,12 @@
 #include "game/support/HugeNumber.h"
+#include "game/support/WordSum.h"
+#include "tests/support/RowName.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -166,6 +169,98 @@ TEST(HugeNumberOracle, SumAndFlooredDifference)
         ASSERT_EQ(a < b, order < 0);
         ASSERT_EQ(a >= b, order >= 0);
     }
+}
+
+// Sums take a vector path on CPUs that have one; each path the CPU runs is
+// checked on its own, forced for the test and put back afterwards.
+struct SumPathRow {
+    std::string name;
+    WordSumPath path;
+    friend void PrintTo(const SumPathRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class EverySumPath : public ::testing::TestWithParam<SumPathRow>
+{
+protected:
+    void SetUp() override
+    {
+        if (!cpuRunsWordSumPath(GetParam().path))
+            GTEST_SKIP() << "this CPU does not run " << GetParam().name;
+        _previous = currentWordSumPath();
+        useWordSumPath(GetParam().path);
+    }
+
+    void TearDown() override { useWordSumPath(_previous); }
+
+private:
+    WordSumPath _previous = WordSumPath::Portable;
+};
+
+std::string saturatedSum(const std::string& left, const std::string& right)
+{
+    Exact x(left);
+    Exact y(right);
+    Exact sum;
+    mpz_add(sum.value, x.value, y.value);
+    saturate(sum.value);
+    return sum.text();
+}
+
+// Text alone would hide a word left at the base: its sixteen digits print as zeros.
+::testing::AssertionResult holds(const HugeNumber& value, const std::string& exact)
+{
+    if (value.toString() == exact && value == HugeNumber(exact))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << value.toString() << " where " << exact << " was due";
+}
+
+TEST_P(EverySumPath, SumsAreExact)
+{
+    std::mt19937_64 random(31);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string left = randomDigits(random, 228);
+        const std::string right = randomDigits(random, random() % 2 ? 228 : 40);
+        HugeNumber a(left);
+        const HugeNumber b(right);
+        const std::string sum = saturatedSum(left, right);
+        ASSERT_TRUE(holds(a + b, sum)) << left << " + " << right;
+        ASSERT_TRUE(holds(b + a, sum)) << right << " + " << left;
+        a += b;
+        ASSERT_TRUE(holds(a, sum)) << left << " += " << right;
+        HugeNumber twice(left);
+        twice += twice;
+        ASSERT_TRUE(holds(twice, saturatedSum(left, left))) << left << " doubled";
+    }
+}
+
+// A carry that runs through every word of nines to the top, at every length,
+// across the boundary of the vectors too.
+TEST_P(EverySumPath, CarriesRunThroughEveryWord)
+{
+    for (int length = 1; length <= 228; ++length) {
+        const std::string nines(static_cast<size_t>(length), '9');
+        for (const std::string& one : {std::string("1"), "1" + std::string(static_cast<size_t>(length - 1), '0')}) {
+            ASSERT_TRUE(holds(HugeNumber(nines) + HugeNumber(one), saturatedSum(nines, one))) << nines << " + " << one;
+        }
+    }
+}
+
+const SumPathRow sumPaths[] = {
+    {"Portable", WordSumPath::Portable},
+    {"Avx2", WordSumPath::Avx2},
+    {"Avx512", WordSumPath::Avx512},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, EverySumPath, ::testing::ValuesIn(sumPaths), zgtest::RowName());
+
+TEST(SumPathChoice, TheWidestPathTheCpuRunsIsTaken)
+{
+    WordSumPath widest = WordSumPath::Portable;
+    for (WordSumPath path : {WordSumPath::Avx2, WordSumPath::Avx512}) {
+        if (cpuRunsWordSumPath(path))
+            widest = path;
+    }
+    EXPECT_EQ(currentWordSumPath(), widest);
 }
 
 }  // namespace

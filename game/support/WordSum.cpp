@@ -1,0 +1,203 @@
+#include "game/support/WordSum.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+using Word = uint64_t;
+using AddFunction = int (*)(Word*, const Word*, int, const Word*, int);
+
+// The carry going into each word, one bit a word, from the words whose sum passes
+// the base (they carry out whatever comes in) and those whose sum is the base
+// less one (they pass on a carry that comes in): adding the second to the first
+// moved up a word runs a carry through every word of nines in one addition.
+unsigned carriesIn(unsigned passing, unsigned nines)
+{
+    return ((passing << 1) + nines) ^ nines;
+}
+
+// The length of the sum: the longer operand's, and a word more for a carry out of its top.
+int sumLength(int longer, unsigned carries)
+{
+    return longer + static_cast<int>((carries >> longer) & 1);
+}
+
+// Sums up to this long take the portable path on every CPU.
+constexpr int shortSumLength = 3;
+
+int addWordsPortable(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
+    if (aUsed < bUsed) {
+        std::swap(a, b);
+        std::swap(aUsed, bUsed);
+    }
+    int64_t noCarry = -1;
+    int i = 0;
+    for (; i < bUsed; ++i)
+        dst[i] = settleCarry(a[i] + b[i], noCarry);
+    for (; noCarry == 0 && i < aUsed; ++i)
+        dst[i] = settleCarry(a[i], noCarry);
+    if (dst != a)
+        std::copy(a + i, a + aUsed, dst + i);
+    if (noCarry == 0)
+        dst[aUsed++] = 1;
+    return aUsed;
+}
+
+// The vector helpers share their path's target: a function without it cannot take its vectors.
+#define ZG_AVX2 __attribute__((target("avx2")))
+#define ZG_AVX512 __attribute__((target("avx512f")))
+
+// All ones in the lanes whose index is below the length.
+ZG_AVX2 __m256i lanesBelow(int length, __m256i lanes)
+{
+    return _mm256_cmpgt_epi64(_mm256_set1_epi64x(length), lanes);
+}
+
+ZG_AVX2 unsigned laneBits(__m256i mask)
+{
+    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(mask)));
+}
+
+// Four words a vector; words past an operand's length are never read, their
+// lanes are masked off and read as zero.
+ZG_AVX2 int addWordsAvx2(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
+    constexpr int vectors = 4;
+    const __m256i nines = _mm256_set1_epi64x(static_cast<int64_t>(wordSumBase - 1));
+    const __m256i firstLanes = _mm256_setr_epi64x(0, 1, 2, 3);
+    __m256i lanes[vectors];
+    __m256i sums[vectors];
+    unsigned passing = 0;
+    unsigned allNines = 0;
+    for (int k = 0; k < vectors; ++k) {
+        lanes[k] = _mm256_add_epi64(firstLanes, _mm256_set1_epi64x(4 * k));
+        const auto* aWords = reinterpret_cast<const long long*>(a + 4 * k);
+        const auto* bWords = reinterpret_cast<const long long*>(b + 4 * k);
+        sums[k] = _mm256_add_epi64(_mm256_maskload_epi64(aWords, lanesBelow(aUsed, lanes[k])),
+                                   _mm256_maskload_epi64(bWords, lanesBelow(bUsed, lanes[k])));
+        // Sums stay below 2^55, so signed comparisons order them.
+        passing |= laneBits(_mm256_cmpgt_epi64(sums[k], nines)) << (4 * k);
+        allNines |= laneBits(_mm256_cmpeq_epi64(sums[k], nines)) << (4 * k);
+    }
+    const unsigned carries = carriesIn(passing, allNines);
+    const int length = sumLength(std::max(aUsed, bUsed), carries);
+    const __m256i base = _mm256_set1_epi64x(static_cast<int64_t>(wordSumBase));
+    const __m256i one = _mm256_set1_epi64x(1);
+    for (int k = 0; k < vectors; ++k) {
+        const __m256i carry = _mm256_and_si256(_mm256_srlv_epi64(_mm256_set1_epi64x(carries), lanes[k]), one);
+        const __m256i sum = _mm256_add_epi64(sums[k], carry);
+        const __m256i settled = _mm256_sub_epi64(sum, _mm256_and_si256(_mm256_cmpgt_epi64(sum, nines), base));
+        _mm256_maskstore_epi64(reinterpret_cast<long long*>(dst + 4 * k), lanesBelow(length, lanes[k]), settled);
+    }
+    return length;
+}
+
+// A vector of sums with the carries coming in added, less the base where a word wraps.
+ZG_AVX512 __m512i settleLanes(__m512i sum, __mmask8 carries, __mmask8 wraps)
+{
+    const __m512i carried = _mm512_mask_add_epi64(sum, carries, sum, _mm512_set1_epi64(1));
+    return _mm512_mask_sub_epi64(carried, wraps, carried, _mm512_set1_epi64(static_cast<int64_t>(wordSumBase)));
+}
+
+__mmask8 lowLanes(unsigned lanes)
+{
+    return static_cast<__mmask8>(lanes);
+}
+
+__mmask8 highLanes(unsigned lanes)
+{
+    return static_cast<__mmask8>(lanes >> 8);
+}
+
+// Eight words a vector, lanes chosen by mask registers. The low vector is
+// stored whole: the words past the sum's length are never read.
+ZG_AVX512 int addWordsAvx512(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
+    const __m512i base = _mm512_set1_epi64(static_cast<int64_t>(wordSumBase));
+    const __m512i nines = _mm512_set1_epi64(static_cast<int64_t>(wordSumBase - 1));
+    const unsigned aLanes = (1u << aUsed) - 1;
+    const unsigned bLanes = (1u << bUsed) - 1;
+    const __m512i sumLow =
+        _mm512_add_epi64(_mm512_maskz_loadu_epi64(lowLanes(aLanes), a), _mm512_maskz_loadu_epi64(lowLanes(bLanes), b));
+    const __m512i sumHigh = _mm512_add_epi64(_mm512_maskz_loadu_epi64(highLanes(aLanes), a + 8),
+                                             _mm512_maskz_loadu_epi64(highLanes(bLanes), b + 8));
+    const unsigned passing =
+        _mm512_kunpackb(_mm512_cmpge_epu64_mask(sumHigh, base), _mm512_cmpge_epu64_mask(sumLow, base));
+    const unsigned allNines =
+        _mm512_kunpackb(_mm512_cmpeq_epu64_mask(sumHigh, nines), _mm512_cmpeq_epu64_mask(sumLow, nines));
+    const unsigned carries = carriesIn(passing, allNines);
+    // A word wraps when its sum passes the base, or is the base less one and a carry comes in.
+    const unsigned wraps = passing | (allNines & carries);
+    constexpr __mmask8 highInArray = (1u << (wordSumMaxLength - 8)) - 1;
+    _mm512_storeu_si512(dst, settleLanes(sumLow, lowLanes(carries), lowLanes(wraps)));
+    _mm512_mask_storeu_epi64(dst + 8, highInArray, settleLanes(sumHigh, highLanes(carries), highLanes(wraps)));
+    return sumLength(std::max(aUsed, bUsed), carries);
+}
+
+AddFunction addFunctionFor(WordSumPath path)
+{
+    switch (path) {
+    case WordSumPath::Avx512: return addWordsAvx512;
+    case WordSumPath::Avx2: return addWordsAvx2;
+    default: return addWordsPortable;
+    }
+}
+
+WordSumPath fastestPath()
+{
+    for (WordSumPath path : {WordSumPath::Avx512, WordSumPath::Avx2}) {
+        if (cpuRunsWordSumPath(path))
+            return path;
+    }
+    return WordSumPath::Portable;
+}
+
+int chooseAndAdd(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed);
+
+// Starts at the chooser, so that a sum made before main (a table's static value) finds a path too.
+std::atomic<AddFunction> addFunction{chooseAndAdd};
+std::atomic<WordSumPath> chosenPath{WordSumPath::Portable};
+
+int chooseAndAdd(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
+    useWordSumPath(fastestPath());
+    return addWords(dst, a, aUsed, b, bUsed);
+}
+
+}  // namespace
+
+bool cpuRunsWordSumPath(WordSumPath path)
+{
+    // The first sum may come before the CPU's features are read at start-up.
+    __builtin_cpu_init();
+    switch (path) {
+    case WordSumPath::Avx512: return __builtin_cpu_supports("avx512f");
+    case WordSumPath::Avx2: return __builtin_cpu_supports("avx2");
+    default: return true;
+    }
+}
+
+void useWordSumPath(WordSumPath path)
+{
+    chosenPath.store(path, std::memory_order_relaxed);
+    addFunction.store(addFunctionFor(path), std::memory_order_relaxed);
+}
+
+WordSumPath currentWordSumPath()
+{
+    if (addFunction.load(std::memory_order_relaxed) == chooseAndAdd)
+        useWordSumPath(fastestPath());
+    return chosenPath.load(std::memory_order_relaxed);
+}
+
+int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+{
+    // A carry through a few words costs less than setting up the vectors.
+    if (std::max(aUsed, bUsed) <= shortSumLength)
+        return addWordsPortable(dst, a, aUsed, b, bUsed);
+    return addFunction.load(std::memory_order_relaxed)(dst, a, aUsed, b, bUsed);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+// The sum of two huge numbers' base-10^16 words. Carries run serially on a
+// plain CPU; with vector units every word is added at once and the carries are
+// found for all words together, as bit masks. The widest path the CPU runs is
+// chosen at the first sum.
+
+constexpr uint64_t wordSumBase = 10000000000000000ULL;
+// The vector paths hold at most this many words of each operand.
+constexpr int wordSumMaxLength = 15;
+
+enum class WordSumPath { Portable, Avx2, Avx512 };
+
+bool cpuRunsWordSumPath(WordSumPath path);
+// Every sum from now on takes this path, which the CPU must run; tests try each.
+void useWordSumPath(WordSumPath path);
+WordSumPath currentWordSumPath();
+
+// dst := a + b, where dst may be a or b and either length is at most
+// wordSumMaxLength; returns the length of the sum, whose top word is not zero.
+// dst has room for one word more than the longer operand unless that one's top
+// word is too small to carry out.
+int addWords(uint64_t* dst, const uint64_t* a, int aUsed, const uint64_t* b, int bUsed);
+
+// One word of a sum, with the carry held as -1 (none) or 0 (one), the sign of
+// the sum less the base, so that passing it on takes an addition and a shift:
+// returns sum plus the carry coming in, below the base, and leaves the carry
+// going out. The sum is below twice the base less one.
+inline uint64_t settleCarry(uint64_t sum, int64_t& noCarry)
+{
+    constexpr int64_t base = static_cast<int64_t>(wordSumBase);
+    const int64_t excess = static_cast<int64_t>(sum) - base + 1 + noCarry;
+    noCarry = excess >> 63;
+    return static_cast<uint64_t>(excess + (base & noCarry));
+}
