@@ -86,27 +86,80 @@ int subtractWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
     return aUsed;
 }
 
+// One step of the long division below: the quotient of the remainder carried
+// down times 10^16 plus a word times the multiplier, by 2^shift, split into its
+// high part (for the word above) and its own word below 10^16. Each quotient is
+// below 10^16 * 2^25.
+class DivisionStep
+{
+public:
+    DivisionStep(Word multiplier, int shift) : _multiplier(multiplier), _shift(shift), _mask((Word{1} << shift) - 1) {}
+
+protected:
+    Wide productOf(Word word) const { return static_cast<Wide>(word) * _multiplier; }
+
+    // The remainder needs only the low halves: kept apart from the wide sums, the
+    // chain from word to word is one short multiplication.
+    void carryDown(Wide product) { _rest = (_rest * wordBase + static_cast<Word>(product)) & _mask; }
+
+    Word _multiplier;
+    int _shift;
+    Word _mask;
+    Word _rest = 0;
+};
+
+// Any shift up to maxShift: the whole quotient in 128 bits, then split.
+class WideDivision : DivisionStep
+{
+public:
+    using DivisionStep::DivisionStep;
+
+    void operator()(Word word, Word& high, Word& low)
+    {
+        const Wide product = productOf(word);
+        const Wide quotient = (static_cast<Wide>(_rest) * wordBase + product) >> _shift;
+        high = static_cast<Word>(quotient >> 16) / fiveToSixteen;
+        low = static_cast<Word>(quotient) - high * wordBase;
+        carryDown(product);
+    }
+};
+
+// A shift from 16 to 26, as most growth factors of the game take: the word's
+// product is split by 10^16 first, which the remainder does not wait for, and
+// the rest is 64-bit work, since 10^16 = 5^16 * 2^16 and a remainder below 2^26
+// times 5^16 stays below 2^64.
+class NarrowDivision : DivisionStep
+{
+public:
+    static constexpr int leastShift = 16;
+    static constexpr int mostShift = 26;
+
+    using DivisionStep::DivisionStep;
+
+    void operator()(Word word, Word& high, Word& low)
+    {
+        const Wide product = productOf(word);
+        const Word productHigh = static_cast<Word>(product >> 16) / fiveToSixteen;
+        const Word productLow = static_cast<Word>(product) - productHigh * wordBase;
+        // remainder * 10^16 + product = carried * 10^16 + productLow, productLow below 10^16.
+        const Word carried = _rest + productHigh;
+        high = carried >> _shift;
+        low = ((carried & _mask) * fiveToSixteen + (productLow >> 16)) >> (_shift - 16);
+        carryDown(product);
+    }
+};
+
 // Writes floor(value * multiplier / 2^shift) of the length words of src to dst
 // (which may be src) and returns its length, or -1 when it needs more than
 // `capacity` words; multiplier below 2^25, shift at most maxShift. A long
-// division from the top word down: each quotient, below 10^16 * 2^25, splits at
-// once into its own word and a high part for the word above.
-int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shift, int capacity)
+// division from the top word down, each step by the given division.
+template <class Division>
+int scaleWordsBy(Word* dst, const Word* src, int length, Word multiplier, int shift, int capacity)
 {
-    const Word mask = (Word{1} << shift) - 1;
-    Word rest = 0;
+    Division divideDown(multiplier, shift);
     Word high = 0;
     Word low = 0;
-    const auto divideDown = [&](Word word) {
-        const Wide product = static_cast<Wide>(word) * multiplier;
-        const Wide quotient = (static_cast<Wide>(rest) * wordBase + product) >> shift;
-        high = static_cast<Word>(quotient >> 16) / fiveToSixteen;
-        low = static_cast<Word>(quotient) - high * wordBase;
-        // The remainder needs only the low halves: kept apart from the wide sum, the
-        // chain from word to word is one short multiplication.
-        rest = (rest * wordBase + static_cast<Word>(product)) & mask;
-    };
-    divideDown(src[length - 1]);
+    divideDown(src[length - 1], high, low);
     Word carry = high;
     // A word's own part and the high part from below pass the base only when the
     // own part is within 2^25 of it, so their sums are written at once, and the
@@ -114,7 +167,7 @@ int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shif
     Word passed = 0;
     for (int k = length - 2; k >= 0; --k) {
         const Word above = low;
-        divideDown(src[k]);
+        divideDown(src[k], high, low);
         dst[k + 1] = above + high;
         passed |= wordBase - 1 - dst[k + 1];
     }
@@ -133,6 +186,15 @@ int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shif
     while (length > 0 && dst[length - 1] == 0)
         --length;
     return length;
+}
+
+// scaleWordsBy with the cheaper division where the shift allows it; each has its
+// own loop, so that the choice is made once a product.
+int scaleWords(Word* dst, const Word* src, int length, Word multiplier, int shift, int capacity)
+{
+    if (shift >= NarrowDivision::leastShift && shift <= NarrowDivision::mostShift)
+        return scaleWordsBy<NarrowDivision>(dst, src, length, multiplier, shift, capacity);
+    return scaleWordsBy<WideDivision>(dst, src, length, multiplier, shift, capacity);
 }
 
 // Appends a word as exactly sixteen digits with leading zeros.

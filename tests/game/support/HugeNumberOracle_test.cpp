@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -124,6 +125,24 @@ TEST(HugeNumberOracle, ProductIsTheExactTruncatedValue)
         HugeNumber value;
         value = digits;
         ASSERT_EQ((value * factor).toString(), exactProduct(digits, factor)) << digits << " x " << factor;
+    }
+}
+
+// A product divides by the factor's power of two with one of two long divisions,
+// chosen by the shift: every shift on both sides of the choice, with mantissas of
+// every width, on long values whose remainders reach the top of their range.
+TEST(HugeNumberOracle, ProductsAtEveryShift)
+{
+    std::mt19937_64 random(2026);
+    for (int shift = 0; shift <= 48; ++shift) {
+        for (const int mantissa : {1, 3, 0x1ffff, 0xa3d70b, 0xffffff}) {
+            const float factor = std::ldexp(static_cast<float>(mantissa), -shift);
+            for (int round = 0; round < 20; ++round) {
+                const std::string digits = randomDigits(random, 228);
+                ASSERT_EQ((HugeNumber(digits) * factor).toString(), exactProduct(digits, factor))
+                    << digits << " x " << mantissa << " / 2^" << shift;
+            }
+        }
     }
 }
 
