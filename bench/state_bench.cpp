@@ -2,13 +2,13 @@
 // the game state's stats from scratch and after a one-level purchase.
 #include "bench/BenchRuns.h"
 #include "game/state/GameData.h"
+#include "game/support/ExactFactor.h"
 #include "game/support/HugeNumber.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -80,17 +80,22 @@ void hugeMultiply(benchmark::State& state)
         benchmark::DoNotOptimize(a * growth);
 }
 
-// The same exact product on mpz: the float's integer mantissa, then the shift.
+// The same exact product on mpz: the float taken apart into its odd integer
+// mantissa and its power of two, then the product and the shift. The float is
+// taken apart in every call, as our product does: the game hands a float each time.
 void gmpMultiply(benchmark::State& state)
 {
     GmpValue a(sampleDigits(static_cast<int>(state.range(0))));
     GmpValue product("0");
-    int exponent = 0;
-    const unsigned long mantissa = static_cast<unsigned long>(std::ldexp(std::frexp(growth, &exponent), 24));
-    const unsigned long shift = static_cast<unsigned long>(24 - exponent);
+    float factor = growth;
     for (auto _ : state) {
-        mpz_mul_ui(product.value, a.value, mantissa);
-        mpz_fdiv_q_2exp(product.value, product.value, shift);
+        benchmark::DoNotOptimize(factor);
+        const ExactFactor exact = exactFactor(factor);
+        mpz_mul_ui(product.value, a.value, static_cast<unsigned long>(exact.mantissa));
+        if (exact.exponent < 0)
+            mpz_fdiv_q_2exp(product.value, product.value, static_cast<unsigned long>(-exact.exponent));
+        else
+            mpz_mul_2exp(product.value, product.value, static_cast<unsigned long>(exact.exponent));
         benchmark::ClobberMemory();
     }
 }
