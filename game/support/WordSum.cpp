@@ -42,6 +42,7 @@ int addWordsPortable(Word* dst, const Word* a, int aUsed, const Word* b, int bUs
         dst[i] = settleCarry(a[i], noCarry);
     if (dst != a)
         std::copy(a + i, a + aUsed, dst + i);
+    // A carry out of the top makes a new word; the sum fits, so there is room for it.
     if (noCarry == 0)
         dst[aUsed++] = 1;
     return aUsed;
@@ -181,10 +182,13 @@ bool cpuRunsWordSumPath(WordSumPath path)
     }
 }
 
-void useWordSumPath(WordSumPath path)
+bool useWordSumPath(WordSumPath path)
 {
+    if (!cpuRunsWordSumPath(path))
+        return false;
     chosenPath.store(path, std::memory_order_relaxed);
     addFunction.store(addFunctionFor(path), std::memory_order_relaxed);
+    return true;
 }
 
 WordSumPath currentWordSumPath()

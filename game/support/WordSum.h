@@ -14,8 +14,9 @@ constexpr int wordSumMaxLength = 15;
 enum class WordSumPath { Portable, Avx2, Avx512 };
 
 bool cpuRunsWordSumPath(WordSumPath path);
-// Every sum from now on takes this path, which the CPU must run; tests try each.
-void useWordSumPath(WordSumPath path);
+// Every sum from now on takes this path, when the CPU runs it (false and no
+// change otherwise); tests try each.
+bool useWordSumPath(WordSumPath path);
 WordSumPath currentWordSumPath();
 
 // dst := a + b, where dst may be a or b and either length is at most

@@ -203,10 +203,9 @@ class EverySumPath : public ::testing::TestWithParam<SumPathRow>
 protected:
     void SetUp() override
     {
-        if (!cpuRunsWordSumPath(GetParam().path))
-            GTEST_SKIP() << "this CPU does not run " << GetParam().name;
         _previous = currentWordSumPath();
-        useWordSumPath(GetParam().path);
+        if (!useWordSumPath(GetParam().path))
+            GTEST_SKIP() << "this CPU does not run " << GetParam().name;
     }
 
     void TearDown() override { useWordSumPath(_previous); }
