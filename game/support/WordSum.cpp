@@ -49,53 +49,7 @@ int addWordsPortable(Word* dst, const Word* a, int aUsed, const Word* b, int bUs
 }
 
 // The vector helpers share their path's target: a function without it cannot take its vectors.
-#define ZG_AVX2 __attribute__((target("avx2")))
 #define ZG_AVX512 __attribute__((target("avx512f")))
-
-// All ones in the lanes whose index is below the length.
-ZG_AVX2 __m256i lanesBelow(int length, __m256i lanes)
-{
-    return _mm256_cmpgt_epi64(_mm256_set1_epi64x(length), lanes);
-}
-
-ZG_AVX2 unsigned laneBits(__m256i mask)
-{
-    return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(mask)));
-}
-
-// Four words a vector; words past an operand's length are never read, their
-// lanes are masked off and read as zero.
-ZG_AVX2 int addWordsAvx2(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
-{
-    constexpr int vectors = 4;
-    const __m256i nines = _mm256_set1_epi64x(static_cast<int64_t>(wordSumBase - 1));
-    const __m256i firstLanes = _mm256_setr_epi64x(0, 1, 2, 3);
-    __m256i lanes[vectors];
-    __m256i sums[vectors];
-    unsigned passing = 0;
-    unsigned allNines = 0;
-    for (int k = 0; k < vectors; ++k) {
-        lanes[k] = _mm256_add_epi64(firstLanes, _mm256_set1_epi64x(4 * k));
-        const auto* aWords = reinterpret_cast<const long long*>(a + 4 * k);
-        const auto* bWords = reinterpret_cast<const long long*>(b + 4 * k);
-        sums[k] = _mm256_add_epi64(_mm256_maskload_epi64(aWords, lanesBelow(aUsed, lanes[k])),
-                                   _mm256_maskload_epi64(bWords, lanesBelow(bUsed, lanes[k])));
-        // Sums stay below 2^55, so signed comparisons order them.
-        passing |= laneBits(_mm256_cmpgt_epi64(sums[k], nines)) << (4 * k);
-        allNines |= laneBits(_mm256_cmpeq_epi64(sums[k], nines)) << (4 * k);
-    }
-    const unsigned carries = carriesIn(passing, allNines);
-    const int length = sumLength(std::max(aUsed, bUsed), carries);
-    const __m256i base = _mm256_set1_epi64x(static_cast<int64_t>(wordSumBase));
-    const __m256i one = _mm256_set1_epi64x(1);
-    for (int k = 0; k < vectors; ++k) {
-        const __m256i carry = _mm256_and_si256(_mm256_srlv_epi64(_mm256_set1_epi64x(carries), lanes[k]), one);
-        const __m256i sum = _mm256_add_epi64(sums[k], carry);
-        const __m256i settled = _mm256_sub_epi64(sum, _mm256_and_si256(_mm256_cmpgt_epi64(sum, nines), base));
-        _mm256_maskstore_epi64(reinterpret_cast<long long*>(dst + 4 * k), lanesBelow(length, lanes[k]), settled);
-    }
-    return length;
-}
 
 // A vector of sums with the carries coming in added, less the base where a word wraps.
 ZG_AVX512 __m512i settleLanes(__m512i sum, __mmask8 carries, __mmask8 wraps)
@@ -143,18 +97,13 @@ AddFunction addFunctionFor(WordSumPath path)
 {
     switch (path) {
     case WordSumPath::Avx512: return addWordsAvx512;
-    case WordSumPath::Avx2: return addWordsAvx2;
     default: return addWordsPortable;
     }
 }
 
 WordSumPath fastestPath()
 {
-    for (WordSumPath path : {WordSumPath::Avx512, WordSumPath::Avx2}) {
-        if (cpuRunsWordSumPath(path))
-            return path;
-    }
-    return WordSumPath::Portable;
+    return cpuRunsWordSumPath(WordSumPath::Avx512) ? WordSumPath::Avx512 : WordSumPath::Portable;
 }
 
 int chooseAndAdd(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed);
@@ -177,7 +126,6 @@ bool cpuRunsWordSumPath(WordSumPath path)
     __builtin_cpu_init();
     switch (path) {
     case WordSumPath::Avx512: return __builtin_cpu_supports("avx512f");
-    case WordSumPath::Avx2: return __builtin_cpu_supports("avx2");
     default: return true;
     }
 }

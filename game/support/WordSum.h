@@ -3,15 +3,16 @@
 #include <cstdint>
 
 // The sum of two huge numbers' base-10^16 words. Carries run serially on a
-// plain CPU; with vector units every word is added at once and the carries are
-// found for all words together, as bit masks. The widest path the CPU runs is
-// chosen at the first sum.
+// plain CPU; with AVX-512 every word is added at once and the carries are found
+// for all words together, as bit masks. The path is chosen at the first sum.
+// (Four-word AVX2 vectors were slower than the serial carry: their masked loads
+// and stores cost more than the carry chain they save.)
 
 constexpr uint64_t wordSumBase = 10000000000000000ULL;
 // The vector paths hold at most this many words of each operand.
 constexpr int wordSumMaxLength = 15;
 
-enum class WordSumPath { Portable, Avx2, Avx512 };
+enum class WordSumPath { Portable, Avx512 };
 
 bool cpuRunsWordSumPath(WordSumPath path);
 // Every sum from now on takes this path, when the CPU runs it (false and no

@@ -265,7 +265,6 @@ TEST_P(EverySumPath, CarriesRunThroughEveryWord)
 
 const SumPathRow sumPaths[] = {
     {"Portable", WordSumPath::Portable},
-    {"Avx2", WordSumPath::Avx2},
     {"Avx512", WordSumPath::Avx512},
 };
 
@@ -273,11 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, EverySumPath, ::testing::ValuesIn(sumPaths), zgt
 
 TEST(SumPathChoice, TheWidestPathTheCpuRunsIsTaken)
 {
-    WordSumPath widest = WordSumPath::Portable;
-    for (WordSumPath path : {WordSumPath::Avx2, WordSumPath::Avx512}) {
-        if (cpuRunsWordSumPath(path))
-            widest = path;
-    }
+    const WordSumPath widest = cpuRunsWordSumPath(WordSumPath::Avx512) ? WordSumPath::Avx512 : WordSumPath::Portable;
     EXPECT_EQ(currentWordSumPath(), widest);
 }
 
