@@ -124,7 +124,8 @@ void CommonFunction::setWebViewIconGravity(int gravity)
 
 void CommonFunction::createWebView()
 {
-    webView() = std::make_unique<WebView>(WebView::configuredDomains());
+    // The server's host is read with curl, which no first frame needs.
+    webView() = std::make_unique<WebView>(WebView::configuredDomains);
 }
 
 void CommonFunction::hideWebView()
