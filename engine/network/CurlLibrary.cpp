@@ -10,12 +10,5 @@ const CurlLibrary* curlLibrary()
     return loaded;
 }
 
-CurlLoadedAhead::CurlLoadedAhead() : _loading([] { curlLibrary(); }) {}
-
-CurlLoadedAhead::~CurlLoadedAhead()
-{
-    _loading.join();
-}
-
 }  // namespace network
 }  // namespace cocos2d

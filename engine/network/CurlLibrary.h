@@ -4,8 +4,6 @@
 // start-up, and no first frame needs it.
 #include <curl/curl.h>
 
-#include <thread>
-
 #include "engine/base/SharedLibrary.h"
 
 #define ZG_CURL_FUNCTIONS(X) \
@@ -39,22 +37,6 @@ struct CurlLibrary {
 // thread-safe) is over before any thread makes a transfer. nullptr when the
 // library cannot be loaded.
 const CurlLibrary* curlLibrary();
-
-// Loads curl on a thread of its own while it lives, so that a first use
-// early in start-up finds it loaded, or waits only for what is left of the
-// loading. Its end waits for the loading: a process must not exit while
-// curl is starting up on another thread.
-class CurlLoadedAhead
-{
-public:
-    CurlLoadedAhead();
-    ~CurlLoadedAhead();
-    CurlLoadedAhead(const CurlLoadedAhead&) = delete;
-    CurlLoadedAhead& operator=(const CurlLoadedAhead&) = delete;
-
-private:
-    std::thread _loading;
-};
 
 }  // namespace network
 }  // namespace cocos2d

@@ -1,7 +1,9 @@
 #include "engine/network/HttpClient.h"
 
+#include <memory>
 #include <string>
 
+#include "engine/base/FirstFrame.h"
 #include "engine/base/OwnedInstance.h"
 #include "engine/base/Scheduler.h"
 #include "engine/network/CurlLibrary.h"
@@ -90,6 +92,16 @@ void HttpClient::send(HttpRequest* request)
     // touched on the main thread; the worker fills in plain data.
     auto* response = new HttpResponse(request);
     ++_underWay;
+    // No first frame waits for the network: the transfer starts once that
+    // frame is over. A run that ends before then drops it with its response;
+    // the client it was sent through may have been replaced meanwhile.
+    std::shared_ptr<HttpResponse> waiting(response, [](HttpResponse* dropped) { dropped->release(); });
+    FirstFrame::whenOver([waiting] { getInstance()->startTransfer(waiting.get()); });
+}
+
+void HttpClient::startTransfer(HttpResponse* response)
+{
+    response->retain();
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _pending.push_back(response);

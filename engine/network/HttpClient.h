@@ -55,6 +55,8 @@ private:
     HttpClient();
 
     void hookIntoFrameLoop();
+    /** Hands the worker a transfer to make; holds a reference of its own. */
+    void startTransfer(HttpResponse* response);
     void workerLoop();
     void perform(HttpRequest* request, HttpResponse* response);
     static void deliver(HttpClient* client, HttpResponse* response);

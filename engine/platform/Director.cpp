@@ -1,7 +1,7 @@
 #include "engine/platform/Director.h"
 
 #include "engine/actions/ActionManager.h"
-#include "engine/base/BackgroundWork.h"
+#include "engine/base/FirstFrame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -75,6 +75,8 @@ void Director::runWithScene(Scene* scene)
     CC_SAFE_RETAIN(scene);
     CC_SAFE_RELEASE(_nextScene);
     _nextScene = scene;
+    // Its pictures are decoded while the run gets ready for its first frame.
+    askForPicturesShownBy(scene);
     startAnimation();
 }
 
@@ -178,7 +180,7 @@ void Director::drawScene(float dt, bool draw)
     // A headless run draws only the frames a screenshot reads: by the end of
     // its second step the first frame is over, drawn or not.
     if (_totalFrames == 1)
-        BackgroundWork::shared().releaseLaterJobs();
+        FirstFrame::end();
     ++_totalFrames;
     PoolManager::getInstance()->clear();
 }
@@ -189,6 +191,7 @@ void Director::drawFrame()
     if (renderer == nullptr)
         return;
     _openGLView->updateScreenMapping();
+    askForPicturesShownBy(_runningScene);
     renderer->clear(Color4B(0, 0, 0, 255));
     if (_runningScene != nullptr) {
         _runningScene->visit(renderer, AffineTransform::IDENTITY, 0);
@@ -202,7 +205,21 @@ void Director::drawFrame()
     ++_drawnFrames;
     logFirstFrame();
     if (_drawnFrames == 1)
-        BackgroundWork::shared().releaseLaterJobs();
+        FirstFrame::end();
+}
+
+void Director::askForPicturesShownBy(Node* node)
+{
+    Renderer* renderer = getRenderer();
+    if (renderer == nullptr || _openGLView == nullptr || FirstFrame::isOver())
+        return;
+    _openGLView->updateScreenMapping();
+    renderer->setRequestingOnly(true);
+    if (node != nullptr)
+        node->visit(renderer, AffineTransform::IDENTITY, 0);
+    if (_notificationNode != nullptr)
+        _notificationNode->visit(renderer, AffineTransform::IDENTITY, 0);
+    renderer->setRequestingOnly(false);
 }
 
 void Director::useIdleTime(std::chrono::steady_clock::time_point until)

@@ -93,6 +93,14 @@ public:
      * drawn: that frame has the machine to itself.
      */
     void useIdleTime(std::chrono::steady_clock::time_point until);
+    /**
+     * Until the first frame is over every picture waits to be asked for: a
+     * pass that draws nothing asks for the pictures the node (a scene, or a
+     * layer at the origin still being built) would show now, so that they are
+     * decoded side by side while the rest is built, before a frame draws them
+     * one by one. Does nothing once the first frame is over.
+     */
+    void askForPicturesShownBy(Node* node);
     /** The last frame's pixels as RGBA rows, top row first, drawing it first if it is pending. */
     bool readFramePixels(std::vector<uint8_t>& rgba, int& width, int& height);
 

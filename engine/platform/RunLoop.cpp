@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/BackgroundWork.h"
+#include "engine/base/FirstFrame.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventKeyboard.h"
@@ -184,7 +184,7 @@ int runHeadless(Application& app, const LaunchOptions& options, ScriptPlayer& sc
     if (!script.done())
         log("the run ended before the script did (%ld steps)", frames);
     // The screenshot draws at most one more frame, and only with what it needs now.
-    BackgroundWork::shared().giveUpLaterJobs();
+    FirstFrame::runEnded();
     if (!options.screenshotFile.empty())
         ok = saveScreenshot(options.screenshotFile) && ok;
     return ok ? 0 : 1;
@@ -246,7 +246,7 @@ int runWindow(Application& app, ScriptPlayer& script)
         }
     }
     // No frame is coming: what was prepared ahead of them would only delay the exit.
-    BackgroundWork::shared().giveUpLaterJobs();
+    FirstFrame::runEnded();
     return 0;
 }
 
@@ -267,9 +267,9 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
         return 1;
     }
     // The first frame's pictures have the engine's threads to themselves; what
-    // is prepared ahead of need (glyphs, the pictures of units not yet out)
-    // starts once that frame is over.
-    BackgroundWork::shared().holdLaterJobs();
+    // is prepared ahead of need (glyphs, the pictures of units not yet out,
+    // pictures not shown yet, network transfers) starts once that frame is over.
+    FirstFrame::begin();
     if (!app.applicationDidFinishLaunching())
         return 1;
     if (Director::getInstance()->getOpenGLView() == nullptr) {

@@ -1,6 +1,7 @@
 #include "engine/render/PendingPicture.h"
 
 #include "engine/base/BackgroundWork.h"
+#include "engine/base/FirstFrame.h"
 #include "engine/base/Log.h"
 #include "engine/render/PictureDecoding.h"
 #include "engine/render/PngDecoder.h"
@@ -16,20 +17,38 @@ PendingPicture::~PendingPicture()
         SDL_FreeSurface(_decoded.pixels);
 }
 
-std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, bool soon)
+std::function<void()> PendingPicture::decodingJob(const std::shared_ptr<PendingPicture>& picture)
 {
-    std::shared_ptr<PendingPicture> picture(new PendingPicture(path));
     // The job keeps only a weak hold: a picture dropped before its turn is never decoded.
     std::weak_ptr<PendingPicture> held = picture;
-    auto job = [held] {
+    return [held] {
         if (std::shared_ptr<PendingPicture> wanted = held.lock())
             wanted->decodeIfWaiting();
     };
-    if (soon)
-        BackgroundWork::shared().postForLater(job);
-    else
-        BackgroundWork::shared().post(job);
+}
+
+std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, bool soon)
+{
+    std::shared_ptr<PendingPicture> picture(new PendingPicture(path));
+    BackgroundWork& work = BackgroundWork::shared();
+    if (soon || !FirstFrame::isOver()) {
+        work.postForLater(decodingJob(picture));
+    } else {
+        picture->_requested = true;
+        work.post(decodingJob(picture));
+    }
     return picture;
+}
+
+void PendingPicture::request()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_state != State::Waiting || _requested)
+            return;
+        _requested = true;
+    }
+    BackgroundWork::shared().post(decodingJob(shared_from_this()));
 }
 
 bool PendingPicture::decodeIfWaiting()

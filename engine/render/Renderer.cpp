@@ -112,6 +112,10 @@ void Renderer::drawTexture(Texture2D* texture, const Rect& texRect, const Size& 
     // upload, nor a wait for its decoding, until it first shows.
     if (liesOutsideVisibleArea(vertices))
         return;
+    if (_requestingOnly) {
+        texture->requestPixels();
+        return;
+    }
     SDL_Texture* sdlTexture = texture->getSDLTexture(_sdl);
     if (sdlTexture == nullptr)
         return;
@@ -188,7 +192,7 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& texRect, const SDL_
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color)
 {
-    if (color.a == 0)
+    if (color.a == 0 || _requestingOnly)
         return;
     const SDL_Color c = {color.r, color.g, color.b, color.a};
     const Vec2 corners[4] = {Vec2(rect.getMinX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMinY()),

@@ -41,6 +41,12 @@ public:
      */
     void drawTexture(Texture2D* texture, const Rect& texRect, const Size& quadSize, const AffineTransform& transform,
                      const Color4B& color, bool flipX = false, bool flipY = false);
+    /**
+     * While on, drawing draws nothing: every picture a quad would show is asked
+     * for (Texture2D::requestPixels), so that a frame's pictures can be decoded
+     * side by side before the frame draws them one by one.
+     */
+    void setRequestingOnly(bool on) { _requestingOnly = on; }
     /** Fills rect (node space) under the transform with a colour. */
     void drawSolidRect(const Rect& rect, const AffineTransform& transform, const Color4B& color);
 
@@ -95,6 +101,7 @@ private:
     SDL_Rect _visible = {0, 0, 0, 0};
     std::vector<Target> _targets;
     std::vector<std::function<void()>> _queuedCommands;
+    bool _requestingOnly = false;
 };
 
 }  // namespace cocos2d

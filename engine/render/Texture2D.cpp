@@ -72,6 +72,12 @@ Texture2D::~Texture2D()
         SDL_FreeSurface(_surface);
 }
 
+void Texture2D::requestPixels()
+{
+    if (_pending)
+        _pending->request();
+}
+
 void Texture2D::markWantedSoon()
 {
     _wantedSoon = true;

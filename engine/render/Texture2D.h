@@ -78,6 +78,8 @@ public:
      * ahead of its first draw (see makeOneTextureAhead).
      */
     void markWantedSoon();
+    /** A frame is about to draw it: pixels still to be decoded go ahead of the work for later. */
+    void requestPixels();
     /**
      * Makes the renderer's texture for one picture wanted soon that has none
      * yet and whose pixels are decoded, so that the frame first drawing it need

@@ -69,6 +69,8 @@ bool GameScene::init()
 
     createGainDialog();
     createTower();
+    // What shows on entry is all there: decoded while the rest is built.
+    Director::getInstance()->askForPicturesShownBy(this);
 
     for (int i = 0; i < summonCount; ++i) {
         // Off the screen until a summon: decoded after the first frame rather than before it.

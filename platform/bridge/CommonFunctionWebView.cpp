@@ -5,6 +5,7 @@
 #include "platform/bridge/CommonFunction.h"
 
 #include "platform/desktop/SystemBrowser.h"
+#include "platform/webview/WebAddressesReady.h"
 #include "platform/webview/WebView.h"
 #include "platform/webview/WebViewAds.h"
 #include "platform/webview/WebViewIcon.h"
@@ -123,7 +124,8 @@ void CommonFunction::setWebViewIconGravity(int gravity)
 
 void CommonFunction::createWebView()
 {
-    webView() = std::make_unique<WebView>(WebView::configuredDomains());
+    // The server's host is read with curl, which no first frame needs.
+    webView() = std::make_unique<WebView>(WebView::configuredDomains);
 }
 
 void CommonFunction::hideWebView()
@@ -149,8 +151,14 @@ void CommonFunction::openUrl(const char* url, bool inApp)
 
 void CommonFunction::preloadUrl(const char* url)
 {
-    if (webView() && url)
-        webView()->preloadUrl(url);
+    if (!webView() || !url)
+        return;
+    // Its address is checked first, which no first frame needs to wait for.
+    const std::string address = url;
+    whenWebAddressesReady([address] {
+        if (webView())
+            webView()->preloadUrl(address);
+    });
 }
 
 bool CommonFunction::isUrlPreloaded()

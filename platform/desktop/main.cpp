@@ -15,7 +15,6 @@
 #include "platform/desktop/SystemLanguage.h"
 
 #include "engine/cocos2d.h"
-#include "engine/network/CurlLibrary.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Launcher.h"
 
@@ -97,9 +96,6 @@ int runProgram(int argc, char** argv)
     const bool understood = cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
     if (!understood)
         return 2;
-    // The ad views read their addresses with curl while the first scene is
-    // made: loaded meanwhile on a thread of its own, it is ready.
-    const cocos2d::network::CurlLoadedAhead curl;
     return play();
 }
 

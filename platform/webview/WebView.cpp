@@ -16,6 +16,18 @@ const int kBrowserZOrder = -5;
 
 WebView::WebView(std::vector<std::string> insideDomains) : _insideDomains(std::move(insideDomains)) {}
 
+WebView::WebView(std::function<std::vector<std::string>()> insideDomains) : _makeInsideDomains(std::move(insideDomains))
+{}
+
+const std::vector<std::string>& WebView::insideDomains()
+{
+    if (_makeInsideDomains) {
+        _insideDomains = _makeInsideDomains();
+        _makeInsideDomains = nullptr;
+    }
+    return _insideDomains;
+}
+
 WebView::~WebView()
 {
     if (_layer == nullptr)
@@ -102,7 +114,7 @@ void WebView::goForward()
 
 bool WebView::navigate(const std::string& address, bool remember)
 {
-    if (!WebAddress::staysInside(address, _insideDomains)) {
+    if (!WebAddress::staysInside(address, insideDomains())) {
         SystemBrowser::open(address);
         return false;
     }

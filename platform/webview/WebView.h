@@ -2,6 +2,7 @@
 
 #include "platform/webview/PageLoader.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class WebView
 {
 public:
     explicit WebView(std::vector<std::string> insideDomains);
+    // The domains are made when the first address is checked, not before.
+    explicit WebView(std::function<std::vector<std::string>()> insideDomains);
     ~WebView();
     WebView(const WebView&) = delete;
     WebView& operator=(const WebView&) = delete;
@@ -47,12 +50,14 @@ public:
 private:
     // False when the address left for the system browser instead.
     bool navigate(const std::string& address, bool remember);
+    const std::vector<std::string>& insideDomains();
     void showCurrent();
     void setBusy(bool busy);
     WebViewLayer* shownLayer();
     void onLoaded(const std::string& address, bool ok, const WebPage& page);
 
     bool myIsShowing = false;
+    std::function<std::vector<std::string>()> _makeInsideDomains;
     std::vector<std::string> _insideDomains;
     std::string _address;
     std::vector<std::string> _history;

@@ -6,6 +6,7 @@
 #include "platform/desktop/SystemLog.h"
 #include "platform/webview/FrameScreen.h"
 #include "platform/webview/WebAddress.h"
+#include "platform/webview/WebAddressesReady.h"
 #include "platform/webview/WebPageView.h"
 
 namespace {
@@ -22,10 +23,19 @@ WebViewIcon::WebViewIcon()
     _view->setVisible(false);
     OverlayLayer::getInstance()->addChild(_view, kStripZOrder);
     setGravity(0);
-
+    // Its address is made once the first frame is over, if the strip is still there.
     CommonFunction* bridge = CommonFunction::getInstance();
-    const std::string address =
-        pageAddress(bridge->getBundleIdentifier(), iconLanguage(bridge->getPreferredLanguage()));
+    const std::string language = iconLanguage(bridge->getPreferredLanguage());
+    const std::string bundle = bridge->getBundleIdentifier();
+    std::weak_ptr<WebViewIcon*> strip = _self;
+    whenWebAddressesReady([strip, bundle, language] {
+        if (std::shared_ptr<WebViewIcon*> alive = strip.lock())
+            (*alive)->loadPage(pageAddress(bundle, language));
+    });
+}
+
+void WebViewIcon::loadPage(const std::string& address)
+{
     if (address.empty())
         return;
     WebPageView* view = _view;

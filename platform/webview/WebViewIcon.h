@@ -2,6 +2,7 @@
 
 #include "platform/webview/PageLoader.h"
 
+#include <memory>
 #include <string>
 
 class WebPageView;
@@ -32,6 +33,10 @@ public:
     static std::string pageAddress(const std::string& bundleIdentifier, const std::string& language);
 
 private:
+    void loadPage(const std::string& address);
+
     PageLoader _loader{true};
     WebPageView* _view = nullptr;
+    // Held weakly by the page's loading, which waits for the first frame.
+    std::shared_ptr<WebViewIcon*> _self = std::make_shared<WebViewIcon*>(this);
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/FirstFrame.h"
 #include "tests/engine/network/LocalHttpServer.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/TlsTestServer.h"
@@ -310,6 +311,30 @@ TEST_F(HttpClientTest, DestroyingTheClientDropsPendingWorkWithoutCallbacks)
     send(makeRequest("/status/200", &after));
     pumpUntil(after);
     EXPECT_TRUE(after.succeed);
+}
+
+// From a run's launch until its first frame is over nothing goes out: a
+// request sent meanwhile starts once that frame is over, and one whose run
+// ended first is dropped (the worker sends in order, so the one after it,
+// arriving, shows it never went).
+TEST_F(HttpClientTest, TransfersWaitForTheFirstFrame)
+{
+    Outcome waited;
+    cocos2d::FirstFrame::begin();
+    send(makeRequest("/status/201", &waited));
+    cocos2d::FirstFrame::end();
+    pumpUntil(waited);
+    EXPECT_EQ(waited.code, 201);
+
+    Outcome dropped;
+    cocos2d::FirstFrame::begin();
+    send(makeRequest("/status/202", &dropped));
+    cocos2d::FirstFrame::runEnded();
+    Outcome after;
+    send(makeRequest("/status/200", &after));
+    pumpUntil(after);
+    EXPECT_FALSE(dropped.arrived);
+    EXPECT_EQ(_server.lastRequest().path, "/status/200");
 }
 
 }  // namespace
