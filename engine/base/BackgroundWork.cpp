@@ -43,13 +43,18 @@ void BackgroundWork::post(std::function<void()> job)
 
 void BackgroundWork::postForLater(std::function<void()> job)
 {
+    bool held = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (_stopped || _laterGivenUp)
             return;
         _laterJobs.push_back(std::move(job));
+        held = _laterHeld;
     }
-    _wake.notify_one();
+    // A held job wakes nobody: an idle thread would only find it may not run
+    // yet, and the launch posts hundreds of them. releaseLaterJobs wakes them all.
+    if (!held)
+        _wake.notify_one();
 }
 
 void BackgroundWork::holdLaterJobs()

@@ -14,7 +14,9 @@ namespace text {
 class GlyphAtlas
 {
 public:
-    static constexpr int kPageSize = 512;
+    // A quarter of a megabyte: a font size's first page and its texture are
+    // made for the first frame's few glyphs, and every page touched costs.
+    static constexpr int kPageSize = 256;
 
     GlyphAtlas() = default;
     GlyphAtlas(const GlyphAtlas&) = delete;

@@ -33,7 +33,7 @@ Texture2D* glyphPageTexture(TrueTypeFont& font, int page)
         return entry.texture;
     }
     // The picture reads the atlas page's own pixels rather than a copy of
-    // them: pages live as long as their font, and a page is a megabyte.
+    // them: pages live as long as their font.
     SDL_Surface* atlasPage = font.atlas().page(page);
     SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(atlasPage->pixels, atlasPage->w, atlasPage->h, 32,
                                                            atlasPage->pitch, atlasPage->format->format);

@@ -1,9 +1,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -21,14 +21,21 @@ namespace {
 // Enough for the header of every format read (a PNG's size is in its first 24 bytes).
 const size_t kHeaderBytes = 64;
 
+// Read straight from the descriptor: the launch reads hundreds of headers, and
+// a stdio stream would add a buffer, two system calls and a 4 KB read to each.
 PictureHeader readFileHeader(const std::string& path)
 {
     std::string problem;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openRegularStream(path, LinkRule::Follow, problem),
-                                                         std::fclose);
+    const int file = openRegularFile(path, LinkRule::Follow, problem);
+    if (file < 0)
+        return PictureHeader{};
     unsigned char bytes[kHeaderBytes];
-    const size_t got = file ? std::fread(bytes, 1, sizeof bytes, file.get()) : 0;
-    return readPictureHeader(bytes, got);
+    ssize_t got = 0;
+    do {
+        got = ::read(file, bytes, sizeof bytes);
+    } while (got < 0 && errno == EINTR);
+    ::close(file);
+    return readPictureHeader(bytes, got > 0 ? static_cast<size_t>(got) : 0);
 }
 
 Texture2D* decodeNow(const std::string& path)
