@@ -1,60 +1,26 @@
 #include "engine/base/TouchedMemory.h"
 
-#include <SDL.h>
-
 #include <cstring>
 
 #include "engine/base/BackgroundWork.h"
 
 namespace cocos2d {
 
+TouchedMemory::TouchedMemory(std::size_t bytes)
+    : _bytes(bytes), _touching(std::make_shared<WorkAhead<Block>>([bytes] {
+          // Aligned as SDL aligns the pixels it allocates itself.
+          Block block(SDL_SIMDAlloc(bytes));
+          if (block)
+              std::memset(block.get(), 0, bytes);
+          return block;
+      }))
+{}
+
 std::shared_ptr<TouchedMemory> TouchedMemory::start(std::size_t bytes)
 {
     std::shared_ptr<TouchedMemory> memory(new TouchedMemory(bytes));
-    // A block given up before its turn is never allocated.
-    std::weak_ptr<TouchedMemory> held = memory;
-    BackgroundWork::shared().post([held] {
-        if (std::shared_ptr<TouchedMemory> wanted = held.lock())
-            wanted->touchIfWaiting();
-    });
+    BackgroundWork::shared().post(WorkAhead<Block>::jobFor(memory->_touching));
     return memory;
-}
-
-TouchedMemory::~TouchedMemory()
-{
-    if (_state != State::Taken)
-        SDL_SIMDFree(_block);
-}
-
-void TouchedMemory::touchIfWaiting()
-{
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_state != State::Waiting)
-            return;
-        _state = State::Touching;
-    }
-    // Aligned as SDL aligns the pixels it allocates itself.
-    void* block = SDL_SIMDAlloc(_bytes);
-    if (block != nullptr)
-        std::memset(block, 0, _bytes);
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _block = block;
-        _state = State::Done;
-    }
-    _done.notify_all();
-}
-
-void* TouchedMemory::take()
-{
-    touchIfWaiting();
-    std::unique_lock<std::mutex> lock(_mutex);
-    _done.wait(lock, [this] { return _state == State::Done || _state == State::Taken; });
-    if (_state == State::Taken)
-        return nullptr;
-    _state = State::Taken;
-    return _block;
 }
 
 }  // namespace cocos2d

@@ -4,10 +4,12 @@
 // kernel, and on virtual machines that keep shadow page tables that costs some
 // 15 to 20 µs a page: the 640x960 frame alone is 600 pages. Touched while the
 // main thread does other work, the block costs the main thread nothing more.
-#include <condition_variable>
+#include <SDL.h>
+
 #include <cstddef>
 #include <memory>
-#include <mutex>
+
+#include "engine/base/WorkAhead.h"
 
 namespace cocos2d {
 
@@ -16,8 +18,6 @@ class TouchedMemory
 public:
     /** Starts writing zeros over a fresh block of `bytes` on the engine's threads. */
     static std::shared_ptr<TouchedMemory> start(std::size_t bytes);
-    /** Frees the block unless it was taken. */
-    ~TouchedMemory();
     TouchedMemory(const TouchedMemory&) = delete;
     TouchedMemory& operator=(const TouchedMemory&) = delete;
 
@@ -25,22 +25,21 @@ public:
     /**
      * The zeroed block, now the caller's to free with SDL_SIMDFree; it is
      * touched here if no thread has started on it, waited for if one has.
-     * Null when it could not be allocated, or was taken already.
+     * Null when it could not be allocated, or was taken already. A block not
+     * taken is freed with this.
      */
-    void* take();
+    void* take() { return _touching->take().release(); }
 
 private:
-    enum class State { Waiting, Touching, Done, Taken };
+    struct SimdFree {
+        void operator()(void* block) const { SDL_SIMDFree(block); }
+    };
+    using Block = std::unique_ptr<void, SimdFree>;
 
-    explicit TouchedMemory(std::size_t bytes) : _bytes(bytes) {}
-    /** Allocates and writes the block unless someone already has. */
-    void touchIfWaiting();
+    explicit TouchedMemory(std::size_t bytes);
 
     const std::size_t _bytes;
-    std::mutex _mutex;
-    std::condition_variable _done;
-    State _state = State::Waiting;
-    void* _block = nullptr;
+    const std::shared_ptr<WorkAhead<Block>> _touching;
 };
 
 }  // namespace cocos2d

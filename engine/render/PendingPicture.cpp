@@ -9,88 +9,54 @@
 
 namespace cocos2d {
 
-PendingPicture::PendingPicture(std::string path) : _path(std::move(path)) {}
-
-PendingPicture::~PendingPicture()
-{
-    if (_decoded.pixels != nullptr)
-        SDL_FreeSurface(_decoded.pixels);
-}
-
-std::function<void()> PendingPicture::decodingJob(const std::shared_ptr<PendingPicture>& picture)
-{
-    // The job keeps only a weak hold: a picture dropped before its turn is never decoded.
-    std::weak_ptr<PendingPicture> held = picture;
-    return [held] {
-        if (std::shared_ptr<PendingPicture> wanted = held.lock())
-            wanted->decodeIfWaiting();
-    };
-}
+PendingPicture::PendingPicture(std::string path)
+    : _path(std::move(path)), _decoding(std::make_shared<WorkAhead<Held>>([path = _path] { return decode(path); }))
+{}
 
 std::shared_ptr<PendingPicture> PendingPicture::start(const std::string& path, bool soon)
 {
     std::shared_ptr<PendingPicture> picture(new PendingPicture(path));
     BackgroundWork& work = BackgroundWork::shared();
     if (soon || !FirstFrame::isOver()) {
-        work.postForLater(decodingJob(picture));
+        work.postForLater(WorkAhead<Held>::jobFor(picture->_decoding));
     } else {
         picture->_requested = true;
-        work.post(decodingJob(picture));
+        work.post(WorkAhead<Held>::jobFor(picture->_decoding));
     }
     return picture;
 }
 
 void PendingPicture::request()
 {
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_state != State::Waiting || _requested)
-            return;
-        _requested = true;
-    }
-    BackgroundWork::shared().post(decodingJob(shared_from_this()));
+    if (!_decoding->isWaiting() || _requested.exchange(true))
+        return;
+    BackgroundWork::shared().post(WorkAhead<Held>::jobFor(_decoding));
 }
 
-bool PendingPicture::decodeIfWaiting()
+PendingPicture::Held PendingPicture::decode(const std::string& path)
 {
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_state != State::Waiting)
-            return false;
-        _state = State::Decoding;
-    }
     std::string error;
-    // Converted here, off the main thread, into the layout every texture draws from.
-    Decoded decoded;
-    decoded.pixels = Texture2D::intoDrawingFormat(decodePngFile(_path, static_cast<int>(kLargestPictureSide), error));
-    if (decoded.pixels == nullptr)
-        log("cannot read picture '%s': %s", _path.c_str(), error.c_str());
-    else
-        decoded.opaque =
-            Texture2D::everyPixelOpaque(decoded.pixels, SDL_Rect{0, 0, decoded.pixels->w, decoded.pixels->h});
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _decoded = decoded;
-        _state = State::Done;
+    Held decoded;
+    decoded.pixels.reset(
+        Texture2D::intoDrawingFormat(decodePngFile(path, static_cast<int>(kLargestPictureSide), error)));
+    if (!decoded.pixels) {
+        log("cannot read picture '%s': %s", path.c_str(), error.c_str());
+    } else {
+        SDL_Surface* pixels = decoded.pixels.get();
+        decoded.opaque = Texture2D::everyPixelOpaque(pixels, SDL_Rect{0, 0, pixels->w, pixels->h});
     }
-    _done.notify_all();
-    return true;
+    return decoded;
 }
 
 bool PendingPicture::isDone()
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    return _state == State::Done;
+    return _decoding->isDone();
 }
 
 PendingPicture::Decoded PendingPicture::take()
 {
-    decodeIfWaiting();
-    std::unique_lock<std::mutex> lock(_mutex);
-    _done.wait(lock, [this] { return _state == State::Done; });
-    const Decoded decoded = _decoded;
-    _decoded = Decoded{};
-    return decoded;
+    Held held = _decoding->take();
+    return Decoded{held.pixels.release(), held.opaque};
 }
 
 }  // namespace cocos2d

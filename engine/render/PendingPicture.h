@@ -4,15 +4,15 @@
 // when no worker has started on it yet.
 #include <SDL.h>
 
-#include <condition_variable>
-#include <functional>
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
+
+#include "engine/base/WorkAhead.h"
 
 namespace cocos2d {
 
-class PendingPicture : public std::enable_shared_from_this<PendingPicture>
+class PendingPicture
 {
 public:
     /**
@@ -23,7 +23,6 @@ public:
      * pictures are decoded first, and the rest only after that frame.
      */
     static std::shared_ptr<PendingPicture> start(const std::string& path, bool soon);
-    ~PendingPicture();
 
     struct Decoded {
         /** In the drawing layout, owned by the taker; null when the file did not decode (logged). */
@@ -41,21 +40,23 @@ public:
     const std::string& path() const { return _path; }
 
 private:
-    enum class State { Waiting, Decoding, Done };
+    struct FreeSurface {
+        void operator()(SDL_Surface* pixels) const { SDL_FreeSurface(pixels); }
+    };
+    /** Decoded, as held until taken: pixels not taken go with the picture. */
+    struct Held {
+        std::unique_ptr<SDL_Surface, FreeSurface> pixels;
+        bool opaque = false;
+    };
 
     explicit PendingPicture(std::string path);
-    /** A job for the engine's threads that decodes the picture if it is still wanted and waiting. */
-    static std::function<void()> decodingJob(const std::shared_ptr<PendingPicture>& picture);
-    /** Decodes unless someone already has; false when it was not this caller's turn. */
-    bool decodeIfWaiting();
+    /** Decodes the file into the layout every texture draws from, off the main thread. */
+    static Held decode(const std::string& path);
 
     const std::string _path;
-    std::mutex _mutex;
-    std::condition_variable _done;
-    State _state = State::Waiting;
+    const std::shared_ptr<WorkAhead<Held>> _decoding;
     // A job for now is posted for it: a request adds none.
-    bool _requested = false;
-    Decoded _decoded;
+    std::atomic<bool> _requested{false};
 };
 
 }  // namespace cocos2d
