@@ -52,7 +52,9 @@ TEST_P(PngEncoderTest, DecodesToThePixelsItWasGiven)
     SDL_FreeSurface(picture);
     ASSERT_FALSE(png.empty()) << error;
 
-    SDL_Surface* decoded = IMG_LoadPNG_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+    SDL_RWops* file = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* decoded = IMG_LoadPNG_RW(file);
+    SDL_RWclose(file);
     ASSERT_NE(decoded, nullptr) << IMG_GetError();
     SDL_Surface* asRgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
