@@ -3,6 +3,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <SDL_mixer.h>
+#include <SDL_timer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,10 @@ TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice)
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
     EXPECT_EQ(Mix_Playing(-1), 2);
+    // The mixer marks a paused channel with the tick count of the pause, so a
+    // pause in the first millisecond after SDL's timer started reads as none.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     _audio->pauseAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 2);
     _audio->resumeAllEffects();
