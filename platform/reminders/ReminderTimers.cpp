@@ -60,7 +60,8 @@ bool readyToHand()
 {
     if (!state().handing) {
         if (!state().toldNotHanding)
-            systemLog("reminders", "this run keeps reminders in reminders.json; they show at the next start");
+            systemLog("reminders", "this run hands reminders to no service manager (headless, or desktop "
+                                   "notifications off); they wait in reminders.json for the next start");
         state().toldNotHanding = true;
         return false;
     }
