@@ -1,10 +1,12 @@
 // Reminders on the desktop: the schedule store stands in for the system's
-// local notifications.
+// local notifications, and the user's service manager, where one answers,
+// shows them while the game is closed.
 #include "platform/bridge/CommonFunction.h"
 
 #include "platform/bridge/BridgeText.h"
 
 #include "platform/desktop/SystemLog.h"
+#include "platform/reminders/ReminderTimers.h"
 #include "platform/reminders/SystemReminders.h"
 
 #include "engine/cocos2d.h"
@@ -13,19 +15,21 @@ void CommonFunction::scheduleLocalNotification(const char* message, const char* 
                                                bool alignToMinute, int repeat)
 {
     ReminderStore store = systemReminderStore();
+    const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
     Reminder reminder;
-    reminder.fireDate =
-        reminderFireDate(static_cast<int64_t>(cocos2d::WallClock::now()), minutes, seconds, alignToMinute);
+    reminder.fireDate = reminderFireDate(now, minutes, seconds, alignToMinute);
     reminder.timeZone = systemTimeZoneName();
     reminder.body = textOf(message);
     reminder.badge = store.badge() + 1;
     reminder.hasTag = tag != nullptr;
     reminder.tag = textOf(tag);
     reminder.repeatsDaily = repeat >= 1;
+    reminder.timer = ReminderTimers::handOver(reminder, now);
     store.add(reminder);
-    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s: %s",
+    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s, shown by %s: %s",
               static_cast<long long>(reminder.fireDate), reminder.timeZone.c_str(), reminder.tag.c_str(),
-              reminder.repeatsDaily ? "yes" : "no", reminder.body.c_str());
+              reminder.repeatsDaily ? "yes" : "no", reminder.timer.empty() ? "the next start" : reminder.timer.c_str(),
+              reminder.body.c_str());
 }
 
 bool CommonFunction::hasLocalNotification(const char* tag)
@@ -45,10 +49,11 @@ std::string CommonFunction::getLocalNotificationsText()
 void CommonFunction::cancelLocalNotification(const char* tag)
 {
     const std::string text = textOf(tag);
-    systemReminderStore().cancelWhere([&text](const Reminder& reminder) { return reminderTagEquals(reminder, text); });
+    ReminderTimers::stop(systemReminderStore().cancelWhere(
+        [&text](const Reminder& reminder) { return reminderTagEquals(reminder, text); }));
 }
 
 void CommonFunction::cancelNonAbsoluteNotifications()
 {
-    systemReminderStore().cancelWhere(reminderIsNonAbsolute);
+    ReminderTimers::stop(systemReminderStore().cancelWhere(reminderIsNonAbsolute));
 }

@@ -13,6 +13,7 @@
 #include "platform/desktop/SingleCopyLock.h"
 #include "platform/desktop/SystemBrowser.h"
 #include "platform/desktop/SystemLanguage.h"
+#include "platform/reminders/ReminderTimers.h"
 
 #include "engine/cocos2d.h"
 #include "engine/platform/LaunchOptions.h"
@@ -86,6 +87,8 @@ int runProgram(int argc, char** argv)
     applyLanguageOverride(config.languageOverride());
     std::vector<std::string> arguments = runnerArguments(passOn, config);
     SystemBrowser::setRecording(hasArgument(arguments, "--headless") || config.text("open-urls") == "record");
+    // A headless run is a test's or a script's: its reminders must not reach the player's desktop.
+    ReminderTimers::setHanding(!hasArgument(arguments, "--headless") && config.flag("desktop-notifications", true));
     installShellEvents();
 
     std::vector<char*> runnerArgv{argv[0]};

@@ -14,6 +14,8 @@ struct Reminder {
     bool hasTag = false;
     std::string tag;
     bool repeatsDaily = false;
+    // The user service manager's timer that shows it, "" when it waits for the next start.
+    std::string timer;
 
     bool operator==(const Reminder& other) const;
 };

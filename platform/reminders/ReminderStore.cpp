@@ -13,6 +13,8 @@ json toJson(const Reminder& r)
                   {"action", r.action},     {"badge", r.badge},       {"repeatsDaily", r.repeatsDaily}};
     if (r.hasTag)
         entry["tag"] = r.tag;
+    if (!r.timer.empty())
+        entry["timer"] = r.timer;
     return entry;
 }
 
@@ -30,6 +32,7 @@ bool fromJson(const json& entry, Reminder& r)
     r.repeatsDaily = entry.value("repeatsDaily", false);
     r.hasTag = entry.contains("tag") && entry["tag"].is_string();
     r.tag = r.hasTag ? entry["tag"].get<std::string>() : std::string();
+    r.timer = entry.value("timer", std::string());
     return true;
 }
 
@@ -89,18 +92,14 @@ void ReminderStore::add(const Reminder& reminder)
     write(contents);
 }
 
-int ReminderStore::cancelWhere(const std::function<bool(const Reminder&)>& matches)
+std::vector<Reminder> ReminderStore::cancelWhere(const std::function<bool(const Reminder&)>& matches)
 {
     Contents contents = read();
     std::vector<Reminder> kept;
-    int cancelled = 0;
-    for (const Reminder& reminder : contents.reminders) {
-        if (matches(reminder))
-            ++cancelled;
-        else
-            kept.push_back(reminder);
-    }
-    if (cancelled > 0) {
+    std::vector<Reminder> cancelled;
+    for (const Reminder& reminder : contents.reminders)
+        (matches(reminder) ? cancelled : kept).push_back(reminder);
+    if (!cancelled.empty()) {
         contents.reminders = std::move(kept);
         write(contents);
     }

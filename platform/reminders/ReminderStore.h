@@ -20,8 +20,8 @@ public:
     // In scheduling order.
     std::vector<Reminder> reminders() const;
     void add(const Reminder& reminder);
-    // Cancels every reminder the test matches, each once; answers how many.
-    int cancelWhere(const std::function<bool(const Reminder&)>& matches);
+    // Cancels every reminder the test matches, each once; answers them.
+    std::vector<Reminder> cancelWhere(const std::function<bool(const Reminder&)>& matches);
 
     // The application's badge number.
     int badge() const;

@@ -2,17 +2,14 @@
 
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemLog.h"
+#include "platform/reminders/DesktopNotification.h"
 
 #include "engine/cocos2d.h"
 
 #include <climits>
 #include <cstdlib>
 #include <fstream>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -22,26 +19,6 @@ std::string firstLineOf(const char* path)
     std::string line;
     std::getline(file, line);
     return line;
-}
-
-// notify-send, as its own process with an argument list; waits for it, as it
-// only hands the text to the desktop's notification service.
-void showDesktopNotification(const Reminder& reminder)
-{
-    char program[] = "notify-send";
-    char appName[] = "--app-name=Zephyrgap";
-    // "--" ends the options: a reminder text that starts with "-" is shown as text.
-    char endOfOptions[] = "--";
-    char title[] = "Zephyrgap";
-    std::string body = reminder.body;
-    char* argv[] = {program, appName, endOfOptions, title, body.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
-        systemLog("reminders", "notify-send is not available; reminder kept quiet");
-        return;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
 }
 
 }  // namespace
@@ -76,8 +53,13 @@ void deliverDueReminders()
     const bool show = PlatformConfig::getInstance().flag("desktop-notifications", true) &&
                       (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
     for (const Reminder& reminder : store.takeDue(static_cast<int64_t>(cocos2d::WallClock::now()))) {
+        // The manager's timer showed it at its time, with the game closed or not.
+        if (!reminder.timer.empty()) {
+            systemLog("reminders", "due: %s (shown by %s)", reminder.body.c_str(), reminder.timer.c_str());
+            continue;
+        }
         systemLog("reminders", "due: %s", reminder.body.c_str());
-        if (show)
-            showDesktopNotification(reminder);
+        if (show && !showDesktopNotification(reminder.body))
+            systemLog("reminders", "notify-send could not show it; reminder kept quiet");
     }
 }

@@ -12,6 +12,7 @@ ReminderStore systemReminderStore();
 std::string systemTimeZoneName();
 
 // Shows every reminder that is due now as a desktop notification (notify-send)
-// when desktop notifications are allowed and possible; either way a due
-// reminder leaves the schedule (a daily one moves to its next day).
+// when desktop notifications are allowed and possible, unless a timer of the
+// user's service manager has shown it already; either way a due reminder
+// leaves the schedule (a daily one moves to its next day).
 void deliverDueReminders();
