@@ -31,6 +31,8 @@ public:
     static constexpr int summonCount = 5;
     // The y of a closed panel (parked below the screen) and of an open one.
     static constexpr float panelClosedY = -470;
+    /** The height of the band over the screen's foot, where a raised footer's frame closes. */
+    static constexpr float footerBandHeight = 100;
     static constexpr float floorHeight = 187;
 
     static cocos2d::Scene* createScene();

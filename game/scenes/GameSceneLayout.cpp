@@ -188,7 +188,7 @@ void GameScene::createFooter()
     Sprite* bar =
         addSprite(footerNode, "UI/bg_foot.png", Vec2(0.5f, 0), Vec2(center.x, panelClosedY), zOrderBackground);
     Sprite* band = addSprite(footerNode, "UI/black.png", Vec2(0.5f, 0), Vec2(center.x, 0), zOrderUI + 100);
-    band->setScale(screenTopRight.x, 100);
+    band->setScale(screenTopRight.x, footerBandHeight);
 
     const float buttonY = panelClosedY + bar->getContentSize().height + 5;
     partyButtonMenu = addMenu(footerNode, zOrderUI);

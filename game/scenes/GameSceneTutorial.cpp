@@ -18,6 +18,11 @@ namespace {
 const char* const handPicture = "Tutorial/obj_hand.png";
 // How far the caption panel and the hand sink below their shown places.
 constexpr float tutorialDrop = 300;
+// The points of the footer picture's frame that close it, bottom edge and
+// corners, above the band over the screen's foot.
+constexpr float frameFootHeight = 32;
+// The caption's middle stands this far below the panel's top edge.
+constexpr float captionBelowTop = 60;
 // The step whose index is saved, so a restart resumes at the level-up lesson.
 constexpr int savedTutorialStep = 3;
 
@@ -30,13 +35,26 @@ void GameScene::initTutorial()
     tutorialPanel->setPosition(Vec2::ZERO);
     footerNode->addChild(tutorialPanel, zOrderUI - 4);
 
+    // Raised, the panel shows the footer picture's top down to the band, as
+    // an open panel does, but stands lower than one, so the picture's own
+    // frame foot would lie under the screen: the rows above the band end at
+    // that foot instead, which closes the frame along the band's top.
     Sprite* background = Sprite::create("UI/bg_foot.png");
+    const Size picture = background->getContentSize();
+    const float footTop = picture.height - footerBandHeight - frameFootHeight;
+    const float shownAboveFoot = picture.height - tutorialDrop - footerBandHeight - frameFootHeight;
+    background->setTextureRect(Rect(0, 0, picture.width, shownAboveFoot));
     background->setAnchorPoint(Vec2(0.5f, 0));
-    background->setPosition(Vec2(center.x, -tutorialDrop));
+    background->setPosition(Vec2(center.x, footerBandHeight + frameFootHeight));
     tutorialPanel->addChild(background, zOrderBackground);
+    Sprite* frameFoot = Sprite::create("UI/bg_foot.png");
+    frameFoot->setTextureRect(Rect(0, footTop, picture.width, frameFootHeight));
+    frameFoot->setAnchorPoint(Vec2(0.5f, 0));
+    frameFoot->setPosition(Vec2(center.x, footerBandHeight));
+    tutorialPanel->addChild(frameFoot, zOrderBackground);
     tutorialCaption = Label::createWithTTF("", kGameFont, 21);
     tutorialCaption->setAnchorPoint(Vec2(0.5f, 0.5f));
-    tutorialCaption->setPosition(background->getPosition() + Vec2(0, 540));
+    tutorialCaption->setPosition(Vec2(center.x, background->getBoundingBox().getMaxY() - captionBelowTop));
     tutorialCaption->setColor(Color3B::WHITE);
     tutorialCaption->setVisible(false);
     tutorialPanel->addChild(tutorialCaption, zOrderObject);

@@ -1,5 +1,6 @@
-// Contact sheets: every picture of a folder on one page, with its name and
-// size, on a checkerboard that shows transparency. For reviewing the art.
+// Contact sheets: every picture of a folder on pages read at normal size
+// (FOLDER-1.png and on), each with its name and size, on a checkerboard that
+// shows transparency. For reviewing the art.
 #pragma once
 
 #include "picture.h"

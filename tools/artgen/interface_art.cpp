@@ -102,13 +102,18 @@ void drawSummonButton(cairo_t* cr, int summon, ButtonState state)
 // going on to the screen's bottom edge rather than as a black bar. An open
 // panel's foot lies under that band, so its frame closes, bottom edge and
 // corners, where the band begins; the picture's foot under the band is empty.
+// The tutorial's caption panel stands lower and closes its frame with the
+// last 32 points of it cut from this picture: the frame is lit and shaded only
+// nearer its ends than that, so the cut's side borders meet the caption
+// panel's own in one colour.
 constexpr double kFooterBand = 100;
+constexpr double kFooterFrameFade = 30;
 
 void drawFooter(cairo_t* cr)
 {
     const double w = kWidest, h = 600, frameH = h - kFooterBand;
     roundedRect(cr, 1.5, 1.5, w - 3, frameH - 3, 22);
-    paintShaded(cr, kPanelFrame, 3);
+    paintShadedEnds(cr, kPanelFrame, kFooterFrameFade, 3);
     roundedRect(cr, 9, 9, w - 18, frameH - 18, 14);
     paintFlat(cr, kPanelInside, 2, darken(kPanelFrame, 0.5));
     roundedRect(cr, 5, 4, w - 10, 7, 4);

@@ -1,6 +1,6 @@
 // artgen --root <dir> [--sheets <dir>]
 // Draws every picture of the game into <dir>, writes <dir>/manifest.tsv and,
-// when asked, one contact sheet per folder.
+// when asked, contact sheets of each folder.
 #include "contact_sheet.h"
 #include "picture.h"
 

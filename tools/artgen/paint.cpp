@@ -87,15 +87,16 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     polygonPath(cr, pts);
 }
 
-void paintShaded(cairo_t* cr, Color base, double lineWidth, Color outline)
+namespace {
+
+void addStop(cairo_pattern_t* g, double at, Color c)
 {
-    double x1, y1, x2, y2;
-    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
-    Color top = lighten(base, 0.30), bottom = darken(base, 0.22);
-    cairo_pattern_add_color_stop_rgba(g, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(g, 0.55, base.r, base.g, base.b, base.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_pattern_add_color_stop_rgba(g, at, c.r, c.g, c.b, c.a);
+}
+
+// Fills the current path with the gradient, then strokes it; consumes the path.
+void paintGradient(cairo_t* cr, cairo_pattern_t* g, double lineWidth, Color outline)
+{
     cairo_set_source(cr, g);
     if (lineWidth > 0) {
         cairo_fill_preserve(cr);
@@ -104,6 +105,32 @@ void paintShaded(cairo_t* cr, Color base, double lineWidth, Color outline)
         cairo_fill(cr);
     }
     cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+void paintShaded(cairo_t* cr, Color base, double lineWidth, Color outline)
+{
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
+    addStop(g, 0, lighten(base, 0.30));
+    addStop(g, 0.55, base);
+    addStop(g, 1, darken(base, 0.22));
+    paintGradient(cr, g, lineWidth, outline);
+}
+
+void paintShadedEnds(cairo_t* cr, Color base, double fade, double lineWidth, Color outline)
+{
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
+    const double share = std::min(0.5, fade / std::max(1.0, y2 - y1));
+    addStop(g, 0, lighten(base, 0.30));
+    addStop(g, share, base);
+    addStop(g, 1 - share, base);
+    addStop(g, 1, darken(base, 0.22));
+    paintGradient(cr, g, lineWidth, outline);
 }
 
 void paintFlat(cairo_t* cr, Color fill, double lineWidth, Color outline)

@@ -41,6 +41,9 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // Painting of the current path; each consumes the path.
 // Vertical gradient from a lit top to a shaded bottom, then the ink outline.
 void paintShaded(cairo_t* cr, Color base, double lineWidth = 3.0, Color outline = kInk);
+// The same, lit and shaded only within `fade` of the top and the bottom, the
+// base colour between: a tall border keeps one colour along its middle.
+void paintShadedEnds(cairo_t* cr, Color base, double fade, double lineWidth = 3.0, Color outline = kInk);
 void paintFlat(cairo_t* cr, Color fill, double lineWidth = 3.0, Color outline = kInk);
 void fillPath(cairo_t* cr, Color fill);
 void strokePath(cairo_t* cr, Color line, double lineWidth);

@@ -47,6 +47,23 @@ protected:
         return whole == 0 ? 0.0 : static_cast<double>(shown) / whole;
     }
 
+    /** The band over the screen's foot is 100 points tall; a raised footer's frame closes along its top. */
+    static constexpr float bandTop = 100;
+
+    /** Gold pixels in the frame row just above the band, as the frame is drawn now, out of `width`. */
+    static int goldAboveTheBand(int& width)
+    {
+        int height = 0;
+        const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+        const int row = zgtest::frameRow(bandTop + 4);
+        int gold = 0;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = &frame[(static_cast<size_t>(row) * width + x) * 4];
+            gold += (p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80) ? 1 : 0;
+        }
+        return gold;
+    }
+
     /** The widest run of empty columns between the mask's leftmost and rightmost drawn columns. */
     static int widestEmptyColumns(const PixelMask& pixels)
     {
@@ -107,29 +124,41 @@ TEST_P(PlayScreenLooks, OpenPanelsCloseTheirFrameAboveTheBand)
     };
     const Panel panels[] = {{"party", &GameScene::onPartyButton, scene->partyScrollView},
                             {"magic", &GameScene::onMagicButton, scene->magicScrollView}};
-    // The band over the screen's foot is 100 points tall; the panel's bottom
-    // edge runs along its top, the corners turning up into the side borders.
-    constexpr float bandTop = 100;
+    // The panel's bottom edge runs along the band's top, the corners turning
+    // up into the side borders.
     for (const Panel& panel : panels) {
         (scene->*panel.open)(nullptr);
         seconds(0.5);
         // The list's rows may pass over the edge: the frame alone is measured.
         panel.list->setVisible(false);
-        int width = 0, height = 0;
-        const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+        int width = 0;
+        const int gold = goldAboveTheBand(width);
         panel.list->setVisible(true);
-        int gold = 0;
-        const int row = zgtest::frameRow(bandTop + 4);
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* p = &frame[(static_cast<size_t>(row) * width + x) * 4];
-            gold += (p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80) ? 1 : 0;
-        }
         // Where a side border shows (the tablet), its corner leaves a few points at each end.
         EXPECT_GT(gold, width * 9 / 10) << panel.name << ": the frame's bottom edge above the band, " << gold << " of "
                                         << width << " pixels gold";
         scene->onCloseButton(nullptr);
         seconds(0.5);
     }
+}
+
+TEST_P(PlayScreenLooks, TutorialCaptionClosesItsFrameAboveTheBand)
+{
+    // A fresh game: the first caption rises from the foot 0.7 s after entry.
+    enter();
+    seconds(1.5);
+    ASSERT_TRUE(scene->tutorialCaption->isVisible());
+    // The caption panel's frame alone is measured: the footer buttons, the
+    // caption and the hand stand over it.
+    Node* const over[] = {scene->partyButtonMenu, scene->magicButtonMenu, scene->statusButtonMenu,
+                          scene->tutorialCaption, scene->tutorialHand};
+    for (Node* node : over)
+        node->setVisible(false);
+    int width = 0;
+    const int gold = goldAboveTheBand(width);
+    // Where a side border shows (the tablet), its corner leaves a few points at each end.
+    EXPECT_GT(gold, width * 9 / 10) << "the caption panel's bottom edge above the band, " << gold << " of " << width
+                                    << " pixels gold";
 }
 
 TEST_P(PlayScreenLooks, MovieButtonShowsWhileItWaitsForATap)
