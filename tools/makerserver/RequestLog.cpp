@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -31,6 +32,12 @@ std::string withControlRunsMarked(const std::string& text)
 }
 
 }  // namespace
+
+void LoggedRequest::addBody(const char* data, std::size_t size)
+{
+    body.append(data, std::min(size, kKeptBodyBytes - body.size()));
+    bodyLength += size;
+}
 
 RequestLog::RequestLog(const std::string& path)
 {
@@ -63,6 +70,8 @@ void RequestLog::write(const LoggedRequest& request)
     line["headers"] = headers;
     // Bodies that are not UTF-8 are kept readable rather than refused.
     line["body"] = withControlRunsMarked(request.body);
+    line["bodyLength"] = request.bodyLength;
+    line["bodyCut"] = request.bodyLength > request.body.size();
     line["status"] = request.status;
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::lock_guard<std::mutex> lock(_mutex);

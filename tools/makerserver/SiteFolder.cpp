@@ -47,10 +47,17 @@ std::string contentTypeFor(const std::string& file, const std::string& body)
     return "application/octet-stream";
 }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to)
+// Built anew rather than replaced in place: each replacement in place moves
+// the rest of the text, and a page of many marks took seconds.
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    std::string replaced;
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string::npos; found = text.find(from, at)) {
+        replaced.append(text, at, found - at).append(to);
+        at = found + from.size();
+    }
+    return replaced.append(text, at, std::string::npos);
 }
 
 bool isSafePath(const std::string& path)
@@ -115,6 +122,6 @@ SiteReply SiteFolder::reply(const std::string& requestPath, const std::string& h
     reply.delayMilliseconds = numberBeside(".delay", 0);
     reply.contentType = contentTypeFor(file, reply.body);
     if (isText(file))
-        replaceAll(reply.body, "{{host}}", host);
+        reply.body = replaceAll(reply.body, "{{host}}", host);
     return reply;
 }

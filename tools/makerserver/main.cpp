@@ -4,12 +4,17 @@
 //   makerserver --root DIR [--port N] [--log FILE] [--user NAME] [--password TEXT]
 //
 // Serves the files of DIR (GET and POST alike; see SiteFolder.h for the
-// ".status" and ".delay" files), refuses request bodies over 64 KB, asks the login address for the Basic header
-// of the user and password (the game's defaults unless given), binds to
-// 127.0.0.1 only, and writes every request as one JSON line to FILE (standard
-// output without --log). Port 0, the default, takes a free port; the first
-// line on standard output names the address: "listening on 127.0.0.1:PORT".
+// ".status" and ".delay" files), refuses request bodies over 64 KB however
+// they are sent, asks the login address for the Basic header of the user and
+// password (the game's defaults unless given), binds to 127.0.0.1 only, and
+// writes every request but those refused for their body as one JSON line to
+// FILE (standard output without --log), with no more of a body than its first
+// 2 KB. A request must
+// arrive within five seconds of its first byte (see BoundedServer.h). Port 0,
+// the default, takes a free port; the first line on standard output names the
+// address: "listening on 127.0.0.1:PORT".
 // SIGINT or SIGTERM stops it.
+#include "BoundedServer.h"
 #include "OnDemandWorkers.h"
 #include "RequestLog.h"
 #include "SiteFolder.h"
@@ -24,6 +29,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <pthread.h>
 #include <signal.h>
@@ -33,12 +39,17 @@ namespace {
 
 const char kLoginPath[] = "/vexlo/post/post_ios.php";
 // The login's body is a few hundred bytes; nothing the game sends comes near this.
-const std::size_t kMaxRequestBytes = 64 * 1024;
+const std::size_t kMaxBodyBytes = 64 * 1024;
+// What one request may take from its connection: the largest body, its head
+// and chunk framing. Past this, a body over the limit is refused without
+// reading it to its end, and a line that never ends is cut.
+const std::size_t kMostRequestBytes = 4 * kMaxBodyBytes;
 // Room for enough workers that a crowd of connections sending nothing holds up
 // no real request, and each of them is let go after a second of silence.
 const std::size_t kWorkers = 256;
 const time_t kIdleSeconds = 1;
-const time_t kTransferSeconds = 5;
+// A whole request must arrive, and each piece of an answer leave, within this.
+const std::chrono::seconds kTransferTime{5};
 
 struct Options {
     std::string root;
@@ -82,7 +93,7 @@ void waitFor(int milliseconds, const std::atomic<bool>& stopping)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-LoggedRequest loggedFrom(const httplib::Request& request, int status)
+LoggedRequest loggedFrom(const httplib::Request& request)
 {
     LoggedRequest logged;
     logged.method = request.method;
@@ -93,8 +104,6 @@ LoggedRequest loggedFrom(const httplib::Request& request, int status)
     for (const auto& [name, value] : request.headers)
         if (name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT")
             logged.headers.emplace(name, value);
-    logged.body = request.body;
-    logged.status = status;
     return logged;
 }
 
@@ -129,14 +138,13 @@ int main(int argc, char** argv)
     const SiteFolder site(options.root);
     const std::string expectedAuthorization = basicHeaderFor(options);
     std::atomic<bool> stopping{false};
-    httplib::Server server;
+    BoundedServer server(kTransferTime, kMostRequestBytes);
     server.new_task_queue = [] { return new OnDemandWorkers(kWorkers); };
-    server.set_payload_max_length(kMaxRequestBytes);
+    // A declared length over the limit is refused before any of the body is read.
+    server.set_payload_max_length(kMaxBodyBytes);
     server.set_keep_alive_timeout(kIdleSeconds);
-    server.set_read_timeout(kTransferSeconds, 0);
-    server.set_write_timeout(kTransferSeconds, 0);
 
-    auto answer = [&](const httplib::Request& request, httplib::Response& response) {
+    auto answer = [&](const httplib::Request& request, httplib::Response& response, LoggedRequest logged) {
         if (request.path == kLoginPath && request.get_header_value("Authorization") != expectedAuthorization) {
             response.status = 401;
             response.set_header("WWW-Authenticate", "Basic realm=\"vexlo\"");
@@ -147,10 +155,30 @@ int main(int argc, char** argv)
             response.status = reply.status;
             response.set_content(reply.body, reply.contentType.c_str());
         }
-        log.write(loggedFrom(request, response.status));
+        logged.status = response.status;
+        log.write(logged);
     };
-    server.Get(".*", answer);
-    server.Post(".*", answer);
+    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        answer(request, response, loggedFrom(request));
+    });
+    // httplib keeps a chunked body whole, whatever its length: the body is
+    // taken as it arrives instead, and no more of it is kept than the log shows.
+    server.Post(
+        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& content) {
+            LoggedRequest logged = loggedFrom(request);
+            // Read on past the limit, so that the connection can carry the next
+            // request; a body too long for that ends the connection.
+            const bool whole = content([&logged](const char* data, std::size_t size) {
+                logged.addBody(data, size);
+                return true;
+            });
+            if (logged.bodyLength > kMaxBodyBytes)
+                response.status = 413;
+            else if (whole)
+                answer(request, response, std::move(logged));
+            // Otherwise httplib has set the refusal: 413 for a declared length
+            // over the limit, 400 for a body cut short.
+        });
 
     const int port = options.port == 0 ? server.bind_to_any_port("127.0.0.1")
                                        : (server.bind_to_port("127.0.0.1", options.port) ? options.port : -1);

@@ -1,18 +1,16 @@
 // The stand-in for the maker's server, over plain sockets through libcurl:
 // what it answers, what it refuses and what it records.
 #include "tests/support/MakerServer.h"
+#include "tests/tools/makerserver/LoopbackSocket.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +131,79 @@ TEST_F(MakerServerTest, ABodyOverTheLimitIsRefusedUnread)
     EXPECT_EQ(fetch(server.url(kLogin), {kGoodHeader}, "pn=x").status, 200);
 }
 
+// Not a form, so that the form limit of httplib, which held forms to 8 KB
+// before the body was read as it came, takes no part.
+TEST_F(MakerServerTest, ALongBodyIsLoggedAsItsFirstBytesAndItsLength)
+{
+    server.putFile(kLogin, "{}");
+    const std::vector<std::string> headers{kGoodHeader, "Content-Type: application/octet-stream"};
+    EXPECT_EQ(fetch(server.url(kLogin), headers, std::string(2048, 'a') + std::string(8000, 'b')).status, 200);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string body = requests[0]["body"];
+    EXPECT_EQ(body.size(), 2048u);
+    EXPECT_EQ(body.find('b'), std::string::npos) << "the log holds more than the body's first bytes";
+    EXPECT_EQ(requests[0]["bodyLength"], 10048);
+    EXPECT_EQ(requests[0]["bodyCut"], true);
+}
+
+struct ChunkedCase {
+    const char* name;
+    std::size_t bytes;
+    long status;
+};
+
+void PrintTo(const ChunkedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// A chunked body names no length ahead: httplib kept it whole, at any length.
+const ChunkedCase kChunked[] = {
+    {"AtTheLimit", 64 * 1024, 200},
+    {"OneByteOver", 64 * 1024 + 1, 413},
+    {"TwentyMegabytes", 20u << 20, 413},
+};
+
+class ChunkedBodies : public MakerServerTest, public ::testing::WithParamInterface<ChunkedCase>
+{};
+
+TEST_P(ChunkedBodies, AreHeldToTheLimit)
+{
+    const ChunkedCase& row = GetParam();
+    server.putFile(kLogin, "{}");
+    const std::vector<std::string> headers{kGoodHeader, "Transfer-Encoding: chunked",
+                                           "Content-Type: application/octet-stream"};
+    EXPECT_EQ(fetch(server.url(kLogin), headers, std::string(row.bytes, 'x')).status, row.status);
+    const auto requests = server.requests();
+    if (row.status == 200) {
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0]["bodyLength"], row.bytes);
+    } else {
+        EXPECT_TRUE(requests.empty());
+    }
+    EXPECT_EQ(fetch(server.url(kLogin), {kGoodHeader}, "pn=x").status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limit, ChunkedBodies, ::testing::ValuesIn(kChunked),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each mark replaced in place moved the rest of the page: a page like this
+// took most of a minute, past the fetch's wait.
+TEST_F(MakerServerTest, APageOfManyHostMarksIsServedWhole)
+{
+    std::string page;
+    std::string expected;
+    for (int mark = 0; mark < 300000; ++mark) {
+        page += "{{host}};";
+        expected += server.host() + ";";
+    }
+    server.putFile("/marks.html", page);
+    const Answer answer = fetch(server.url("/marks.html"));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(answer.body == expected) << answer.body.size() << " bytes, not " << expected.size();
+}
+
 TEST_F(MakerServerTest, ControlBytesAreLoggedAsOneMarkARun)
 {
     server.putFile(kLogin, "{}");
@@ -145,21 +216,11 @@ TEST_F(MakerServerTest, ControlBytesAreLoggedAsOneMarkARun)
 TEST_F(MakerServerTest, IdleConnectionsHoldUpNoRequest)
 {
     server.putFile("/page.html", "page");
-    const std::string host = server.host();
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(std::stoi(host.substr(host.find(':') + 1))));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<int> idle;
-    for (int i = 0; i < 200; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        idle.push_back(socket);
-    }
+    std::deque<zgtest::LoopbackSocket> idle;
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(idle.emplace_back(server.host()).isOpen());
     // Before, the answer came after the idle ones had each held a worker for five seconds.
     EXPECT_EQ(fetch(server.url("/page.html")).body, "page");
-    for (int socket : idle)
-        close(socket);
 }
 
 // Workers are started as connections come: one made ahead for each of a
@@ -184,6 +245,8 @@ TEST_F(MakerServerTest, EveryRequestIsRecordedAsAJsonLine)
     EXPECT_EQ(requests[0]["path"], kLogin);
     EXPECT_EQ(requests[0]["headers"]["Authorization"], "Basic YWRtaW46cEs3ZG0yUVo=");
     EXPECT_EQ(requests[0]["body"], "pn=a&json=1");
+    EXPECT_EQ(requests[0]["bodyLength"], 11);
+    EXPECT_EQ(requests[0]["bodyCut"], false);
     EXPECT_EQ(requests[0]["status"], 200);
     EXPECT_EQ(requests[1]["method"], "GET");
     EXPECT_EQ(requests[1]["query"], "x=1");
