@@ -51,6 +51,7 @@ std::vector<OptionHelp> commandLineOptions()
 {
     std::vector<OptionHelp> options = runnerOptions();
     const std::vector<OptionHelp>& added = engineConfig().applicationOptions;
+    // The help's own line stays the last.
     options.insert(options.end() - 1, added.begin(), added.end());
     return options;
 }
