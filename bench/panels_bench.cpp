@@ -20,7 +20,6 @@
 
 #include "bench/BenchGame.h"
 #include "bench/BenchRuns.h"
-#include "bench/VirtualDisplay.h"
 #include "engine/cocos-ext.h"
 #include "engine/cocos2d.h"
 #include "engine/label/TrueTypeFont.h"
@@ -28,6 +27,7 @@
 #include "game/state/GameData.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/PartyContent.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <algorithm>
 #include <chrono>

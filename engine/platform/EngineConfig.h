@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/CommandLineHelp.h"
+
 namespace cocos2d {
 
 /** A font name an application asks for, drawn with a face installed on the system. */
@@ -26,6 +28,10 @@ struct EngineConfig {
     std::string resourceRoot = "resources";
     std::string resourceRootVariable;
     std::vector<FontAlias> fontAliases;
+    /** Options the program reads itself before the runner sees the command line, for usage and help. */
+    std::vector<OptionHelp> applicationOptions;
+    /** What the help says after the options (settings, files), ending with a line break; may be empty. */
+    std::string helpNotes;
 };
 
 /** Sets the configuration; call it before the first use of FileUtils, labels or the launcher. */

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TouchedMemory.h"
+#include "engine/platform/DisplayedWindowSize.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -12,6 +13,9 @@
 namespace cocos2d {
 
 namespace {
+
+// How long the display may take to show a change of fullscreen.
+const Uint64 kDisplayAnswerMilliseconds = 500;
 
 // The headless output's memory, being touched on an engine thread, and its size.
 struct PreparedOutput {
@@ -196,8 +200,44 @@ void GLView::toggleFullscreen()
         return;
     const Uint32 desktop = SDL_WINDOW_FULLSCREEN_DESKTOP;
     const bool full = (SDL_GetWindowFlags(_window) & desktop) == desktop;
-    if (SDL_SetWindowFullscreen(_window, full ? 0 : desktop) != 0)
+    const SDL_Point before = displayedWindowSize(_window);
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : desktop) != 0) {
         log("GLView: cannot %s fullscreen: %s", full ? "leave" : "enter", SDL_GetError());
+        return;
+    }
+    if (!displayFollows(before))
+        keepDisplayedSize(before);
+    updateScreenMapping();
+}
+
+bool GLView::displayFollows(const SDL_Point& before) const
+{
+    // A window manager answers within a few frames; waiting longer only
+    // holds up a display that has none.
+    const Uint64 giveUp = SDL_GetTicks64() + kDisplayAnswerMilliseconds;
+    for (;;) {
+        SDL_Point expected{0, 0};
+        SDL_GetWindowSize(_window, &expected.x, &expected.y);
+        const SDL_Point shown = displayedWindowSize(_window);
+        const bool same = shown.x == expected.x && shown.y == expected.y;
+        const bool changed = shown.x != before.x || shown.y != before.y;
+        if (same || changed)
+            return true;
+        if (SDL_GetTicks64() >= giveUp)
+            return false;
+        SDL_Delay(10);
+    }
+}
+
+void GLView::keepDisplayedSize(const SDL_Point& shown)
+{
+    log("GLView: the display left the window at %dx%d (no window manager answered); it stays a window that size",
+        shown.x, shown.y);
+    // SDL would go on drawing for the desktop's size into the window's pixels:
+    // back to a window, and SDL told the size the window really has.
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0)
+        SDL_SetWindowFullscreen(_window, 0);
+    SDL_SetWindowSize(_window, shown.x, shown.y);
 }
 
 void GLView::swapBuffers()

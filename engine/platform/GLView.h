@@ -64,7 +64,11 @@ public:
     void updateScreenMapping();
     /** Where the frame lies in the output's pixels now: the whole output but for the letterbox bars. */
     SDL_Rect getScreenRect() const { return currentMapping().screen; }
-    /** Between a window and the whole desktop (no change of the display's mode); headless, nothing. */
+    /**
+     * Between a window and the whole desktop (no change of the display's mode);
+     * headless, nothing. Where the display leaves the window as it was (an X
+     * server without a window manager) it stays a window, drawn for its size.
+     */
     void toggleFullscreen();
     /** Shows the drawn frame (window only). */
     void swapBuffers();
@@ -82,6 +86,10 @@ private:
 
     GLView() = default;
     Mapping currentMapping() const;
+    /** Whether the display shows the window as SDL now takes it to be, or at least changed it, given a moment. */
+    bool displayFollows(const SDL_Point& before) const;
+    /** Makes SDL take the window as the display shows it: a window of that size. */
+    void keepDisplayedSize(const SDL_Point& shown);
     /** Takes the renderer, sizes the frame, and hands the view to the autorelease pool. */
     bool initRenderer(SDL_Renderer* renderer, int frameWidth, int frameHeight);
 

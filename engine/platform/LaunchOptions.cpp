@@ -1,17 +1,21 @@
 #include "engine/platform/LaunchOptions.h"
 
-#include "engine/platform/EngineConfig.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 namespace cocos2d {
 
+const std::vector<DeviceProfile>& DeviceProfile::all()
+{
+    static const std::vector<DeviceProfile> profiles = {
+        {"phone", 640, 960}, {"tall", 640, 1136}, {"tablet", 768, 1024}};
+    return profiles;
+}
+
 bool DeviceProfile::byName(const std::string& name, DeviceProfile& out)
 {
-    static const DeviceProfile profiles[] = {{"phone", 640, 960}, {"tall", 640, 1136}, {"tablet", 768, 1024}};
-    for (const DeviceProfile& p : profiles) {
+    for (const DeviceProfile& p : all()) {
         if (p.name == name) {
             out = p;
             return true;
@@ -22,7 +26,7 @@ bool DeviceProfile::byName(const std::string& name, DeviceProfile& out)
 
 DeviceProfile DeviceProfile::phone()
 {
-    return DeviceProfile{"phone", 640, 960};
+    return all().front();
 }
 
 LaunchOptions& LaunchOptions::current()
@@ -32,14 +36,6 @@ LaunchOptions& LaunchOptions::current()
 }
 
 namespace {
-
-std::string usage()
-{
-    const std::string name = engineConfig().applicationName;
-    const std::string indent(name.size() + 8, ' ');
-    return "usage: " + name + " [--profile phone|tall|tablet] [--headless (--frames N | --seconds S)]\n" + indent +
-           "[--window-size WxH] [--screenshot FILE.png] [--script FILE]";
-}
 
 bool parseLong(const std::string& text, long& out)
 {
@@ -86,7 +82,7 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
         const std::string arg = argv[i];
         auto value = [&](std::string& v) {
             if (i + 1 >= argc) {
-                error = "option " + arg + " needs a value\n" + usage();
+                error = "option " + arg + " needs a value";
                 return false;
             }
             v = argv[++i];
@@ -130,16 +126,17 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
                 return false;
             }
         } else if (arg == "--help" || arg == "-h") {
-            error = usage();
-            return false;
+            out = LaunchOptions();
+            out.helpWanted = true;
+            return true;
         } else {
-            error = "unknown argument '" + arg + "'\n" + usage();
+            error = "unknown argument '" + arg + "'";
             return false;
         }
     }
     // Headless, nothing ends the run but its length.
     if (options.headless && options.frames == 0 && options.seconds == 0) {
-        error = "--headless needs the length of the run: --frames N or --seconds S, above 0\n" + usage();
+        error = "--headless needs the length of the run: --frames N or --seconds S, above 0";
         return false;
     }
     out = options;

@@ -2,6 +2,7 @@
 // How the program was asked to run: window or headless, device profile, and
 // the headless run's length, screenshot and event script.
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -16,9 +17,13 @@ struct DeviceProfile {
     /** "phone" 640x960, "tall" 640x1136, "tablet" 768x1024; false for other names. */
     static bool byName(const std::string& name, DeviceProfile& out);
     static DeviceProfile phone();
+    /** Every profile, the default first. */
+    static const std::vector<DeviceProfile>& all();
 };
 
 struct LaunchOptions {
+    /** The command line asks for the help and nothing else. */
+    bool helpWanted = false;
     bool headless = false;
     DeviceProfile profile = DeviceProfile::phone();
     /** Fixed steps to run headless; 0 when the length is given in seconds. */
@@ -37,7 +42,8 @@ struct LaunchOptions {
 
 /**
  * Parses the command line. On a bad argument returns false with a message
- * (naming the argument) in error; "--help" returns false with the usage text.
+ * (naming the argument) in error; "--help" or "-h" anywhere up to a bad
+ * argument answers true with helpWanted set.
  */
 bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, std::string& error);
 

@@ -3,17 +3,24 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/CommandLineHelp.h"
+#include "engine/platform/EngineConfig.h"
 #include "engine/platform/LaunchOptions.h"
 
 namespace cocos2d {
 
-bool readLaunchOptions(int argc, char** argv)
+LaunchRequest readLaunchOptions(int argc, char** argv)
 {
     std::string error;
-    if (parseLaunchOptions(argc, argv, LaunchOptions::current(), error))
-        return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return false;
+    LaunchOptions& options = LaunchOptions::current();
+    if (!parseLaunchOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s: %s\n%s", engineConfig().applicationName.c_str(), error.c_str(), usageText().c_str());
+        return LaunchRequest::Refused;
+    }
+    if (!options.helpWanted)
+        return LaunchRequest::Run;
+    std::fputs(helpText().c_str(), stdout);
+    return LaunchRequest::Help;
 }
 
 }  // namespace cocos2d

@@ -10,6 +10,7 @@
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/RatingPrompt.h"
 #include "platform/desktop/RatingQuestion.h"
+#include "platform/desktop/RepeatedLog.h"
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/SystemReminders.h"
 
@@ -143,5 +144,7 @@ void AppController::shutdown()
     delete gameData;
     gameData = nullptr;
     CommonFunction::releaseServices();
+    // Lines counted rather than written again are told before the program ends.
+    allRepeatsEnded();
     shutDownEngine();
 }

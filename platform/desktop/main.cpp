@@ -1,14 +1,13 @@
 // The desktop program: reads the platform configuration, then runs the game in
 // a window (or headless, as the engine's runner options say).
 //
-//   zephyrgap [--server HOST] [--language ja] [--profile phone|tall|tablet]
-//             [--set KEY=VALUE]... [runner options]
-//   zephyrgap --list-reminders
+//   zephyrgap --help   lists every option and setting
 #include "game/app/GameEngineConfig.h"
 #include "game/app/HeadlessGame.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/AppController.h"
 #include "platform/desktop/PlatformConfig.h"
+#include "platform/desktop/ProgramHelp.h"
 #include "platform/desktop/ShellEvents.h"
 #include "platform/desktop/SingleCopyLock.h"
 #include "platform/desktop/SystemBrowser.h"
@@ -35,7 +34,7 @@ bool hasArgument(const std::vector<std::string>& arguments, const char* wanted)
 }
 
 // The runner's arguments with the configured device profile, wherever it was set;
-// the runner refuses a name it does not know.
+// the runner refuses a name it does not know. The listing of reminders is the program's.
 std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn, const PlatformConfig& config)
 {
     std::vector<std::string> arguments;
@@ -44,7 +43,8 @@ std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn,
             ++i;
             continue;
         }
-        arguments.push_back(passOn[i]);
+        if (passOn[i] != "--list-reminders")
+            arguments.push_back(passOn[i]);
     }
     arguments.push_back("--profile");
     arguments.push_back(config.text("profile", "phone"));
@@ -61,12 +61,30 @@ int play()
     return game.run();
 }
 
+// The command line read into the runner's options: help and refusals are
+// answered here, before anything of the player's is touched.
+cocos2d::LaunchRequest readCommandLine(char* programName, std::vector<std::string>& arguments)
+{
+    std::vector<char*> runnerArgv{programName};
+    for (std::string& argument : arguments)
+        runnerArgv.push_back(argument.data());
+    runnerArgv.push_back(nullptr);
+    return cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
+}
+
 // Everything the program does before its shutdown; the exit status.
 int runProgram(int argc, char** argv)
 {
-    cocos2d::configureEngine(gameEngineConfig());
+    cocos2d::EngineConfig engineConfig = gameEngineConfig();
+    engineConfig.applicationOptions = programOptions();
+    engineConfig.helpNotes = settingsHelp();
+    cocos2d::configureEngine(engineConfig);
     PlatformConfig& config = PlatformConfig::getInstance();
     const std::vector<std::string> passOn = config.load(argc, argv);
+    std::vector<std::string> arguments = runnerArguments(passOn, config);
+    const cocos2d::LaunchRequest request = readCommandLine(argv[0], arguments);
+    if (request != cocos2d::LaunchRequest::Run)
+        return request == cocos2d::LaunchRequest::Help ? 0 : 2;
 
     if (hasArgument(passOn, "--list-reminders")) {
         std::fputs(CommonFunction::getInstance()->getLocalNotificationsText().c_str(), stdout);
@@ -85,20 +103,11 @@ int runProgram(int argc, char** argv)
     }
 
     applyLanguageOverride(config.languageOverride());
-    std::vector<std::string> arguments = runnerArguments(passOn, config);
-    SystemBrowser::setRecording(hasArgument(arguments, "--headless") || config.text("open-urls") == "record");
+    const bool headless = cocos2d::LaunchOptions::current().headless;
+    SystemBrowser::setRecording(headless || config.text("open-urls") == "record");
     // A headless run is a test's or a script's: its reminders must not reach the player's desktop.
-    ReminderTimers::setHanding(!hasArgument(arguments, "--headless") && config.flag("desktop-notifications", true));
+    ReminderTimers::setHanding(!headless && config.flag("desktop-notifications", true));
     installShellEvents();
-
-    std::vector<char*> runnerArgv{argv[0]};
-    for (std::string& argument : arguments)
-        runnerArgv.push_back(argument.data());
-    runnerArgv.push_back(nullptr);
-
-    const bool understood = cocos2d::readLaunchOptions(static_cast<int>(runnerArgv.size()) - 1, runnerArgv.data());
-    if (!understood)
-        return 2;
     return play();
 }
 

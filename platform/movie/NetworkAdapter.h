@@ -18,8 +18,9 @@ public:
 protected:
     // The adapter's class name, as the mediation looks it up.
     std::string name() const { return adapterClassName(_network.code()); }
+    const std::string& code() const { return _network.code(); }
     // The developer log line of a network event.
-    void logEvent(const char* event) const { RewardAdapter::logEvent(name().c_str(), event); }
+    void logEvent(const char* event) const { logFor(code(), "%s: %s", name().c_str(), event); }
 
     Network _network;
 };

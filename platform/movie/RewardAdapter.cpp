@@ -1,5 +1,6 @@
 #include "platform/movie/RewardAdapter.h"
 
+#include "platform/desktop/RepeatedLog.h"
 #include "platform/desktop/SystemLog.h"
 #include "platform/movie/MyMovieReward.h"
 #include "platform/movie/SimulatedNetwork.h"
@@ -56,7 +57,10 @@ void RewardAdapter::reloadMovie()
         reward->ReloadMovie();
 }
 
-void RewardAdapter::logEvent(const char* adapter, const char* event)
+void RewardAdapter::logFor(const std::string& networkCode, const char* format, ...)
 {
-    systemLog("movie", "%s: %s", adapter, event);
+    va_list args;
+    va_start(args, format);
+    systemLogRepeatingList(networkCode, "movie", format, args);
+    va_end(args);
 }

@@ -73,8 +73,9 @@ protected:
     static void reloadMovie();
     // Whether a network's SDK class is in the program; a developer log line names a missing one.
     static bool availableOrLogged(const std::string& className);
-    // The developer log line of a network event.
-    static void logEvent(const char* adapter, const char* event);
+    // A developer log line of the network's adapter. Said again word for word
+    // before the network next loads a video, it is counted, not written.
+    static void logFor(const std::string& networkCode, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
     RewardAdapterListener* _listener = nullptr;

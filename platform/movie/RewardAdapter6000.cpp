@@ -1,6 +1,5 @@
 #include "platform/movie/RewardAdapter6000.h"
 
-#include "platform/desktop/SystemLog.h"
 #include "platform/movie/ApplicationInfo.h"
 
 void RewardAdapter6000::configure(const AdapterParameters& parameters)
@@ -42,7 +41,7 @@ void RewardAdapter6000::adLoaded()
 
 void RewardAdapter6000::adLoadFailed(int errorCode)
 {
-    systemLog("movie", "%s: adLoadFailed %d", name().c_str(), errorCode);
+    logFor(code(), "%s: adLoadFailed %d", name().c_str(), errorCode);
     reloadMovie();
 }
 
@@ -71,8 +70,8 @@ void RewardAdapter6000::videoPlaybackBegan()
 
 void RewardAdapter6000::videoPlaybackEnded(double percentPlayed, bool fullyWatched)
 {
-    systemLog("movie", "%s: videoPlaybackEnded %.0f%% %s", name().c_str(), percentPlayed,
-              fullyWatched ? "full" : "partial");
+    logFor(code(), "%s: videoPlaybackEnded %.0f%% %s", name().c_str(), percentPlayed,
+           fullyWatched ? "full" : "partial");
     if (fullyWatched)
         report(&RewardAdapterListener::adapterPlaybackCompleted);
     else

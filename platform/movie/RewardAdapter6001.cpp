@@ -1,7 +1,5 @@
 #include "platform/movie/RewardAdapter6001.h"
 
-#include "platform/desktop/SystemLog.h"
-
 #include "engine/cocos2d.h"
 
 RewardAdapter6001::~RewardAdapter6001()
@@ -74,7 +72,7 @@ void RewardAdapter6001::videoStarted()
 
 void RewardAdapter6001::videoFinished(const std::string& rewardItemKey, bool skipped)
 {
-    systemLog("movie", "%s: videoFinished %s %s", name().c_str(), rewardItemKey.c_str(), skipped ? "true" : "false");
+    logFor(code(), "%s: videoFinished %s %s", name().c_str(), rewardItemKey.c_str(), skipped ? "true" : "false");
     if (skipped)
         report(&RewardAdapterListener::adapterPlaybackFailed);
     else

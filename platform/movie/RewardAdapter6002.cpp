@@ -1,7 +1,5 @@
 #include "platform/movie/RewardAdapter6002.h"
 
-#include "platform/desktop/SystemLog.h"
-
 void RewardAdapter6002::configure(const AdapterParameters& parameters)
 {
     appId = parameterText(parameters, AdapterKeys::appId);
@@ -61,7 +59,7 @@ void RewardAdapter6002::adFinished()
 
 void RewardAdapter6002::attemptFinished(bool shown, const std::string& zoneId)
 {
-    systemLog("movie", "%s: attemptFinished %s %s", name().c_str(), shown ? "shown" : "not shown", zoneId.c_str());
+    logFor(code(), "%s: attemptFinished %s %s", name().c_str(), shown ? "shown" : "not shown", zoneId.c_str());
     report(&RewardAdapterListener::adapterPlaybackFailed);
 }
 

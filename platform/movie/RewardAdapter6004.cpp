@@ -1,7 +1,5 @@
 #include "platform/movie/RewardAdapter6004.h"
 
-#include "platform/desktop/SystemLog.h"
-
 namespace {
 
 const int kLastPlaybackReason = 7;
@@ -44,7 +42,7 @@ void RewardAdapter6004::networkInitialised()
 void RewardAdapter6004::networkFailed(int reasonCode)
 {
     logEvent("networkFailed");
-    systemLog("movie", "%s: reason %d %s", name().c_str(), reasonCode, reasonWord(reasonCode));
+    logFor(code(), "%s: reason %d %s", name().c_str(), reasonCode, reasonWord(reasonCode));
     report(&RewardAdapterListener::adapterFetchFailed);
 }
 
@@ -56,8 +54,8 @@ void RewardAdapter6004::adAboutToStart()
 
 void RewardAdapter6004::adEnded(int playTime, bool skipped, const std::string& rewardParameter)
 {
-    systemLog("movie", "%s: adEnded %d s %s %s", name().c_str(), playTime, skipped ? "skipped" : "watched",
-              rewardParameter.c_str());
+    logFor(code(), "%s: adEnded %d s %s %s", name().c_str(), playTime, skipped ? "skipped" : "watched",
+           rewardParameter.c_str());
     if (skipped)
         report(&RewardAdapterListener::adapterPlaybackFailed);
     else
@@ -78,5 +76,5 @@ void RewardAdapter6004::adClicked()
 
 void RewardAdapter6004::canShowChanged(bool canShow)
 {
-    systemLog("movie", "%s: canShowChanged %s", name().c_str(), canShow ? "true" : "false");
+    logFor(code(), "%s: canShowChanged %s", name().c_str(), canShow ? "true" : "false");
 }

@@ -1,6 +1,6 @@
 #include "platform/movie/SimulatedNetwork.h"
 
-#include "platform/desktop/SystemLog.h"
+#include "platform/desktop/RepeatedLog.h"
 #include "platform/movie/MovieSettings.h"
 #include "platform/movie/MovieWindow.h"
 
@@ -69,11 +69,13 @@ void SimulatedNetwork::finishLoad()
     if (!_loadCanSucceed || _loadFailuresLeft > 0) {
         if (_loadCanSucceed)
             --_loadFailuresLeft;
-        systemLog("movie", "network %s: load failed", _code.c_str());
+        systemLogRepeating(_code, "movie", "network %s: load failed", _code.c_str());
         videoLoadFailed();
         return;
     }
     _hasVideo = true;
+    // A video at last: what went wrong before is over, and its counts are told.
+    repeatsEnded(_code);
     videoLoaded();
 }
 
@@ -93,7 +95,7 @@ void SimulatedNetwork::playVideo(Node* view)
 
 void SimulatedNetwork::failPlay()
 {
-    systemLog("movie", "network %s: play failed", _code.c_str());
+    systemLogRepeating(_code, "movie", "network %s: play failed", _code.c_str());
     playFailed();
 }
 

@@ -187,9 +187,11 @@ PageLoader::~PageLoader() = default;
 void PageLoader::load(const std::string& address, Done done)
 {
     const unsigned generation = ++_state->generation;
-    _state->loading = true;
-    _state->done = std::move(done);
+    _state->loading = !address.empty();
+    _state->done = address.empty() ? nullptr : std::move(done);
     _state->page = WebPage{address, {}, {}, {}, {}};
+    if (address.empty())
+        return;
     // Without the maker's server configured nothing is sent anywhere.
     if (PlatformConfig::getInstance().serverHost().empty()) {
         _state->finish(false, nullptr);

@@ -12,8 +12,10 @@
 // and its first picture come through the engine's HTTP client, and the HTML
 // is parsed and the picture decoded on worker threads. The answer arrives on
 // the main thread, between frames. A new load replaces one under way, whose
-// answer is then dropped; so does destroying the loader. While no server
-// of the maker's is configured, every load fails at once: nothing is sent.
+// answer is then dropped; so does destroying the loader. An empty address
+// (a page of the maker's while no server is configured) asks for nothing: no
+// answer comes. While no server of the maker's is configured, every other load
+// fails at once: nothing is sent.
 class PageLoader
 {
 public:

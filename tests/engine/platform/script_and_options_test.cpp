@@ -235,6 +235,17 @@ TEST(CommandLine, WindowSizeIsWidthByHeightInPixels)
     EXPECT_EQ(options.profile.name, "phone");
 }
 
+TEST(CommandLine, HelpIsAskedForByEitherNameAfterOtherOptions)
+{
+    for (const char* asking : {"--help", "-h"}) {
+        const char* argv[] = {"zephyrgap", "--headless", asking};
+        LaunchOptions options;
+        std::string error;
+        ASSERT_TRUE(parseLaunchOptions(3, argv, options, error)) << asking << ": " << error;
+        EXPECT_TRUE(options.helpWanted) << asking;
+    }
+}
+
 TEST(Profiles, SizesOfTheThreeDevices)
 {
     DeviceProfile p;

@@ -67,6 +67,14 @@ TEST_F(HeadlessRun, AGameServiceThatFailsToSignInIsLoggedAndTheGamePlaysOn)
     EXPECT_TRUE(std::regex_match(stored("LAST_SAVE_TIME_KEY"), std::regex("\\d{10,}"))) << "saved on the way out";
 }
 
+TEST_F(HeadlessRun, ALaunchWithoutAServerLogsNoPageItNeverAskedFor)
+{
+    int status = 0;
+    const std::string output = run(program, "--headless --seconds 1", status, true);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output.find("did not load"), std::string::npos) << output;
+}
+
 TEST_F(HeadlessRun, ARatingPromptDueAtLaunchAsksInTheGamesLanguage)
 {
     for (const char* language : {"en", "ja"}) {

@@ -3,6 +3,7 @@
 // SDK class.
 #include "tests/platform/movie/MovieRecorders.h"
 
+#include "platform/desktop/RepeatedLog.h"
 #include "platform/movie/RewardAdapter6000.h"
 #include "platform/movie/RewardAdapter6001.h"
 #include "platform/movie/RewardAdapter6002.h"
@@ -48,6 +49,9 @@ const LogRow kLogRows[] = {
 class AdapterLog : public ::testing::TestWithParam<LogRow>
 {
 protected:
+    // A line an earlier test wrote would only be counted.
+    void SetUp() override { allRepeatsEnded(); }
+
     zgtest::HeadlessEngine engine;
     movietest::Log log;
     movietest::RecordingMovieReward reward{log};

@@ -125,6 +125,21 @@ const VisibilityCase kVisibility[] = {
 INSTANTIATE_TEST_SUITE_P(States, WebViewAdsVisibilityTest, ::testing::ValuesIn(kVisibility),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without a server of the maker's the game asks for its frames' pages by an
+// empty address: nothing is asked for, so nothing failed either.
+TEST_F(WebViewAdsTest, AFrameAskedForNoPageStaysHiddenAndSaysNothing)
+{
+    PlatformConfig::getInstance().clear();
+    makeFrame();
+    ::testing::internal::CaptureStderr();
+    frame->setUrl("");
+    frame->show();
+    stepWithTime(20);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(frame->isLoadingUrl());
+    EXPECT_FALSE(frame->isShown());
+}
+
 TEST_F(WebViewAdsTest, AFailedLoadStaysHiddenWhateverShowSays)
 {
     makeFrame();

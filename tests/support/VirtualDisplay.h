@@ -1,6 +1,6 @@
-// An X server of the benchmark's own (Xvfb, drawn by Mesa in software), so that
-// the window renderer can be timed on a machine without a screen. Header-only:
-// each *_bench.cpp is a program of its own.
+// An X server of a test's or benchmark's own (Xvfb, drawn by Mesa in software,
+// no window manager), so that a real window can be drawn and timed on a
+// machine without a screen. Header-only: each *_bench.cpp is a program of its own.
 #pragma once
 
 #include <SDL2/SDL.h>
