@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-constexpr int benchRuns = 5;
+constexpr int benchRuns = 9;
 constexpr double benchWarmUpSeconds = 0.2;
 
 inline double smallestRun(const std::vector<double>& runs)
