@@ -6,12 +6,11 @@
 // of 0 or 255, or a place on whole pixels, sends the engine down a cheaper path
 // than the bare loop's. Before timing, one frame of each is drawn and their
 // pixels compared (`--same-frame-only` does only that, and fails when they
-// differ). Prints the drawing ratio, the update time and the heap allocations
-// of a steady update.
-// Then the pixel layouts: the same scaled, faded pictures with per-pixel alpha
-// drawn by SDL's software renderer with pictures and screen in RGBA (as the
-// engine drew before) and in its drawing layout, the minimum and median of
-// several runs each.
+// differ). Prints the drawing ratio in wall and in processor time, the update
+// time and the heap allocations of a steady update. Then the pixel layouts: the same scaled, faded pictures with
+// per-pixel alpha drawn by SDL's software renderer with pictures and screen in RGBA (as the engine drew before) and in
+// its drawing layout, the minimum and median of several runs each. Run with --benchmark_enable_random_interleaving=true
+// so that the runs of the two sides alternate.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -282,10 +281,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const MinAndMedian engineDraw = minAndMedianOf(reporter.times["BM_EngineDraw"]);
     const MinAndMedian bareDraw = minAndMedianOf(reporter.times["BM_BareSdlDraw"]);
+    const MinAndMedian engineProcessor = minAndMedianOf(reporter.processorTimes["BM_EngineDraw"]);
+    const MinAndMedian bareProcessor = minAndMedianOf(reporter.processorTimes["BM_BareSdlDraw"]);
     const MinAndMedian update = minAndMedianOf(reporter.times["BM_EngineUpdate"]);
-    if (engineDraw.min > 0 && bareDraw.min > 0) {
-        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f min, %.3f median (goal <= 1.25)\n",
-                    engineDraw.min / bareDraw.min, engineDraw.median / bareDraw.median);
+    if (engineDraw.min > 0 && bareDraw.min > 0 && engineProcessor.min > 0 && bareProcessor.min > 0) {
+        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f min, %.3f median in wall time, %.3f min, %.3f "
+                    "median in processor time (goal <= 1.25)\n",
+                    engineDraw.min / bareDraw.min, engineDraw.median / bareDraw.median,
+                    engineProcessor.min / bareProcessor.min, engineProcessor.median / bareProcessor.median);
     }
     if (update.min > 0) {
         std::printf("update of 1,000 sprites with 2 actions each: %.3f ms min, %.3f ms median (goal < 0.5 ms)\n",
