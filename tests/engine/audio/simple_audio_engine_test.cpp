@@ -2,6 +2,7 @@
 #include "engine/base/BackgroundWork.h"
 #include "engine/platform/FileUtils.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ TEST_F(AudioTest, EffectsPlayPauseAndStopOnTheDummyDevice)
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
     EXPECT_EQ(Mix_Playing(-1), 2);
+    // SDL_mixer marks a paused channel with SDL's clock, so a pause in the
+    // clock's first millisecond would read as no pause at all.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     _audio->pauseAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 2);
     _audio->resumeAllEffects();
