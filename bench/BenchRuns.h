@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-constexpr int benchRuns = 5;
+constexpr int benchRuns = 9;
 constexpr double benchWarmUpSeconds = 0.2;
 
 inline double smallestRun(const std::vector<double>& runs)
@@ -55,7 +55,9 @@ inline MinAndMedian minAndMedianOf(std::vector<double> runs)
 
 /**
  * Prints as the console does and keeps each benchmark's time per iteration
- * (microseconds), one a run, and the largest "allocations" counter any run gave.
+ * (microseconds), one a run, in wall time and in processor time (which a busy
+ * machine disturbs less where the work runs on one thread), and the largest
+ * "allocations" counter any run gave.
  */
 class SummaryReporter : public benchmark::ConsoleReporter
 {
@@ -66,6 +68,7 @@ public:
             if (run.run_type != Run::RT_Iteration)
                 continue;
             times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            processorTimes[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
             auto it = run.counters.find("allocations");
             if (it != run.counters.end())
                 allocations = std::max(allocations, it->second.value);
@@ -73,5 +76,6 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> processorTimes;
     double allocations = -1;
 };

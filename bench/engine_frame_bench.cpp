@@ -1,11 +1,16 @@
 // One frame with 1,000 moving sprites, headless: the engine's update (actions
 // and scheduler) and its drawing, measured side by side with a bare SDL loop
-// that draws the same 1,000 quads with the same software renderer. Prints the
-// drawing ratio, the update time and the heap allocations of a steady update.
-// Then the pixel layouts: the same scaled, faded pictures with per-pixel alpha
-// drawn by SDL's software renderer with pictures and screen in RGBA (as the
-// engine drew before) and in its drawing layout, the minimum and median of
-// several runs each.
+// that draws the same 1,000 quads with the same software renderer. The sprites
+// are drawn in one fixed pose, the bare loop's: the places and the opacity the
+// actions leave them in depend on how many updates ran before, and an opacity
+// of 0 or 255, or a place on whole pixels, sends the engine down a cheaper path
+// than the bare loop's. Before timing, one frame of each is drawn and their
+// pixels compared (`--same-frame-only` does only that, and fails when they
+// differ). Prints the drawing ratio in wall and in processor time, the update
+// time and the heap allocations of a steady update. Then the pixel layouts: the same scaled, faded pictures with
+// per-pixel alpha drawn by SDL's software renderer with pictures and screen in RGBA (as the engine drew before) and in
+// its drawing layout, the minimum and median of several runs each. Run with --benchmark_enable_random_interleaving=true
+// so that the runs of the two sides alternate.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,10 +31,18 @@ const int kSprites = 1000;
 const int kFrameW = 640;
 const int kFrameH = 960;
 const int kPictureSize = 32;
+// Blended, as the fading sprites mostly are.
+const Uint8 kDrawnOpacity = 200;
 
 Vec2 startPosition(int i)
 {
     return Vec2(20.0f + (i * 37) % 600, 20.0f + (i * 53) % 920);
+}
+
+// Between whole pixels, as moving sprites mostly are: both sides rasterise.
+Vec2 drawnPosition(int i)
+{
+    return startPosition(i) + Vec2(0.25f, 0.25f);
 }
 
 /** The engine set up once: a headless view and a scene of moving, fading sprites. */
@@ -51,6 +64,7 @@ struct EngineScene {
             Sprite* sprite = Sprite::createWithTexture(texture);
             sprite->setPosition(startPosition(i));
             scene->addChild(sprite, i % 3);
+            sprites.push_back(sprite);
             auto* move = MoveBy::create(1.0f + (i % 7) * 0.1f, Vec2(30, 10));
             sprite->runAction(RepeatForever::create(Sequence::create(move, move->reverse(), nullptr)));
             sprite->runAction(
@@ -61,7 +75,26 @@ struct EngineScene {
         for (int i = 0; i < 3; ++i)
             director->drawScene(1.0f / 60);
     }
+
+    /** Every sprite where the bare loop draws it, at its opacity; the actions move them again at the next update. */
+    void pose()
+    {
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            sprites[i]->setPosition(drawnPosition(static_cast<int>(i)));
+            sprites[i]->setOpacity(kDrawnOpacity);
+        }
+    }
+
+    void draw()
+    {
+        Director* director = Director::getInstance();
+        director->getOpenGLView()->updateScreenMapping();
+        director->getRenderer()->clear(Color4B(0, 0, 0, 255));
+        director->getRunningScene()->visit(director->getRenderer(), AffineTransform::IDENTITY, 0);
+    }
+
     Texture2D* texture = nullptr;
+    std::vector<Sprite*> sprites;
 };
 
 EngineScene& engineScene()
@@ -84,45 +117,54 @@ BENCHMARK(BM_EngineUpdate)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_EngineDraw(benchmark::State& state)
 {
-    engineScene();
-    Director* director = Director::getInstance();
-    Renderer* renderer = director->getRenderer();
-    Scene* scene = director->getRunningScene();
-    for (auto _ : state) {
-        director->getOpenGLView()->updateScreenMapping();
-        renderer->clear(Color4B(0, 0, 0, 255));
-        scene->visit(renderer, AffineTransform::IDENTITY, 0);
-    }
+    EngineScene& engine = engineScene();
+    engine.pose();
+    for (auto _ : state)
+        engine.draw();
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 /** The same 1,000 quads straight through SDL: no nodes, no transforms, no actions. */
+class BareSdlFrame
+{
+public:
+    explicit BareSdlFrame(EngineScene& engine)
+        : _sdl(Director::getInstance()->getRenderer()->getSDLRenderer()), _texture(engine.texture->getSDLTexture(_sdl)),
+          _vertices(kSprites * 4)
+    {
+        for (int i = 0; i < kSprites; ++i) {
+            const Vec2 p = drawnPosition(i);
+            const float x0 = p.x - kPictureSize / 2.0f, y0 = kFrameH - p.y - kPictureSize / 2.0f;
+            const float xs[4] = {x0, x0 + kPictureSize, x0 + kPictureSize, x0};
+            const float ys[4] = {y0 + kPictureSize, y0 + kPictureSize, y0, y0};
+            const float us[4] = {0, 1, 1, 0};
+            const float vs[4] = {1, 1, 0, 0};
+            for (int k = 0; k < 4; ++k)
+                _vertices[i * 4 + k] = SDL_Vertex{{xs[k], ys[k]}, {255, 255, 255, kDrawnOpacity}, {us[k], vs[k]}};
+        }
+    }
+
+    void draw()
+    {
+        SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(_sdl);
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        static const int quad[6] = {0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < kSprites; ++i)
+            SDL_RenderGeometry(_sdl, _texture, &_vertices[i * 4], 4, quad, 6);
+    }
+
+private:
+    SDL_Renderer* _sdl;
+    SDL_Texture* _texture;
+    std::vector<SDL_Vertex> _vertices;
+};
+
 void BM_BareSdlDraw(benchmark::State& state)
 {
-    EngineScene& engine = engineScene();
-    SDL_Renderer* sdl = Director::getInstance()->getRenderer()->getSDLRenderer();
-    SDL_Texture* texture = engine.texture->getSDLTexture(sdl);
-    std::vector<SDL_Vertex> vertices(kSprites * 4);
-    std::vector<int> indices;
-    for (int i = 0; i < kSprites; ++i) {
-        const Vec2 p = startPosition(i);
-        const float x0 = p.x - kPictureSize / 2.0f, y0 = kFrameH - p.y - kPictureSize / 2.0f;
-        const float xs[4] = {x0, x0 + kPictureSize, x0 + kPictureSize, x0};
-        const float ys[4] = {y0 + kPictureSize, y0 + kPictureSize, y0, y0};
-        const float us[4] = {0, 1, 1, 0};
-        const float vs[4] = {1, 1, 0, 0};
-        for (int k = 0; k < 4; ++k) {
-            vertices[i * 4 + k] = SDL_Vertex{{xs[k], ys[k]}, {255, 255, 255, 200}, {us[k], vs[k]}};
-        }
-    }
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        static const int quad[6] = {0, 1, 2, 0, 2, 3};
-        for (int i = 0; i < kSprites; ++i) {
-            SDL_RenderGeometry(sdl, texture, &vertices[i * 4], 4, quad, 6);
-        }
-    }
+    BareSdlFrame bare(engineScene());
+    for (auto _ : state)
+        bare.draw();
 }
 BENCHMARK(BM_BareSdlDraw)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
@@ -193,19 +235,60 @@ void BM_LayoutDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutDrawing)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
+/** The headless view's pixels as they stand, once drawing is flushed. */
+std::vector<Uint32> framePixels()
+{
+    SDL_Renderer* sdl = Director::getInstance()->getRenderer()->getSDLRenderer();
+    SDL_RenderFlush(sdl);
+    std::vector<Uint32> pixels(static_cast<size_t>(kFrameW) * kFrameH);
+    if (SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kFrameW * 4) != 0)
+        pixels.clear();
+    return pixels;
+}
+
+/** How many pixels of the engine's frame differ from the bare loop's, printed; below 0 when unreadable. */
+long pixelsDrawnOtherwise()
+{
+    EngineScene& engine = engineScene();
+    engine.pose();
+    engine.draw();
+    const std::vector<Uint32> ours = framePixels();
+    BareSdlFrame(engine).draw();
+    const std::vector<Uint32> bare = framePixels();
+    if (ours.empty() || ours.size() != bare.size()) {
+        std::printf("the frames could not be read: %s\n", SDL_GetError());
+        return -1;
+    }
+    long differing = 0;
+    for (size_t i = 0; i < ours.size(); ++i)
+        differing += ours[i] != bare[i] ? 1 : 0;
+    std::printf("engine frame against the bare SDL frame: %ld of %zu pixels differ\n", differing, ours.size());
+    return differing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    const bool sameFrameOnly = argc > 1 && std::string(argv[1]) == "--same-frame-only";
+    const long differing = pixelsDrawnOtherwise();
+    if (sameFrameOnly) {
+        Director::getInstance()->reset();
+        return differing == 0 ? 0 : 1;
+    }
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const MinAndMedian engineDraw = minAndMedianOf(reporter.times["BM_EngineDraw"]);
     const MinAndMedian bareDraw = minAndMedianOf(reporter.times["BM_BareSdlDraw"]);
+    const MinAndMedian engineProcessor = minAndMedianOf(reporter.processorTimes["BM_EngineDraw"]);
+    const MinAndMedian bareProcessor = minAndMedianOf(reporter.processorTimes["BM_BareSdlDraw"]);
     const MinAndMedian update = minAndMedianOf(reporter.times["BM_EngineUpdate"]);
-    if (engineDraw.min > 0 && bareDraw.min > 0) {
-        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f min, %.3f median (goal <= 1.25)\n",
-                    engineDraw.min / bareDraw.min, engineDraw.median / bareDraw.median);
+    if (engineDraw.min > 0 && bareDraw.min > 0 && engineProcessor.min > 0 && bareProcessor.min > 0) {
+        std::printf("drawing 1,000 sprites: engine / bare SDL = %.3f min, %.3f median in wall time, %.3f min, %.3f "
+                    "median in processor time (goal <= 1.25)\n",
+                    engineDraw.min / bareDraw.min, engineDraw.median / bareDraw.median,
+                    engineProcessor.min / bareProcessor.min, engineProcessor.median / bareProcessor.median);
     }
     if (update.min > 0) {
         std::printf("update of 1,000 sprites with 2 actions each: %.3f ms min, %.3f ms median (goal < 0.5 ms)\n",

@@ -1,24 +1,28 @@
-// Start-up to the first frame of the play scene, a fresh process each run: the
-// dynamic loader, the font file, the pictures and the store all start cold in
-// the process, as they do for a player, which an in-process start cannot show.
-// The real program runs headless for one frame with a screenshot (which draws
-// that frame) from a store past the opening and the tutorial. A run's time is
-// taken when the program's "first frame drawn" line arrives, and again when
-// the process has ended (its screenshot written, the store saved). The minimal
-// program writes its frame too, with the game's screenshot encoder, so both
-// runs do the same kind of work to their end. The processor time each run
-// used, all its threads together, is less disturbed by a busy machine. Each
-// run is followed by one with a command line the program refuses, which times
-// what loading the program and its libraries costs (and leaving) apart from
-// everything else: that part stands out even on a machine too busy for the
-// rest to show a library's weight.
+// Start-up to the first frame, a fresh process each run: the dynamic loader,
+// the font file, the pictures and the store all start cold in the process, as
+// they do for a player, which an in-process start cannot show. The real program
+// runs headless for one frame with a screenshot (which draws that frame), in
+// two launches: a returning player's, from a store past the opening and the
+// tutorial, and a first launch, from an empty data folder (the opening's first
+// frame, the store made). A run's time is taken when the program's "first frame
+// drawn" line arrives, and again when the process has ended (its screenshot
+// written, the store saved). The minimal program writes its frame too, with the
+// game's screenshot encoder, so every run does the same kind of work to its
+// end. The launches of a round take turns at going first, round by round, so
+// that none always meets the machine as the one before left it. The processor
+// time each run used, all its threads together, is less disturbed by a busy
+// machine. Each run is followed by one with a command line the program
+// refuses, which times what loading the program and its libraries costs (and
+// leaving) apart from everything else: that part stands out even on a machine
+// too busy for the rest to show a library's weight.
 //
 //   startup_bench [--runs N] [--program PATH]... [--rating-due]
 //
 // --program measures another build of the game (one without the line gives the
 // end of its run only); given more than once, the builds take turns run by run,
-// each beside the minimal program, and each is also compared with the first.
-// --rating-due starts every run with the rating prompt due.
+// each beside the minimal program, and each launch is also compared with the
+// first build's same launch. --rating-due starts every returning launch with
+// the rating prompt due.
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -272,31 +276,65 @@ void printRatio(const char* what, const std::string& label, const Row& over, con
                 over.sorted.front() / under.sorted.front(), median(over.sorted) / median(under.sorted));
 }
 
+/** One launch of one build of the game, and its runs. */
+struct Launch {
+    std::string label;
+    size_t program = 0;
+    bool fresh = false;  // an empty data folder: the first launch; else a returning player's store
+    Series runs;
+};
+
 /**
- * One line per game and one for the minimal program, then each game's minimum and median over the other's and,
- * with several games, over the first game's.
+ * One line per launch and one for the minimal program, then each launch's minimum and median over the minimal
+ * program's and, with several builds, over the first build's same launch.
  */
-void report(const char* what, const char* unit, const std::vector<Series>& games, std::vector<double> Series::*values,
-            const Series& minimal)
+void report(const char* what, const char* unit, const std::vector<Launch>& launches,
+            std::vector<double> Series::*values, const Series& minimal)
 {
     std::vector<Row> rows;
-    for (size_t i = 0; i < games.size(); ++i)
-        rows.push_back({games.size() == 1 ? "game" : "game " + std::to_string(i + 1), reported(games[i].*values)});
+    for (const Launch& launch : launches)
+        rows.push_back({launch.label, reported(launch.runs.*values)});
     const Row least{"minimal SDL", reported(minimal.*values)};
     rows.push_back(least);
     for (const Row& row : rows) {
         if (row.sorted.empty()) {
-            std::printf("%-22s %-20s (not reported)\n", what, row.label.c_str());
+            std::printf("%-22s %-26s (not reported)\n", what, row.label.c_str());
             continue;
         }
-        std::printf("%-22s %-20s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.label.c_str(),
+        std::printf("%-22s %-26s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.label.c_str(),
                     row.sorted.front(), median(row.sorted), row.sorted.back(), unit);
     }
     rows.pop_back();
     for (const Row& row : rows)
-        printRatio(what, games.size() == 1 ? "ratio" : row.label + " / minimal", row, least);
-    for (size_t i = 1; i < rows.size(); ++i)
-        printRatio(what, rows[i].label + " / game 1", rows[i], rows.front());
+        printRatio(what, row.label + " / minimal", row, least);
+    for (size_t i = 0; i < launches.size(); ++i) {
+        if (launches[i].program == 0)
+            continue;
+        for (size_t first = 0; first < launches.size(); ++first) {
+            if (launches[first].program == 0 && launches[first].fresh == launches[i].fresh)
+                printRatio(what, rows[i].label + " / " + rows[first].label, rows[i], rows[first]);
+        }
+    }
+}
+
+/** The launches of every build: a returning player's and a first one. */
+std::vector<Launch> launchesOf(const std::vector<std::string>& programs)
+{
+    std::vector<Launch> launches;
+    for (size_t i = 0; i < programs.size(); ++i) {
+        const std::string game = programs.size() == 1 ? "game" : "game " + std::to_string(i + 1);
+        launches.push_back({game + ", returning", i, false, {}});
+        launches.push_back({game + ", first launch", i, true, {}});
+    }
+    return launches;
+}
+
+/** An empty folder at the path, made afresh. */
+bool emptyFolder(const std::string& path)
+{
+    std::error_code failed;
+    std::filesystem::remove_all(path, failed);
+    return std::filesystem::create_directories(path, failed);
 }
 
 }  // namespace
@@ -309,12 +347,14 @@ int main(int argc, char** argv)
     char folder[] = "/tmp/zephyrgap-startup-XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return 1;
-    setenv("XDG_DATA_HOME", folder, 1);
+    const std::string returningData = std::string(folder) + "/returning";
+    const std::string freshData = std::string(folder) + "/fresh";
+    setenv("XDG_DATA_HOME", returningData.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    if (!prepareStore(std::string(ZG_BENCH_BINARY_DIR) + "/tools/savetool/savetool")) {
+    if (!emptyFolder(returningData) || !prepareStore(std::string(ZG_BENCH_BINARY_DIR) + "/tools/savetool/savetool")) {
         std::fprintf(stderr, "startup_bench: cannot prepare the store\n");
         return 1;
     }
@@ -322,29 +362,45 @@ int main(int argc, char** argv)
     const std::vector<std::string> minimal = {std::string(ZG_BENCH_BINARY_DIR) + "/bench/minimal_sdl_startup",
                                               gameEngineConfig().resourceRoot + "/hd/Game/bg_game.png", gameCjkFont(),
                                               std::string(folder) + "/minimal-frame.png"};
-    std::vector<Series> ours(options.programs.size());
+    std::vector<Launch> launches = launchesOf(options.programs);
     Series least;
+    // Every launch of a round, then the minimal program; round by round a
+    // different one goes first.
+    const size_t turns = launches.size() + 1;
     for (int run = 0; run < options.runs; ++run) {
-        for (size_t i = 0; i < options.programs.size(); ++i) {
-            setRatingPrompt(folder, options.ratingDue);
-            ours[i].add(timeOneRun({options.programs[i], "--headless", "--frames", "1", "--screenshot", screenshot}));
-            least.add(timeOneRun(minimal));
+        for (size_t turn = 0; turn < turns; ++turn) {
+            const size_t which = (turn + static_cast<size_t>(run)) % turns;
+            if (which == launches.size()) {
+                least.add(timeOneRun(minimal));
+                continue;
+            }
+            Launch& launch = launches[which];
+            const std::string& data = launch.fresh ? freshData : returningData;
+            if (launch.fresh && !emptyFolder(freshData)) {
+                std::fprintf(stderr, "startup_bench: cannot empty %s\n", freshData.c_str());
+                return 1;
+            }
+            setenv("XDG_DATA_HOME", data.c_str(), 1);
+            if (!launch.fresh)
+                setRatingPrompt(data, options.ratingDue);
+            launch.runs.add(timeOneRun(
+                {options.programs[launch.program], "--headless", "--frames", "1", "--screenshot", screenshot}));
         }
     }
-    std::printf("start-up beside a minimal SDL program, %d interleaved runs each%s\n", options.runs,
-                options.ratingDue ? ", rating prompt due" : "");
+    std::printf("start-up beside a minimal SDL program, %d runs each, the launches taking turns at going first%s\n",
+                options.runs, options.ratingDue ? ", rating prompt due" : "");
     for (size_t i = 0; i < options.programs.size(); ++i) {
         std::printf("%s%s\n",
                     options.programs.size() == 1 ? "game: " : ("game " + std::to_string(i + 1) + ": ").c_str(),
                     options.programs[i].c_str());
     }
-    report("first frame drawn", "ms", ours, &Series::firstFrames, least);
-    report("main thread by then", "ms", ours, &Series::mainThread, least);
-    report("one-frame run ended", "ms", ours, &Series::ends, least);
-    report("processor to the end", "ms", ours, &Series::processor, least);
-    report("refused run ended", "ms", ours, &Series::refused, least);
-    report("resident at 1st frame", "MB", ours, &Series::resident, least);
-    report("of which anonymous", "MB", ours, &Series::anonymous, least);
+    report("first frame drawn", "ms", launches, &Series::firstFrames, least);
+    report("main thread by then", "ms", launches, &Series::mainThread, least);
+    report("one-frame run ended", "ms", launches, &Series::ends, least);
+    report("processor to the end", "ms", launches, &Series::processor, least);
+    report("refused run ended", "ms", launches, &Series::refused, least);
+    report("resident at 1st frame", "MB", launches, &Series::resident, least);
+    report("of which anonymous", "MB", launches, &Series::anonymous, least);
     std::filesystem::remove_all(folder);
     return 0;
 }

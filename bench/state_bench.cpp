@@ -203,7 +203,8 @@ BENCHMARK(recalculateAfterPurchase)
 namespace {
 
 // Prints the runs as usual, then each huge-number operation over GMP's: the
-// ratio of the fastest runs and of the median runs.
+// ratio of the fastest runs and of the median runs, in processor time, which a
+// busy machine disturbs far less than wall time (each runs on one thread).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -212,7 +213,7 @@ public:
         ConsoleReporter::ReportRuns(reported);
         for (const Run& run : reported) {
             if (run.run_type == Run::RT_Iteration)
-                _times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedRealTime());
+                _times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedCPUTime());
         }
     }
 
@@ -224,7 +225,7 @@ public:
                                                                         {"hugeMultiply", "gmpMultiply"},
                                                                         {"hugeToString", "gmpToString"},
                                                                         {"hugeToStringWithUnits", "gmpToString"}};
-        std::printf("\n%-22s %6s %18s %18s\n", "ours / GMP", "limbs", "fastest runs", "median runs");
+        std::printf("\n%-22s %6s %18s %18s   (processor time)\n", "ours / GMP", "limbs", "fastest runs", "median runs");
         for (const auto& [ours, theirs] : pairs) {
             for (const char* limbs : {"1", "50"})
                 printRatio(ours, theirs, limbs);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/base/TouchedMemory.h"
 #include "engine/platform/DisplayedWindowSize.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Renderer.h"
@@ -17,37 +16,6 @@ namespace {
 // How long the display may take to show a change of fullscreen.
 const Uint64 kDisplayAnswerMilliseconds = 500;
 
-// The headless output's memory, being touched on an engine thread, and its size.
-struct PreparedOutput {
-    std::shared_ptr<TouchedMemory> memory;
-    int width = 0;
-    int height = 0;
-};
-
-PreparedOutput preparedOutput;
-
-SDL_Point headlessOutputSize(int frameWidth, int frameHeight, int outputWidth, int outputHeight)
-{
-    if (outputWidth <= 0 || outputHeight <= 0)
-        return SDL_Point{frameWidth, frameHeight};
-    return SDL_Point{outputWidth, outputHeight};
-}
-
-size_t outputBytes(const SDL_Point& size)
-{
-    return static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
-}
-
-// The prepared memory when it was made for this size; the preparation is over either way.
-void* takePreparedOutput(const SDL_Point& size)
-{
-    PreparedOutput prepared = std::move(preparedOutput);
-    preparedOutput = PreparedOutput{};
-    if (!prepared.memory || prepared.width != size.x || prepared.height != size.y)
-        return nullptr;
-    return prepared.memory->take();
-}
-
 }  // namespace
 
 GLView* GLView::create(const std::string& viewName)
@@ -59,24 +27,14 @@ GLView* GLView::create(const std::string& viewName)
                         options.windowHeight);
 }
 
-void GLView::prepareHeadless(const LaunchOptions& options)
-{
-    const SDL_Point size =
-        headlessOutputSize(options.profile.width, options.profile.height, options.windowWidth, options.windowHeight);
-    if (!options.headless || size.x <= 0 || size.y <= 0)
-        return;
-    preparedOutput = PreparedOutput{TouchedMemory::start(outputBytes(size)), size.x, size.y};
-}
-
 GLView* GLView::createHeadless(int frameWidth, int frameHeight, int outputWidth, int outputHeight)
 {
-    const SDL_Point size = headlessOutputSize(frameWidth, frameHeight, outputWidth, outputHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        outputWidth = frameWidth;
+        outputHeight = frameHeight;
+    }
     GLView* view = new GLView();
-    view->_pixels = takePreparedOutput(size);
-    view->_surface = view->_pixels != nullptr
-                         ? SDL_CreateRGBSurfaceWithFormatFrom(view->_pixels, size.x, size.y, 32, size.x * 4,
-                                                              Texture2D::kDrawingFormat)
-                         : SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, Texture2D::kDrawingFormat);
+    view->_surface = SDL_CreateRGBSurfaceWithFormat(0, outputWidth, outputHeight, 32, Texture2D::kDrawingFormat);
     SDL_Renderer* renderer = view->_surface != nullptr ? SDL_CreateSoftwareRenderer(view->_surface) : nullptr;
     if (!view->initRenderer(renderer, frameWidth, frameHeight)) {
         log("GLView: cannot make a headless %dx%d view: %s", frameWidth, frameHeight, SDL_GetError());
@@ -145,7 +103,6 @@ GLView::~GLView()
     }
     if (_surface != nullptr)
         SDL_FreeSurface(_surface);
-    SDL_SIMDFree(_pixels);
     if (_window != nullptr)
         SDL_DestroyWindow(_window);
 }

@@ -16,7 +16,6 @@
 namespace cocos2d {
 
 class Renderer;
-struct LaunchOptions;
 
 enum class ResolutionPolicy {
     /** The design width fills the frame; the design height follows the frame's aspect. */
@@ -32,12 +31,6 @@ public:
     static GLView* create(const std::string& viewName);
     /** A view drawing a frameWidth x frameHeight frame into memory of the output's size (0: the frame's). */
     static GLView* createHeadless(int frameWidth, int frameHeight, int outputWidth = 0, int outputHeight = 0);
-    /**
-     * Starts touching, on an engine thread, the memory the headless view that
-     * create() will make draws into, so that the main thread goes on with the
-     * launch meanwhile; a headless view of another output size ignores it.
-     */
-    static void prepareHeadless(const LaunchOptions& options);
     /**
      * A window showing a frameWidth x frameHeight frame, windowWidth x windowHeight
      * large, or when those are 0 the frame's size shrunk to fit the desktop.
@@ -95,7 +88,6 @@ private:
 
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;
-    void* _pixels = nullptr;  // the headless surface's own, when it was made over prepared memory
     SDL_Renderer* _sdlRenderer = nullptr;
     std::unique_ptr<Renderer> _renderer;
     Size _frameSize;

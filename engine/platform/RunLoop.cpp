@@ -261,10 +261,6 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
     // A headless run has no listener, and a real device may be missing or busy.
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    // The headless frame's memory is touched on an engine thread while the
-    // launch goes on to the view that draws into it.
-    if (options.headless && Director::getInstance()->getOpenGLView() == nullptr)
-        GLView::prepareHeadless(options);
     // Headless needs no video, but still the event queue the shell's signals arrive through.
     if (SDL_InitSubSystem(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("cannot start the %s system: %s", options.headless ? "event" : "video", SDL_GetError());

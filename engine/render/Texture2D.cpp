@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
-#include "engine/base/PopulatedAllocations.h"
 #include "engine/render/PendingPicture.h"
 #include "engine/render/PlaceholderPixels.h"
 
@@ -260,10 +259,7 @@ SDL_Texture* Texture2D::getSDLTexture(SDL_Renderer* renderer)
     if (_surface == nullptr)
         return nullptr;
     destroyTexture();
-    {
-        const PopulatedSdlAllocations filledAtOnce;
-        _texture = SDL_CreateTextureFromSurface(renderer, _surface);
-    }
+    _texture = SDL_CreateTextureFromSurface(renderer, _surface);
     if (_texture == nullptr) {
         log("Texture2D: cannot upload a %dx%d picture: %s", _pixelsWide, _pixelsHigh, SDL_GetError());
         _textureFailed = true;

@@ -2,8 +2,6 @@
 // clipping, render targets and the placeholder for a missing picture.
 #include "tests/support/HeadlessEngine.h"
 
-#include "engine/platform/LaunchOptions.h"
-
 USING_NS_CC;
 
 namespace {
@@ -318,30 +316,6 @@ TEST_F(RenderPixels, DrawnPicturesShowTheSameOnANewRenderer)
     EXPECT_EQ(engine.pixelAt(file->getPositionX(), file->getPositionY()), Color4B::RED);
     EXPECT_EQ(engine.pixelAt(300, 310), Color4B::GREEN) << "the changed half";
     EXPECT_EQ(engine.pixelAt(300, 290), Color4B::BLUE) << "the half left as it was";
-}
-
-// A launch has the headless frame's memory touched on an engine thread before
-// the view is made: a view drawing into that memory shows what one drawing into
-// its own would, and a view of another size leaves the memory alone.
-TEST_F(RenderPixels, AViewOverTheFrameMemoryPreparedAtLaunchDrawsAsAnyOther)
-{
-    Sprite* sprite = add("red.png", 100, 100);
-    LaunchOptions launch;
-    launch.headless = true;
-    struct Case {
-        const char* name;
-        int windowWidth;
-        int windowHeight;
-    };
-    for (const Case& c : {Case{"prepared for this view", 0, 0}, Case{"prepared for another size", 900, 600}}) {
-        launch.windowWidth = c.windowWidth;
-        launch.windowHeight = c.windowHeight;
-        GLView::prepareHeadless(launch);
-        replaceTheRenderer();
-        engine.step();
-        EXPECT_EQ(engine.pixelAt(sprite->getPositionX(), sprite->getPositionY()), Color4B::RED) << c.name;
-        EXPECT_EQ(engine.pixelAt(300, 300), Color4B::BLACK) << c.name;
-    }
 }
 
 TEST_F(RenderPixels, MissingPictureShowsAPlaceholder)
