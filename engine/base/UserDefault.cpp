@@ -13,6 +13,7 @@ namespace {
 UserDefault* instance = nullptr;
 std::string chosenPath;
 std::function<void(const std::string&)> problemListener;
+std::function<void()> savedAgainListener;
 std::string firstProblem;
 unsigned storesOpened = 0;
 
@@ -63,6 +64,11 @@ void UserDefault::setProblemListener(std::function<void(const std::string& reaso
         problemListener(firstProblem);
 }
 
+void UserDefault::setSavedAgainListener(std::function<void()> listener)
+{
+    savedAgainListener = std::move(listener);
+}
+
 unsigned UserDefault::openCount()
 {
     return storesOpened;
@@ -81,6 +87,9 @@ UserDefault::UserDefault(const std::string& path) : _file(path)
 
 UserDefault::~UserDefault()
 {
+    // A file taken away since the last commit still gets every value.
+    if (_pending.empty() && _memoryOnlyReason.empty() && _file.access() == StoreAccess::Writable)
+        _file.write({});
     commitPending();
 }
 
@@ -102,6 +111,15 @@ void UserDefault::reportProblem()
     firstProblem = _memoryOnlyReason.empty() ? _file.problem() : _memoryOnlyReason;
     if (problemListener)
         problemListener(firstProblem);
+}
+
+void UserDefault::tellSavedAgain()
+{
+    _failing = false;
+    log("UserDefault: progress is saved again");
+    firstProblem.clear();
+    if (savedAgainListener)
+        savedAgainListener();
 }
 
 bool UserDefault::readText(const char* key, std::string& text)
@@ -151,8 +169,7 @@ void UserDefault::commitPending()
     if (_file.write(_pending)) {
         _pending.clear();
         if (_failing)
-            log("UserDefault: progress is saved again");
-        _failing = false;
+            tellSavedAgain();
         return;
     }
     if (_failing)
