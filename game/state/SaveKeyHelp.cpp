@@ -14,8 +14,10 @@ const std::vector<SaveKeyHelp>& saveKeyHelp()
         {CURR_TOWER_KEY, 0, "the tower being climbed, 0 to 4; -1 shows the tower map"},
         {LAST_TOWER_KEY, 0, "the tower cleared last"},
         {CURR_TOP_FLOOR_KEY, 0,
-         "the highest floor reached in the current tower, from 1 (its last floor holds the boss)"},
-        {TOP_TOWER_KEY, 0, "towers unlocked, 0 to 5: also the towers cleared and the hero's name"},
+         "the highest floor reached in the current tower, from 1 (50 in the first: its boss, for a tower clear)"},
+        {TOP_TOWER_KEY, 0,
+         "towers unlocked, 0 to 5: also the towers cleared and the hero's name (above CURR_TOWER_KEY: a clear skips "
+         "the story)"},
         {TREASURE_FLOOR_KEY, 0, "the floor holding the treasure box, 0 for none"},
         {CURR_COIN_KEY, 0, "coins held, in plain decimal"},
         {ALL_RD_TOTAL_COIN_KEY, 0, "coins earned in all runs"},
