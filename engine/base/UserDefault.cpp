@@ -87,8 +87,10 @@ UserDefault::UserDefault(const std::string& path) : _file(path)
 
 UserDefault::~UserDefault()
 {
-    // A file taken away since the last commit still gets every value.
-    if (_pending.empty() && _memoryOnlyReason.empty() && _file.access() == StoreAccess::Writable)
+    // A file taken away since the last commit still gets every value. Only a
+    // store this process wrote looks: a reader (the save tool beside a running
+    // game) would take the game's own writes for another program's.
+    if (_committed && _pending.empty() && _memoryOnlyReason.empty() && _file.access() == StoreAccess::Writable)
         _file.write({});
     commitPending();
 }
@@ -168,6 +170,7 @@ void UserDefault::commitPending()
         return;
     if (_file.write(_pending)) {
         _pending.clear();
+        _committed = true;
         if (_failing)
             tellSavedAgain();
         return;

@@ -94,6 +94,7 @@ private:
     // Written values not in the file yet, in the order they were set.
     StoreFile::Entries _pending;
     int _transactionDepth = 0;
+    bool _committed = false;
     bool _failing = false;
     std::string _memoryOnlyReason;
 };

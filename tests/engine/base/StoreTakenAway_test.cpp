@@ -3,6 +3,7 @@
 // logged, and every value the store holds reaches a fresh file at the path,
 // which the next launch reads whole. A file found there with anything in it is
 // someone's: it is kept under the damaged-file name, never written over.
+#include "engine/base/StoreFile.h"
 #include "engine/base/UserDefault.h"
 
 #include "tests/support/TempStore.h"
@@ -10,9 +11,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -156,5 +159,31 @@ TEST_P(StoreTakenAway, EveryValueHeldReachesAFreshFileWithOneLogLine)
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoreTakenAway, testing::ValuesIn(takenAwayRows),
                          [](const testing::TestParamInfo<TakenAway>& info) { return std::string(info.param.name); });
+
+// The save tool reads the store beside the running game, whose checkpoints
+// change the file meanwhile: that is the writer's own doing, and the reader,
+// having written nothing, leaves the file alone.
+TEST_F(StoreTakenAway, AReaderBesideTheWriterLeavesItsFileAlone)
+{
+    cocos2d::StoreFile game(store.file());
+    ASSERT_EQ(game.open(), cocos2d::StoreAccess::Writable);
+    ASSERT_TRUE(game.write({{"HERO_LEVEL", "12"}}));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("HERO_LEVEL"), "12");
+
+    const auto firstSize = fs::file_size(store.file());
+    for (int i = 0; i < fillers; ++i)
+        game.write({{fillerKey(i), std::string(1000, 'f')}});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fs::file_size(store.file()) == firstSize && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(fs::file_size(store.file()), firstSize) << "no checkpoint ran";
+    UserDefault::destroyInstance();
+    EXPECT_TRUE(game.write({{"HERO_LEVEL", "13"}}));
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(log.find(freshStoreLine), std::string::npos) << log;
+    EXPECT_TRUE(keptAside().empty());
+}
 
 }  // namespace
