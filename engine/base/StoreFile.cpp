@@ -313,6 +313,9 @@ void StoreFile::leaveTakenFile(const std::string& change)
     }
     for (const char* suffix : {"-wal", "-shm"})
         ::unlink((_path + suffix).c_str());
+    // Claimed at once, the path leaves the save tool no moment to write there
+    // unseen before the fresh store opens (which claims it again if this fails).
+    claimFreshStoreFile(_path);
     log("UserDefault: store %s %s%s%s; every value is written to a fresh store", _path.c_str(), change.c_str(),
         kept.empty() ? "" : "; what was there is kept as ", kept.c_str());
 }
