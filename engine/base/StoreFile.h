@@ -26,9 +26,10 @@ enum class StoreAccess {
 };
 
 // One SQLite file of key -> text. Only a file that SQLite itself reports as
-// not a database or corrupt is moved aside for a fresh one; a healthy file that
-// cannot be opened for writing right now (disk full, locked, read-only,
-// permissions) is retried, then read as far as it can be, and never renamed.
+// not a database or corrupt, or one another program put in the store's place,
+// is moved aside for a fresh one; a healthy file that cannot be opened for
+// writing right now (disk full, locked, read-only, permissions) is retried,
+// then read as far as it can be, and never renamed.
 // A link, a FIFO or a device at the store's path is neither read nor written
 // nor moved.
 //
@@ -70,8 +71,9 @@ private:
     int openWritable();
     // True when the store now takes writes.
     bool reopen();
-    // Another program took the file away: it is left, with its journal, and
-    // the store is closed for a fresh file.
+    // Another program took the file away: what is at the path now is moved
+    // aside (removed when empty), the old journal dropped, and the store closed
+    // for a fresh file.
     void leaveTakenFile(const std::string& change);
     // A fresh file at the path, claimed as the old one was.
     int openFresh();
