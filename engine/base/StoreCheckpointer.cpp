@@ -11,15 +11,18 @@ namespace {
 
 constexpr int busyTimeoutMilliseconds = 1000;
 
-// A connection of the checkpoint thread's own, or null when the store cannot be opened.
-sqlite3* openConnection(const std::string& path)
+// A connection of the checkpoint thread's own, or null when the store cannot
+// be opened; that is logged the first time only.
+sqlite3* openConnection(const std::string& path, bool& told)
 {
     sqlite3* db = nullptr;
     // A connection learns that the store keeps a journal (WAL) only once it has
     // read it; until then a checkpoint does nothing.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        log("UserDefault: the store cannot be opened for checkpoints (%s)", sqlite3_errmsg(db));
+        if (!told)
+            log("UserDefault: the store cannot be opened for checkpoints (%s)", sqlite3_errmsg(db));
+        told = true;
         sqlite3_close(db);
         return nullptr;
     }
@@ -27,9 +30,23 @@ sqlite3* openConnection(const std::string& path)
     return db;
 }
 
+void checkpoint(sqlite3*& db, bool& toldOpenFailure, const std::string& path)
+{
+    if (db == nullptr)
+        db = openConnection(path, toldOpenFailure);
+    // Passive: the game's commits go on while the pages are copied; pages
+    // written meanwhile wait for the next checkpoint.
+    const int code =
+        db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_OK;
+    if (code != SQLITE_OK && code != SQLITE_BUSY)
+        log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
+}
+
 }  // namespace
 
-StoreCheckpointer::StoreCheckpointer(std::string path) : _path(std::move(path)), _thread([this] { run(); }) {}
+StoreCheckpointer::StoreCheckpointer(std::string path, StoreIdentity& identity)
+    : _path(std::move(path)), _identity(identity), _thread([this] { run(); })
+{}
 
 StoreCheckpointer::~StoreCheckpointer()
 {
@@ -57,6 +74,7 @@ void StoreCheckpointer::committed(int pagesInJournal)
 void StoreCheckpointer::run()
 {
     sqlite3* db = nullptr;
+    bool toldOpenFailure = false;
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _requested || _stopping; });
@@ -67,14 +85,13 @@ void StoreCheckpointer::run()
         // slow disk sync was left in the journal with nobody to ask again.
         _requested = false;
         lock.unlock();
-        if (db == nullptr)
-            db = openConnection(_path);
-        // Passive: the game's commits go on while the pages are copied; pages
-        // written meanwhile wait for the next checkpoint.
-        const int code =
-            db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_OK;
-        if (code != SQLITE_OK && code != SQLITE_BUSY)
-            log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
+        // Copied into a file another program emptied or put in the store's
+        // place, the pages would make it a damaged store; the store itself
+        // finds the change at its next commit and starts a fresh file.
+        if (_identity.beginCheckpoint()) {
+            checkpoint(db, toldOpenFailure, _path);
+            _identity.endCheckpoint();
+        }
         lock.lock();
     }
     lock.unlock();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/StoreIdentity.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -17,8 +19,9 @@ public:
     // Journal pages after which a commit asks for a checkpoint.
     static constexpr int journalPages = 64;
 
-    // Opens its own connection to the store at path when first asked.
-    explicit StoreCheckpointer(std::string path);
+    // Opens its own connection to the store at path when first asked, and
+    // checkpoints only while the file there is the store's.
+    StoreCheckpointer(std::string path, StoreIdentity& identity);
     // Finishes a checkpoint under way, then closes the connection.
     ~StoreCheckpointer();
     StoreCheckpointer(const StoreCheckpointer&) = delete;
@@ -32,6 +35,7 @@ private:
     void run();
 
     std::string _path;
+    StoreIdentity& _identity;
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     bool _requested = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StoreCheckpointer.h"
+#include "engine/base/StoreLock.h"
 #include "engine/platform/RegularFile.h"
 
 #include <sqlite3.h>
@@ -90,9 +91,25 @@ void createPrivately(const std::string& path)
     }
 }
 
+// A name beside the path for a file moved aside, never one already taken.
+std::string asideName(const std::string& path)
+{
+    const std::string stamp = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string aside = stamp;
+    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n)
+        aside = stamp + "." + std::to_string(n);
+    return aside;
+}
+
+bool isEmptyFile(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
 }  // namespace
 
-StoreFile::StoreFile(std::string path) : _path(std::move(path)) {}
+StoreFile::StoreFile(std::string path) : _path(std::move(path)), _identity(_path) {}
 
 StoreFile::~StoreFile()
 {
@@ -119,10 +136,13 @@ StoreAccess StoreFile::open()
     }
     if (code == SQLITE_OK) {
         _problem.clear();
-        return _access = StoreAccess::Writable;
+        _access = StoreAccess::Writable;
+    } else {
+        noteFailure(code);
+        _access = openReadOnly() == SQLITE_OK ? StoreAccess::ReadOnly : StoreAccess::Unavailable;
     }
-    noteFailure(code);
-    return _access = openReadOnly() == SQLITE_OK ? StoreAccess::ReadOnly : StoreAccess::Unavailable;
+    loadValues();
+    return _access;
 }
 
 int StoreFile::openWritable()
@@ -137,8 +157,10 @@ int StoreFile::openWritable()
         code = SQLITE_READONLY;
     if (code == SQLITE_OK)
         code = prepareStatements();
-    if (code == SQLITE_OK)
+    if (code == SQLITE_OK) {
+        _identity.take();
         startCheckpoints();
+    }
     if (code != SQLITE_OK)
         close();
     return code;
@@ -156,13 +178,36 @@ int StoreFile::openReadOnly()
         if (code == SQLITE_OK)
             code = execute(_db, "SELECT count(*) FROM sqlite_master");
     }
-    if (code != SQLITE_OK) {
+    if (code != SQLITE_OK)
         close();
-        return code;
-    }
+    return code;
+}
+
+void StoreFile::loadValues()
+{
+    _values.clear();
+    sqlite3_stmt* all = nullptr;
     // A store without its table is readable and holds nothing.
-    sqlite3_prepare_v2(_db, "SELECT value FROM data WHERE key = ?1", -1, &_select, nullptr);
-    return SQLITE_OK;
+    if (_db != nullptr &&
+        sqlite3_prepare_v2(_db, "SELECT key, value FROM data WHERE key IS NOT NULL", -1, &all, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
+            if (key != nullptr)
+                _values[key].assign(value != nullptr ? value : "", static_cast<size_t>(sqlite3_column_bytes(all, 1)));
+        }
+    }
+    sqlite3_finalize(all);
+}
+
+bool StoreFile::holdsRows()
+{
+    sqlite3_stmt* any = nullptr;
+    const bool holds =
+        sqlite3_prepare_v2(_db, "SELECT 1 FROM data WHERE key IS NOT NULL LIMIT 1", -1, &any, nullptr) == SQLITE_OK &&
+        sqlite3_step(any) == SQLITE_ROW;
+    sqlite3_finalize(any);
+    return holds;
 }
 
 int StoreFile::configure()
@@ -198,16 +243,12 @@ int StoreFile::configure()
 
 int StoreFile::prepareStatements()
 {
-    int code = sqlite3_prepare_v2(_db, "SELECT value FROM data WHERE key = ?1", -1, &_select, nullptr);
-    if (code == SQLITE_OK) {
-        code = sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO data(key, value) VALUES(?1, ?2)", -1, &_upsert, nullptr);
-    }
-    return code;
+    return sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO data(key, value) VALUES(?1, ?2)", -1, &_upsert, nullptr);
 }
 
 void StoreFile::startCheckpoints()
 {
-    _checkpointer = std::make_unique<StoreCheckpointer>(_path);
+    _checkpointer = std::make_unique<StoreCheckpointer>(_path, _identity);
     sqlite3_wal_hook(
         _db,
         [](void* checkpointer, sqlite3*, const char*, int pages) {
@@ -221,9 +262,7 @@ void StoreFile::close()
 {
     // The checkpoint thread lets go of the file before it may be moved aside.
     _checkpointer.reset();
-    sqlite3_finalize(_select);
     sqlite3_finalize(_upsert);
-    _select = nullptr;
     _upsert = nullptr;
     if (_db != nullptr)
         sqlite3_close(_db);
@@ -233,10 +272,8 @@ void StoreFile::close()
 void StoreFile::setAside()
 {
     close();
-    const std::string stamp = _path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string aside = stamp;
-    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n)
-        aside = stamp + "." + std::to_string(n);
+    _rewriteAll = true;
+    const std::string aside = asideName(_path);
     const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
     // The journal belongs to the damaged store: keep it beside it.
     for (const char* suffix : {"-wal", "-shm"})
@@ -245,26 +282,54 @@ void StoreFile::setAside()
         moved ? "kept as " : "it could not be moved aside", moved ? aside.c_str() : "");
 }
 
-bool StoreFile::read(const char* key, std::string& text)
+bool StoreFile::read(const char* key, std::string& text) const
 {
-    if (_select == nullptr || key == nullptr)
+    if (key == nullptr)
         return false;
-    sqlite3_bind_text(_select, 1, key, -1, SQLITE_TRANSIENT);
-    const int code = sqlite3_step(_select);
-    const bool found = code == SQLITE_ROW;
-    if (found) {
-        const unsigned char* value = sqlite3_column_text(_select, 0);
-        text.assign(value != nullptr ? reinterpret_cast<const char*>(value) : "",
-                    static_cast<size_t>(sqlite3_column_bytes(_select, 0)));
+    const auto value = _values.find(key);
+    if (value == _values.end())
+        return false;
+    text = value->second;
+    return true;
+}
+
+void StoreFile::leaveTakenFile(const std::string& change)
+{
+    // The journal holds nothing the values here lack; copied into the file at
+    // the path as the store closes, it would damage whatever is there now.
+    sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+    _access = StoreAccess::Unavailable;
+    _rewriteAll = true;
+    // Whatever another program left at the path is its own: kept, as a damaged
+    // store is, unless there is nothing in it.
+    std::string kept;
+    if (isEmptyFile(_path)) {
+        ::unlink(_path.c_str());
+    } else if (whyNotRegularFile(_path).empty() && ::access(_path.c_str(), F_OK) == 0) {
+        kept = asideName(_path);
+        if (std::rename(_path.c_str(), kept.c_str()) != 0)
+            kept = "it could not be moved aside";
     }
-    sqlite3_reset(_select);
-    sqlite3_clear_bindings(_select);
-    if (isDamage(code) && _access == StoreAccess::Writable) {
-        setAside();
-        if (openWritable() != SQLITE_OK)
-            _access = StoreAccess::Unavailable;
-    }
-    return found;
+    for (const char* suffix : {"-wal", "-shm"})
+        ::unlink((_path + suffix).c_str());
+    // Claimed at once, the path leaves the save tool no moment to write there
+    // unseen before the fresh store opens (which claims it again if this fails).
+    claimFreshStoreFile(_path);
+    log("UserDefault: store %s %s%s%s; every value is written to a fresh store", _path.c_str(), change.c_str(),
+        kept.empty() ? "" : "; what was there is kept as ", kept.c_str());
+}
+
+int StoreFile::openFresh()
+{
+    if (!whyNotRegularDatabase(_path).empty())
+        return SQLITE_CANTOPEN;
+    if (!claimFreshStoreFile(_path))
+        return SQLITE_BUSY;
+    const int code = openWritable();
+    if (code == SQLITE_OK)
+        _access = StoreAccess::Writable;
+    return code;
 }
 
 bool StoreFile::reopen()
@@ -273,7 +338,7 @@ bool StoreFile::reopen()
     const std::string refusal = whyNotRegularDatabase(_path);
     int code = refusal.empty() ? openWritable() : SQLITE_CANTOPEN;
     // Values made without the store's own would overwrite progress this run never saw.
-    if (code == SQLITE_OK && !couldRead && !keys().empty()) {
+    if (code == SQLITE_OK && !couldRead && holdsRows()) {
         close();
         _reopenable = false;
         _problem = "it holds progress this run could not read";
@@ -295,21 +360,41 @@ bool StoreFile::reopen()
 
 bool StoreFile::write(const Entries& entries)
 {
-    if (_access != StoreAccess::Writable && (!_reopenable || !reopen()))
+    if (_access == StoreAccess::Writable) {
+        const std::string change = _identity.change();
+        if (!change.empty())
+            leaveTakenFile(change);
+    }
+    int code = SQLITE_OK;
+    if (_access != StoreAccess::Writable && _rewriteAll) {
+        code = openFresh();
+    } else if (_access != StoreAccess::Writable && (!_reopenable || !reopen())) {
         return false;
-    int code = writeAll(entries);
+    }
+    if (code == SQLITE_OK && (!entries.empty() || _rewriteAll))
+        code = writeAll(_rewriteAll ? withEveryValue(entries) : entries);
     if (isDamage(code)) {
         setAside();
         code = openWritable();
         if (code == SQLITE_OK)
-            code = writeAll(entries);
+            code = writeAll(withEveryValue(entries));
     }
-    if (code == SQLITE_OK) {
-        _problem.clear();
-        return true;
+    if (code != SQLITE_OK) {
+        noteFailure(code);
+        return false;
     }
-    noteFailure(code);
-    return false;
+    _problem.clear();
+    _rewriteAll = false;
+    for (const auto& entry : entries)
+        _values[entry.first] = entry.second;
+    return true;
+}
+
+StoreFile::Entries StoreFile::withEveryValue(const Entries& entries) const
+{
+    Entries all(_values.begin(), _values.end());
+    all.insert(all.end(), entries.begin(), entries.end());
+    return all;
 }
 
 int StoreFile::writeAll(const Entries& entries)
@@ -338,19 +423,11 @@ void StoreFile::noteFailure(int code)
     _problem = describe(code);
 }
 
-std::vector<std::string> StoreFile::keys()
+std::vector<std::string> StoreFile::keys() const
 {
     std::vector<std::string> keys;
-    sqlite3_stmt* list = nullptr;
-    if (_db != nullptr && sqlite3_prepare_v2(_db, "SELECT key FROM data WHERE key IS NOT NULL ORDER BY key", -1, &list,
-                                             nullptr) == SQLITE_OK) {
-        while (sqlite3_step(list) == SQLITE_ROW) {
-            const unsigned char* key = sqlite3_column_text(list, 0);
-            if (key != nullptr)
-                keys.emplace_back(reinterpret_cast<const char*>(key));
-        }
-    }
-    sqlite3_finalize(list);
+    for (const auto& value : _values)
+        keys.push_back(value.first);
     return keys;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/StoreIdentity.h"
+
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,11 +26,17 @@ enum class StoreAccess {
 };
 
 // One SQLite file of key -> text. Only a file that SQLite itself reports as
-// not a database or corrupt is moved aside for a fresh one; a healthy file that
-// cannot be opened for writing right now (disk full, locked, read-only,
-// permissions) is retried, then read as far as it can be, and never renamed.
+// not a database or corrupt, or one another program put in the store's place,
+// is moved aside for a fresh one; a healthy file that cannot be opened for
+// writing right now (disk full, locked, read-only, permissions) is retried,
+// then read as far as it can be, and never renamed.
 // A link, a FIFO or a device at the store's path is neither read nor written
 // nor moved.
+//
+// Every value read at the open and written since is held in memory too, and
+// reads are answered from there: when another program deletes, empties or
+// replaces the file while the game runs, the next commit finds it and writes
+// every value into a fresh file at the path.
 class StoreFile
 {
 public:
@@ -45,20 +54,33 @@ public:
     const std::string& path() const { return _path; }
 
     // True when the key holds a value.
-    bool read(const char* key, std::string& text);
+    bool read(const char* key, std::string& text) const;
     // Writes every entry in order in one transaction: all of them or none reach
     // the file. False (and the problem set) when they could not be written. A
     // store that could not be opened for writing is tried again first, as a
     // failed write is at the next one: a lock, a full disk or a read-only mount
-    // at launch may have passed.
+    // at launch may have passed. A file that is no longer the store's (gone,
+    // emptied, replaced) is left for a fresh one that takes every value with
+    // the entries, in the same transaction; so does a file found damaged. With
+    // no entries, only that look is made.
     bool write(const Entries& entries);
     // Every key that holds a value, sorted; rows without a key are skipped.
-    std::vector<std::string> keys();
+    std::vector<std::string> keys() const;
 
 private:
     int openWritable();
     // True when the store now takes writes.
     bool reopen();
+    // Another program took the file away: what is at the path now is moved
+    // aside (removed when empty), the old journal dropped, and the store closed
+    // for a fresh file.
+    void leaveTakenFile(const std::string& change);
+    // A fresh file at the path, claimed as the old one was.
+    int openFresh();
+    // The values of the file just opened, held for reads.
+    void loadValues();
+    // Whether the file just opened holds any value.
+    bool holdsRows();
     int openReadOnly();
     int configure();
     // Checkpoints from now on run on their own thread, never in a commit.
@@ -67,17 +89,24 @@ private:
     void close();
     // Moves a damaged store and its journal aside, never over an earlier one.
     void setAside();
+    // Every value held with the entries after them: a fresh file takes them all.
+    Entries withEveryValue(const Entries& entries) const;
     int writeAll(const Entries& entries);
     void noteFailure(int code);
 
     std::string _path;
     sqlite3* _db = nullptr;
-    sqlite3_stmt* _select = nullptr;
     sqlite3_stmt* _upsert = nullptr;
+    // What the store holds, as read at the open and written since.
+    std::map<std::string, std::string> _values;
+    // True while the file at the path lacks values held here: a fresh file
+    // after one was damaged or taken away.
+    bool _rewriteAll = false;
     StoreAccess _access = StoreAccess::Unavailable;
     // False once the store is known to hold progress this run could not read.
     bool _reopenable = true;
     std::string _problem;
+    StoreIdentity _identity;
     // Present while the store is open for writing.
     std::unique_ptr<StoreCheckpointer> _checkpointer;
 };

@@ -13,6 +13,7 @@ namespace {
 UserDefault* instance = nullptr;
 std::string chosenPath;
 std::function<void(const std::string&)> problemListener;
+std::function<void()> savedAgainListener;
 std::string firstProblem;
 unsigned storesOpened = 0;
 
@@ -63,6 +64,11 @@ void UserDefault::setProblemListener(std::function<void(const std::string& reaso
         problemListener(firstProblem);
 }
 
+void UserDefault::setSavedAgainListener(std::function<void()> listener)
+{
+    savedAgainListener = std::move(listener);
+}
+
 unsigned UserDefault::openCount()
 {
     return storesOpened;
@@ -81,6 +87,11 @@ UserDefault::UserDefault(const std::string& path) : _file(path)
 
 UserDefault::~UserDefault()
 {
+    // A file taken away since the last commit still gets every value. Only a
+    // store this process wrote looks: a reader (the save tool beside a running
+    // game) would take the game's own writes for another program's.
+    if (_committed && _pending.empty() && _memoryOnlyReason.empty() && _file.access() == StoreAccess::Writable)
+        _file.write({});
     commitPending();
 }
 
@@ -102,6 +113,15 @@ void UserDefault::reportProblem()
     firstProblem = _memoryOnlyReason.empty() ? _file.problem() : _memoryOnlyReason;
     if (problemListener)
         problemListener(firstProblem);
+}
+
+void UserDefault::tellSavedAgain()
+{
+    _failing = false;
+    log("UserDefault: progress is saved again");
+    firstProblem.clear();
+    if (savedAgainListener)
+        savedAgainListener();
 }
 
 bool UserDefault::readText(const char* key, std::string& text)
@@ -150,9 +170,9 @@ void UserDefault::commitPending()
         return;
     if (_file.write(_pending)) {
         _pending.clear();
+        _committed = true;
         if (_failing)
-            log("UserDefault: progress is saved again");
-        _failing = false;
+            tellSavedAgain();
         return;
     }
     if (_failing)

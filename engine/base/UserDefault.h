@@ -15,7 +15,7 @@ namespace cocos2d {
 // completed action whole. Values that could not be written (full disk, a
 // read-only or locked store) stay readable in memory and are written with the
 // next commit that succeeds; the first such problem is logged and told to the
-// problem listener, once per process.
+// problem listener, and so is the commit that saves progress again.
 class UserDefault
 {
 public:
@@ -69,6 +69,9 @@ public:
     // cannot be saved; at once when that has already happened. Setting no
     // listener forgets a problem already told.
     static void setProblemListener(std::function<void(const std::string& reason)> listener);
+    // Called on the main thread when progress that could not be saved is
+    // saved again; a problem after that is told anew.
+    static void setSavedAgainListener(std::function<void()> listener);
 
     // Every key in the store, sorted.
     std::vector<std::string> getAllKeys();
@@ -85,11 +88,13 @@ private:
     void writeText(const char* key, const std::string& text);
     void commitPending();
     void reportProblem();
+    void tellSavedAgain();
 
     StoreFile _file;
     // Written values not in the file yet, in the order they were set.
     StoreFile::Entries _pending;
     int _transactionDepth = 0;
+    bool _committed = false;
     bool _failing = false;
     std::string _memoryOnlyReason;
 };

@@ -6,15 +6,14 @@
 #include "game/support/GameLanguage.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/ConversionTracker.h"
-#include "platform/desktop/OverlayLayer.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/RatingPrompt.h"
 #include "platform/desktop/RatingQuestion.h"
 #include "platform/desktop/RepeatedLog.h"
+#include "platform/desktop/SaveProblemAlert.h"
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/SystemReminders.h"
 
-#include "engine/base/UserDefault.h"
 #include "engine/cocos2d.h"
 #include "engine/platform/EngineShutdown.h"
 #include "engine/platform/EventScript.h"
@@ -47,19 +46,6 @@ void sendConversionEvent()
     tracker.configure(kConversionServiceId,
                       PlatformConfig::getInstance().text("conversion-key", kDefaultConversionKey));
     tracker.sendConversion();
-}
-
-// Told once, over whatever scene runs, on the next frame: the store may find
-// the problem in the middle of a game action.
-void tellProgressCannotBeSaved(const std::string& reason)
-{
-    Director::getInstance()->getScheduler()->performFunctionInCocosThread([reason] {
-        OverlayLayer::getInstance()->showAlert(
-            "Progress cannot be saved",
-            "The saved game cannot be written:\n" + reason +
-                ".\nYou can play on, but progress made now\nmay be lost when the game ends.",
-            {"OK"}, [](int) {});
-    });
 }
 
 // The movie offer's dialog of the running play scene, if any.
@@ -115,7 +101,7 @@ bool AppController::applicationDidFinishLaunching()
     if (isJapaneseLanguage())
         sendConversionEvent();
 
-    UserDefault::setProblemListener(tellProgressCannotBeSaved);
+    installSaveProblemAlert();
 
     // Reminders that came due while the game was closed are shown now; then
     // the badge starts again from 0, as at every launch.

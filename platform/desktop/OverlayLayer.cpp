@@ -131,6 +131,13 @@ void OverlayLayer::showAlert(const std::string& title, const std::string& messag
         _buttons.push_back(button);
     }
     _answer = std::move(answer);
+    _alertTitle = title;
+}
+
+void OverlayLayer::withdrawAlert(const std::string& title)
+{
+    if (_alert != nullptr && _alertTitle == title)
+        closeAlert();
 }
 
 void OverlayLayer::onTouchEnded(Touch* touch)
@@ -154,4 +161,5 @@ void OverlayLayer::closeAlert()
     }
     _buttons.clear();
     _answer = nullptr;
+    _alertTitle.clear();
 }

@@ -22,6 +22,9 @@ public:
     void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                    std::function<void(int)> answer, const std::vector<std::string>& buttonIcons = {});
     bool isShowingAlert() const { return _alert != nullptr; }
+    // Closes the alert with this title, if it is still up, without an answer:
+    // what it told no longer holds.
+    void withdrawAlert(const std::string& title);
 
     void onEnter() override;
 
@@ -31,6 +34,7 @@ private:
     void closeAlert();
 
     cocos2d::Node* _alert = nullptr;
+    std::string _alertTitle;
     std::vector<cocos2d::Node*> _buttons;
     std::function<void(int)> _answer;
 };

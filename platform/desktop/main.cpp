@@ -14,6 +14,7 @@
 #include "platform/desktop/SystemLanguage.h"
 #include "platform/reminders/ReminderTimers.h"
 
+#include "engine/base/StoreLock.h"
 #include "engine/cocos2d.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Launcher.h"
@@ -94,7 +95,7 @@ int runProgram(int argc, char** argv)
     const std::string dataFolder = cocos2d::FileUtils::getInstance()->getWritablePath();
     const std::string store = cocos2d::UserDefault::getFilePath();
     const bool folderHeld = !claimDataFolder(dataFolder);
-    if (folderHeld || !claimStoreFile(store)) {
+    if (folderHeld || !cocos2d::claimStoreFile(store)) {
         std::fprintf(stderr,
                      "zephyrgap: another copy of the game is running with the %s %s; "
                      "this copy exits without touching the saved game\n",

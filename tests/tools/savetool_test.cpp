@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,61 @@ TEST(Savetool, SetThenGetAndErrors)
     run = runSavetool(store, "frobnicate");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("usage"), std::string::npos);
+}
+
+struct HelpCase {
+    const char* name;
+    const char* arguments;
+};
+
+void PrintTo(const HelpCase& help, std::ostream* out)
+{
+    *out << help.name;
+}
+
+class SavetoolHelp : public testing::TestWithParam<HelpCase>
+{};
+
+// Help goes to standard output with success; every save key the game has is
+// named there, with what it holds.
+TEST_P(SavetoolHelp, NamesEveryKeyTheGameSaves)
+{
+    const std::string command = std::string(ZG_BINARY_DIR) + "/tools/savetool/savetool " + GetParam().arguments;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string help;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        help.append(buffer, got);
+    EXPECT_EQ(pclose(pipe), 0) << help;
+    EXPECT_EQ(help.rfind("usage: savetool", 0), 0u) << help;
+
+    std::ifstream keysHeader(std::string(ZG_SOURCE_DIR) + "/game/state/SaveKeys.h");
+    const std::regex declaration(R"re(constexpr const char\* (\w+_KEY) = ")re");
+    int keys = 0;
+    for (std::string line; std::getline(keysHeader, line);) {
+        std::smatch key;
+        if (!std::regex_search(line, key, declaration))
+            continue;
+        ++keys;
+        const std::regex described("\n  " + key[1].str() + R"((_\[0-\d+\])? +\S.*\n)");
+        EXPECT_TRUE(std::regex_search(help, described)) << key[1] << " has no line of its own:\n" << help;
+    }
+    EXPECT_GT(keys, 0) << "no key read from SaveKeys.h";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, SavetoolHelp, testing::Values(HelpCase{"Long", "--help"}, HelpCase{"Short", "-h"}),
+                         [](const testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+TEST(Savetool, AWrongCommandLineStopsWithUsageAndStatusTwo)
+{
+    TempStore store;
+    for (const char* arguments : {"", "frobnicate", "--help dump", "get", "set KEY", "--store"}) {
+        const ToolRun run = runSavetool(store, arguments);
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 2) << arguments << ": " << run.output;
+        EXPECT_NE(run.output.find("usage: savetool"), std::string::npos) << arguments;
+    }
 }
 
 TEST(Savetool, DumpSkipsARowWithoutAKey)

@@ -1,11 +1,16 @@
 // savetool [--store FILE] dump | get KEY | set KEY TEXT
+// savetool --help
 //
 // Prints and writes the deciphered values of the game's store (by default the
 // game's own store). Values that are not enciphered (the sound and reminder
-// settings, the advertising values) are shown as stored.
+// settings, the advertising values) are shown as stored. A game that holds the
+// store would overwrite a value written under it: set refuses while one does,
+// reads do not mind.
 
+#include "engine/base/StoreLock.h"
 #include "engine/base/UserDefault.h"
 #include "game/app/GameEngineConfig.h"
+#include "game/state/SaveKeyHelp.h"
 #include "game/support/CryptoManager.h"
 #include "game/support/DataManager.h"
 
@@ -16,10 +21,31 @@
 
 namespace {
 
+const char usageLine[] = "usage: savetool [--store FILE] dump | get KEY | set KEY TEXT\n";
+
 int usage()
 {
-    std::fprintf(stderr, "usage: savetool [--store FILE] dump | get KEY | set KEY TEXT\n");
+    std::fputs(usageLine, stderr);
     return 2;
+}
+
+int help()
+{
+    std::fputs(usageLine, stdout);
+    std::puts("\n"
+              "  dump           every key and its plain value\n"
+              "  get KEY        the plain value of a key\n"
+              "  set KEY TEXT   enciphers TEXT under KEY (refused while the game runs)\n"
+              "  --store FILE   another store than the game's own\n"
+              "\n"
+              "Keys (an indexed key holds element n under KEY_[n]):");
+    for (const SaveKeyHelp& line : saveKeyHelp()) {
+        std::string name = line.key;
+        if (line.count > 0)
+            name += "_[0-" + std::to_string(line.count - 1) + "]";
+        std::printf("  %-32s %s\n", name.c_str(), line.holds);
+    }
+    return 0;
 }
 
 int dump()
@@ -47,10 +73,18 @@ int get(const std::string& key)
     return 0;
 }
 
-// Fails, and says why, when the store would not take the value (read-only,
-// full disk, or written under another save key).
+// Fails, and says why, when the store would not take the value (a game holds
+// it, read-only, full disk, or written under another save key). The game's own
+// claim on the store is held while the value is written, so that a game
+// starting meanwhile does not read the store under it.
 int set(const std::string& key, const std::string& text)
 {
+    const std::string path = cocos2d::UserDefault::getFilePath();
+    if (!cocos2d::claimStoreFile(path)) {
+        std::fprintf(stderr, "savetool: %s was not stored: the game is running with %s; close it first\n", key.c_str(),
+                     path.c_str());
+        return 1;
+    }
     std::string problem;
     cocos2d::UserDefault::setProblemListener([&problem](const std::string& reason) { problem = reason; });
     DataManager::encryptAndSave(key, text);
@@ -64,9 +98,11 @@ int set(const std::string& key, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+        return help();
     // The game's own store lives in the game's data folder.
     cocos2d::configureEngine(gameEngineConfig());
-    std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 2 && args[0] == "--store") {
         cocos2d::UserDefault::setFilePath(args[1]);
         args.erase(args.begin(), args.begin() + 2);

@@ -1,0 +1,189 @@
+// Another program deletes, empties or replaces the store's file while the game
+// runs. The next commit, or the close when none follows, finds it: one line is
+// logged, and every value the store holds reaches a fresh file at the path,
+// which the next launch reads whole. A file found there with anything in it is
+// someone's: it is kept under the damaged-file name, never written over.
+#include "engine/base/StoreFile.h"
+#include "engine/base/UserDefault.h"
+
+#include "tests/support/TempStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using cocos2d::UserDefault;
+namespace fs = std::filesystem;
+
+constexpr int fillers = 300;
+const char freshStoreLine[] = "every value is written to a fresh store";
+
+std::string fillerKey(int i)
+{
+    return "FILLER_" + std::to_string(i);
+}
+
+// A store of another program's, with a row of its own and enough others to
+// outgrow the game's.
+std::string theirStore(const std::string& folder)
+{
+    const std::string path = folder + "/theirs.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                 "INSERT INTO data VALUES('THEIRS', 'their own');"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                 "  INSERT INTO data SELECT 'ROW_' || i, printf('%.200c', 'r') FROM n;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return path;
+}
+
+void removeWithJournal(const std::string& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(file + suffix);
+}
+
+// What is kept under the damaged-file name: nothing (an empty file, a missing
+// one), what the fault left of the game's file, or the other program's store.
+enum class Kept { Nothing, Remains, TheirStore };
+
+struct TakenAway {
+    const char* name;
+    void (*fault)(const std::string& folder, const std::string& file);
+    // The change the log line names.
+    const char* logged;
+    Kept kept;
+    // A commit follows the fault; otherwise the store is closed straight away.
+    bool commitAfter;
+};
+
+void PrintTo(const TakenAway& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const TakenAway takenAwayRows[] = {
+    {"Emptied", [](auto&, const std::string& file) { fs::resize_file(file, 0); }, "was emptied", Kept::Nothing, true},
+    {"CutShort", [](auto&, const std::string& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+     "was cut short", Kept::Remains, true},
+    {"DeletedWithItsJournal", [](auto&, const std::string& file) { removeWithJournal(file); }, "is gone", Kept::Nothing,
+     true},
+    // The journal left behind is the old store's: replayed into the fresh
+    // file it would damage it.
+    {"DeletedWithoutItsJournal", [](auto&, const std::string& file) { fs::remove(file); }, "is gone", Kept::Nothing,
+     true},
+    {"ReplacedByAnotherStore",
+     [](const std::string& folder, const std::string& file) { fs::rename(theirStore(folder), file); },
+     "was replaced by another file", Kept::TheirStore, true},
+    // Copied over the game's file in place: the same file, another content.
+    {"OverwrittenInPlace",
+     [](const std::string& folder, const std::string& file) {
+         fs::copy_file(theirStore(folder), file, fs::copy_options::overwrite_existing);
+     },
+     "was written by another program", Kept::TheirStore, true},
+    {"DeletedAfterTheLastCommit", [](auto&, const std::string& file) { removeWithJournal(file); }, "is gone",
+     Kept::Nothing, false},
+};
+
+class StoreTakenAway : public testing::TestWithParam<TakenAway>
+{
+protected:
+    // The files beside the store kept under the damaged-file name.
+    std::vector<std::string> keptAside() const
+    {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(store.folder()))
+            if (entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0)
+                kept.push_back(entry.path().string());
+        return kept;
+    }
+
+    TempStore store;
+};
+
+TEST_P(StoreTakenAway, EveryValueHeldReachesAFreshFileWithOneLogLine)
+{
+    const TakenAway& row = GetParam();
+    for (int i = 0; i < fillers; ++i)
+        UserDefault::getInstance()->setStringForKey(fillerKey(i).c_str(), std::to_string(i) + std::string(100, 'f'));
+    // Closed, the store folds its journal into the file: what the fault cuts is there.
+    store.reopen();
+    UserDefault* defaults = UserDefault::getInstance();
+    defaults->setIntegerForKey("HERO_LEVEL", 12);
+
+    testing::internal::CaptureStderr();
+    row.fault(store.folder(), store.file());
+    if (row.commitAfter) {
+        defaults->setStringForKey("COINS", "5000");
+        defaults->setIntegerForKey("HERO_LEVEL", 13);
+    }
+    UserDefault::destroyInstance();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    std::size_t lines = 0;
+    for (std::size_t at = log.find(freshStoreLine); at != std::string::npos; at = log.find(freshStoreLine, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_NE(log.find(row.logged), std::string::npos) << log;
+    EXPECT_EQ(log.find("checkpoint"), std::string::npos) << log;
+
+    const std::vector<std::string> kept = keptAside();
+    testing::internal::CaptureStderr();
+    defaults = UserDefault::getInstance();
+    const std::string relaunchLog = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(relaunchLog.find("damaged"), std::string::npos) << "the fresh store is whole:\n" << relaunchLog;
+    EXPECT_EQ(defaults->getIntegerForKey("HERO_LEVEL"), row.commitAfter ? 13 : 12);
+    EXPECT_EQ(defaults->getStringForKey("COINS", "(none)"), row.commitAfter ? "5000" : "(none)");
+    for (int i = 0; i < fillers; ++i)
+        ASSERT_EQ(defaults->getStringForKey(fillerKey(i).c_str()), std::to_string(i) + std::string(100, 'f')) << i;
+    EXPECT_EQ(defaults->getStringForKey("THEIRS", "(none)"), "(none)");
+
+    ASSERT_EQ(kept.size(), row.kept == Kept::Nothing ? 0u : 1u);
+    if (row.kept == Kept::TheirStore) {
+        UserDefault::setFilePath(kept[0]);
+        EXPECT_EQ(UserDefault::getInstance()->getStringForKey("THEIRS", "(none)"), "their own");
+        EXPECT_EQ(UserDefault::getInstance()->getStringForKey("HERO_LEVEL", "(none)"), "(none)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoreTakenAway, testing::ValuesIn(takenAwayRows),
+                         [](const testing::TestParamInfo<TakenAway>& info) { return std::string(info.param.name); });
+
+// The save tool reads the store beside the running game, whose checkpoints
+// change the file meanwhile: that is the writer's own doing, and the reader,
+// having written nothing, leaves the file alone.
+TEST_F(StoreTakenAway, AReaderBesideTheWriterLeavesItsFileAlone)
+{
+    cocos2d::StoreFile game(store.file());
+    ASSERT_EQ(game.open(), cocos2d::StoreAccess::Writable);
+    ASSERT_TRUE(game.write({{"HERO_LEVEL", "12"}}));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("HERO_LEVEL"), "12");
+
+    const auto firstSize = fs::file_size(store.file());
+    for (int i = 0; i < fillers; ++i)
+        game.write({{fillerKey(i), std::string(1000, 'f')}});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fs::file_size(store.file()) == firstSize && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(fs::file_size(store.file()), firstSize) << "no checkpoint ran";
+    UserDefault::destroyInstance();
+    EXPECT_TRUE(game.write({{"HERO_LEVEL", "13"}}));
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(log.find(freshStoreLine), std::string::npos) << log;
+    EXPECT_TRUE(keptAside().empty());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The saved game under the running program, played at a player's pace: another
+// program takes the store's file away three seconds in, and the save tool is
+// run while the game holds the store.
+#include "game/support/HugeNumber.h"
+#include "tests/platform/desktop/BackgroundRun.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char freshStoreLine[] = "every value is written to a fresh store";
+
+struct FileTakenAway {
+    const char* name;
+    void (*fault)(const fs::path& store);
+    // A file is kept beside the fresh store under the damaged-file name.
+    bool keptAside;
+};
+
+void PrintTo(const FileTakenAway& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+void emptied(const fs::path& store)
+{
+    fs::resize_file(store, 0);
+}
+
+void deletedWithItsJournal(const fs::path& store)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(store.string() + suffix);
+}
+
+void replacedByAnotherStore(const fs::path& store)
+{
+    const fs::path theirs = store.parent_path() / "theirs.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open(theirs.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE data(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+                 "INSERT INTO data VALUES('HERO_LV_KEY', 'theirs')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    fs::rename(theirs, store);
+}
+
+class StoreDuringPlay : public zgtest::BackgroundRun
+{
+protected:
+    fs::path storeFile() const { return folder / "zephyrgap" / "UserDefault.sqlite"; }
+
+    // The save tool on the game's store; its output with its messages.
+    std::string savetool(const std::string& arguments, int& status) const
+    {
+        std::string line;
+        for (const std::string& entry : environment())
+            line += entry + " ";
+        line = "env " + line + ZG_BINARY_DIR + "/tools/savetool/savetool " + arguments + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(line.c_str(), "r");
+        char buffer[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            output.append(buffer, got);
+        status = pclose(pipe);
+        return output;
+    }
+
+    std::string stored(const std::string& key) const
+    {
+        int status = 0;
+        std::string value = savetool("get " + key, status);
+        if (!value.empty() && value.back() == '\n')
+            value.pop_back();
+        return value;
+    }
+
+    // Past the tutorial, with a hero of level 12 and 5,000 coins; eight seconds
+    // at a player's pace (a wait for a condition that never comes), then taps
+    // on the first floor that summon heroes, who climb and earn.
+    pid_t startPlay(const std::string& errors)
+    {
+        for (const auto& [key, value] : {std::pair<const char*, const char*>{"OP_FINISHED_KEY", "1"},
+                                         {"TU_FINISHED_KEY", "1"},
+                                         {"TU_INDEX_KEY", "10"},
+                                         {"HERO_LV_KEY", "12"},
+                                         {"CURR_COIN_KEY", "5000"}})
+            store(key, value);
+        const std::string script = (folder / "script.txt").string();
+        std::ofstream(script) << "0 wait-until roulette-stopped 8\n"
+                                 "1 tap 320 480\n1.5 tap 320 480\n2 tap 320 480\n3 tap 320 480\n4 tap 320 480\n";
+        const pid_t run = start({"--headless", "--seconds", "16", "--script", script}, errors);
+        waitForLaunch(errors);
+        return run;
+    }
+};
+
+class StoreTakenAwayDuringPlay : public StoreDuringPlay, public testing::WithParamInterface<FileTakenAway>
+{};
+
+TEST_P(StoreTakenAwayDuringPlay, TheNextLaunchFindsTheProgressOfTheEndOfTheRun)
+{
+    const std::string errors = (folder / "errors.txt").string();
+    const pid_t run = startPlay(errors);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    GetParam().fault(storeFile());
+    EXPECT_TRUE(eventually([&] { return contentOf(errors).find(freshStoreLine) != std::string::npos; }))
+        << contentOf(errors);
+    // The fresh file is the game's as the old one was: read, but not written, by the tool.
+    int status = 0;
+    EXPECT_NE(savetool("set HERO_LV_KEY 99", status).find("the game is running"), std::string::npos);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+    ASSERT_EQ(waitFor(run, std::chrono::seconds(120)), 0) << contentOf(errors);
+
+    const std::string log = contentOf(errors);
+    EXPECT_EQ(log.find(freshStoreLine), log.rfind(freshStoreLine)) << "one line:\n" << log;
+    EXPECT_EQ(log.find("checkpoint"), std::string::npos) << log;
+    // The next launch reads the store as the run left it: the hero, the coins
+    // held before the fault and those the taps earned after it, the floors climbed.
+    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+    EXPECT_TRUE(HugeNumber(stored("CURR_COIN_KEY")) > HugeNumber(5000L)) << stored("CURR_COIN_KEY");
+    EXPECT_GT(std::atoi(stored("CURR_TOP_FLOOR_KEY").c_str()), 1);
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(folder / "zephyrgap"))
+        kept = kept || entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0;
+    EXPECT_EQ(kept, GetParam().keptAside);
+}
+
+const FileTakenAway takenAwayRows[] = {
+    {"Emptied", emptied, false},
+    {"DeletedWithItsJournal", deletedWithItsJournal, false},
+    {"ReplacedByAnotherStore", replacedByAnotherStore, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoreTakenAwayDuringPlay, testing::ValuesIn(takenAwayRows),
+                         [](const testing::TestParamInfo<FileTakenAway>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A value set while the game runs would be overwritten by the game's next
+// save: the tool refuses and says why. Reading is harmless: the tool takes
+// no claim on the store for it.
+TEST_F(StoreDuringPlay, TheSaveToolReadsButDoesNotWriteWhileTheGameRuns)
+{
+    store("HERO_LV_KEY", "12");
+    int status = 0;
+    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+    const std::string errors = (folder / "errors.txt").string();
+    const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
+    waitForLaunch(errors);
+
+    const std::string refused = savetool("set HERO_LV_KEY 99", status);
+    EXPECT_NE(status, 0) << refused;
+    EXPECT_NE(refused.find("HERO_LV_KEY was not stored: the game is running"), std::string::npos) << refused;
+    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+    kill(run, SIGTERM);
+    EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0) << contentOf(errors);
+
+    const std::string taken = savetool("set HERO_LV_KEY 99", status);
+    EXPECT_EQ(status, 0) << taken;
+    EXPECT_EQ(stored("HERO_LV_KEY"), "99");
+}
+
+}  // namespace
