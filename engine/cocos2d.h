@@ -30,6 +30,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionMotion.h"
 #include "engine/actions/Animation.h"
+#include "engine/actions/AnimationCache.h"
 
 // events
 #include "engine/events/Event.h"
