@@ -8,6 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/UserDefault.h"
 #include "engine/base/Vector.h"
@@ -30,6 +31,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionMotion.h"
 #include "engine/actions/Animation.h"
+#include "engine/actions/AnimationCache.h"
 
 // events
 #include "engine/events/Event.h"

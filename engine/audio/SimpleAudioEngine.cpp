@@ -169,6 +169,9 @@ void SimpleAudioEngine::openDeviceAhead()
         finishOpening(mixer);
         _deferred.clear();
         _opened.notify_all();
+        // SDL keeps data of its own for every thread that calls it (the error
+        // text) and frees it by itself only for the threads it started.
+        SDL_TLSCleanup();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Director.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/AnimationCache.h"
 #include "engine/base/FirstFrame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -283,6 +284,7 @@ void Director::reset()
     _scheduler->unscheduleAll();
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
+    AnimationCache::destroyInstance();
     _textureCache->removeAllTextures();
     setOpenGLView(nullptr);
     _sendCleanupToScene = false;

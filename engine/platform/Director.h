@@ -108,7 +108,8 @@ public:
     void end() { _endRequested = true; }
     bool isEndRequested() const { return _endRequested; }
 
-    /** Drops the scenes, schedules, actions, listeners and textures (between tests). */
+    /** Drops the scenes, schedules, actions, listeners, cached animations and textures (between tests, and at the end).
+     */
     void reset();
 
 private:

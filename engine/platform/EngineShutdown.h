@@ -5,7 +5,7 @@
 // order no file controls and which runs after the libraries' own exit
 // clean-up (OpenSSL's among them):
 //  1. the HTTP worker: its transfer cut, pending answers dropped, joined;
-//  2. the scenes, the overlay, cached textures and scheduled callbacks;
+//  2. the scenes, the overlay, cached animations and textures, and scheduled callbacks;
 //  3. the plug-ins and the views they hold;
 //  4. the sound engine and its opening thread;
 //  5. the engine's background threads, joined once their running jobs end;

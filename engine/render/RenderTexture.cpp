@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -105,12 +106,10 @@ Image* RenderTexture::newImage(bool flipImage)
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGB)
 {
     const std::string fullPath = FileUtils::getInstance()->getWritablePath() + fileName;
-    // Kept alive until the save has run, whoever else lets go of it.
-    retain();
-    Director::getInstance()->getRenderer()->addCommand([this, fullPath, isRGB]() {
-        onSaveToFile(fullPath, isRGB);
-        release();
-    });
+    // Kept alive until the save has run, whoever else lets go of it, and no
+    // longer should the frame never come.
+    Director::getInstance()->getRenderer()->addCommand(
+        [self = RefPtr<RenderTexture>(this), fullPath, isRGB]() { self->onSaveToFile(fullPath, isRGB); });
     return true;
 }
 

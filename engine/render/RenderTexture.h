@@ -36,7 +36,8 @@ public:
      * As above, then calls the callback once with this texture and the full path,
      * or an empty path when no picture could be made or written (the file then
      * holds what it held before). The format plays no part: the name decides.
-     * The texture stays alive until its save has run. Always answers true.
+     * The texture stays alive until its save has run, or is dropped unrun with
+     * the frame's drawing when the Director resets first. Always answers true.
      */
     bool saveToFile(const std::string& fileName, Image::Format format, const SaveDoneCallback& callback);
 

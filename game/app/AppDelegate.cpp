@@ -26,10 +26,20 @@ AppDelegate::AppDelegate() : gameData(new GameData())
 
 AppDelegate::~AppDelegate()
 {
-    delete gameData;
-    gameData = nullptr;
+    deleteGameData();
     if (sharedApplication == this)
         sharedApplication = nullptr;
+}
+
+void AppDelegate::deleteGameData()
+{
+    // Once deleted there is nothing to end: the program's end has done it
+    // before static destruction, which must not reach the engine.
+    if (gameData == nullptr)
+        return;
+    Director::getInstance()->reset();
+    delete gameData;
+    gameData = nullptr;
 }
 
 AppDelegate* AppDelegate::getInstance()

@@ -15,6 +15,13 @@ public:
 
     static AppDelegate* getInstance();
 
+    /**
+     * Ends the running scene first, every node of which may point at the game
+     * state, then deletes the state; the destructor does it for a state still
+     * there. Nothing of the engine is left running afterwards.
+     */
+    void deleteGameData();
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -56,12 +56,12 @@ void ClearNode::captureScreen(const std::string& fileName)
     layer->visit();
     texture->end();
     // The texture keeps itself alive until its save has run in the next frame;
-    // this node too, should the scene be left meanwhile.
-    retain();
-    texture->saveToFile(fileName, format, [this](RenderTexture* saved, const std::string& path) {
-        onScreenshotSaved(saved, path);
-        release();
-    });
+    // this node too, should the scene be left meanwhile (and not after the
+    // save is dropped unrun, at the program's end: it points at the game state).
+    texture->saveToFile(fileName, format,
+                        [self = RefPtr<ClearNode>(this)](RenderTexture* saved, const std::string& path) {
+                            self->onScreenshotSaved(saved, path);
+                        });
 }
 
 void ClearNode::onScreenshotSaved(RenderTexture*, const std::string& savedPath)

@@ -7,8 +7,7 @@
 #include "game/support/ScreenMetrics.h"
 #include "game/world/Floor.h"
 
-#include <map>
-#include <tuple>
+#include <cstdio>
 
 USING_NS_CC;
 
@@ -75,21 +74,20 @@ Animation* framesAnimation(const Frames& frames, const std::string& name, float 
 
 /**
  * The same animation for every unit that asks for it: a unit born in a busy
- * tower then costs no file-name formatting and no frame building. Animations
- * are never changed once made, so sharing them is safe; they live as long as
- * the process, like the pictures they show.
+ * tower then costs no file-name formatting, no frame building and no
+ * allocation. Animations are never changed once made, so sharing them is safe;
+ * the engine's cache keeps them as long as the pictures they show.
  */
 Animation* sharedAnimation(const Frames& frames, const std::string& name, float delay)
 {
-    using Key = std::tuple<const char*, std::string, int, int, float>;
-    static std::map<Key, Animation*> made;
-    const Key key(frames.pattern, name, frames.first, frames.last, delay);
-    auto found = made.find(key);
-    if (found != made.end())
-        return found->second;
+    char key[128];
+    std::snprintf(key, sizeof key, "%s %s %d-%d %a", frames.pattern, name.c_str(), frames.first, frames.last,
+                  static_cast<double>(delay));
+    AnimationCache* cache = AnimationCache::getInstance();
+    if (Animation* made = cache->getAnimation(key))
+        return made;
     Animation* animation = framesAnimation(frames, name, delay);
-    animation->retain();
-    made.emplace(key, animation);
+    cache->addAnimation(animation, key);
     return animation;
 }
 

@@ -126,9 +126,9 @@ void AppController::applicationWillQuit()
 
 void AppController::shutdown()
 {
-    // The game's objects hold the platform's (banner plug-ins, ad layers).
-    delete gameData;
-    gameData = nullptr;
+    // The scenes go with the game's state they point at; the state's objects
+    // hold the platform's (banner plug-ins, ad layers), so it goes before them.
+    deleteGameData();
     CommonFunction::releaseServices();
     // Lines counted rather than written again are told before the program ends.
     allRepeatsEnded();

@@ -23,8 +23,9 @@ public:
     void applicationWillQuit() override;
 
     // The program's one way out, on every path main takes (window, headless,
-    // quit signal, refused start): the game's state, then the platform's
-    // views and services, then the engine with its threads, in that order,
-    // so that nothing is left for static destruction.
+    // quit signal, refused start): the scenes, then the game's state they
+    // point at, then the platform's views and services, then the rest of the
+    // engine with its threads, in that order, so that nothing is left for
+    // static destruction.
     void shutdown();
 };

@@ -118,6 +118,22 @@ TEST_F(RenderTextureTest, SaveRunsOnceInTheNextFrameAndWritesThePicture)
     EXPECT_EQ(savedPath, FileUtils::getInstance()->getWritablePath() + "capture1.png");
 }
 
+TEST_F(RenderTextureTest, ASaveWhoseFrameNeverComesLetsItsTextureAndCallbackGo)
+{
+    RenderTexture* target = draw();
+    const WeakRef<RenderTexture> texture(target);
+    Node* callbackHolds = Node::create();
+    const RefPtr<Node> held(callbackHolds);
+    int calls = 0;
+    target->saveToFile("never.png", Image::Format::PNG,
+                       [&calls, keep = RefPtr<Node>(callbackHolds)](RenderTexture*, const std::string&) { ++calls; });
+    // The program ends before the next frame is drawn.
+    Director::getInstance()->reset();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(texture.get(), nullptr) << "the texture outlived the save dropped unrun";
+    EXPECT_EQ(callbackHolds->getReferenceCount(), 1u) << "what the callback held outlived it";
+}
+
 TEST_F(RenderTextureTest, FileTypeFollowsTheNameAndPngHasNoAlpha)
 {
     struct Case {

@@ -152,6 +152,20 @@ TEST_F(ClearScreenshot, TwoPressesInOneFrameWriteTwoFilesAndBothShareTheLater)
         EXPECT_NE(call.find(written("captureScene2.png")), std::string::npos) << call;
 }
 
+// Pressed as the window closes: the run ends before the frame that would
+// write the picture, and the clear screen, which points at the game state,
+// goes with the scene rather than outliving the state.
+TEST_F(ClearScreenshot, APressWhoseFrameNeverComesLetsTheClearScreenGo)
+{
+    ClearNode* node = clearScreen();
+    const WeakRef<Animation> partOfTheScreen(node->walkAnimation);
+    node->onScreenshotButton(nullptr);
+    Director::getInstance()->reset();
+    EXPECT_EQ(partOfTheScreen.get(), nullptr) << "the clear screen outlived its scene";
+    EXPECT_TRUE(shares().empty());
+    EXPECT_FALSE(std::filesystem::exists(written("captureScene1.png")));
+}
+
 TEST_F(ClearScreenshot, ShareAfterNextNamesTheTowerCleared)
 {
     data().currTower = 1;

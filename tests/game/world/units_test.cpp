@@ -100,6 +100,27 @@ TEST_F(WorldTest, EachJobTakesItsRangeAndEffectLength)
     EXPECT_FLOAT_EQ(hero->getAttackTime(), 0.5f);
 }
 
+TEST_F(WorldTest, UnitsOfOneKindShareTheirAnimationsUntilTheEngineLetsThemGo)
+{
+    data().soldierLv[8] = 1;
+    data().recalculate();
+    ScriptedRandom random(99);
+    buildTower();
+    Soldier* first = Soldier::create(8, tower->floors);
+    Soldier* second = Soldier::create(8, tower->floors);
+    EXPECT_EQ(first->birthAnimation, second->birthAnimation);
+    EXPECT_EQ(first->walkAnimation, second->walkAnimation);
+    EXPECT_EQ(first->attackAnimation, second->attackAnimation);
+    EXPECT_EQ(first->effectAnimation, second->effectAnimation);
+    const WeakRef<Animation> walk(first->walkAnimation);
+    const WeakRef<Animation> effect(first->effectAnimation);
+
+    // As at the program's end: the units, the tower and the engine's caches go.
+    Director::getInstance()->reset();
+    EXPECT_EQ(walk.get(), nullptr) << "a unit's animation outlives every unit and the engine";
+    EXPECT_EQ(effect.get(), nullptr) << "a unit's animation outlives every unit and the engine";
+}
+
 struct PaceCase {
     const char* name;
     bool hero;
