@@ -250,6 +250,16 @@ void HugeNumber::saturateIfPast()
         *this = largest();
 }
 
+void HugeNumber::settleSum(int length)
+{
+    if (length < 0) {
+        *this = largest();
+        return;
+    }
+    used = length;
+    saturateIfPast();
+}
+
 void HugeNumber::settle(int bound)
 {
     trimFrom(bound);
@@ -288,8 +298,7 @@ HugeNumber HugeNumber::operator+(const HugeNumber& other) const
 {
     static_assert(wordCount == wordSumMaxLength, "sums take a huge number's whole array of words");
     HugeNumber result;
-    result.used = addWords(result.words, words, used, other.words, other.used);
-    result.saturateIfPast();
+    result.settleSum(addWords(result.words, wordCount, words, used, other.words, other.used));
     return result;
 }
 
@@ -310,8 +319,7 @@ HugeNumber HugeNumber::operator*(float factor) const
 
 HugeNumber& HugeNumber::operator+=(const HugeNumber& other)
 {
-    used = addWords(words, words, used, other.words, other.used);
-    saturateIfPast();
+    settleSum(addWords(words, wordCount, words, used, other.words, other.used));
     return *this;
 }
 

@@ -85,6 +85,8 @@ private:
     void saturateIfPast();
     // Trims from the bound, then saturates.
     void settle(int bound);
+    // Takes a sum's length, saturating when it passes the words or the top word's bound.
+    void settleSum(int length);
 
     // Only the words below `used` have a value; the rest are never read.
     Word words[wordCount];
