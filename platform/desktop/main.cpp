@@ -66,6 +66,11 @@ int runProgram(int argc, char** argv)
     cocos2d::configureEngine(gameEngineConfig());
     PlatformConfig& config = PlatformConfig::getInstance();
     const std::vector<std::string> passOn = config.load(argc, argv);
+    const std::string problem = config.problem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "zephyrgap: %s\n", problem.c_str());
+        return 2;
+    }
 
     if (hasArgument(passOn, "--list-reminders")) {
         std::fputs(CommonFunction::getInstance()->getLocalNotificationsText().c_str(), stdout);
