@@ -17,9 +17,11 @@
 #include "engine/cocos2d.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Launcher.h"
+#include "engine/platform/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,8 @@ int runProgram(int argc, char** argv)
                      folderHeld ? "data folder" : "saved game", folderHeld ? dataFolder.c_str() : store.c_str());
         return 3;
     }
+    // Held by this copy alone now: what a killed write left there is nobody's.
+    cocos2d::removeStaleTemporaries(dataFolder, std::time(nullptr));
 
     applyLanguageOverride(config.languageOverride());
     std::vector<std::string> arguments = runnerArguments(passOn, config);
