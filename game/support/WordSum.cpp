@@ -60,13 +60,21 @@ int addWordsPortable(Word* dst, int room, const Word* a, int aUsed, const Word* 
 }
 
 // The vector helpers share their path's target: a function without it cannot take its vectors.
-#define ZG_AVX512 __attribute__((target("avx512f")))
+// BMI2's bzhi makes a lane mask without a shift by cl, which would tie up a
+// register the vector path needs: every CPU with AVX-512 has it.
+#define ZG_AVX512 __attribute__((target("avx512f,bmi2")))
 
 // A vector of sums with the carries coming in added, less the base where a word wraps.
 ZG_AVX512 __m512i settleLanes(__m512i sum, __mmask8 carries, __mmask8 wraps)
 {
     const __m512i carried = _mm512_mask_add_epi64(sum, carries, sum, _mm512_set1_epi64(1));
     return _mm512_mask_sub_epi64(carried, wraps, carried, _mm512_set1_epi64(static_cast<int64_t>(wordSumBase)));
+}
+
+// The lowest `count` lanes of the sixteen, as a mask.
+ZG_AVX512 unsigned firstLanes(int count)
+{
+    return _bzhi_u32(0xFFFFu, static_cast<unsigned>(count));
 }
 
 __mmask8 lowLanes(unsigned lanes)
@@ -86,8 +94,8 @@ ZG_AVX512 int addWordsAvx512(Word* dst, int room, const Word* a, int aUsed, cons
 {
     const __m512i base = _mm512_set1_epi64(static_cast<int64_t>(wordSumBase));
     const __m512i nines = _mm512_set1_epi64(static_cast<int64_t>(wordSumBase - 1));
-    const unsigned aLanes = (1u << aUsed) - 1;
-    const unsigned bLanes = (1u << bUsed) - 1;
+    const unsigned aLanes = firstLanes(aUsed);
+    const unsigned bLanes = firstLanes(bUsed);
     const __m512i sumLow =
         _mm512_add_epi64(_mm512_maskz_loadu_epi64(lowLanes(aLanes), a), _mm512_maskz_loadu_epi64(lowLanes(bLanes), b));
     const __m512i sumHigh = _mm512_add_epi64(_mm512_maskz_loadu_epi64(highLanes(aLanes), a + 8),
@@ -99,7 +107,7 @@ ZG_AVX512 int addWordsAvx512(Word* dst, int room, const Word* a, int aUsed, cons
     const unsigned carries = carriesIn(passing, allNines);
     // A word wraps when its sum passes the base, or is the base less one and a carry comes in.
     const unsigned wraps = passing | (allNines & carries);
-    const unsigned roomLanes = (1u << wordsFor(room)) - 1;
+    const unsigned roomLanes = firstLanes(wordsFor(room));
     _mm512_mask_storeu_epi64(dst, lowLanes(roomLanes), settleLanes(sumLow, lowLanes(carries), lowLanes(wraps)));
     _mm512_mask_storeu_epi64(dst + 8, highLanes(roomLanes), settleLanes(sumHigh, highLanes(carries), highLanes(wraps)));
     return sumLength(std::max(aUsed, bUsed), carries, room);
@@ -137,7 +145,7 @@ bool cpuRunsWordSumPath(WordSumPath path)
     // The first sum may come before the CPU's features are read at start-up.
     __builtin_cpu_init();
     switch (path) {
-    case WordSumPath::Avx512: return __builtin_cpu_supports("avx512f");
+    case WordSumPath::Avx512: return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("bmi2");
     default: return true;
     }
 }
