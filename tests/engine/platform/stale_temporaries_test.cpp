@@ -14,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -36,6 +37,7 @@ struct StaleCase {
     Kind kind;
     long ageSeconds;  // how far past the file's making the launch comes
     bool removed;
+    friend void PrintTo(const StaleCase& row, std::ostream* out) { *out << row.name; }
 };
 
 std::string withPids(std::string path)

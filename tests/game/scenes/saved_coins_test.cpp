@@ -7,6 +7,9 @@
 #include "game/support/DataManager.h"
 #include "tests/support/RowName.h"
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 // Far above what a minute of play from nothing earns, far below any misread.
@@ -16,6 +19,7 @@ struct SavedCoins {
     std::string name;
     std::string saved;
     std::string loaded;
+    friend void PrintTo(const SavedCoins& row, std::ostream* out) { *out << row.name; }
 };
 
 class SavedCoinText : public SceneTest, public ::testing::WithParamInterface<SavedCoins>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct TextCase {
     std::string name;
     std::string input;
     std::string plain;
+    friend void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class HugeNumberFromText : public ::testing::TestWithParam<TextCase>

@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,7 @@ struct SideCase {
     long width;
     long height;
     bool taken;
+    friend void PrintTo(const SideCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class AdPictureSides : public ::testing::TestWithParam<SideCase>

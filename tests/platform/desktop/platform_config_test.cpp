@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(PlatformConfig, CommandLineBeatsEnvironmentBeatsFile)
@@ -50,6 +52,7 @@ struct SchemeCase {
     const char* name;
     const char* setting;  // nullptr: not set
     const char* url;      // the login's address; empty when the settings are refused
+    friend void PrintTo(const SchemeCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ServerSchemes : public ::testing::TestWithParam<SchemeCase>

@@ -346,6 +346,7 @@ struct RefusalCase {
     const char* name;
     Refusal refusal;
     const char* cause;  // a part of the failure line
+    friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class LoginRefused : public LoginAgainstServer, public ::testing::WithParamInterface<RefusalCase>
