@@ -53,15 +53,15 @@ int addWordsPortable(Word* dst, int room, const Word* a, int aUsed, const Word* 
     // A carry out of the top makes a new word, where there is room for one.
     if (noCarry != 0)
         return aUsed;
-    if (aUsed == wordsFor(room))
+    if (aUsed >= wordsFor(room))
         return -1;
     dst[aUsed] = 1;
     return aUsed + 1;
 }
 
 // The vector helpers share their path's target: a function without it cannot take its vectors.
-// BMI2's bzhi makes a lane mask without a shift by cl, which would tie up a
-// register the vector path needs: every CPU with AVX-512 has it.
+// BMI2's bzhi makes a lane mask in one instruction from any register, where a
+// shift wants its count in cl: every CPU with AVX-512 has it.
 #define ZG_AVX512 __attribute__((target("avx512f,bmi2")))
 
 // A vector of sums with the carries coming in added, less the base where a word wraps.
