@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +11,18 @@
 
 namespace cocos2d {
 namespace {
+
+const char kTemporaryMark[] = ".tmp-";
+
+bool isDecimal(const std::string& text)
+{
+    if (text.empty() || text.size() > 18)
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
 
 std::string whyNotRegular(mode_t mode)
 {
@@ -70,7 +83,7 @@ int createTemporary(const std::string& path, std::string& temporary)
 {
     static std::atomic<unsigned> made{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(made++);
+        temporary = temporaryPathFor(path, ::getpid(), made++);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -203,6 +216,24 @@ bool replaceFile(const std::string& path, const void* data, std::size_t size, st
         return false;
     }
     syncFolder(path);
+    return true;
+}
+
+std::string temporaryPathFor(const std::string& path, long pid, unsigned n)
+{
+    return path + kTemporaryMark + std::to_string(pid) + "-" + std::to_string(n);
+}
+
+bool temporaryWriter(const std::string& fileName, long& pid)
+{
+    const std::size_t mark = fileName.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0)
+        return false;
+    const std::string numbers = fileName.substr(mark + sizeof kTemporaryMark - 1);
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string::npos || !isDecimal(numbers.substr(0, dash)) || !isDecimal(numbers.substr(dash + 1)))
+        return false;
+    pid = std::strtol(numbers.substr(0, dash).c_str(), nullptr, 10);
     return true;
 }
 

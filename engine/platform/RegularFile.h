@@ -45,4 +45,13 @@ bool readRegularFile(const std::string& path, LinkRule links, std::size_t maxByt
 // left alone. False with the reason in problem; no temporary file is left.
 bool replaceFile(const std::string& path, const void* data, std::size_t size, std::string& problem);
 
+// The name of the n-th new file a process writes beside path on the way:
+// named after the path, the writing process and the count, as in
+// "reminders.json.tmp-4242-0".
+std::string temporaryPathFor(const std::string& path, long pid, unsigned n);
+
+// The writing process of a file name made by temporaryPathFor; false for any
+// other name.
+bool temporaryWriter(const std::string& fileName, long& pid);
+
 }  // namespace cocos2d

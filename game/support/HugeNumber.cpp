@@ -4,7 +4,6 @@
 #include "game/support/WordSum.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 const std::string hugeNumberUnits[HugeNumber::limbCount] = {
@@ -28,25 +27,22 @@ constexpr Word fiveToSixteen = wordBase >> 16;
 // remainder times 10^16 plus a word times a 24-bit mantissa fits in 128 bits.
 constexpr int maxShift = 40;
 
-// Reads one chunk of at most four characters the way atol reads a string:
-// leading blanks, an optional sign, then digits up to the first non-digit.
-Word readChunk(const char* text, size_t length)
+// Only plain decimal digits make a value. Read the way atol reads each chunk,
+// a sign or a blank would zero just the chunk that holds it and keep the digits
+// around it: a saved "-123456789" would come back as 23456789 coins. A save
+// edited by hand or damaged gives nothing instead, as a negative amount does.
+bool isPlainDigits(const std::string& text)
 {
-    size_t i = 0;
-    while (i < length && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < length && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// One chunk of at most four digits.
+Word readChunk(const char* digits, size_t length)
+{
     Word value = 0;
-    while (i < length && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10 + static_cast<Word>(text[i] - '0');
-        ++i;
-    }
-    // A tampered text with a minus sign must not break the limb range.
-    return negative ? 0 : value;
+    for (size_t i = 0; i < length; ++i)
+        value = value * 10 + static_cast<Word>(digits[i] - '0');
+    return value;
 }
 
 // The weight of limb `position` (0..3) inside its word.
@@ -254,6 +250,16 @@ void HugeNumber::saturateIfPast()
         *this = largest();
 }
 
+void HugeNumber::settleSum(int length)
+{
+    if (length < 0) {
+        *this = largest();
+        return;
+    }
+    used = length;
+    saturateIfPast();
+}
+
 void HugeNumber::settle(int bound)
 {
     trimFrom(bound);
@@ -271,6 +277,10 @@ HugeNumber& HugeNumber::operator=(long value)
 
 HugeNumber& HugeNumber::operator=(const std::string& text)
 {
+    if (!isPlainDigits(text)) {
+        used = 0;
+        return *this;
+    }
     const size_t length = text.size();
     const int chunks = static_cast<int>(std::min<size_t>(limbCount, (length + 3) / 4));
     const int bound = (chunks + limbsPerWord - 1) / limbsPerWord;
@@ -288,8 +298,7 @@ HugeNumber HugeNumber::operator+(const HugeNumber& other) const
 {
     static_assert(wordCount == wordSumMaxLength, "sums take a huge number's whole array of words");
     HugeNumber result;
-    result.used = addWords(result.words, words, used, other.words, other.used);
-    result.saturateIfPast();
+    result.settleSum(addWords(result.words, wordCount, words, used, other.words, other.used));
     return result;
 }
 
@@ -310,8 +319,7 @@ HugeNumber HugeNumber::operator*(float factor) const
 
 HugeNumber& HugeNumber::operator+=(const HugeNumber& other)
 {
-    used = addWords(words, words, used, other.words, other.used);
-    saturateIfPast();
+    settleSum(addWords(words, wordCount, words, used, other.words, other.used));
     return *this;
 }
 

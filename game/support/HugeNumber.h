@@ -24,7 +24,8 @@ public:
     HugeNumber& operator=(const HugeNumber& other);
     // A negative integer gives zero.
     HugeNumber& operator=(long value);
-    // Decimal text, read in chunks of four digits from the right; never rejected.
+    // Plain decimal digits, read in chunks of four from the right, the lowest
+    // 228 kept; any other text (a sign, a blank, a letter) gives zero.
     HugeNumber& operator=(const std::string& text);
 
     HugeNumber operator+(const HugeNumber& other) const;
@@ -84,6 +85,8 @@ private:
     void saturateIfPast();
     // Trims from the bound, then saturates.
     void settle(int bound);
+    // Takes a sum's length, saturating when it passes the words or the top word's bound.
+    void settleSum(int length);
 
     // Only the words below `used` have a value; the rest are never read.
     Word words[wordCount];

@@ -8,7 +8,7 @@
 namespace {
 
 using Word = uint64_t;
-using AddFunction = int (*)(Word*, const Word*, int, const Word*, int);
+using AddFunction = int (*)(Word*, int, const Word*, int, const Word*, int);
 
 // The carry going into each word, one bit a word, from the words whose sum passes
 // the base (they carry out whatever comes in) and those whose sum is the base
@@ -19,16 +19,24 @@ unsigned carriesIn(unsigned passing, unsigned nines)
     return ((passing << 1) + nines) ^ nines;
 }
 
-// The length of the sum: the longer operand's, and a word more for a carry out of its top.
-int sumLength(int longer, unsigned carries)
+// The words a sum may take: the room, and never more than the vectors hold.
+int wordsFor(int room)
 {
-    return longer + static_cast<int>((carries >> longer) & 1);
+    return std::min(room, wordSumMaxLength);
+}
+
+// The length of the sum: the longer operand's, and a word more for a carry out
+// of its top; -1 when that word is past the room.
+int sumLength(int longer, unsigned carries, int room)
+{
+    const int length = longer + static_cast<int>((carries >> longer) & 1);
+    return length > wordsFor(room) ? -1 : length;
 }
 
 // Sums up to this long take the portable path on every CPU.
 constexpr int shortSumLength = 3;
 
-int addWordsPortable(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+int addWordsPortable(Word* dst, int room, const Word* a, int aUsed, const Word* b, int bUsed)
 {
     if (aUsed < bUsed) {
         std::swap(a, b);
@@ -42,20 +50,31 @@ int addWordsPortable(Word* dst, const Word* a, int aUsed, const Word* b, int bUs
         dst[i] = settleCarry(a[i], noCarry);
     if (dst != a)
         std::copy(a + i, a + aUsed, dst + i);
-    // A carry out of the top makes a new word; the sum fits, so there is room for it.
-    if (noCarry == 0)
-        dst[aUsed++] = 1;
-    return aUsed;
+    // A carry out of the top makes a new word, where there is room for one.
+    if (noCarry != 0)
+        return aUsed;
+    if (aUsed >= wordsFor(room))
+        return -1;
+    dst[aUsed] = 1;
+    return aUsed + 1;
 }
 
 // The vector helpers share their path's target: a function without it cannot take its vectors.
-#define ZG_AVX512 __attribute__((target("avx512f")))
+// BMI2's bzhi makes a lane mask in one instruction from any register, where a
+// shift wants its count in cl: every CPU with AVX-512 has it.
+#define ZG_AVX512 __attribute__((target("avx512f,bmi2")))
 
 // A vector of sums with the carries coming in added, less the base where a word wraps.
 ZG_AVX512 __m512i settleLanes(__m512i sum, __mmask8 carries, __mmask8 wraps)
 {
     const __m512i carried = _mm512_mask_add_epi64(sum, carries, sum, _mm512_set1_epi64(1));
     return _mm512_mask_sub_epi64(carried, wraps, carried, _mm512_set1_epi64(static_cast<int64_t>(wordSumBase)));
+}
+
+// The lowest `count` lanes of the sixteen, as a mask.
+ZG_AVX512 unsigned firstLanes(int count)
+{
+    return _bzhi_u32(0xFFFFu, static_cast<unsigned>(count));
 }
 
 __mmask8 lowLanes(unsigned lanes)
@@ -68,14 +87,15 @@ __mmask8 highLanes(unsigned lanes)
     return static_cast<__mmask8>(lanes >> 8);
 }
 
-// Eight words a vector, lanes chosen by mask registers. The low vector is
-// stored whole: the words past the sum's length are never read.
-ZG_AVX512 int addWordsAvx512(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+// Eight words a vector, lanes chosen by mask registers. Both vectors are
+// stored as far as the room goes: the words past the sum's length are never
+// read, but past the room they are not ours.
+ZG_AVX512 int addWordsAvx512(Word* dst, int room, const Word* a, int aUsed, const Word* b, int bUsed)
 {
     const __m512i base = _mm512_set1_epi64(static_cast<int64_t>(wordSumBase));
     const __m512i nines = _mm512_set1_epi64(static_cast<int64_t>(wordSumBase - 1));
-    const unsigned aLanes = (1u << aUsed) - 1;
-    const unsigned bLanes = (1u << bUsed) - 1;
+    const unsigned aLanes = firstLanes(aUsed);
+    const unsigned bLanes = firstLanes(bUsed);
     const __m512i sumLow =
         _mm512_add_epi64(_mm512_maskz_loadu_epi64(lowLanes(aLanes), a), _mm512_maskz_loadu_epi64(lowLanes(bLanes), b));
     const __m512i sumHigh = _mm512_add_epi64(_mm512_maskz_loadu_epi64(highLanes(aLanes), a + 8),
@@ -87,10 +107,10 @@ ZG_AVX512 int addWordsAvx512(Word* dst, const Word* a, int aUsed, const Word* b,
     const unsigned carries = carriesIn(passing, allNines);
     // A word wraps when its sum passes the base, or is the base less one and a carry comes in.
     const unsigned wraps = passing | (allNines & carries);
-    constexpr __mmask8 highInArray = (1u << (wordSumMaxLength - 8)) - 1;
-    _mm512_storeu_si512(dst, settleLanes(sumLow, lowLanes(carries), lowLanes(wraps)));
-    _mm512_mask_storeu_epi64(dst + 8, highInArray, settleLanes(sumHigh, highLanes(carries), highLanes(wraps)));
-    return sumLength(std::max(aUsed, bUsed), carries);
+    const unsigned roomLanes = firstLanes(wordsFor(room));
+    _mm512_mask_storeu_epi64(dst, lowLanes(roomLanes), settleLanes(sumLow, lowLanes(carries), lowLanes(wraps)));
+    _mm512_mask_storeu_epi64(dst + 8, highLanes(roomLanes), settleLanes(sumHigh, highLanes(carries), highLanes(wraps)));
+    return sumLength(std::max(aUsed, bUsed), carries, room);
 }
 
 AddFunction addFunctionFor(WordSumPath path)
@@ -106,16 +126,16 @@ WordSumPath fastestPath()
     return cpuRunsWordSumPath(WordSumPath::Avx512) ? WordSumPath::Avx512 : WordSumPath::Portable;
 }
 
-int chooseAndAdd(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed);
+int chooseAndAdd(Word* dst, int room, const Word* a, int aUsed, const Word* b, int bUsed);
 
 // Starts at the chooser, so that a sum made before main (a table's static value) finds a path too.
 std::atomic<AddFunction> addFunction{chooseAndAdd};
 std::atomic<WordSumPath> chosenPath{WordSumPath::Portable};
 
-int chooseAndAdd(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+int chooseAndAdd(Word* dst, int room, const Word* a, int aUsed, const Word* b, int bUsed)
 {
     useWordSumPath(fastestPath());
-    return addWords(dst, a, aUsed, b, bUsed);
+    return addWords(dst, room, a, aUsed, b, bUsed);
 }
 
 }  // namespace
@@ -125,7 +145,7 @@ bool cpuRunsWordSumPath(WordSumPath path)
     // The first sum may come before the CPU's features are read at start-up.
     __builtin_cpu_init();
     switch (path) {
-    case WordSumPath::Avx512: return __builtin_cpu_supports("avx512f");
+    case WordSumPath::Avx512: return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("bmi2");
     default: return true;
     }
 }
@@ -146,10 +166,10 @@ WordSumPath currentWordSumPath()
     return chosenPath.load(std::memory_order_relaxed);
 }
 
-int addWords(Word* dst, const Word* a, int aUsed, const Word* b, int bUsed)
+int addWords(Word* dst, int room, const Word* a, int aUsed, const Word* b, int bUsed)
 {
     // A carry through a few words costs less than setting up the vectors.
     if (std::max(aUsed, bUsed) <= shortSumLength)
-        return addWordsPortable(dst, a, aUsed, b, bUsed);
-    return addFunction.load(std::memory_order_relaxed)(dst, a, aUsed, b, bUsed);
+        return addWordsPortable(dst, room, a, aUsed, b, bUsed);
+    return addFunction.load(std::memory_order_relaxed)(dst, room, a, aUsed, b, bUsed);
 }

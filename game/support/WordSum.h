@@ -21,10 +21,12 @@ bool useWordSumPath(WordSumPath path);
 WordSumPath currentWordSumPath();
 
 // dst := a + b, where dst may be a or b and either length is at most
-// wordSumMaxLength; returns the length of the sum, whose top word is not zero.
-// dst has room for one word more than the longer operand unless that one's top
-// word is too small to carry out.
-int addWords(uint64_t* dst, const uint64_t* a, int aUsed, const uint64_t* b, int bUsed);
+// wordSumMaxLength. dst holds `room` words, at least as many as the longer
+// operand, and no word past them is ever written, whatever the path. Returns
+// the length of the sum, whose top word is not zero, or -1 when a carry out of
+// the longer operand's top word needs a word past the room or past
+// wordSumMaxLength (dst then holds the sum's lower words).
+int addWords(uint64_t* dst, int room, const uint64_t* a, int aUsed, const uint64_t* b, int bUsed);
 
 // One word of a sum, with the carry held as -1 (none) or 0 (one), the sign of
 // the sum less the base, so that passing it on takes an addition and a shift:

@@ -7,9 +7,6 @@
 #include "platform/ads/PictureDownload.h"
 
 #include "engine/base/UserDefault.h"
-#include "engine/render/PictureDecoding.h"
-
-#include <SDL.h>
 
 namespace {
 
@@ -25,15 +22,6 @@ const float kCloseGap = 5;
 cocos2d::UserDefault* store()
 {
     return cocos2d::UserDefault::getInstance();
-}
-
-bool keptPictureReads()
-{
-    SDL_Surface* picture = cocos2d::decodePictureFile(PictureDownload::pathOf(kPictureFile));
-    if (!picture)
-        return false;
-    SDL_FreeSurface(picture);
-    return true;
 }
 
 }  // namespace
@@ -67,7 +55,7 @@ void AdvertisementManager::setHouseAds(const char* imageUrl, const char* link, i
 bool AdvertisementManager::isHouseAdsCached(const std::string& imageUrl, const std::string& link) const
 {
     return store()->getBoolForKey(kDownloadFlagKey, false) && store()->getStringForKey(kLinkKey, "") == link &&
-           store()->getStringForKey(kImageLinkKey, "") == imageUrl && keptPictureReads();
+           store()->getStringForKey(kImageLinkKey, "") == imageUrl && PictureDownload::keptPictureReads(kPictureFile);
 }
 
 void AdvertisementManager::onHouseAdsDownloaded(cocos2d::network::HttpClient*, cocos2d::network::HttpResponse* response)

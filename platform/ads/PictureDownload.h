@@ -14,8 +14,13 @@ std::string pathOf(const std::string& fileName);
 // response that succeeded.
 bool succeeded(cocos2d::network::HttpResponse* response);
 
-// Writes the body under the name when it decodes as a picture; a body that
-// does not decode is not written (one log line) and false is answered.
+// Writes the body under the name when it decodes as a picture within the ads
+// pictures' limits (AdPictureLimits, the name its holder); a body that does not
+// is not written (one log line) and false is answered.
 bool save(cocos2d::network::HttpResponse* response, const std::string& fileName);
+
+// Whether the picture kept under the name is there, within the limits, and
+// decodes; held under the name when it is.
+bool keptPictureReads(const std::string& fileName);
 
 }  // namespace PictureDownload

@@ -4,6 +4,7 @@
 
 #include "engine/platform/RegularFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -32,12 +33,18 @@ std::string trim(const std::string& s)
     return s.substr(begin, end - begin + 1);
 }
 
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 // "server-host" <- "SERVER_HOST"
 std::string keyFromEnvironmentName(const std::string& name)
 {
-    std::string key;
-    for (char c : name)
-        key += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string key = lowerCase(name);
+    std::replace(key.begin(), key.end(), '_', '-');
     return key;
 }
 
@@ -175,13 +182,24 @@ std::string PlatformConfig::serverHost() const
 std::string PlatformConfig::serverUrl(const std::string& path) const
 {
     const std::string host = serverHost();
-    return host.empty() ? std::string() : serverScheme() + "://" + host + path;
+    const std::string scheme = serverScheme();
+    return host.empty() || scheme.empty() ? std::string() : scheme + "://" + host + path;
 }
 
 std::string PlatformConfig::serverScheme() const
 {
     // Plain http as the maker's server speaks it; https where one is set up.
-    return text("server-scheme") == "https" ? "https" : "http";
+    // Anything else, "htps" or an empty value, is no scheme at all rather than
+    // http, which would send the login's password in clear.
+    std::string scheme = lowerCase(text("server-scheme", "http"));
+    return scheme == "http" || scheme == "https" ? scheme : std::string();
+}
+
+std::string PlatformConfig::problem() const
+{
+    if (serverScheme().empty())
+        return "the setting server-scheme must be http or https";
+    return "";
 }
 
 std::string PlatformConfig::bundleIdentifier() const

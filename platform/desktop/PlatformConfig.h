@@ -43,10 +43,16 @@ public:
     // The maker's web server: host name (with an optional port), empty when
     // none is configured; nothing is sent anywhere then.
     std::string serverHost() const;
-    // "http" unless the setting "server-scheme" asks for "https".
+    // "http" or "https" as the setting "server-scheme" names it, in any case;
+    // "http" when it is not set, empty for anything else.
     std::string serverScheme() const;
-    // scheme + "://" + host + path, or empty while no host is configured.
+    // scheme + "://" + host + path, or empty while no host or no scheme of the
+    // two is configured: a misspelt scheme never falls back to plain http.
     std::string serverUrl(const std::string& path) const;
+
+    // Why the settings cannot be used (a message naming the setting, never its
+    // value), or empty when they can; the program stops on one.
+    std::string problem() const;
 
     std::string bundleIdentifier() const;
     std::string appVersion() const;

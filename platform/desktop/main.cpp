@@ -18,9 +18,11 @@
 #include "engine/cocos2d.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Launcher.h"
+#include "engine/platform/TemporaryFiles.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,11 @@ int runProgram(int argc, char** argv)
     cocos2d::configureEngine(engineConfig);
     PlatformConfig& config = PlatformConfig::getInstance();
     const std::vector<std::string> passOn = config.load(argc, argv);
+    const std::string problem = config.problem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "zephyrgap: %s\n", problem.c_str());
+        return 2;
+    }
     std::vector<std::string> arguments = runnerArguments(passOn, config);
     const cocos2d::LaunchRequest request = readCommandLine(argv[0], arguments);
     if (request != cocos2d::LaunchRequest::Run)
@@ -102,6 +109,8 @@ int runProgram(int argc, char** argv)
                      folderHeld ? "data folder" : "saved game", folderHeld ? dataFolder.c_str() : store.c_str());
         return 3;
     }
+    // Held by this copy alone now: what a killed write left there is nobody's.
+    cocos2d::removeStaleTemporaries(dataFolder, std::time(nullptr));
 
     applyLanguageOverride(config.languageOverride());
     const bool headless = cocos2d::LaunchOptions::current().headless;

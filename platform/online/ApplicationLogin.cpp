@@ -59,7 +59,12 @@ void ApplicationLogin::onHttpRequestCompleted(HttpClient*, HttpResponse* respons
     requesting = false;
     if (!response)
         return;
-    cocos2d::log("VEXLO login success!");
+    // A refused connection, certificate or address is no success, whatever
+    // comes after: the first line says which it was.
+    if (response->isSucceed())
+        cocos2d::log("VEXLO login success!");
+    else
+        cocos2d::log("VEXLO login failed: %s", response->getErrorBuffer());
     if (loaded)
         return;
     cocos2d::log("response code: %ld", response->getResponseCode());

@@ -1,5 +1,6 @@
 #include "platform/webview/PageLoader.h"
 
+#include "platform/ads/AdPictureLimits.h"
 #include "platform/desktop/PlatformConfig.h"
 
 #include "engine/base/BackgroundWork.h"
@@ -7,6 +8,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/render/PictureDecoding.h"
 
+#include <cstdint>
 #include <mutex>
 
 using cocos2d::network::HttpClient;
@@ -59,7 +61,17 @@ struct PageLoader::State {
     };
     std::shared_ptr<WorkSlot> work;
 
-    ~State() { cocos2d::Director::getInstance()->getScheduler()->unschedule(kPollKey, this); }
+    ~State()
+    {
+        cocos2d::Director::getInstance()->getScheduler()->unschedule(kPollKey, this);
+        AdPictureLimits::release(pictureHolder());
+    }
+
+    // This loader's name among the holders of downloaded pictures.
+    std::string pictureHolder() const
+    {
+        return "web page picture " + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    }
 
     void finish(bool ok, SDL_Surface* picture)
     {
@@ -129,6 +141,11 @@ void onPicture(const StateRef& ref, unsigned generation, HttpResponse* response)
         return;
     }
     std::vector<char> bytes = std::move(*response->getResponseData());
+    if (!AdPictureLimits::admit(state->pictureHolder(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                                bytes.size(), state->page.pictureAddress)) {
+        state->finish(true, nullptr);
+        return;
+    }
     state->runOnWorker([ref, generation, bytes = std::move(bytes)]() -> std::function<void()> {
         SDL_Surface* picture = decodePicture(bytes);
         return [ref, generation, picture] {

@@ -1,5 +1,6 @@
 #include "game/support/HugeNumber.h"
 #include "game/support/WordSum.h"
+#include "tests/game/support/SumPaths.h"
 #include "tests/support/RowName.h"
 
 #include <gmp.h>
@@ -190,29 +191,7 @@ TEST(HugeNumberOracle, SumAndFlooredDifference)
     }
 }
 
-// Sums take a vector path on CPUs that have one; each path the CPU runs is
-// checked on its own, forced for the test and put back afterwards.
-struct SumPathRow {
-    std::string name;
-    WordSumPath path;
-    friend void PrintTo(const SumPathRow& row, std::ostream* out) { *out << row.name; }
-};
-
-class EverySumPath : public ::testing::TestWithParam<SumPathRow>
-{
-protected:
-    void SetUp() override
-    {
-        _previous = currentWordSumPath();
-        if (!useWordSumPath(GetParam().path))
-            GTEST_SKIP() << "this CPU does not run " << GetParam().name;
-    }
-
-    void TearDown() override { useWordSumPath(_previous); }
-
-private:
-    WordSumPath _previous = WordSumPath::Portable;
-};
+using EverySumPath = ForcedSumPath;
 
 std::string saturatedSum(const std::string& left, const std::string& right)
 {
@@ -263,12 +242,7 @@ TEST_P(EverySumPath, CarriesRunThroughEveryWord)
     }
 }
 
-const SumPathRow sumPaths[] = {
-    {"Portable", WordSumPath::Portable},
-    {"Avx512", WordSumPath::Avx512},
-};
-
-INSTANTIATE_TEST_SUITE_P(Paths, EverySumPath, ::testing::ValuesIn(sumPaths), zgtest::RowName());
+INSTANTIATE_TEST_SUITE_P(Paths, EverySumPath, ::testing::ValuesIn(kSumPaths), zgtest::RowName());
 
 TEST(SumPathChoice, TheWidestPathTheCpuRunsIsTaken)
 {

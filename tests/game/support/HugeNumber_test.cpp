@@ -1,7 +1,10 @@
 #include "game/support/HugeNumber.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,41 +25,52 @@ HugeNumber fromInt(long number)
 }
 
 struct TextCase {
+    std::string name;
     std::string input;
     std::string plain;
+    friend void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
 };
 
-TEST(HugeNumberText, ReadsDecimalTextInFourDigitChunks)
+class HugeNumberFromText : public ::testing::TestWithParam<TextCase>
+{};
+
+TEST_P(HugeNumberFromText, ReadsPlainDigitsAndNothingElse)
 {
-    const std::vector<TextCase> cases = {
-        {"", "0"},
-        {"0", "0"},
-        {"00012", "12"},
-        {"123456789", "123456789"},
-        {"100000005", "100000005"},
-        {"10000", "10000"},
-        {"9999", "9999"},
-        {"20000000000", "20000000000"},
-        {"300000000000000", "300000000000000"},
-        // atol rules inside a chunk: digits up to the first non-digit, blanks and '+' accepted.
-        {"12ab", "12"},
-        {"1 2345", "12345"},
-        {" +12", "12"},
-        {"abcd", "0"},
-        // A minus sign in a tampered store must not make a negative limb.
-        {"-123", "0"},
-        {"5-1230000", "500000000"},
-        {"9-12", "9"},
-    };
-    for (const auto& c : cases) {
-        const HugeNumber value = fromText(c.input);
-        EXPECT_EQ(value.toString(), c.plain) << "input \"" << c.input << "\"";
-        for (int i = 0; i < HugeNumber::limbCount; ++i) {
-            ASSERT_GE(value.limbAt(i), 0) << c.input;
-            ASSERT_LT(value.limbAt(i), 10000) << c.input;
-        }
+    const HugeNumber value = fromText(GetParam().input);
+    EXPECT_EQ(value.toString(), GetParam().plain) << "input \"" << GetParam().input << "\"";
+    for (int i = 0; i < HugeNumber::limbCount; ++i) {
+        ASSERT_GE(value.limbAt(i), 0);
+        ASSERT_LT(value.limbAt(i), 10000);
     }
 }
+
+// Digits in chunks of four from the right; any other character, wherever it
+// stands, makes the whole text worth nothing: a damaged or hand-edited save
+// must not keep the digits around the odd character.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HugeNumberFromText,
+    ::testing::Values(TextCase{"Empty", "", "0"}, TextCase{"Zero", "0", "0"}, TextCase{"LeadingZeros", "00012", "12"},
+                      TextCase{"ThreeLimbs", "123456789", "123456789"},
+                      TextCase{"ZeroInnerLimb", "100000005", "100000005"}, TextCase{"OneMyriad", "10000", "10000"},
+                      TextCase{"OneFullLimb", "9999", "9999"}, TextCase{"ElevenDigits", "20000000000", "20000000000"},
+                      TextCase{"FifteenDigits", "300000000000000", "300000000000000"},
+                      TextCase{"ThreeHundredDigits", "4" + std::string(299, '3'), std::string(228, '3')},
+                      TextCase{"MinusSign", "-123", "0"},
+                      TextCase{"MinusSignBeforeTwentyNines", "-99999999999999999999", "0"},
+                      TextCase{"MinusSignBeforeNineDigits", "-123456789", "0"},
+                      TextCase{"MinusSignInsideAChunk", "99999-1", "0"},
+                      TextCase{"MinusSignBetweenChunks", "5-1230000", "0"}, TextCase{"PlusSign", "+12", "0"},
+                      TextCase{"LeadingBlank", " 12", "0"}, TextCase{"TrailingBlank", "12 ", "0"},
+                      TextCase{"BlankInside", "1 2345", "0"}, TextCase{"OnlyBlanks", "    ", "0"},
+                      TextCase{"TrailingLetters", "12ab", "0"}, TextCase{"OnlyLetters", "abcd", "0"},
+                      TextCase{"DecimalPoint", "12.5", "0"}, TextCase{"Exponent", "1e+06", "0"},
+                      TextCase{"NulInside",
+                               std::string("12\0"
+                                           "34",
+                                           5),
+                               "0"},
+                      TextCase{"LetterAfterThreeHundredDigits", std::string(300, '9') + "x", "0"}),
+    zgtest::RowName());
 
 TEST(HugeNumberText, KeepsOnlyTheLowest228Digits)
 {

@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"scriptWhoseTimeGoesBack", "", "--headless --seconds 1 --script SCRIPT",
                                   "0.5 tap 10 10\n0.2 background\n", "script line 2: the time goes back"},
                       RefusalCase{"unknownArgument", "", "--headless --frames 2 --fullscreen", "",
-                                  "unknown argument '--fullscreen'"}),
+                                  "unknown argument '--fullscreen'"},
+                      RefusalCase{"misspeltSchemeInTheSettingsFile", "server = 127.0.0.1:9\nserver-scheme = htps\n",
+                                  "--headless --frames 2", "", "server-scheme must be http or https"},
+                      RefusalCase{"otherSchemeOnTheCommandLine", "", "--headless --frames 2 --set server-scheme=ftp",
+                                  "", "server-scheme must be http or https"}),
     zgtest::RowName());
 
 }  // namespace

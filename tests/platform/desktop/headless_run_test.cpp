@@ -9,8 +9,11 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class HeadlessRun : public zgtest::ProgramTest
 {
@@ -41,6 +44,28 @@ TEST_F(HeadlessRun, BackgroundSavesAndSchedulesTheDailyReminder)
     const std::regex oneDailyReminder(
         " \\d{4}-\\d{2}-\\d{2} 21:00:00 Asia/Tokyo \n (帮Zephyrgap吧。|勇者「快点改名吧。」) \n");
     EXPECT_TRUE(std::regex_match(listing, oneDailyReminder)) << listing;
+}
+
+// A kill in the middle of a write leaves the new file beside the old one; the
+// next launch removes it when its writer is gone, and nothing else.
+TEST_F(HeadlessRun, ALaunchRemovesWhatAKilledWriteLeft)
+{
+    long gone = 4194304;  // process ids stay below the system's limit
+    std::ifstream("/proc/sys/kernel/pid_max") >> gone;
+    const fs::path data = folder / "zephyrgap";
+    fs::create_directories(data / "outbox");
+    const std::string leftover = "reminders.json.tmp-" + std::to_string(gone) + "-0";
+    const std::string running = "rating.json.tmp-" + std::to_string(::getpid()) + "-0";
+    for (const fs::path& file :
+         {data / leftover, data / "outbox" / (leftover + "1"), data / running, data / "notes.tmp-1-x"})
+        std::ofstream(file) << "{\"half\": ";
+
+    const std::string output = runScript("0.2 background\n");
+
+    EXPECT_FALSE(fs::exists(data / leftover)) << output;
+    EXPECT_FALSE(fs::exists(data / "outbox" / (leftover + "1"))) << output;
+    EXPECT_TRUE(fs::exists(data / running)) << "its writer still runs";
+    EXPECT_TRUE(fs::exists(data / "notes.tmp-1-x")) << "not a name the game gives";
 }
 
 TEST_F(HeadlessRun, TimeAwayPaysOnlyOnceOpeningAndTutorialAreDone)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(PlatformConfig, CommandLineBeatsEnvironmentBeatsFile)
@@ -45,6 +47,40 @@ TEST(PlatformConfig, NoServerMeansNoAddresses)
     config.set("server", "maker.example");
     EXPECT_EQ(config.serverUrl("/ad/ios/zephyrgap/ad_floor.php"), "http://maker.example/ad/ios/zephyrgap/ad_floor.php");
 }
+
+struct SchemeCase {
+    const char* name;
+    const char* setting;  // nullptr: not set
+    const char* url;      // the login's address; empty when the settings are refused
+    friend void PrintTo(const SchemeCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ServerSchemes : public ::testing::TestWithParam<SchemeCase>
+{};
+
+TEST_P(ServerSchemes, HttpOrHttpsInAnyCaseAndNothingElse)
+{
+    PlatformConfig config;
+    config.loadFrom("server = maker.example\n", {}, {});
+    if (GetParam().setting)
+        config.set("server-scheme", GetParam().setting);
+    const std::string url = GetParam().url;
+    EXPECT_EQ(config.serverUrl("/login"), url);
+    EXPECT_EQ(config.problem(), url.empty() ? "the setting server-scheme must be http or https" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ServerSchemes,
+                         ::testing::Values(SchemeCase{"NotSet", nullptr, "http://maker.example/login"},
+                                           SchemeCase{"Http", "http", "http://maker.example/login"},
+                                           SchemeCase{"HttpUpperCase", "HTTP", "http://maker.example/login"},
+                                           SchemeCase{"Https", "https", "https://maker.example/login"},
+                                           SchemeCase{"HttpsUpperCase", "HTTPS", "https://maker.example/login"},
+                                           SchemeCase{"HttpsMixedCase", "hTtPs", "https://maker.example/login"},
+                                           SchemeCase{"MissingLetter", "htps", ""},
+                                           SchemeCase{"WithColonAndSlashes", "https://", ""},
+                                           SchemeCase{"OtherScheme", "ftp", ""},
+                                           SchemeCase{"TrailingBlank", "https ", ""}, SchemeCase{"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ProfileCase {
     const char* name;

@@ -10,12 +10,20 @@
 #include "engine/network/HttpClient.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/MakerServer.h"
+#include "tests/support/RowName.h"
 #include "tests/support/TempStore.h"
+#include "tests/support/TlsTestServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -317,6 +325,81 @@ TEST_F(LoginAgainstServer, ServerDownLogsTheTwoFailureLinesAndNothingSecret)
     EXPECT_FALSE(login->isLoaded());
     EXPECT_TRUE(manager->calls.empty());
 }
+
+// A port on loopback where nothing listens: one the system just handed out and took back.
+std::string closedLoopbackPort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+enum class Refusal { NothingListens, UntrustedCertificate, BadAddress, ErrorStatus };
+
+struct RefusalCase {
+    const char* name;
+    Refusal refusal;
+    const char* cause;  // a part of the failure line
+    friend void PrintTo(const RefusalCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class LoginRefused : public LoginAgainstServer, public ::testing::WithParamInterface<RefusalCase>
+{
+protected:
+    // Points the login at a server that refuses it the row's way.
+    void arrange()
+    {
+        PlatformConfig& config = PlatformConfig::getInstance();
+        switch (GetParam().refusal) {
+        case Refusal::NothingListens: config.set("server", closedLoopbackPort()); break;
+        case Refusal::UntrustedCertificate:
+            tls = std::make_unique<TlsTestServer>();
+            if (!tls->available())
+                GTEST_SKIP() << "the openssl tool is not installed";
+            config.set("server", tls->host());
+            config.set("server-scheme", "https");
+            break;
+        case Refusal::BadAddress: config.set("server", "127.0.0.1:port"); break;
+        case Refusal::ErrorStatus:
+            server.putFile(kLoginPath, R"({"USERID": 9})");
+            server.putStatus(kLoginPath, 503);
+            break;
+        }
+    }
+
+    std::unique_ptr<TlsTestServer> tls;
+};
+
+TEST_P(LoginRefused, LogsOneLineNamingTheFailureAndNoSuccess)
+{
+    arrange();
+    if (IsSkipped())
+        return;
+    testing::internal::CaptureStderr();
+    loginAndWait();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("VEXLO login success!"), std::string::npos) << log;
+    const std::size_t failed = log.find("VEXLO login failed: ");
+    ASSERT_NE(failed, std::string::npos) << log;
+    EXPECT_EQ(log.find("VEXLO login failed", failed + 1), std::string::npos) << "one line:\n" << log;
+    EXPECT_NE(log.find(GetParam().cause, failed), std::string::npos) << log;
+    EXPECT_FALSE(login->isLoaded());
+    EXPECT_TRUE(manager->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, LoginRefused,
+                         ::testing::Values(RefusalCase{"NothingListens", Refusal::NothingListens, "onnect"},
+                                           RefusalCase{"UntrustedCertificate", Refusal::UntrustedCertificate,
+                                                       "certificate"},
+                                           RefusalCase{"BadAddress", Refusal::BadAddress, "URL"},
+                                           RefusalCase{"ErrorStatus", Refusal::ErrorStatus, "HTTP status 503"}),
+                         zgtest::RowName());
 
 TEST_F(LoginAgainstServer, ValuesGoUnencodedSoAnAmpersandSplitsAField)
 {

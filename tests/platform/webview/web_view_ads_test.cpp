@@ -4,6 +4,8 @@
 #include "tests/platform/webview/PageServer.h"
 
 #include "engine/network/HttpClient.h"
+#include "engine/render/PngEncoder.h"
+#include "platform/ads/AdPictureLimits.h"
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemBrowser.h"
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -228,6 +231,27 @@ TEST_F(WebViewAdsTest, APageWithoutPictureShowsItsTitle)
     stepUntilLoaded();
     EXPECT_FALSE(frame->view()->showsPicture());
     EXPECT_EQ(frame->view()->shownTitle(), "Just words");
+}
+
+// A picture wider than any ad is drawn is refused by its header, before it is
+// decoded: the frame shows the page's title, as for a page without one.
+TEST_F(WebViewAdsTest, APictureWiderThanAnyAdShowsTheTitleInstead)
+{
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, AdPictureLimits::kLargestSide + 1, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    std::string error;
+    const std::vector<unsigned char> png = cocos2d::encodePngQuickly(pixels, error);
+    SDL_FreeSurface(pixels);
+    server.page("/wide.php", "<html><head><title>Wide ad</title></head><body><img src='/wide.png'></body></html>");
+    server.page("/wide.png", std::string(png.begin(), png.end()), "image/png");
+    makeFrame();
+    testing::internal::CaptureStderr();
+    frame->setUrl(server.url("/wide.php"));
+    stepUntilLoaded();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(frame->view()->showsPicture());
+    EXPECT_EQ(frame->view()->shownTitle(), "Wide ad");
+    EXPECT_NE(log.find("claims 2049x4"), std::string::npos) << log;
 }
 
 TEST_F(WebViewAdsTest, APageThatIsNotHtmlEndsEmpty)
