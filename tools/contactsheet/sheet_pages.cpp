@@ -71,8 +71,8 @@ std::vector<Cell> cellsOf(const std::vector<Picture>& pictures)
     cairo_t* cr = cairo_create(scratch);
     std::vector<Cell> cells;
     for (const Picture& p : pictures) {
-        const double caption = std::max(textWidth(cr, p.entry->label, kLabelSize, true),
-                                        textWidth(cr, p.entry->note, kNoteSize, false));
+        const double caption =
+            std::max(textWidth(cr, p.entry->label, kLabelSize, true), textWidth(cr, p.entry->note, kNoteSize, false));
         cells.push_back({std::max(p.width, std::ceil(caption)), p.height});
     }
     cairo_destroy(cr);
@@ -113,9 +113,8 @@ void drawPicture(cairo_t* cr, const Picture& p, double x, double y, bool checker
 bool writePage(const Page& page, const std::vector<Picture>& pictures, const std::vector<Cell>& cells,
                const std::string& title, const Style& style, const std::string& file)
 {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(page.width)),
-                                   static_cast<int>(std::ceil(page.height)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(std::ceil(page.width)),
+                                                          static_cast<int>(std::ceil(page.height)));
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
     cairo_paint(cr);

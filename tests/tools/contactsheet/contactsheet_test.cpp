@@ -24,10 +24,10 @@ struct Shot {
 };
 
 // Screens of the phone, the tablet and windows of three shapes, as the gallery takes them.
-const Shot kShots[] = {{"party-top", 640, 960, 0xc02020}, {"party-scrolled", 640, 960, 0x20c020},
-                       {"magic-top", 640, 960, 0x2020c0}, {"magic-summons", 640, 960, 0xc0c020},
-                       {"play-tower", 640, 960, 0xc020c0}, {"status-board", 640, 960, 0x20c0c0},
-                       {"tablet-play", 768, 1024, 0x804000}, {"window-large", 1920, 1080, 0x408000},
+const Shot kShots[] = {{"party-top", 640, 960, 0xc02020},      {"party-scrolled", 640, 960, 0x20c020},
+                       {"magic-top", 640, 960, 0x2020c0},      {"magic-summons", 640, 960, 0xc0c020},
+                       {"play-tower", 640, 960, 0xc020c0},     {"status-board", 640, 960, 0x20c0c0},
+                       {"tablet-play", 768, 1024, 0x804000},   {"window-large", 1920, 1080, 0x408000},
                        {"window-narrow", 400, 1000, 0x004080}, {"window-wide", 900, 600, 0x800040}};
 
 class ContactSheet : public ::testing::Test

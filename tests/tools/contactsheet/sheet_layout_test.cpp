@@ -17,7 +17,10 @@ using sheet::Layout;
 using sheet::Page;
 using sheet::Placed;
 
-std::vector<Cell> repeated(int count, Cell cell) { return std::vector<Cell>(count, cell); }
+std::vector<Cell> repeated(int count, Cell cell)
+{
+    return std::vector<Cell>(count, cell);
+}
 
 std::vector<Cell> joined(std::vector<Cell> first, const std::vector<Cell>& second)
 {
@@ -32,8 +35,7 @@ struct Case {
 };
 
 class SheetLayout : public ::testing::TestWithParam<Case>
-{
-};
+{};
 
 TEST_P(SheetLayout, FillsEachRowAndPageAndKeepsTheOrder)
 {
@@ -87,10 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                            {7}},
                       Case{"SmallPicturesManyToARow", repeated(60, {100, 80}), {60}},
                       Case{"OneCellWiderThanAPage", {{400, 600}, {2500, 100}, {400, 600}}, {3}},
-                      Case{"RowsOfDifferentHeights", joined(repeated(6, {300, 900}), repeated(9, {200, 200})),
-                           {13, 2}}),
+                      Case{
+                          "RowsOfDifferentHeights", joined(repeated(6, {300, 900}), repeated(9, {200, 200})), {13, 2}}),
     zgtest::RowName());
 
-TEST(SheetLayoutEmpty, NoCellsMakeNoPage) { EXPECT_TRUE(sheet::packPages({}, Layout()).empty()); }
+TEST(SheetLayoutEmpty, NoCellsMakeNoPage)
+{
+    EXPECT_TRUE(sheet::packPages({}, Layout()).empty());
+}
 
 }  // namespace
