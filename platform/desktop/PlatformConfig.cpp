@@ -122,27 +122,45 @@ std::vector<std::string> PlatformConfig::loadFrom(const std::string& fileText,
             _values[keyFromEnvironmentName(name.substr(sizeof kEnvironmentPrefix - 1))] = value;
 
     // Options of the engine's runner (--headless, --frames N, ...) pass on untouched.
+    _commandLineProblem.clear();
     std::vector<std::string> passOn;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasNext = i + 1 < arguments.size();
-        std::string key, value;
-        if (argument == "--set" && hasNext) {
-            if (splitAssignment(arguments[++i], key, value))
-                _values[key] = value;
-        } else if ((argument == "--server" || argument == "--language") && hasNext) {
+        const bool takesSetting = argument == "--set" || argument == "--server" || argument == "--language";
+        if (takesSetting && !hasNext) {
+            noteCommandLineProblem(argument + " wants a value after it");
+        } else if (argument == "--set") {
+            takeAssignment(arguments[++i]);
+        } else if (argument.rfind("--set=", 0) == 0) {
+            takeAssignment(argument.substr(6));
+        } else if (takesSetting) {
             _values[argument.substr(2)] = arguments[++i];
         } else if (argument == "--profile" && hasNext) {
             _values["profile"] = arguments[i + 1];
             passOn.push_back(argument);
             passOn.push_back(arguments[++i]);
-        } else if (argument.rfind("--set=", 0) == 0 && splitAssignment(argument.substr(6), key, value)) {
-            _values[key] = value;
         } else {
             passOn.push_back(argument);
         }
     }
     return passOn;
+}
+
+// The text of a --set is not repeated in a refusal: it may hold a password.
+void PlatformConfig::takeAssignment(const std::string& assignment)
+{
+    std::string key, value;
+    if (splitAssignment(assignment, key, value))
+        _values[key] = value;
+    else
+        noteCommandLineProblem("--set wants KEY=VALUE");
+}
+
+void PlatformConfig::noteCommandLineProblem(const std::string& problem)
+{
+    if (_commandLineProblem.empty())
+        _commandLineProblem = problem;
 }
 
 void PlatformConfig::set(const std::string& key, const std::string& value)
@@ -197,6 +215,8 @@ std::string PlatformConfig::serverScheme() const
 
 std::string PlatformConfig::problem() const
 {
+    if (!_commandLineProblem.empty())
+        return _commandLineProblem;
     if (serverScheme().empty())
         return "the setting server-scheme must be http or https";
     return "";

@@ -50,8 +50,8 @@ public:
     // two is configured: a misspelt scheme never falls back to plain http.
     std::string serverUrl(const std::string& path) const;
 
-    // Why the settings cannot be used (a message naming the setting, never its
-    // value), or empty when they can; the program stops on one.
+    // Why the settings cannot be used (a message naming the setting or option,
+    // never its value), or empty when they can; the program stops on one.
     std::string problem() const;
 
     std::string bundleIdentifier() const;
@@ -67,7 +67,12 @@ public:
     static std::string defaultFilePath();
 
 private:
+    void takeAssignment(const std::string& assignment);
+    void noteCommandLineProblem(const std::string& problem);
+
     std::map<std::string, std::string> _values;
+    // The first setting the command line names without a usable value.
+    std::string _commandLineProblem;
 };
 
 // Profile by its settings name; phone for anything unknown.
