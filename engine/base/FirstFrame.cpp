@@ -16,6 +16,20 @@ std::vector<std::function<void()>>& waitingWork()
     return work;
 }
 
+std::vector<std::function<void()>>& owedWork()
+{
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+
+void runAll(std::vector<std::function<void()>>& list)
+{
+    std::vector<std::function<void()>> work;
+    work.swap(list);
+    for (std::function<void()>& job : work)
+        job();
+}
+
 }  // namespace
 
 void begin()
@@ -30,10 +44,8 @@ void end()
         return;
     waiting = false;
     BackgroundWork::shared().releaseLaterJobs();
-    std::vector<std::function<void()>> work;
-    work.swap(waitingWork());
-    for (std::function<void()>& job : work)
-        job();
+    runAll(owedWork());
+    runAll(waitingWork());
 }
 
 void runEnded()
@@ -54,6 +66,19 @@ void whenOver(std::function<void()> work)
         waitingWork().push_back(std::move(work));
     else
         work();
+}
+
+void whenOverOrAtTheEnd(std::function<void()> work)
+{
+    if (waiting)
+        owedWork().push_back(std::move(work));
+    else
+        work();
+}
+
+void afterLastFrame()
+{
+    runAll(owedWork());
 }
 
 }  // namespace FirstFrame

@@ -21,6 +21,14 @@ void runEnded();
 bool isOver();
 /** Runs the work at once when the first frame is over, else when it is. */
 void whenOver(std::function<void()> work);
+/**
+ * As whenOver, for work the run owes however it ends (a file the launch must
+ * write): a run that ends before its first frame is over keeps it until
+ * afterLastFrame().
+ */
+void whenOverOrAtTheEnd(std::function<void()> work);
+/** The run loop, once the run's last frame (a screenshot's too) is drawn: the work still owed is done now. */
+void afterLastFrame();
 
 }  // namespace FirstFrame
 }  // namespace cocos2d

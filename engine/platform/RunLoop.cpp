@@ -277,6 +277,7 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
         return 1;
     }
     const int status = options.headless ? runHeadless(app, options, script) : runWindow(app, script);
+    FirstFrame::afterLastFrame();
     Director::getInstance()->reset();
     return status;
 }

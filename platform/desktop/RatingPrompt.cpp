@@ -3,6 +3,7 @@
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/SystemLog.h"
 
+#include "engine/base/FirstFrame.h"
 #include "engine/cocos2d.h"
 
 RatingPrompt& RatingPrompt::getInstance()
@@ -20,11 +21,12 @@ void RatingPrompt::configure(const RatingPromptSettings& settings)
 
 RatingCounters RatingPrompt::counters() const
 {
-    return readRatingCounters(_path);
+    return _unwritten ? *_unwritten : readRatingCounters(_path);
 }
 
-void RatingPrompt::store(const RatingCounters& counters) const
+void RatingPrompt::store(const RatingCounters& counters)
 {
+    _unwritten.reset();
     writeRatingCounters(_path, counters);
 }
 
@@ -33,6 +35,11 @@ void RatingPrompt::countUse(bool canPrompt)
     const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
     const RatingCounters current = countedUse(counters(), now);
     store(current);
+    askIfDue(current, canPrompt, now);
+}
+
+void RatingPrompt::askIfDue(const RatingCounters& current, bool canPrompt, int64_t now)
+{
     if (canPrompt && !_asking && showPrompt && ratingPromptDue(current, _settings, now)) {
         _asking = true;
         systemLog("rating", "asking for a rating after %d uses", current.uses);
@@ -42,7 +49,16 @@ void RatingPrompt::countUse(bool canPrompt)
 
 void RatingPrompt::appLaunched(bool canPrompt)
 {
-    countUse(canPrompt);
+    // The file is synced to the disk, a wait the first frame does without:
+    // the count is kept here and written once that frame is over.
+    const int64_t now = static_cast<int64_t>(cocos2d::WallClock::now());
+    const RatingCounters current = countedUse(counters(), now);
+    _unwritten = current;
+    cocos2d::FirstFrame::whenOverOrAtTheEnd([this] {
+        if (_unwritten)
+            store(*_unwritten);
+    });
+    askIfDue(current, canPrompt, now);
 }
 
 void RatingPrompt::appEnteredForeground(bool canPrompt)

@@ -3,6 +3,7 @@
 #include "platform/desktop/RatingCounters.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The desktop's rating-prompt component: it counts the uses of the game in a
@@ -31,9 +32,12 @@ public:
 
 private:
     void countUse(bool canPrompt);
-    void store(const RatingCounters& counters) const;
+    void askIfDue(const RatingCounters& counters, bool canPrompt, int64_t now);
+    void store(const RatingCounters& counters);
 
     std::string _path;
+    // The launch's count, until it is written once the first frame is over.
+    std::optional<RatingCounters> _unwritten;
     RatingPromptSettings _settings;
     bool _asking = false;
 };

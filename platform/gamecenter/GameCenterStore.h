@@ -3,6 +3,7 @@
 #include "platform/desktop/LocalDatabase.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,6 @@ public:
         int64_t time;  // seconds since 1970 UTC
     };
 
-    GameCenterStore();
-
     // As the phone's service does, an achievement never goes back: a lower percentage keeps the higher one.
     bool reportAchievement(const std::string& identifier, double percent);
     bool reportScore(const std::string& category, int64_t value, int64_t time);
@@ -33,5 +32,9 @@ public:
     std::vector<Score> bestScores(const std::string& category, int limit);
 
 private:
-    LocalDatabase _db;
+    // Opened when first used: a launch makes the service before its first
+    // frame, and the file's creation waits on the disk.
+    LocalDatabase& db();
+
+    std::unique_ptr<LocalDatabase> _db;
 };

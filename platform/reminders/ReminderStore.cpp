@@ -114,6 +114,9 @@ int ReminderStore::badge() const
 void ReminderStore::setBadge(int badge)
 {
     Contents contents = read();
+    // Each launch sets 0: a file that says so already (or none, which means 0) is left as it is.
+    if (contents.badge == badge)
+        return;
     contents.badge = badge;
     write(contents);
 }

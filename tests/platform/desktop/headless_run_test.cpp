@@ -68,6 +68,20 @@ TEST_F(HeadlessRun, ALaunchRemovesWhatAKilledWriteLeft)
     EXPECT_TRUE(fs::exists(data / "notes.tmp-1-x")) << "not a name the game gives";
 }
 
+// A first launch of a single frame: its use counted, and no file it has nothing to put in.
+TEST_F(HeadlessRun, AOneFrameFirstLaunchCountsItsUseAndMakesNoEmptyFiles)
+{
+    int status = 0;
+    const std::string output = run(program, "--headless --frames 1", status, true);
+    EXPECT_EQ(status, 0) << output;
+    const fs::path data = folder / "zephyrgap";
+    std::string counters;
+    std::getline(std::ifstream((data / "rating.json").string()), counters, '\0');
+    EXPECT_NE(counters.find("\"uses\": 1"), std::string::npos) << counters;
+    EXPECT_FALSE(fs::exists(data / "reminders.json")) << "no reminder, no badge";
+    EXPECT_FALSE(fs::exists(data / "gamecenter.sqlite")) << "nothing reported to the game service";
+}
+
 TEST_F(HeadlessRun, TimeAwayPaysOnlyOnceOpeningAndTutorialAreDone)
 {
     const std::string script = "0.2 background\n0.3 clock +7200\n0.4 foreground\n";

@@ -140,6 +140,18 @@ TEST_F(ReminderStoreTest, AClockAtTheEndOfItsRangeDeliversADailyReminderOnce)
     EXPECT_TRUE(store.reminders().empty());
 }
 
+// Every launch sets the badge to 0: with nothing scheduled, no file is made for it.
+TEST_F(ReminderStoreTest, ABadgeSetToWhatItIsWritesNoFile)
+{
+    ReminderStore store(storePath());
+    store.setBadge(0);
+    EXPECT_FALSE(fs::exists(storePath()));
+
+    store.setBadge(3);
+    store.setBadge(0);
+    EXPECT_EQ(ReminderStore(storePath()).badge(), 0);
+}
+
 TEST_F(ReminderStoreTest, DamagedFileIsKeptAsideAndTheScheduleStartsEmpty)
 {
     for (const char* damage : {"{not json", "[1,2]", "{\"reminders\": 5}"}) {
