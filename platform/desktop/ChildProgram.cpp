@@ -1,6 +1,8 @@
 #include "platform/desktop/ChildProgram.h"
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,7 +10,21 @@
 
 extern char** environ;
 
-int runChildProgram(const std::vector<std::string>& arguments)
+namespace {
+
+// How long a child run for its answer may take before it is stopped.
+const int kChildMilliseconds = 3000;
+const int kPollMilliseconds = 5;
+
+void sleepMilliseconds(int milliseconds)
+{
+    const timespec pause{0, milliseconds * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+}  // namespace
+
+pid_t startChildProgram(const std::vector<std::string>& arguments, bool quiet)
 {
     if (arguments.empty())
         return -1;
@@ -18,18 +34,42 @@ int runChildProgram(const std::vector<std::string>& arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawn_file_actions_t outputs;
+    posix_spawn_file_actions_init(&outputs);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&outputs, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&outputs, STDOUT_FILENO, STDERR_FILENO);
+    }
     pid_t child = 0;
-    const int started = posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (started != 0)
+    const int started = posix_spawnp(&child, argv[0], &outputs, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&outputs);
+    posix_spawnattr_destroy(&attributes);
+    return started == 0 ? child : -1;
+}
+
+int runChildProgram(const std::vector<std::string>& arguments)
+{
+    const pid_t child = startChildProgram(arguments, true);
+    if (child < 0)
         return -1;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
+    for (int waited = 0;; waited += kPollMilliseconds) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (ended < 0 && errno != EINTR)
             return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (waited >= kChildMilliseconds) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+            return -1;
+        }
+        sleepMilliseconds(kPollMilliseconds);
+    }
 }

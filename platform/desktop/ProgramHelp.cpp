@@ -20,7 +20,10 @@ const SettingHelp kSettings[] = {
     {"profile, model", "device profile (screen size, tablet or not) and its model name", "phone"},
     {"installed-schemes", "comma-separated URL schemes that count as installed apps", "none"},
     {"open-urls", "record keeps web addresses in the log instead of opening a browser (always so headless)", "open"},
-    {"desktop-notifications", "show due reminders with notify-send", "on"},
+    {"desktop-notifications",
+     "show reminders on the desktop: through the user's service manager at their time, else with notify-send at "
+     "the next start",
+     "on"},
     {"rating-url", "the page the rating prompt opens", "none"},
     {"twitter-sheet, facebook-sheet, mail-sheet", "the service has an in-game compose sheet", "off"},
     {"movie-networks", "the simulated rewarded-video networks present, in the mediation's order of preference",

@@ -1,13 +1,11 @@
 #include "platform/desktop/SystemBrowser.h"
 
+#include "platform/desktop/ChildProgram.h"
 #include "platform/desktop/SystemLog.h"
 
 #include <cctype>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -55,11 +53,8 @@ bool open(const std::string& address)
         systemLog("browser", "recorded %s", address.c_str());
         return true;
     }
-    char program[] = "xdg-open";
-    std::string argument = address;
-    char* argv[] = {program, argument.data(), nullptr};
-    pid_t child = 0;
-    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    const pid_t child = startChildProgram({"xdg-open", address}, false);
+    if (child < 0) {
         systemLog("browser", "xdg-open could not be started");
         return false;
     }

@@ -84,15 +84,16 @@ int runProgram(int argc, char** argv)
     cocos2d::configureEngine(engineConfig);
     PlatformConfig& config = PlatformConfig::getInstance();
     const std::vector<std::string> passOn = config.load(argc, argv);
+    std::vector<std::string> arguments = runnerArguments(passOn, config);
+    const cocos2d::LaunchRequest request = readCommandLine(argv[0], arguments);
+    if (request != cocos2d::LaunchRequest::Run)
+        return request == cocos2d::LaunchRequest::Help ? 0 : 2;
+    // Help is given whatever the settings say; only a run needs them sound.
     const std::string problem = config.problem();
     if (!problem.empty()) {
         std::fprintf(stderr, "zephyrgap: %s\n", problem.c_str());
         return 2;
     }
-    std::vector<std::string> arguments = runnerArguments(passOn, config);
-    const cocos2d::LaunchRequest request = readCommandLine(argv[0], arguments);
-    if (request != cocos2d::LaunchRequest::Run)
-        return request == cocos2d::LaunchRequest::Help ? 0 : 2;
 
     if (hasArgument(passOn, "--list-reminders")) {
         std::fputs(CommonFunction::getInstance()->getLocalNotificationsText().c_str(), stdout);

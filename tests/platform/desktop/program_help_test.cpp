@@ -98,6 +98,14 @@ TEST_F(ProgramHelp, AskingForHelpTouchesNoSavedGame)
     EXPECT_FALSE(std::filesystem::exists(storeFile)) << "the help claimed the saved game";
 }
 
+TEST_F(ProgramHelp, IsGivenEvenWhenTheSettingsCannotBeUsed)
+{
+    std::string out, err;
+    EXPECT_EQ(runProgram("--set server-scheme=htps --help", out, err), 0) << err;
+    EXPECT_NE(out.find("usage: zephyrgap"), std::string::npos) << out;
+    EXPECT_EQ(runProgram("--set server-scheme=htps --headless --frames 2", out, err), 2);
+}
+
 TEST_F(ProgramHelp, ARefusalShowsTheSameOptionsOnStandardError)
 {
     std::string helpOut, helpErr;
