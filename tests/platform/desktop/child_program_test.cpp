@@ -10,7 +10,8 @@
 namespace {
 
 // The game blocks the shell's signals on every thread but its signal thread;
-// a child started from such a thread must not inherit that mask.
+// a child started from such a thread must not inherit that mask (asked of
+// grep itself: a shell would clear the mask it was given).
 TEST(ChildProgram, StartsWithNoSignalBlockedWhateverTheGameBlocks)
 {
     sigset_t shellSignals, before;
@@ -19,7 +20,7 @@ TEST(ChildProgram, StartsWithNoSignalBlockedWhateverTheGameBlocks)
     sigaddset(&shellSignals, SIGINT);
     sigaddset(&shellSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &shellSignals, &before);
-    const int status = runChildProgram({"sh", "-c", "grep -Eq '^SigBlk:[[:space:]]*0+$' /proc/self/status"});
+    const int status = runChildProgram({"grep", "-Eq", "^SigBlk:[[:space:]]*0+$", "/proc/self/status"});
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     EXPECT_EQ(status, 0) << "the child started with signals blocked";
 }
