@@ -278,6 +278,9 @@ void StoreFile::setAside()
     // The journal belongs to the damaged store: keep it beside it.
     for (const char* suffix : {"-wal", "-shm"})
         std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
+    // The claim went aside with the damaged file: the fresh one at the path is this copy's too.
+    if (moved)
+        claimFreshStoreFile(_path);
     log("UserDefault: store %s is damaged; %s%s; started a fresh store", _path.c_str(),
         moved ? "kept as " : "it could not be moved aside", moved ? aside.c_str() : "");
 }
@@ -322,6 +325,10 @@ void StoreFile::leaveTakenFile(const std::string& change)
 
 int StoreFile::openFresh()
 {
+    // Another program may have taken the whole data folder away with the file.
+    const std::size_t slash = _path.rfind('/');
+    if (slash != std::string::npos && slash > 0)
+        makeFolders(_path.substr(0, slash));
     if (!whyNotRegularDatabase(_path).empty())
         return SQLITE_CANTOPEN;
     if (!claimFreshStoreFile(_path))
@@ -376,8 +383,10 @@ bool StoreFile::write(const Entries& entries)
     if (isDamage(code)) {
         setAside();
         code = openWritable();
-        if (code == SQLITE_OK)
+        if (code == SQLITE_OK) {
+            _access = StoreAccess::Writable;
             code = writeAll(withEveryValue(entries));
+        }
     }
     if (code != SQLITE_OK) {
         noteFailure(code);

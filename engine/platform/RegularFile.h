@@ -54,4 +54,8 @@ std::string temporaryPathFor(const std::string& path, long pid, unsigned n);
 // other name.
 bool temporaryWriter(const std::string& fileName, long& pid);
 
+// mkdir -p, each new folder readable by its owner only; true when the folder
+// exists afterwards.
+bool makeFolders(const std::string& path);
+
 }  // namespace cocos2d

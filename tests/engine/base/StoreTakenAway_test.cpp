@@ -92,6 +92,9 @@ const TakenAway takenAwayRows[] = {
          fs::copy_file(theirStore(folder), file, fs::copy_options::overwrite_existing);
      },
      "was written by another program", Kept::TheirStore, true},
+    // The fresh file needs its folder back first.
+    {"TheWholeFolderDeleted", [](const std::string& folder, auto&) { fs::remove_all(folder); }, "is gone",
+     Kept::Nothing, true},
     {"DeletedAfterTheLastCommit", [](auto&, const std::string& file) { removeWithJournal(file); }, "is gone",
      Kept::Nothing, false},
 };
