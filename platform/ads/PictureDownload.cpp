@@ -39,12 +39,14 @@ bool PictureDownload::save(cocos2d::network::HttpResponse* response, const std::
     cocos2d::Image check;
     if (!check.initWithImageData(bytes, body.size())) {
         cocos2d::log("ads picture %s does not decode; not kept", fileName.c_str());
+        AdPictureLimits::release(fileName);
         return false;
     }
     const std::string path = pathOf(fileName);
     std::string problem;
     if (!cocos2d::replaceFile(path, body.data(), body.size(), problem)) {
         cocos2d::log("cannot write %s: %s", path.c_str(), problem.c_str());
+        AdPictureLimits::release(fileName);
         return false;
     }
     return true;
@@ -60,8 +62,10 @@ bool PictureDownload::keptPictureReads(const std::string& fileName)
     if (!AdPictureLimits::admit(fileName, data, bytes.size(), fileName))
         return false;
     SDL_Surface* picture = cocos2d::decodePicture(data, bytes.size(), path);
-    if (!picture)
+    if (!picture) {
+        AdPictureLimits::release(fileName);
         return false;
+    }
     SDL_FreeSurface(picture);
     return true;
 }

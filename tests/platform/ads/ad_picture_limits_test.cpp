@@ -177,4 +177,18 @@ TEST_F(AdPicturesFromServer, IconsPastTheTotalAreFailedDownloadsAndTheOthersShow
     manager->release();
 }
 
+// A picture whose header passes but whose pixels never decode is not kept,
+// and what its header booked is given back for the pictures that do.
+TEST_F(AdPicturesFromServer, APictureThatDoesNotDecodeHoldsNothing)
+{
+    server.putFile("/broken.png", pngHeader(1000, 1000) + std::string(64, 'x'));
+    auto* manager = new AdvertisementManager();
+    testing::internal::CaptureStderr();
+    manager->setIconAd(0, server.url("/broken.png").c_str(), "h/broken");
+    ASSERT_TRUE(allAnswered());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(AdPictureLimits::heldBytes(), 0u) << log;
+    manager->release();
+}
+
 }  // namespace
