@@ -25,6 +25,8 @@ void CommonFunction::scheduleLocalNotification(const char* message, const char* 
     reminder.tag = textOf(tag);
     reminder.repeatsDaily = repeat >= 1;
     reminder.timer = ReminderTimers::handOver(reminder, now);
+    if (!reminder.timer.empty())
+        reminder.timerBoot = ReminderTimers::thisBoot();
     store.add(reminder);
     systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s, shown by %s: %s",
               static_cast<long long>(reminder.fireDate), reminder.timeZone.c_str(), reminder.tag.c_str(),

@@ -37,7 +37,7 @@ bool Reminder::operator==(const Reminder& other) const
 {
     return fireDate == other.fireDate && timeZone == other.timeZone && body == other.body && action == other.action &&
            badge == other.badge && hasTag == other.hasTag && tag == other.tag && repeatsDaily == other.repeatsDaily &&
-           timer == other.timer;
+           timer == other.timer && timerBoot == other.timerBoot;
 }
 
 int64_t reminderFireDate(int64_t now, int minutes, int seconds, bool alignToMinute)

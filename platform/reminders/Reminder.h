@@ -16,6 +16,9 @@ struct Reminder {
     bool repeatsDaily = false;
     // The user service manager's timer that shows it, "" when it waits for the next start.
     std::string timer;
+    // The boot the timer was handed over in: transient timers end with the
+    // session, so one from an earlier boot shows nothing.
+    std::string timerBoot;
 
     bool operator==(const Reminder& other) const;
 };

@@ -13,8 +13,10 @@ json toJson(const Reminder& r)
                   {"action", r.action},     {"badge", r.badge},       {"repeatsDaily", r.repeatsDaily}};
     if (r.hasTag)
         entry["tag"] = r.tag;
-    if (!r.timer.empty())
+    if (!r.timer.empty()) {
         entry["timer"] = r.timer;
+        entry["timerBoot"] = r.timerBoot;
+    }
     return entry;
 }
 
@@ -33,6 +35,7 @@ bool fromJson(const json& entry, Reminder& r)
     r.hasTag = entry.contains("tag") && entry["tag"].is_string();
     r.tag = r.hasTag ? entry["tag"].get<std::string>() : std::string();
     r.timer = entry.value("timer", std::string());
+    r.timerBoot = entry.value("timerBoot", std::string());
     return true;
 }
 

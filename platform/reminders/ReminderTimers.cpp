@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -105,6 +106,14 @@ std::string handOver(const Reminder& reminder, int64_t now)
         return std::string();
     }
     return unit;
+}
+
+std::string thisBoot()
+{
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(file, boot);
+    return boot;
 }
 
 void stop(const std::vector<Reminder>& reminders)

@@ -25,6 +25,9 @@ void setHanding(bool on);
 // the manager refused it).
 std::string handOver(const Reminder& reminder, int64_t now);
 
+// This boot's identity, "" where the system does not tell it.
+std::string thisBoot();
+
 // Stops, and so removes, the timers of these reminders (those that have one),
 // whether this run hands reminders over or not.
 void stop(const std::vector<Reminder>& reminders);

@@ -3,6 +3,7 @@
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/DesktopNotification.h"
+#include "platform/reminders/ReminderTimers.h"
 
 #include "engine/cocos2d.h"
 
@@ -53,8 +54,9 @@ void deliverDueReminders()
     const bool show = PlatformConfig::getInstance().flag("desktop-notifications", true) &&
                       (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
     for (const Reminder& reminder : store.takeDue(static_cast<int64_t>(cocos2d::WallClock::now()))) {
-        // The manager's timer showed it at its time, with the game closed or not.
-        if (!reminder.timer.empty()) {
+        // The manager's timer showed it at its time, with the game closed or not,
+        // unless the timer went with the session it lived in.
+        if (!reminder.timer.empty() && reminder.timerBoot == ReminderTimers::thisBoot()) {
             systemLog("reminders", "due: %s (shown by %s)", reminder.body.c_str(), reminder.timer.c_str());
             continue;
         }

@@ -243,6 +243,23 @@ TEST_F(HandedReminders, AReminderTheManagerShowedIsNotShownAgainAtTheNextStart)
     EXPECT_FALSE(kept[0].timer.empty());
 }
 
+TEST_F(HandedReminders, AReminderWhoseTimerWentWithAnEarlierBootIsShownAtTheNextStart)
+{
+    zgtest::ScopedEnvironment display("DISPLAY", ":97");
+    Reminder before;
+    before.fireDate = kNow + 60;
+    before.body = "from before the reboot";
+    before.timer = "zephyrgap-ONCE-0123456789abcdef.timer";
+    before.timerBoot = "an earlier boot";
+    systemReminderStore().add(before);
+
+    cocos2d::WallClock::setFixedTime(kNow + 3600);
+    deliverDueReminders();
+    const Calls shown = programs.callsOf("notify-send");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].back(), "from before the reboot");
+}
+
 TEST_F(HandedReminders, ATimerNameTheGameDidNotGiveIsNeverStopped)
 {
     Reminder edited;
