@@ -30,14 +30,11 @@ sqlite3* openConnection(const std::string& path, bool& told)
     return db;
 }
 
-void checkpoint(sqlite3*& db, bool& toldOpenFailure, const std::string& path)
+void checkpoint(sqlite3* db)
 {
-    if (db == nullptr)
-        db = openConnection(path, toldOpenFailure);
     // Passive: the game's commits go on while the pages are copied; pages
     // written meanwhile wait for the next checkpoint.
-    const int code =
-        db ? sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) : SQLITE_OK;
+    const int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK && code != SQLITE_BUSY)
         log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
 }
@@ -88,8 +85,15 @@ void StoreCheckpointer::run()
         // Copied into a file another program emptied or put in the store's
         // place, the pages would make it a damaged store; the store itself
         // finds the change at its next commit and starts a fresh file.
-        if (_identity.beginCheckpoint()) {
-            checkpoint(db, toldOpenFailure, _path);
+        // The connection opens by name, so it is opened only where a look
+        // finds the store's file and checkpoints only after a second look:
+        // one in between may have met another file.
+        if (db == nullptr && _identity.beginCheckpoint()) {
+            db = openConnection(_path, toldOpenFailure);
+            _identity.endCheckpoint();
+        }
+        if (db != nullptr && _identity.beginCheckpoint()) {
+            checkpoint(db);
             _identity.endCheckpoint();
         }
         lock.lock();
