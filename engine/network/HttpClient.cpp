@@ -6,6 +6,7 @@
 #include "engine/base/FirstFrame.h"
 #include "engine/base/OwnedInstance.h"
 #include "engine/base/Scheduler.h"
+#include "engine/network/AddressForLog.h"
 #include "engine/network/CurlLibrary.h"
 #include "engine/network/CurlOptions.h"
 #include "engine/platform/Director.h"
@@ -147,16 +148,23 @@ void HttpClient::workerLoop()
 
 void HttpClient::perform(HttpRequest* request, HttpResponse* response)
 {
+    const std::string failure = transfer(request, response);
+    // The error text names the address, so that a log line of it tells which
+    // request failed; never its user, password or query values.
+    if (failure.empty())
+        response->setSucceed(true);
+    else
+        response->setErrorBuffer(addressForLog(request->getUrl()) + ": " + failure);
+}
+
+std::string HttpClient::transfer(HttpRequest* request, HttpResponse* response)
+{
     const CurlLibrary* lib = curlLibrary();
-    if (lib == nullptr) {
-        response->setErrorBuffer("cannot load the network library");
-        return;
-    }
+    if (lib == nullptr)
+        return "cannot load the network library";
     CURL* curl = lib->curl_easy_init();
-    if (curl == nullptr) {
-        response->setErrorBuffer("cannot start a transfer");
-        return;
-    }
+    if (curl == nullptr)
+        return "cannot start a transfer";
     char error[CURL_ERROR_SIZE] = {0};
     Sink body{response->getResponseData()};
     Sink header{response->getResponseHeader()};
@@ -202,14 +210,13 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response)
     response->setResponseCode(code);
     if (body.overflowed || header.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
         response->getResponseData()->clear();
-        response->setErrorBuffer("response larger than " + std::to_string(kMaxResponseBytes) + " bytes");
-    } else if (result != CURLE_OK) {
-        response->setErrorBuffer(error[0] != '\0' ? error : lib->curl_easy_strerror(result));
-    } else if (code < 200 || code > 299) {
-        response->setErrorBuffer("HTTP status " + std::to_string(code));
-    } else {
-        response->setSucceed(true);
+        return "response larger than " + std::to_string(kMaxResponseBytes) + " bytes";
     }
+    if (result != CURLE_OK)
+        return error[0] != '\0' ? error : lib->curl_easy_strerror(result);
+    if (code < 200 || code > 299)
+        return "HTTP status " + std::to_string(code);
+    return "";
 }
 
 void HttpClient::dispatchResponses()

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/network/HttpRequest.h"
@@ -59,6 +60,8 @@ private:
     void startTransfer(HttpResponse* response);
     void workerLoop();
     void perform(HttpRequest* request, HttpResponse* response);
+    // Makes the transfer into the response; the cause of its failure, or "".
+    std::string transfer(HttpRequest* request, HttpResponse* response);
     static void deliver(HttpClient* client, HttpResponse* response);
 
     std::atomic<int> _connectTimeout{30};

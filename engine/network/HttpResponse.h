@@ -24,6 +24,8 @@ public:
     std::vector<char>* getResponseHeader() { return &_header; }
     // The HTTP status, 0 when no answer came.
     long getResponseCode() const { return _code; }
+    // Why it failed, after the address asked (as addressForLog shows it):
+    // "http://host:8080/a.png: HTTP status 404"; empty on success.
     const char* getErrorBuffer() const { return _error.c_str(); }
 
     void setSucceed(bool succeed) { _succeed = succeed; }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -223,6 +224,42 @@ TEST_F(HttpClientTest, UnreachableAndUnsupportedAddressesFail)
         EXPECT_FALSE(outcome.succeed) << url;
         EXPECT_TRUE(outcome.body.empty()) << url;
         EXPECT_FALSE(outcome.error.empty()) << url;
+    }
+}
+
+// A failure's text names the address, so that its log line tells which
+// request failed, but never the user, the password or a query value.
+TEST_F(HttpClientTest, AFailureNamesItsAddressAndNoCredentials)
+{
+    // "127.0.0.1:PORT", to write addresses with a user part.
+    const auto hostOf = [](const LocalHttpServer& local) { return local.url("").substr(std::strlen("http://")); };
+    const std::string server = hostOf(_server);
+    std::string closedServer;
+    {
+        LocalHttpServer gone;
+        closedServer = hostOf(gone);
+    }
+    const struct {
+        const char* name;
+        std::string url;
+        std::string error;  // how the error text starts
+    } cases[] = {
+        {"ErrorStatus", "http://admin:hunter2@" + server + "/status/404?token=hunter2#hunter2",
+         "http://" + server + "/status/404?token=*: HTTP status 404"},
+        {"NothingListens", "http://admin:hunter2@" + closedServer + "/a.png?sig=hunter2",
+         "http://" + closedServer + "/a.png?sig=*: "},
+        {"BodyTooLarge", "http://" + server + "/bytes/" + std::to_string(HttpClient::kMaxResponseBytes + 1),
+         "http://" + server + "/bytes/" + std::to_string(HttpClient::kMaxResponseBytes + 1) + ": response larger"},
+    };
+    for (const auto& c : cases) {
+        Outcome outcome;
+        HttpRequest* request = makeRequest("/", &outcome);
+        request->setUrl(c.url.c_str());
+        send(request);
+        pumpUntil(outcome);
+        EXPECT_FALSE(outcome.succeed) << c.name;
+        EXPECT_EQ(outcome.error.rfind(c.error, 0), 0u) << c.name << ": " << outcome.error;
+        EXPECT_EQ(outcome.error.find("hunter2"), std::string::npos) << c.name << ": " << outcome.error;
     }
 }
 

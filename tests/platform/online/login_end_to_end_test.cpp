@@ -340,7 +340,7 @@ std::string closedLoopbackPort()
     return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 }
 
-enum class Refusal { NothingListens, UntrustedCertificate, BadAddress, ErrorStatus };
+enum class Refusal { NothingListens, UntrustedCertificate, BadAddress, ErrorStatus, CredentialsInTheAddress };
 
 struct RefusalCase {
     const char* name;
@@ -352,54 +352,85 @@ struct RefusalCase {
 class LoginRefused : public LoginAgainstServer, public ::testing::WithParamInterface<RefusalCase>
 {
 protected:
-    // Points the login at a server that refuses it the row's way.
-    void arrange()
+    // Points the login at a server that refuses it the row's way; answers the
+    // address the failure line names.
+    std::string arrange()
     {
         PlatformConfig& config = PlatformConfig::getInstance();
         switch (GetParam().refusal) {
-        case Refusal::NothingListens: config.set("server", closedLoopbackPort()); break;
+        case Refusal::NothingListens: {
+            const std::string closed = closedLoopbackPort();
+            config.set("server", closed);
+            return "http://" + closed + kLoginPath;
+        }
         case Refusal::UntrustedCertificate:
             tls = std::make_unique<TlsTestServer>();
             if (!tls->available())
-                GTEST_SKIP() << "the openssl tool is not installed";
+                return "";
             config.set("server", tls->host());
             config.set("server-scheme", "https");
-            break;
-        case Refusal::BadAddress: config.set("server", "127.0.0.1:port"); break;
+            return "https://" + tls->host() + kLoginPath;
+        case Refusal::BadAddress: config.set("server", "127.0.0.1:port"); return "http://127.0.0.1:(not a port)";
         case Refusal::ErrorStatus:
             server.putFile(kLoginPath, R"({"USERID": 9})");
             server.putStatus(kLoginPath, 503);
-            break;
+            return server.url(kLoginPath);
+        case Refusal::CredentialsInTheAddress:
+            // A user and password written into the server setting by hand.
+            server.putFile(kLoginPath, R"({"USERID": 9})");
+            server.putStatus(kLoginPath, 503);
+            config.set("server", "admin:hunter2@" + server.host());
+            return server.url(kLoginPath);
         }
+        return "";
     }
 
     std::unique_ptr<TlsTestServer> tls;
 };
 
-TEST_P(LoginRefused, LogsOneLineNamingTheFailureAndNoSuccess)
+TEST_P(LoginRefused, LogsOneLineNamingTheFailureAndItsAddressAndNoSuccess)
 {
-    arrange();
-    if (IsSkipped())
-        return;
+    const std::string address = arrange();
+    if (tls && !tls->available())
+        GTEST_SKIP() << "the openssl tool is not installed";
     testing::internal::CaptureStderr();
     loginAndWait();
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("VEXLO login success!"), std::string::npos) << log;
     const std::size_t failed = log.find("VEXLO login failed: ");
     ASSERT_NE(failed, std::string::npos) << log;
+    const std::string line = log.substr(failed, log.find('\n', failed) - failed);
     EXPECT_EQ(log.find("VEXLO login failed", failed + 1), std::string::npos) << "one line:\n" << log;
-    EXPECT_NE(log.find(GetParam().cause, failed), std::string::npos) << log;
+    EXPECT_NE(line.find(GetParam().cause), std::string::npos) << line;
+    EXPECT_NE(line.find(address + ": "), std::string::npos) << "the address " << address << " in\n" << line;
+    EXPECT_NE(log.find("error buffer: " + address + ": "), std::string::npos) << log;
+    for (const char* secret : {"hunter2", "pK7dm2QZ", "YWRtaW46cEs3ZG0yUVo"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
     EXPECT_FALSE(login->isLoaded());
     EXPECT_TRUE(manager->calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, LoginRefused,
-                         ::testing::Values(RefusalCase{"NothingListens", Refusal::NothingListens, "onnect"},
-                                           RefusalCase{"UntrustedCertificate", Refusal::UntrustedCertificate,
-                                                       "certificate"},
-                                           RefusalCase{"BadAddress", Refusal::BadAddress, "URL"},
-                                           RefusalCase{"ErrorStatus", Refusal::ErrorStatus, "HTTP status 503"}),
-                         zgtest::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Servers, LoginRefused,
+    ::testing::Values(RefusalCase{"NothingListens", Refusal::NothingListens, "onnect"},
+                      RefusalCase{"UntrustedCertificate", Refusal::UntrustedCertificate, "certificate"},
+                      RefusalCase{"BadAddress", Refusal::BadAddress, "URL"},
+                      RefusalCase{"ErrorStatus", Refusal::ErrorStatus, "HTTP status 503"},
+                      RefusalCase{"CredentialsInTheAddress", Refusal::CredentialsInTheAddress, "HTTP status 503"}),
+    zgtest::RowName());
+
+TEST_F(LoginAgainstServer, ASuccessfulLoginLogsTheSuccessLineAndNoFailure)
+{
+    server.putFile(kLoginPath, R"({"USERID": 12})");
+    testing::internal::CaptureStderr();
+    loginAndWait();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("VEXLO login success!\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("response code: 200\n"), std::string::npos) << log;
+    for (const char* failure : {"VEXLO login failed", "response failed", "error buffer"})
+        EXPECT_EQ(log.find(failure), std::string::npos) << failure << " in\n" << log;
+    EXPECT_TRUE(login->isLoaded());
+}
 
 TEST_F(LoginAgainstServer, ValuesGoUnencodedSoAnAmpersandSplitsAField)
 {
