@@ -3,8 +3,9 @@
 // under the folder ("/a/b/" names "/a/b/index.html"); two optional files
 // beside it shape the answer: "<file>.status" (an HTTP status, default 200)
 // and "<file>.delay" (milliseconds to wait before answering). In text files
-// (.php, .html, .json, .txt) every "{{host}}" becomes the host the request was
-// sent to, so replies can point back at the server whatever its port. A file
+// (.php, .html, .json, .txt) every "{{host}}" becomes the host given (the one
+// the request was sent to, see PageHost.h), so replies can point back at the
+// server whatever its port. A file
 // is served only when it lies inside the folder once links are resolved.
 #include <string>
 

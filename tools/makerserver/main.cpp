@@ -16,6 +16,7 @@
 // SIGINT or SIGTERM stops it.
 #include "BoundedServer.h"
 #include "OnDemandWorkers.h"
+#include "PageHost.h"
 #include "RequestLog.h"
 #include "SiteFolder.h"
 
@@ -138,6 +139,8 @@ int main(int argc, char** argv)
     const SiteFolder site(options.root);
     const std::string expectedAuthorization = basicHeaderFor(options);
     std::atomic<bool> stopping{false};
+    // Set once the port is bound, before the first request is taken.
+    std::string listening;
     BoundedServer server(kTransferTime, kMostRequestBytes);
     server.new_task_queue = [] { return new OnDemandWorkers(kWorkers); };
     // A declared length over the limit is refused before any of the body is read.
@@ -150,7 +153,7 @@ int main(int argc, char** argv)
             response.set_header("WWW-Authenticate", "Basic realm=\"vexlo\"");
             response.set_content("unauthorised\n", "text/plain");
         } else {
-            const SiteReply reply = site.reply(request.path, request.get_header_value("Host"));
+            const SiteReply reply = site.reply(request.path, pageHost(request.get_header_value("Host"), listening));
             waitFor(reply.delayMilliseconds, stopping);
             response.status = reply.status;
             response.set_content(reply.body, reply.contentType.c_str());
@@ -186,7 +189,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "makerserver: cannot listen on 127.0.0.1:%d\n", options.port);
         return 1;
     }
-    std::printf("listening on 127.0.0.1:%d\n", port);
+    listening = "127.0.0.1:" + std::to_string(port);
+    std::printf("listening on %s\n", listening.c_str());
     std::fflush(stdout);
 
     std::atomic<bool> listenEnded{false};

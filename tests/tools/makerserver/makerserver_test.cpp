@@ -204,6 +204,50 @@ TEST_F(MakerServerTest, APageOfManyHostMarksIsServedWhole)
     EXPECT_TRUE(answer.body == expected) << answer.body.size() << " bytes, not " << expected.size();
 }
 
+// "{{host}}" is written into attributes, JSON strings and addresses: a Host
+// header is taken only as a plain host and port, anything else gives way to
+// the address the server listens on, and the page stays whole.
+struct HostHeaderCase {
+    const char* name;
+    std::string header;  // the request's header line
+    const char* shown;   // what "{{host}}" becomes; nullptr: the listening address
+};
+
+const HostHeaderCase kHostHeaders[] = {
+    {"NameAndPortKept", "Host: localhost:8080", "localhost:8080"},
+    {"NameAloneKept", "Host: zephyrgap.example", "zephyrgap.example"},
+    {"Ipv6Kept", "Host: [::1]:8080", "[::1]:8080"},
+    {"Markup", "Host: \"><script>alert(1)</script>", nullptr},
+    {"Spaces", "Host: two words", nullptr},
+    {"SingleQuote", "Host: it's:80", nullptr},
+    {"QuoteAfterThePort", "Host: 127.0.0.1:80\" onerror=\"x", nullptr},
+    {"PortThatIsNoNumber", "Host: localhost:80a", nullptr},
+    {"PortTooLong", "Host: localhost:123456", nullptr},
+    {"Braces", "Host: {{host}}", nullptr},
+    {"Empty", "Host;", nullptr},
+    {"Overlong", "Host: " + std::string(300, 'a'), nullptr},
+};
+
+void PrintTo(const HostHeaderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PageHostFromHeader : public MakerServerTest, public ::testing::WithParamInterface<HostHeaderCase>
+{};
+
+TEST_P(PageHostFromHeader, IsAPlainHostOrTheListeningAddress)
+{
+    server.putFile("/page.html", "<a href=\"http://{{host}}/x\">{\"LINK_URL\": \"{{host}}/y\"}</a>");
+    const Answer answer = fetch(server.url("/page.html"), {GetParam().header});
+    const std::string host = GetParam().shown ? GetParam().shown : server.host();
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, "<a href=\"http://" + host + "/x\">{\"LINK_URL\": \"" + host + "/y\"}</a>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, PageHostFromHeader, ::testing::ValuesIn(kHostHeaders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MakerServerTest, ControlBytesAreLoggedAsOneMarkARun)
 {
     server.putFile(kLogin, "{}");
