@@ -3,7 +3,8 @@
 #include <vector>
 
 // What each saved value holds, one line a key: the save tool's help prints
-// these lines, and the README's table of keys is copied from them by hand.
+// these lines, and the table of keys in docs/saved-games.md is copied from
+// them by hand.
 // A key added to SaveKeys.h gets its line here.
 struct SaveKeyHelp {
     const char* key;
