@@ -78,6 +78,8 @@ bool parseWindowSize(const std::string& text, int& width, int& height)
 bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, std::string& error)
 {
     LaunchOptions options;
+    // The last option given that only a headless run has a use for.
+    std::string headlessOnly;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& v) {
@@ -89,6 +91,8 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
             return true;
         };
         std::string v;
+        if (arg == "--frames" || arg == "--seconds" || arg == "--screenshot")
+            headlessOnly = arg;
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
@@ -133,6 +137,12 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
             error = "unknown argument '" + arg + "'";
             return false;
         }
+    }
+    // A window runs until it is closed and shows what it draws: a length or a
+    // screenshot given to it would be passed over unseen.
+    if (!options.headless && !headlessOnly.empty()) {
+        error = headlessOnly + " is for a headless run: add --headless (a window runs until it is closed)";
+        return false;
     }
     // Headless, nothing ends the run but its length.
     if (options.headless && options.frames == 0 && options.seconds == 0) {

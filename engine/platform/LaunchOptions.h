@@ -42,8 +42,9 @@ struct LaunchOptions {
 
 /**
  * Parses the command line. On a bad argument returns false with a message
- * (naming the argument) in error; "--help" or "-h" anywhere up to a bad
- * argument answers true with helpWanted set.
+ * (naming the argument) in error, as for --frames, --seconds or --screenshot
+ * without --headless; "--help" or "-h" anywhere up to a bad argument answers
+ * true with helpWanted set.
  */
 bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, std::string& error);
 

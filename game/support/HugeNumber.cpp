@@ -27,21 +27,31 @@ constexpr Word fiveToSixteen = wordBase >> 16;
 // remainder times 10^16 plus a word times a 24-bit mantissa fits in 128 bits.
 constexpr int maxShift = 40;
 
-// Only plain decimal digits make a value. Read the way atol reads each chunk,
-// a sign or a blank would zero just the chunk that holds it and keep the digits
-// around it: a saved "-123456789" would come back as 23456789 coins. A save
-// edited by hand or damaged gives nothing instead, as a negative amount does.
-bool isPlainDigits(const std::string& text)
+// A minus sign would make its chunk a negative limb (atol reads "-123" as
+// -123), outside 0-9999: a text holding one, a save edited by hand or damaged,
+// gives nothing, as a negative amount does.
+bool hasMinusSign(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.find('-') != std::string::npos;
 }
 
-// One chunk of at most four digits.
-Word readChunk(const char* digits, size_t length)
+bool isBlank(char c)
 {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// One chunk of at most four characters, read as atol reads it: blanks, then a
+// plus sign, then the digits up to the first other character; no digits read 0.
+Word readChunk(const char* chunk, size_t length)
+{
+    size_t i = 0;
+    while (i < length && isBlank(chunk[i]))
+        ++i;
+    if (i < length && chunk[i] == '+')
+        ++i;
     Word value = 0;
-    for (size_t i = 0; i < length; ++i)
-        value = value * 10 + static_cast<Word>(digits[i] - '0');
+    for (; i < length && chunk[i] >= '0' && chunk[i] <= '9'; ++i)
+        value = value * 10 + static_cast<Word>(chunk[i] - '0');
     return value;
 }
 
@@ -277,7 +287,7 @@ HugeNumber& HugeNumber::operator=(long value)
 
 HugeNumber& HugeNumber::operator=(const std::string& text)
 {
-    if (!isPlainDigits(text)) {
+    if (hasMinusSign(text)) {
         used = 0;
         return *this;
     }

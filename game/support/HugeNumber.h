@@ -24,8 +24,10 @@ public:
     HugeNumber& operator=(const HugeNumber& other);
     // A negative integer gives zero.
     HugeNumber& operator=(long value);
-    // Plain decimal digits, read in chunks of four from the right, the lowest
-    // 228 kept; any other text (a sign, a blank, a letter) gives zero.
+    // Decimal text, cut into chunks of four from the right, the lowest 228
+    // characters kept; each chunk read as atol reads it (blanks and a plus sign
+    // before its digits, stopping at the first other character), so "+12",
+    // " 12" and "12ab" give 12. A text with a minus sign anywhere gives zero.
     HugeNumber& operator=(const std::string& text);
 
     HugeNumber operator+(const HugeNumber& other) const;

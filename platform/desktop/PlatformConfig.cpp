@@ -1,11 +1,13 @@
 #include "platform/desktop/PlatformConfig.h"
 
+#include "platform/desktop/KnownSettings.h"
 #include "platform/desktop/SystemLog.h"
 
 #include "engine/platform/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -58,6 +60,117 @@ bool splitAssignment(const std::string& text, std::string& key, std::string& val
     return !key.empty();
 }
 
+// The entries of a comma-separated list, blanks trimmed, empty ones dropped.
+std::vector<std::string> listEntries(const std::string& text)
+{
+    std::istringstream list(text);
+    std::vector<std::string> entries;
+    std::string entry;
+    while (std::getline(list, entry, ','))
+        if (!trim(entry).empty())
+            entries.push_back(trim(entry));
+    return entries;
+}
+
+// "a, b or c"
+std::string oneOf(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return text;
+}
+
+bool readFlag(const std::string& v, bool& out)
+{
+    const bool on = v == "1" || v == "true" || v == "yes" || v == "on";
+    const bool off = v == "0" || v == "false" || v == "no" || v == "off";
+    out = on;
+    return on || off;
+}
+
+bool isServerScheme(const std::string& text)
+{
+    const std::string scheme = lowerCase(text);
+    return scheme == "http" || scheme == "https";
+}
+
+std::vector<std::string> profileNames()
+{
+    std::vector<std::string> names;
+    for (const DeviceFacts& facts : kDevices)
+        names.push_back(facts.name);
+    return names;
+}
+
+bool isOneOf(const std::string& text, const std::vector<std::string>& words)
+{
+    return std::find(words.begin(), words.end(), text) != words.end();
+}
+
+// The whole text is one number: no blank, unit or second number after it.
+bool readWholeNumber(const std::string& text, long& out)
+{
+    char* end = nullptr;
+    out = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0';
+}
+
+bool isSeconds(const std::string& text)
+{
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
+}
+
+bool isCount(const std::string& entry, const std::vector<std::string>& words)
+{
+    const auto colon = entry.find(':');
+    long count = 0;
+    return colon != std::string::npos && isOneOf(trim(entry.substr(0, colon)), words) &&
+           readWholeNumber(trim(entry.substr(colon + 1)), count) && count >= 0;
+}
+
+bool takes(const KnownSetting& setting, const std::string& value)
+{
+    const std::vector<std::string> words = choicesOf(setting);
+    const std::vector<std::string> entries = listEntries(value);
+    bool flag = false;
+    long code = 0;
+    switch (setting.kind) {
+    case SettingKind::Text: return true;
+    case SettingKind::Flag: return readFlag(value, flag);
+    case SettingKind::Scheme: return isServerScheme(value);
+    case SettingKind::Profile: return isOneOf(value, profileNames());
+    case SettingKind::Choice: return isOneOf(value, words);
+    case SettingKind::Seconds: return isSeconds(value);
+    case SettingKind::ErrorCode: return readWholeNumber(value, code) && code >= 0 && code <= 1000;
+    case SettingKind::ChoiceList:
+        return std::all_of(entries.begin(), entries.end(), [&](const std::string& e) { return isOneOf(e, words); });
+    case SettingKind::ChoiceCounts:
+        return std::all_of(entries.begin(), entries.end(), [&](const std::string& e) { return isCount(e, words); });
+    }
+    return false;
+}
+
+// What a refusal says the setting takes.
+std::string wanted(const KnownSetting& setting)
+{
+    const std::string words = oneOf(choicesOf(setting));
+    switch (setting.kind) {
+    case SettingKind::Text: return "any text";
+    case SettingKind::Flag: return "on or off (1, true, yes; 0, false, no)";
+    case SettingKind::Scheme: return "http or https";
+    case SettingKind::Profile: return oneOf(profileNames());
+    case SettingKind::Choice: return words;
+    case SettingKind::Seconds: return "a number of seconds, 0 or more";
+    case SettingKind::ErrorCode: return "a whole number from 0 to 1000";
+    case SettingKind::ChoiceList: return "a comma-separated list of " + words;
+    case SettingKind::ChoiceCounts: return "a comma-separated list of CODE:COUNT, CODE " + words;
+    }
+    return "";
+}
+
 }  // namespace
 
 const DeviceFacts& deviceFactsFor(const std::string& profileName)
@@ -96,48 +209,56 @@ std::vector<std::string> PlatformConfig::load(int argc, char** argv)
         if (splitAssignment(*entry, name, value))
             environment[name] = value;
     }
-    return loadFrom(fileText, environment, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    return loadFrom(path, fileText, environment, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
 
-std::vector<std::string> PlatformConfig::loadFrom(const std::string& fileText,
+std::vector<std::string> PlatformConfig::loadFrom(const std::string& filePath, const std::string& fileText,
                                                   const std::map<std::string, std::string>& environment,
                                                   const std::vector<std::string>& arguments)
 {
     _values.clear();
+    _origins.clear();
+    _readProblem.clear();
 
     std::istringstream lines(fileText);
     std::string line;
-    while (std::getline(lines, line)) {
+    for (int number = 1; std::getline(lines, line); ++number) {
         const std::string content = trim(line);
         if (content.empty() || content[0] == '#')
             continue;
+        const std::string origin = filePath + " line " + std::to_string(number);
         std::string key, value;
         if (splitAssignment(content, key, value))
-            _values[key] = value;
+            assign(key, value, origin);
+        else
+            noteReadProblem(origin + " is not a setting (key = value)");
     }
 
-    for (const auto& [name, value] : environment)
-        if (name.size() > sizeof kEnvironmentPrefix - 1 &&
-            name.compare(0, sizeof kEnvironmentPrefix - 1, kEnvironmentPrefix) == 0)
-            _values[keyFromEnvironmentName(name.substr(sizeof kEnvironmentPrefix - 1))] = value;
+    // Only the names of settings: the test scripts and the game have ZEPHYRGAP_ variables of their own.
+    for (const auto& [name, value] : environment) {
+        const bool prefixed = name.size() > sizeof kEnvironmentPrefix - 1 &&
+                              name.compare(0, sizeof kEnvironmentPrefix - 1, kEnvironmentPrefix) == 0;
+        const std::string key = prefixed ? keyFromEnvironmentName(name.substr(sizeof kEnvironmentPrefix - 1)) : "";
+        if (prefixed && knownSetting(key) != nullptr)
+            assign(key, value, "environment variable " + name);
+    }
 
     // Options of the engine's runner (--headless, --frames N, ...) pass on untouched.
-    _commandLineProblem.clear();
     std::vector<std::string> passOn;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasNext = i + 1 < arguments.size();
         const bool takesSetting = argument == "--set" || argument == "--server" || argument == "--language";
         if (takesSetting && !hasNext) {
-            noteCommandLineProblem(argument + " wants a value after it");
+            noteReadProblem(argument + " wants a value after it");
         } else if (argument == "--set") {
             takeAssignment(arguments[++i]);
         } else if (argument.rfind("--set=", 0) == 0) {
             takeAssignment(argument.substr(6));
         } else if (takesSetting) {
-            _values[argument.substr(2)] = arguments[++i];
+            assign(argument.substr(2), arguments[++i], argument);
         } else if (argument == "--profile" && hasNext) {
-            _values["profile"] = arguments[i + 1];
+            assign("profile", arguments[i + 1], argument);
             passOn.push_back(argument);
             passOn.push_back(arguments[++i]);
         } else {
@@ -147,30 +268,38 @@ std::vector<std::string> PlatformConfig::loadFrom(const std::string& fileText,
     return passOn;
 }
 
+void PlatformConfig::assign(const std::string& key, const std::string& value, const std::string& origin)
+{
+    _values[key] = value;
+    _origins[key] = origin;
+}
+
 // The text of a --set is not repeated in a refusal: it may hold a password.
 void PlatformConfig::takeAssignment(const std::string& assignment)
 {
     std::string key, value;
     if (splitAssignment(assignment, key, value))
-        _values[key] = value;
+        assign(key, value, "--set");
     else
-        noteCommandLineProblem("--set wants KEY=VALUE");
+        noteReadProblem("--set wants KEY=VALUE");
 }
 
-void PlatformConfig::noteCommandLineProblem(const std::string& problem)
+void PlatformConfig::noteReadProblem(const std::string& problem)
 {
-    if (_commandLineProblem.empty())
-        _commandLineProblem = problem;
+    if (_readProblem.empty())
+        _readProblem = problem;
 }
 
 void PlatformConfig::set(const std::string& key, const std::string& value)
 {
     _values[key] = value;
+    _origins.erase(key);
 }
 
 void PlatformConfig::clear()
 {
     _values.clear();
+    _origins.clear();
 }
 
 std::string PlatformConfig::text(const std::string& key, const std::string& fallback) const
@@ -182,14 +311,8 @@ std::string PlatformConfig::text(const std::string& key, const std::string& fall
 bool PlatformConfig::flag(const std::string& key, bool fallback) const
 {
     const auto found = _values.find(key);
-    if (found == _values.end())
-        return fallback;
-    const std::string& v = found->second;
-    if (v == "1" || v == "true" || v == "yes" || v == "on")
-        return true;
-    if (v == "0" || v == "false" || v == "no" || v == "off")
-        return false;
-    return fallback;
+    bool value = fallback;
+    return found != _values.end() && readFlag(found->second, value) ? value : fallback;
 }
 
 std::string PlatformConfig::serverHost() const
@@ -209,16 +332,23 @@ std::string PlatformConfig::serverScheme() const
     // Plain http as the maker's server speaks it; https where one is set up.
     // Anything else, "htps" or an empty value, is no scheme at all rather than
     // http, which would send the login's password in clear.
-    std::string scheme = lowerCase(text("server-scheme", "http"));
-    return scheme == "http" || scheme == "https" ? scheme : std::string();
+    const std::string scheme = text("server-scheme", "http");
+    return isServerScheme(scheme) ? lowerCase(scheme) : std::string();
 }
 
 std::string PlatformConfig::problem() const
 {
-    if (!_commandLineProblem.empty())
-        return _commandLineProblem;
-    if (serverScheme().empty())
-        return "the setting server-scheme must be http or https";
+    if (!_readProblem.empty())
+        return _readProblem;
+    for (const auto& [key, value] : _values) {
+        const auto origin = _origins.find(key);
+        const std::string from = origin == _origins.end() ? "" : " (from " + origin->second + ")";
+        const KnownSetting* setting = knownSetting(key);
+        if (setting == nullptr)
+            return "no setting is called " + key + from;
+        if (!takes(*setting, value))
+            return "the setting " + key + from + " takes " + wanted(*setting);
+    }
     return "";
 }
 
@@ -249,10 +379,5 @@ std::string PlatformConfig::deviceModel() const
 
 bool PlatformConfig::isSchemeInstalled(const std::string& scheme) const
 {
-    std::istringstream list(text("installed-schemes"));
-    std::string entry;
-    while (std::getline(list, entry, ','))
-        if (!scheme.empty() && trim(entry) == scheme)
-            return true;
-    return false;
+    return !scheme.empty() && isOneOf(scheme, listEntries(text("installed-schemes")));
 }

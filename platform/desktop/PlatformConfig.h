@@ -15,9 +15,10 @@ struct DeviceFacts {
 
 // The platform configuration: settings from the file in the user's config
 // folder, overridden by the environment (ZEPHYRGAP_<KEY>, upper case, "-" as
-// "_"), overridden by the command line (--server, --language, --profile, and
-// --set KEY=VALUE for any setting). Values may hold secrets of simulated
-// services, so they are never logged.
+// "_"; other ZEPHYRGAP_ variables are not settings), overridden by the command
+// line (--server, --language, --profile, and --set KEY=VALUE for any setting).
+// Each value is held against its setting's kind (KnownSettings.h). Values may
+// hold secrets of simulated services, so they are never logged nor repeated.
 class PlatformConfig
 {
 public:
@@ -27,13 +28,14 @@ public:
     // earlier settings entirely. Answers the arguments left for the runner.
     std::vector<std::string> load(int argc, char** argv);
 
-    // The same with the sources given as they are (tests, and load itself).
-    // Answers the arguments that are not settings, for the engine's runner
-    // (--profile is both).
-    std::vector<std::string> loadFrom(const std::string& fileText,
+    // The same with the sources given as they are (tests, and load itself);
+    // the file's path only names it in a refusal. Answers the arguments that
+    // are not settings, for the engine's runner (--profile is both).
+    std::vector<std::string> loadFrom(const std::string& filePath, const std::string& fileText,
                                       const std::map<std::string, std::string>& environment,
                                       const std::vector<std::string>& arguments);
 
+    // A value from none of the three sources (tests); held against its kind all the same.
     void set(const std::string& key, const std::string& value);
     void clear();
 
@@ -50,8 +52,11 @@ public:
     // two is configured: a misspelt scheme never falls back to plain http.
     std::string serverUrl(const std::string& path) const;
 
-    // Why the settings cannot be used (a message naming the setting or option,
-    // never its value), or empty when they can; the program stops on one.
+    // Why the settings cannot be used, or empty when they can; the program
+    // stops on one. The message names the setting and where its value came
+    // from (the file and line, the environment variable or the option), never
+    // the value: a line or option that is no setting, an unknown key, or a
+    // value the setting's kind cannot take.
     std::string problem() const;
 
     std::string bundleIdentifier() const;
@@ -67,12 +72,15 @@ public:
     static std::string defaultFilePath();
 
 private:
+    void assign(const std::string& key, const std::string& value, const std::string& origin);
     void takeAssignment(const std::string& assignment);
-    void noteCommandLineProblem(const std::string& problem);
+    void noteReadProblem(const std::string& problem);
 
     std::map<std::string, std::string> _values;
-    // The first setting the command line names without a usable value.
-    std::string _commandLineProblem;
+    // Where each value in force came from, for a refusal; none for set().
+    std::map<std::string, std::string> _origins;
+    // The first line or option that gives no setting at all.
+    std::string _readProblem;
 };
 
 // Profile by its settings name; phone for anything unknown.

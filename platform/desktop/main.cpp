@@ -36,8 +36,9 @@ bool hasArgument(const std::vector<std::string>& arguments, const char* wanted)
     return std::find(arguments.begin(), arguments.end(), wanted) != arguments.end();
 }
 
-// The runner's arguments with the configured device profile, wherever it was set;
-// the runner refuses a name it does not know. The listing of reminders is the program's.
+// The runner's arguments with the configured device profile, wherever it was set
+// (a name the settings refuse stands as the phone until the refusal). The listing
+// of reminders is the program's.
 std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn, const PlatformConfig& config)
 {
     std::vector<std::string> arguments;
@@ -50,7 +51,7 @@ std::vector<std::string> runnerArguments(const std::vector<std::string>& passOn,
             arguments.push_back(passOn[i]);
     }
     arguments.push_back("--profile");
-    arguments.push_back(config.text("profile", "phone"));
+    arguments.push_back(config.device().name);
     return arguments;
 }
 

@@ -60,10 +60,11 @@ void checkMovieSettings()
 void fuzzText(const std::string& text)
 {
     PlatformConfig& config = PlatformConfig::getInstance();
-    const std::vector<std::string> passOn = config.loadFrom(text, {}, {});
+    const std::vector<std::string> passOn = config.loadFrom("config", text, {}, {});
     fuzzCheck(passOn.empty());
     const std::vector<std::string> first = everyValue(config);
+    const std::string problem = config.problem();
     checkMovieSettings();
-    config.loadFrom(text, {}, {});
-    fuzzCheck(everyValue(config) == first);
+    config.loadFrom("config", text, {}, {});
+    fuzzCheck(everyValue(config) == first && config.problem() == problem);
 }

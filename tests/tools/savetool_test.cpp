@@ -3,6 +3,9 @@
 #include "game/support/DataManager.h"
 
 #include "engine/base/UserDefault.h"
+#include "game/state/SaveKeyHelp.h"
+#include "game/support/CryptoManager.h"
+#include "tests/support/RowName.h"
 #include "tests/support/TempStore.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +116,77 @@ TEST(Savetool, SetThenGetAndErrors)
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.output.find("usage"), std::string::npos);
 }
+
+// The save tool stores only what the game can read back: a key it saves, and
+// a text of that key's kind. Anything else is refused with status 2, naming the
+// key (never the text), and nothing is written.
+struct SetCase {
+    const char* name;
+    const char* key;
+    std::string text;
+    bool accepted;
+    friend void PrintTo(const SetCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SavetoolSet : public testing::TestWithParam<SetCase>
+{};
+
+TEST_P(SavetoolSet, StoresWhatTheGameReadsBackOrRefusesNamingTheKey)
+{
+    const SetCase& row = GetParam();
+    TempStore store;
+    const ToolRun run = runSavetool(store, std::string("set '") + row.key + "' '" + row.text + "'");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    if (row.accepted) {
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+        EXPECT_EQ(DataManager::loadData(row.key, "missing"), row.text);
+        return;
+    }
+    EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+    EXPECT_NE(run.output.find(row.key), std::string::npos) << run.output;
+    // A short text ("1") stands in any message; the others must not show.
+    if (row.text.size() >= 3) {
+        EXPECT_EQ(run.output.find(row.text), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(DataManager::loadAndDecrypt(row.key), CryptoManager::missingMarker) << "nothing was stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavetoolSet,
+    testing::Values(
+        // Keys the game does not save.
+        SetCase{"UnknownKey", "NOPE", "1", false}, SetCase{"SoundSettingNotEnciphered", "KEY_SOUND", "true", false},
+        SetCase{"IndexPastTheCount", "MAGIC_LV_KEY_[13]", "1", false},
+        SetCase{"IndexWithALeadingZero", "SOLDIER_LV_KEY_[01]", "1", false},
+        SetCase{"IndexedKeyWithoutItsIndex", "MAGIC_LV_KEY", "3", false},
+        SetCase{"PlainKeyWithAnIndex", "HERO_LV_KEY_[0]", "3", false},
+        // Texts the key's kind cannot hold.
+        SetCase{"LevelOfLetters", "HERO_LV_KEY", "abc", false}, SetCase{"LevelEmpty", "HERO_LV_KEY", "", false},
+        SetCase{"LevelWithAFraction", "HERO_LV_KEY", "4.5", false},
+        SetCase{"LevelAfterABlank", "HERO_LV_KEY", " 45", false},
+        SetCase{"LevelPastAnInt", "HERO_LV_KEY", "3000000000", false},
+        SetCase{"FlagSpelledOut", "OP_FINISHED_KEY", "yes", false},
+        SetCase{"CoinsWithLetters", "CURR_COIN_KEY", "12ab", false},
+        SetCase{"CoinsBelowZero", "CURR_COIN_KEY", "-500", false},
+        SetCase{"CoinsWithAPlusSign", "OFFLINE_COIN_KEY", "+500", false},
+        SetCase{"CoinsPastTheLargest", "CURR_COIN_KEY", std::string(229, '9'), false},
+        SetCase{"TimeZero", "LAST_MOVIE_ADS_TIME_KEY", "0", false},
+        SetCase{"TimeBelowZero", "LAST_SAVE_TIME_KEY", "-1", false},
+        SetCase{"CountBelowZero", "TOTAL_SUMMON_HERO_KEY", "-3", false},
+        SetCase{"CooldownBelowZero", "SUMMON_COOLDOWN_KEY_[0]", "-2", false},
+        SetCase{"CooldownOfAWord", "SUMMON_COOLDOWN_KEY_[0]", "soon", false},
+        // What the game writes, and reads back as it was.
+        SetCase{"CoinsOfFifteenDigits", "CURR_COIN_KEY", "123456789012345", true},
+        SetCase{"CoinsOfTheLargest", "CURR_COIN_KEY", std::string(228, '9'), true},
+        SetCase{"CoinsWithLeadingZeros", "TOWER_TOTAL_COIN_KEY", "000123", true},
+        SetCase{"HeroLevel", "HERO_LV_KEY", "45", true}, SetCase{"TowerMap", "CURR_TOWER_KEY", "-1", true},
+        SetCase{"TutorialNotStarted", "TU_INDEX_KEY", "-1", true}, SetCase{"FlagOne", "OP_FINISHED_KEY", "1", true},
+        SetCase{"FirstCompanion", "SOLDIER_LV_KEY_[0]", "5", true}, SetCase{"LastItem", "ITEM_LV_KEY_[23]", "24", true},
+        SetCase{"CooldownWithAFraction", "SUMMON_COOLDOWN_KEY_[1]", "12.5", true},
+        SetCase{"ActiveInStreamExponentForm", "SUMMON_ACTIVE_KEY_[2]", "1.23457e+06", true},
+        SetCase{"MovieOfferAtOnce", "LAST_MOVIE_ADS_TIME_KEY", "1", true},
+        SetCase{"PlayTime", "ALL_RD_TOTAL_PLAY_TIME_KEY", "3600", true}),
+    zgtest::RowName());
 
 struct HelpCase {
     const char* name;
@@ -237,6 +312,16 @@ TEST(Savetool, DumpsAStoreMadeByAHeadlessRunInPlainText)
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     }
     EXPECT_EQ(run.output.find("_KEY\t(not enciphered)"), std::string::npos) << run.output;
+    // What the game writes, the tool takes back.
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string key = line.substr(0, line.find('\t'));
+        const std::string text = line.substr(line.find('\t') + 1);
+        const SaveKeyHelp* saved = saveKeyLine(key);
+        if (text.rfind("(not enciphered)", 0) != 0) {
+            EXPECT_TRUE(saved != nullptr && kindHolds(saved->kind, text)) << line;
+        }
+    }
 }
 
 }  // namespace

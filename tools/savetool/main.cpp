@@ -73,6 +73,22 @@ int get(const std::string& key)
     return 0;
 }
 
+// A key the game does not save, or a text the key's kind cannot hold, would
+// be kept and then read back as the key's default (a misspelt coin amount as
+// 0 G): refused before anything is written, naming the key (status 2).
+bool refused(const std::string& key, const std::string& text)
+{
+    const SaveKeyHelp* line = saveKeyLine(key);
+    if (line == nullptr) {
+        std::fprintf(stderr, "savetool: %s is not a key the game saves (savetool --help lists them)\n", key.c_str());
+        return true;
+    }
+    if (kindHolds(line->kind, text))
+        return false;
+    std::fprintf(stderr, "savetool: %s holds %s; nothing was stored\n", key.c_str(), kindWords(line->kind).c_str());
+    return true;
+}
+
 // Fails, and says why, when the store would not take the value (a game holds
 // it, read-only, full disk, or written under another save key). The game's own
 // claim on the store is held while the value is written, so that a game
@@ -113,7 +129,7 @@ int main(int argc, char** argv)
     } else if (args.size() == 2 && args[0] == "get") {
         result = get(args[1]);
     } else if (args.size() == 3 && args[0] == "set") {
-        result = set(args[1], args[2]);
+        result = refused(args[1], args[2]) ? 2 : set(args[1], args[2]);
     } else {
         return usage();
     }

@@ -219,6 +219,11 @@ const OptionCase kOptions[] = {
     {"WindowSizeWithoutHeight", {"--window-size", "900"}, false, false, 0, ""},
     {"WindowSizeOfNothing", {"--window-size", "0x600"}, false, false, 0, ""},
     {"WindowSizeNotNumbers", {"--window-size", "wide x tall"}, false, false, 0, ""},
+    // A window runs until it is closed; a replay script and a size are its own.
+    {"FramesInAWindow", {"--frames", "10"}, false, false, 0, ""},
+    {"SecondsInAWindow", {"--seconds", "1"}, false, false, 0, ""},
+    {"ScreenshotInAWindow", {"--screenshot", "x.png"}, false, false, 0, ""},
+    {"ScriptAndSizeInAWindow", {"--script", "s.txt", "--window-size", "900x600"}, true, false, 0, "phone"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::ValuesIn(kOptions),

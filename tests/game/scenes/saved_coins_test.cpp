@@ -1,6 +1,7 @@
 // Coins saved as something other than plain digits, as a damaged or edited
-// store holds them: the game reads them as nothing and plays on from there,
-// rather than keeping the digits around the odd character.
+// store holds them: the game reads each chunk of four as atol does (blanks and
+// a plus sign before the digits pass), a text with a minus sign as nothing, and
+// plays on from there without a misread growing.
 #include "tests/game/scenes/SceneFixture.h"
 
 #include "game/state/SaveKeys.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-// Far above what a minute of play from nothing earns, far below any misread.
+// Far above what a minute of play earns, far below any misread.
 const long kFewThousandCoins = 5000;
 
 struct SavedCoins {
@@ -25,7 +26,7 @@ struct SavedCoins {
 class SavedCoinText : public SceneTest, public ::testing::WithParamInterface<SavedCoins>
 {};
 
-TEST_P(SavedCoinText, IsReadAsItsDigitsOrNothingAndStaysSoThroughAMinuteOfPlay)
+TEST_P(SavedCoinText, IsReadAsAtolReadsItOrNothingAndStaysSoThroughAMinuteOfPlay)
 {
     DataManager::encryptAndSave(CURR_COIN_KEY, GetParam().saved);
     data().load();
@@ -34,9 +35,10 @@ TEST_P(SavedCoinText, IsReadAsItsDigitsOrNothingAndStaysSoThroughAMinuteOfPlay)
     enter();
     EXPECT_EQ(data().currCoin.toString(), GetParam().loaded);
 
+    const HugeNumber loaded = data().currCoin;
     seconds(60);
-    EXPECT_FALSE(data().currCoin > kFewThousandCoins) << data().currCoin.toString();
-    EXPECT_FALSE(HugeNumber(savedText(CURR_COIN_KEY)) > kFewThousandCoins) << savedText(CURR_COIN_KEY);
+    EXPECT_FALSE(data().currCoin - loaded > kFewThousandCoins) << data().currCoin.toString();
+    EXPECT_FALSE(HugeNumber(savedText(CURR_COIN_KEY)) - loaded > kFewThousandCoins) << savedText(CURR_COIN_KEY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SavedCoinText,
@@ -44,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Saves, SavedCoinText,
                                            SavedCoins{"MinusTwentyNines", "-99999999999999999999", "0"},
                                            SavedCoins{"MinusNineDigits", "-123456789", "0"},
                                            SavedCoins{"MinusInsideTheLowChunks", "99999-1", "0"},
-                                           SavedCoins{"BlankBeforeDigits", " 99999999", "0"}),
+                                           SavedCoins{"BlankBeforeDigits", " 99999999", "99999999"},
+                                           SavedCoins{"PlusSign", "+1234", "1234"},
+                                           SavedCoins{"LettersAfterDigits", "12ab", "12"}),
                          zgtest::RowName());
 
 }  // namespace

@@ -34,7 +34,7 @@ struct TextCase {
 class HugeNumberFromText : public ::testing::TestWithParam<TextCase>
 {};
 
-TEST_P(HugeNumberFromText, ReadsPlainDigitsAndNothingElse)
+TEST_P(HugeNumberFromText, ReadsEachChunkAsAtolDoesAndNothingWithAMinusSign)
 {
     const HugeNumber value = fromText(GetParam().input);
     EXPECT_EQ(value.toString(), GetParam().plain) << "input \"" << GetParam().input << "\"";
@@ -44,32 +44,34 @@ TEST_P(HugeNumberFromText, ReadsPlainDigitsAndNothingElse)
     }
 }
 
-// Digits in chunks of four from the right; any other character, wherever it
-// stands, makes the whole text worth nothing: a damaged or hand-edited save
-// must not keep the digits around the odd character.
+// Chunks of four characters from the right, each read as atol reads it:
+// blanks and a plus sign before its digits are passed over and it stops at the
+// first other character, so an odd character loses only the rest of its own
+// chunk ("1e+06" is the chunks "1" and "e+06", 1 and 0). A minus sign anywhere
+// would make a limb negative: the whole text is worth nothing.
 INSTANTIATE_TEST_SUITE_P(
     Texts, HugeNumberFromText,
-    ::testing::Values(TextCase{"Empty", "", "0"}, TextCase{"Zero", "0", "0"}, TextCase{"LeadingZeros", "00012", "12"},
-                      TextCase{"ThreeLimbs", "123456789", "123456789"},
-                      TextCase{"ZeroInnerLimb", "100000005", "100000005"}, TextCase{"OneMyriad", "10000", "10000"},
-                      TextCase{"OneFullLimb", "9999", "9999"}, TextCase{"ElevenDigits", "20000000000", "20000000000"},
-                      TextCase{"FifteenDigits", "300000000000000", "300000000000000"},
-                      TextCase{"ThreeHundredDigits", "4" + std::string(299, '3'), std::string(228, '3')},
-                      TextCase{"MinusSign", "-123", "0"},
-                      TextCase{"MinusSignBeforeTwentyNines", "-99999999999999999999", "0"},
-                      TextCase{"MinusSignBeforeNineDigits", "-123456789", "0"},
-                      TextCase{"MinusSignInsideAChunk", "99999-1", "0"},
-                      TextCase{"MinusSignBetweenChunks", "5-1230000", "0"}, TextCase{"PlusSign", "+12", "0"},
-                      TextCase{"LeadingBlank", " 12", "0"}, TextCase{"TrailingBlank", "12 ", "0"},
-                      TextCase{"BlankInside", "1 2345", "0"}, TextCase{"OnlyBlanks", "    ", "0"},
-                      TextCase{"TrailingLetters", "12ab", "0"}, TextCase{"OnlyLetters", "abcd", "0"},
-                      TextCase{"DecimalPoint", "12.5", "0"}, TextCase{"Exponent", "1e+06", "0"},
-                      TextCase{"NulInside",
-                               std::string("12\0"
-                                           "34",
-                                           5),
-                               "0"},
-                      TextCase{"LetterAfterThreeHundredDigits", std::string(300, '9') + "x", "0"}),
+    ::testing::Values(
+        TextCase{"Empty", "", "0"}, TextCase{"Zero", "0", "0"}, TextCase{"LeadingZeros", "00012", "12"},
+        TextCase{"ThreeLimbs", "123456789", "123456789"}, TextCase{"ZeroInnerLimb", "100000005", "100000005"},
+        TextCase{"OneMyriad", "10000", "10000"}, TextCase{"OneFullLimb", "9999", "9999"},
+        TextCase{"ElevenDigits", "20000000000", "20000000000"},
+        TextCase{"FifteenDigits", "300000000000000", "300000000000000"},
+        TextCase{"ThreeHundredDigits", "4" + std::string(299, '3'), std::string(228, '3')},
+        TextCase{"MinusSign", "-123", "0"}, TextCase{"MinusSignBeforeTwentyNines", "-99999999999999999999", "0"},
+        TextCase{"MinusSignBeforeNineDigits", "-123456789", "0"}, TextCase{"MinusSignInsideAChunk", "99999-1", "0"},
+        TextCase{"MinusSignBetweenChunks", "5-1230000", "0"}, TextCase{"PlusSign", "+12", "12"},
+        TextCase{"LeadingBlank", " 12", "12"}, TextCase{"LeadingTab", "\t12", "12"},
+        TextCase{"TrailingBlank", "12 ", "12"}, TextCase{"BlankInside", "1 2345", "12345"},
+        TextCase{"OnlyBlanks", "    ", "0"}, TextCase{"TwoPlusSigns", "++12", "0"},
+        TextCase{"TrailingLetters", "12ab", "12"}, TextCase{"OnlyLetters", "abcd", "0"},
+        TextCase{"DecimalPoint", "12.5", "12"}, TextCase{"Exponent", "1e+06", "10000"},
+        TextCase{"NulInside",
+                 std::string("12\0"
+                             "34",
+                             5),
+                 "10002"},
+        TextCase{"LetterAfterThreeHundredDigits", std::string(300, '9') + "x", std::string(224, '9') + "0999"}),
     zgtest::RowName());
 
 TEST(HugeNumberText, KeepsOnlyTheLowest228Digits)

@@ -10,7 +10,7 @@ TEST(PlatformConfig, CommandLineBeatsEnvironmentBeatsFile)
 {
     PlatformConfig config;
     const std::vector<std::string> passOn = config.loadFrom(
-        "# my settings\nserver = file.example\nlanguage = en\nprofile = tall\nversion = 2.0\n",
+        "config", "# my settings\nserver = file.example\nlanguage = en\nprofile = tall\nversion = 2.0\n",
         {{"ZEPHYRGAP_SERVER", "env.example"}, {"ZEPHYRGAP_LANGUAGE", "ja"}, {"HOME", "/home/x"}},
         {"--headless", "--frames", "10", "--server", "cli.example:8080", "--set", "a=b", "--profile", "tablet"});
     EXPECT_EQ(config.serverHost(), "cli.example:8080");
@@ -23,14 +23,15 @@ TEST(PlatformConfig, CommandLineBeatsEnvironmentBeatsFile)
 TEST(PlatformConfig, EnvironmentNamesMapToSettingKeys)
 {
     PlatformConfig config;
-    config.loadFrom("", {{"ZEPHYRGAP_BUNDLE_ID", "org.example.game"}, {"ZEPHYRGAP_", "ignored"}}, {});
+    config.loadFrom("config", "", {{"ZEPHYRGAP_BUNDLE_ID", "org.example.game"}, {"ZEPHYRGAP_", "ignored"}}, {});
     EXPECT_EQ(config.bundleIdentifier(), "org.example.game");
 }
 
 TEST(PlatformConfig, GenericSettingsFromTheCommandLine)
 {
     PlatformConfig config;
-    config.loadFrom("", {}, {"--set", "installed-schemes = line, twitter", "--set=movie-loaded=yes", "--set"});
+    config.loadFrom("config", "", {},
+                    {"--set", "installed-schemes = line, twitter", "--set=movie-loaded=yes", "--set"});
     EXPECT_TRUE(config.isSchemeInstalled("twitter"));
     EXPECT_TRUE(config.isSchemeInstalled("line"));
     EXPECT_FALSE(config.isSchemeInstalled("tw"));
@@ -41,7 +42,7 @@ TEST(PlatformConfig, GenericSettingsFromTheCommandLine)
 TEST(PlatformConfig, NoServerMeansNoAddresses)
 {
     PlatformConfig config;
-    config.loadFrom("", {}, {});
+    config.loadFrom("config", "", {}, {});
     EXPECT_EQ(config.serverHost(), "");
     EXPECT_EQ(config.serverUrl("/ad/ios/zephyrgap/ad_floor.php"), "");
     config.set("server", "maker.example");
@@ -61,12 +62,12 @@ class ServerSchemes : public ::testing::TestWithParam<SchemeCase>
 TEST_P(ServerSchemes, HttpOrHttpsInAnyCaseAndNothingElse)
 {
     PlatformConfig config;
-    config.loadFrom("server = maker.example\n", {}, {});
+    config.loadFrom("config", "server = maker.example\n", {}, {});
     if (GetParam().setting)
         config.set("server-scheme", GetParam().setting);
     const std::string url = GetParam().url;
     EXPECT_EQ(config.serverUrl("/login"), url);
-    EXPECT_EQ(config.problem(), url.empty() ? "the setting server-scheme must be http or https" : "");
+    EXPECT_EQ(config.problem(), url.empty() ? "the setting server-scheme takes http or https" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ServerSchemes,
@@ -95,7 +96,7 @@ class DeviceProfiles : public ::testing::TestWithParam<ProfileCase>
 TEST_P(DeviceProfiles, ScreenModelAndTabletGoTogether)
 {
     PlatformConfig config;
-    config.loadFrom("", {}, {"--profile", GetParam().name});
+    config.loadFrom("config", "", {}, {"--profile", GetParam().name});
     const DeviceFacts& facts = config.device();
     EXPECT_STREQ(facts.name, GetParam().profile);
     EXPECT_EQ(facts.isTablet, GetParam().tablet);
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, DeviceProfiles,
 TEST(PlatformConfig, FlagsAcceptTheUsualSpellingsAndFallBackOnNonsense)
 {
     PlatformConfig config;
-    config.loadFrom("a = off\nb = TRUE-ish\nc = 1\n", {}, {});
+    config.loadFrom("config", "a = off\nb = TRUE-ish\nc = 1\n", {}, {});
     EXPECT_FALSE(config.flag("a", true));
     EXPECT_TRUE(config.flag("b", true));
     EXPECT_FALSE(config.flag("b", false));
