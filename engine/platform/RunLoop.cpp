@@ -261,6 +261,10 @@ int runApplicationLoop(Application& app, const LaunchOptions& options)
     // A headless run has no listener, and a real device may be missing or busy.
     if (options.headless)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // A player clicks a game to play it: the click that brings the window to
+    // the front under a window manager is a tap too, not only a focus change
+    // (SDL drops it by default).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Headless needs no video, but still the event queue the shell's signals arrive through.
     if (SDL_InitSubSystem(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("cannot start the %s system: %s", options.headless ? "event" : "video", SDL_GetError());

@@ -52,6 +52,15 @@ void GameScene::initTutorial()
     frameFoot->setAnchorPoint(Vec2(0.5f, 0));
     frameFoot->setPosition(Vec2(center.x, footerBandHeight));
     tutorialPanel->addChild(frameFoot, zOrderBackground);
+    // The closed footer's frame stands above the band, behind the foot; where
+    // the screen shows the picture's full width (the tablet), its side border
+    // would show outside the foot's rounded corners. The footer's own indigo
+    // behind the foot hides it: the corners round into the band's colour.
+    Sprite* footBacking = Sprite::create("UI/black.png");
+    footBacking->setAnchorPoint(Vec2(0.5f, 0));
+    footBacking->setPosition(Vec2(center.x, footerBandHeight));
+    footBacking->setScale(picture.width, frameFootHeight);
+    tutorialPanel->addChild(footBacking, zOrderBackground - 1);
     tutorialCaption = Label::createWithTTF("", kGameFont, 21);
     tutorialCaption->setAnchorPoint(Vec2(0.5f, 0.5f));
     tutorialCaption->setPosition(Vec2(center.x, background->getBoundingBox().getMaxY() - captionBelowTop));

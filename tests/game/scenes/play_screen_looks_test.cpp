@@ -14,6 +14,9 @@
 #include "tests/support/FrameProbe.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 USING_NS_CC;
 using zgtest::PixelMask;
@@ -50,6 +53,22 @@ protected:
     /** The band over the screen's foot is 100 points tall; a raised footer's frame closes along its top. */
     static constexpr float bandTop = 100;
 
+    /** A fresh game's first caption panel, risen; the footer buttons, caption and hand over it hidden. */
+    void showFirstCaptionFrameAlone()
+    {
+        // The first caption rises from the foot 0.7 s after entry.
+        enter();
+        seconds(1.5);
+        ASSERT_TRUE(scene->tutorialCaption->isVisible());
+        Node* const over[] = {scene->partyButtonMenu, scene->magicButtonMenu, scene->statusButtonMenu,
+                              scene->tutorialCaption, scene->tutorialHand};
+        for (Node* node : over)
+            node->setVisible(false);
+    }
+
+    /** The frame's gold, lit or shaded. */
+    static bool isGold(const uint8_t* p) { return p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80; }
+
     /** Gold pixels in the frame row just above the band, as the frame is drawn now, out of `width`. */
     static int goldAboveTheBand(int& width)
     {
@@ -59,7 +78,7 @@ protected:
         int gold = 0;
         for (int x = 0; x < width; ++x) {
             const uint8_t* p = &frame[(static_cast<size_t>(row) * width + x) * 4];
-            gold += (p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80) ? 1 : 0;
+            gold += isGold(p) ? 1 : 0;
         }
         return gold;
     }
@@ -144,21 +163,58 @@ TEST_P(PlayScreenLooks, OpenPanelsCloseTheirFrameAboveTheBand)
 
 TEST_P(PlayScreenLooks, TutorialCaptionClosesItsFrameAboveTheBand)
 {
-    // A fresh game: the first caption rises from the foot 0.7 s after entry.
-    enter();
-    seconds(1.5);
-    ASSERT_TRUE(scene->tutorialCaption->isVisible());
-    // The caption panel's frame alone is measured: the footer buttons, the
-    // caption and the hand stand over it.
-    Node* const over[] = {scene->partyButtonMenu, scene->magicButtonMenu, scene->statusButtonMenu,
-                          scene->tutorialCaption, scene->tutorialHand};
-    for (Node* node : over)
-        node->setVisible(false);
+    ASSERT_NO_FATAL_FAILURE(showFirstCaptionFrameAlone());
     int width = 0;
     const int gold = goldAboveTheBand(width);
     // Where a side border shows (the tablet), its corner leaves a few points at each end.
     EXPECT_GT(gold, width * 9 / 10) << "the caption panel's bottom edge above the band, " << gold << " of " << width
                                     << " pixels gold";
+}
+
+// The closed footer's frame stands 30 points above the band, under the caption
+// panel's foot; where the screen shows the panel's full width (the tablet),
+// its side border must not show outside the foot's rounded corners: they
+// round into the footer's indigo, the band's colour, with no gold and no scene.
+TEST_P(PlayScreenLooks, TutorialCaptionsCornersRoundIntoTheFootersIndigo)
+{
+    ASSERT_NO_FATAL_FAILURE(showFirstCaptionFrameAlone());
+    // The caption panel's lower picture closes its frame, bottom edge and corners.
+    Sprite* foot = nullptr;
+    for (Node* child : scene->tutorialPanel->getChildren())
+        if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && shows(sprite, "UI/bg_foot.png"))
+            if (foot == nullptr || worldOf(sprite).y < worldOf(foot).y)
+                foot = sprite;
+    ASSERT_NE(foot, nullptr);
+    const PixelMask painted = zgtest::paintedPixelsOf(foot);
+    const PixelMask::Box box = painted.box();
+    ASSERT_FALSE(box.empty());
+    int width = 0, height = 0;
+    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+    const int bandRow = zgtest::frameRow(bandTop - 10);
+    auto pixel = [&](int x, int y) { return &frame[(static_cast<size_t>(y) * width + x) * 4]; };
+    // The corners' outside: the pixels of the foot's box that its picture leaves bare.
+    int outside = 0, notIndigo = 0, gold = 0;
+    for (int y = box.minY; y <= box.maxY; ++y)
+        for (int x = box.minX; x <= box.maxX; ++x) {
+            if (painted.at(x, y))
+                continue;
+            ++outside;
+            const uint8_t* shown = pixel(x, y);
+            const uint8_t* band = pixel(x, bandRow);
+            const bool likeBand =
+                std::abs(shown[0] - band[0]) + std::abs(shown[1] - band[1]) + std::abs(shown[2] - band[2]) <= 24;
+            gold += isGold(shown) ? 1 : 0;
+            if (!likeBand && notIndigo++ < 5)
+                ADD_FAILURE() << "at pixel " << x << "," << y << " outside the caption's corner: rgb(" << int(shown[0])
+                              << "," << int(shown[1]) << "," << int(shown[2]) << "), the band below is rgb("
+                              << int(band[0]) << "," << int(band[1]) << "," << int(band[2]) << ")";
+        }
+    EXPECT_EQ(notIndigo, 0) << "of " << outside << " pixels outside the caption's rounded corners, " << gold
+                            << " of them gold";
+    // The phones cut the panel's sides, corners and all, at the screen's edges; the tablet shows them.
+    if (std::string(GetParam()) == "tablet") {
+        EXPECT_GT(outside, 0) << "no corner of the caption panel shows on the tablet";
+    }
 }
 
 TEST_P(PlayScreenLooks, MovieButtonShowsWhileItWaitsForATap)
