@@ -78,7 +78,7 @@ ReminderStore::Contents ReminderStore::read() const
             ++damaged;
     }
     if (damaged > 0 &&
-        setDamagedFileAside(_path, "reminders", std::to_string(damaged) + " damaged values in it were skipped"))
+        setDamagedFileAside(_path, "reminders", "damaged values skipped: " + std::to_string(damaged)))
         write(contents);
     return contents;
 }
