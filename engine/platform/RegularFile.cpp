@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,20 @@ int createTemporary(const std::string& path, std::string& temporary)
             return fd;
     }
     return -1;
+}
+
+// Renames from to to unless to exists, never writing over it: 0, or -1 with errno set.
+int renameWithoutReplacing(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return -1;
+    // A file system without the flag: a second name fails on a taken one just the same.
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
 }
 
 }  // namespace
@@ -237,6 +252,24 @@ bool temporaryWriter(const std::string& fileName, long& pid)
         return false;
     pid = std::strtol(numbers.substr(0, dash).c_str(), nullptr, 10);
     return true;
+}
+
+std::string setFileAside(const std::string& path, std::string& problem)
+{
+    problem.clear();
+    const std::string stamp = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    // Another program could take names as fast as they are tried: the count stops somewhere.
+    for (int n = 0; n < 1000; ++n) {
+        const std::string aside = n == 0 ? stamp : stamp + "." + std::to_string(n);
+        if (renameWithoutReplacing(path.c_str(), aside.c_str()) == 0)
+            return aside;
+        if (errno != EEXIST) {
+            problem = systemError(errno);
+            return "";
+        }
+    }
+    problem = "every name beside it is taken";
+    return "";
 }
 
 bool makeFolders(const std::string& path)

@@ -54,6 +54,12 @@ std::string temporaryPathFor(const std::string& path, long pid, unsigned n);
 // other name.
 bool temporaryWriter(const std::string& fileName, long& pid);
 
+// Moves whatever is at path (a damaged file) to a new name beside it:
+// path + ".damaged-<seconds since 1970>", with ".1", ".2", ... added when that
+// name is taken, so that no earlier file kept aside is ever written over. The
+// new name, or "" with the reason in problem.
+std::string setFileAside(const std::string& path, std::string& problem);
+
 // mkdir -p, each new folder readable by its owner only; true when the folder
 // exists afterwards.
 bool makeFolders(const std::string& path);

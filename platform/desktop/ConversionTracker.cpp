@@ -3,6 +3,8 @@
 #include "platform/desktop/JsonFile.h"
 #include "platform/desktop/SystemLog.h"
 
+#include "engine/base/Saturating.h"
+
 using nlohmann::json;
 
 ConversionTracker::ConversionTracker(std::string counterPath) : _path(std::move(counterPath)) {}
@@ -16,9 +18,12 @@ void ConversionTracker::configure(const std::string& serviceId, const std::strin
 int ConversionTracker::recordedConversions() const
 {
     const json document = readJsonFile(_path, "conversion");
-    if (!document.is_object() || !document.value("conversions", json()).is_number_integer())
+    int count = 0;
+    if (document.is_object() && !readJsonInteger(document, "conversions", 0, count)) {
+        setDamagedFileAside(_path, "conversion", "its count is damaged");
         return 0;
-    return document["conversions"].get<int>();
+    }
+    return count;
 }
 
 void ConversionTracker::sendConversion()
@@ -27,7 +32,8 @@ void ConversionTracker::sendConversion()
         systemLog("conversion", "not configured; no conversion recorded");
         return;
     }
-    const int count = recordedConversions() + 1;
+    // A count edited up to the end of its range stays there.
+    const int count = saturatingAdd(recordedConversions(), 1);
     writeJsonFile(_path, json{{"service", _serviceId}, {"conversions", count}}, "conversion");
     systemLog("conversion", "conversion recorded for service %s", _serviceId.c_str());
 }

@@ -4,9 +4,6 @@
 
 #include "engine/platform/RegularFile.h"
 
-#include <cstdio>
-#include <ctime>
-
 namespace {
 
 // The schedules and counters are a few kilobytes; a larger file is not one of ours.
@@ -14,27 +11,35 @@ const std::size_t kLargestJsonFile = 1024 * 1024;
 
 }  // namespace
 
-void setDamagedFileAside(const std::string& path, const char* logTag)
+bool setDamagedFileAside(const std::string& path, const char* logTag, const std::string& why)
 {
-    const std::string aside = path + ".damaged-" + std::to_string(std::time(nullptr));
-    std::rename(path.c_str(), aside.c_str());
-    systemLog(logTag, "%s was damaged; kept it as %s and started afresh", path.c_str(), aside.c_str());
+    std::string problem;
+    const std::string aside = cocos2d::setFileAside(path, problem);
+    if (aside.empty()) {
+        systemLog(logTag, "%s is not read (%s) and could not be kept aside (%s)", path.c_str(), why.c_str(),
+                  problem.c_str());
+        return false;
+    }
+    systemLog(logTag, "%s was set aside as %s (%s)", path.c_str(), aside.c_str(), why.c_str());
+    return true;
 }
 
 nlohmann::json readJsonFile(const std::string& path, const char* logTag)
 {
     std::string text, problem;
     if (!cocos2d::readRegularFile(path, cocos2d::LinkRule::Refuse, kLargestJsonFile, text, problem)) {
-        if (!problem.empty())
+        // A link, a FIFO or a folder is left where it is: nothing is ever written over it either.
+        if (!problem.empty() && cocos2d::whyNotRegularFile(path).empty())
+            setDamagedFileAside(path, logTag, problem);
+        else if (!problem.empty())
             systemLog(logTag, "%s is not read (%s)", path.c_str(), problem.c_str());
         return nullptr;
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception&) {
-        setDamagedFileAside(path, logTag);
-        return nullptr;
-    }
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_object())
+        return document;
+    setDamagedFileAside(path, logTag, document.is_discarded() ? "it is not JSON" : "it is not a JSON object");
+    return nullptr;
 }
 
 nlohmann::json readNamedJsonFile(const std::string& path, const char* logTag)

@@ -12,31 +12,14 @@ namespace {
 
 const int64_t kDay = 86400;
 
-// A number the file holds as anything but a whole number in the field's range
-// is damage: a float such as 1e300 would not even convert. Absent, it stays 0.
-template <typename Integer>
-bool readInteger(const json& document, const char* key, Integer lowest, Integer& out)
-{
-    const auto found = document.find(key);
-    if (found == document.end())
-        return true;
-    if (!found->is_number_integer())
-        return false;
-    const bool tooLarge = found->is_number_unsigned()
-                              ? found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<Integer>::max())
-                              : found->get<int64_t>() > std::numeric_limits<Integer>::max();
-    if (tooLarge || (!found->is_number_unsigned() && found->get<int64_t>() < lowest))
-        return false;
-    out = static_cast<Integer>(found->get<int64_t>());
-    return true;
-}
-
 bool readCounters(const json& document, RatingCounters& counters)
 {
     const int64_t earliest = std::numeric_limits<int64_t>::min();
-    if (!readInteger(document, "firstUse", earliest, counters.firstUse) ||
-        !readInteger(document, "uses", 0, counters.uses) || !readInteger(document, "events", 0, counters.events) ||
-        !readInteger(document, "remindedAt", earliest, counters.remindedAt))
+    // A float such as 1e300 would not even convert: a number out of a field's range is damage.
+    if (!readJsonInteger(document, "firstUse", earliest, counters.firstUse) ||
+        !readJsonInteger(document, "uses", 0, counters.uses) ||
+        !readJsonInteger(document, "events", 0, counters.events) ||
+        !readJsonInteger(document, "remindedAt", earliest, counters.remindedAt))
         return false;
     counters.declined = document.value("declined", false);
     counters.rated = document.value("rated", false);
@@ -79,7 +62,7 @@ RatingCounters readRatingCounters(const std::string& path)
         if (readCounters(document, counters))
             return counters;
     } catch (const json::exception&) {}
-    setDamagedFileAside(path, "rating");
+    setDamagedFileAside(path, "rating", "a counter in it is damaged");
     return RatingCounters{};
 }
 

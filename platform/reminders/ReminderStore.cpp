@@ -3,6 +3,8 @@
 #include "platform/desktop/JsonFile.h"
 #include "platform/desktop/SystemLog.h"
 
+#include <limits>
+
 using nlohmann::json;
 
 namespace {
@@ -20,17 +22,19 @@ json toJson(const Reminder& r)
     return entry;
 }
 
+const int kLowestBadge = std::numeric_limits<int>::min();
+
+// A number out of its field's range (a badge of 1e300) is damage like any other.
 bool fromJson(const json& entry, Reminder& r)
 {
-    if (!entry.is_object() || !entry.value("fireDate", json()).is_number_integer())
-        return false;
-    r.fireDate = entry["fireDate"].get<int64_t>();
-    if (!isFireDateInRange(r.fireDate))
+    if (!entry.is_object() || !entry.contains("fireDate") ||
+        !readJsonInteger(entry, "fireDate", int64_t{0}, r.fireDate) || !isFireDateInRange(r.fireDate))
         return false;
     r.timeZone = entry.value("timeZone", std::string());
     r.body = entry.value("body", std::string());
     r.action = entry.value("action", std::string("Open"));
-    r.badge = entry.value("badge", 0);
+    if (!readJsonInteger(entry, "badge", kLowestBadge, r.badge))
+        return false;
     r.repeatsDaily = entry.value("repeatsDaily", false);
     r.hasTag = entry.contains("tag") && entry["tag"].is_string();
     r.tag = r.hasTag ? entry["tag"].get<std::string>() : std::string();
@@ -42,11 +46,10 @@ bool fromJson(const json& entry, Reminder& r)
 bool readEntry(const json& entry, Reminder& reminder)
 {
     try {
-        if (fromJson(entry, reminder))
-            return true;
-    } catch (const json::exception&) {}
-    systemLog("reminders", "a damaged reminder was skipped");
-    return false;
+        return fromJson(entry, reminder);
+    } catch (const json::exception&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -59,19 +62,24 @@ ReminderStore::Contents ReminderStore::read() const
     const json document = readJsonFile(_path, "reminders");
     if (document.is_null())
         return contents;
-    const json list = document.is_object() ? document.value("reminders", json::array()) : json();
+    const json list = document.value("reminders", json::array());
     if (!list.is_array()) {
-        setDamagedFileAside(_path, "reminders");
+        setDamagedFileAside(_path, "reminders", "it holds no list of reminders");
         return contents;
     }
-    // One damaged entry costs that entry only.
+    // One damaged entry costs that entry only: the whole file is kept aside,
+    // and the schedule goes on with the sound ones.
+    int damaged = readJsonInteger(document, "badge", kLowestBadge, contents.badge) ? 0 : 1;
     for (const json& entry : list) {
         Reminder reminder;
         if (readEntry(entry, reminder))
             contents.reminders.push_back(reminder);
+        else
+            ++damaged;
     }
-    const json badge = document.value("badge", json());
-    contents.badge = badge.is_number_integer() ? badge.get<int>() : 0;
+    if (damaged > 0 &&
+        setDamagedFileAside(_path, "reminders", "damaged values skipped: " + std::to_string(damaged)))
+        write(contents);
     return contents;
 }
 

@@ -9,7 +9,9 @@
 // The desktop's schedule of reminders: a small JSON file in the game's
 // writable folder, so the schedule outlives the process as the system's
 // would. Every change is written at once (to a new file, then renamed). A
-// damaged file is moved aside, never deleted, and the schedule starts empty.
+// damaged file is moved aside, never deleted, and the schedule starts empty;
+// one with damaged entries or values (a badge of 1e300) is moved aside too,
+// and the schedule goes on with the sound entries.
 class ReminderStore
 {
 public:

@@ -8,14 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -134,6 +138,36 @@ TEST_F(StaleTemporaryFolder, ALinkedFolderIsNotLookedInto)
     fs::create_directory_symlink(root / "elsewhere", data() / "linked");
     EXPECT_EQ(cocos2d::removeStaleTemporaries(data().string(), std::time(nullptr) + 2 * kHour), 0);
     EXPECT_TRUE(fs::exists(outside));
+}
+
+// Another program keeps swapping a real folder and a link to a folder outside
+// the data folder under each other's names while the clean-up runs again and
+// again: whatever it finds listed as a folder, it never goes through the link.
+TEST_F(StaleTemporaryFolder, ALinkSwappedInWhileItWorksIsNotFollowed)
+{
+    const int outsideFiles = 50;
+    for (int n = 0; n < outsideFiles; ++n)
+        std::ofstream(root / "elsewhere" /
+                      ("theirs.json.tmp-" + std::to_string(neverRunningPid()) + "-" + std::to_string(n)))
+            << "theirs";
+    fs::create_directory(data() / "swapping");
+    fs::create_directory_symlink(root / "elsewhere", data() / "swapped");
+
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        const std::string a = (data() / "swapping").string(), b = (data() / "swapped").string();
+        while (!done)
+            ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+    });
+    for (int round = 0; round < 2000; ++round)
+        cocos2d::removeStaleTemporaries(data().string(), std::time(nullptr) + 2 * kHour);
+    done = true;
+    swapper.join();
+
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(root / "elsewhere"))
+        left += entry.path().filename().string().rfind("theirs.json.tmp-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(left, outsideFiles);
 }
 
 }  // namespace

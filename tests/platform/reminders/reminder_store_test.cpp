@@ -1,11 +1,16 @@
 #include "platform/reminders/ReminderStore.h"
 
+#include "tests/support/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -26,6 +31,19 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
 
     std::string storePath() const { return (folder / "reminders.json").string(); }
+
+    // What each file set aside beside the store holds.
+    std::vector<std::string> keptAside() const
+    {
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("reminders.json.damaged-", 0) == 0) {
+                std::ifstream in(entry.path());
+                kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+        std::sort(kept.begin(), kept.end());
+        return kept;
+    }
 
     static Reminder tagged(const char* body, const char* tag)
     {
@@ -191,5 +209,52 @@ TEST_F(ReminderStoreTest, OneDamagedEntryCostsOnlyThatEntry)
     EXPECT_EQ(ReminderStore(storePath()).badge(), 0);
     EXPECT_TRUE(fs::exists(storePath()));
 }
+
+// A hand-edited number out of its field's range is damage: the entry is
+// skipped, the file kept aside as it was, and the sound entries stay scheduled.
+struct OutOfRangeCase {
+    std::string name;
+    std::string badge;  // as the file holds it
+    bool ofTheFile;     // the file's own badge, else an entry's
+    friend void PrintTo(const OutOfRangeCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class ReminderNumbersOutOfRange : public ReminderStoreTest, public ::testing::WithParamInterface<OutOfRangeCase>
+{};
+
+TEST_P(ReminderNumbersOutOfRange, AreDamageKeptAsideAndSkipped)
+{
+    const std::string badge = GetParam().badge;
+    const std::string text =
+        "{\"badge\": " + (GetParam().ofTheFile ? badge : "0") +
+        ", \"reminders\": [{\"fireDate\": 100, \"body\": \"odd\", \"badge\": " + (GetParam().ofTheFile ? "1" : badge) +
+        "}, {\"fireDate\": 200, \"body\": \"sound\", \"badge\": 2}]}";
+    std::ofstream(storePath()) << text;
+
+    ReminderStore store(storePath());
+    std::vector<std::string> bodies;
+    for (const Reminder& reminder : store.reminders())
+        bodies.push_back(reminder.body);
+    const std::vector<std::string> sound =
+        GetParam().ofTheFile ? std::vector<std::string>{"odd", "sound"} : std::vector<std::string>{"sound"};
+    EXPECT_EQ(bodies, sound);
+    EXPECT_EQ(store.badge(), 0);
+    EXPECT_EQ(keptAside(), std::vector<std::string>{text});
+    // Read again, the rewritten schedule is sound: nothing more is set aside.
+    EXPECT_EQ(store.takeDue(150).size(), GetParam().ofTheFile ? 1u : 0u);
+    EXPECT_EQ(keptAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Badges, ReminderNumbersOutOfRange,
+                         ::testing::Values(OutOfRangeCase{"Huge", "1e300", false},
+                                           OutOfRangeCase{"HugeBelowZero", "-1e300", false},
+                                           OutOfRangeCase{"Fraction", "2.5", false},
+                                           OutOfRangeCase{"Text", "\"3\"", false},
+                                           OutOfRangeCase{"PastInt", "2147483648", false},
+                                           OutOfRangeCase{"PastInt64", "18446744073709551615", false},
+                                           OutOfRangeCase{"BelowInt", "-2147483649", false},
+                                           OutOfRangeCase{"TheFilesOwnHuge", "1e300", true},
+                                           OutOfRangeCase{"TheFilesOwnPastInt", "2147483648", true}),
+                         zgtest::RowName());
 
 }  // namespace
