@@ -3,6 +3,8 @@
 #include "platform/desktop/JsonFile.h"
 #include "platform/desktop/SystemLog.h"
 
+#include <mutex>
+
 using nlohmann::json;
 
 namespace {
@@ -49,6 +51,15 @@ bool readEntry(const json& entry, Reminder& reminder)
     return false;
 }
 
+// The schedule is changed from the main thread and from the thread that hands
+// reminders to the service manager: each change reads, changes and writes the
+// file whole, one change at a time.
+std::mutex& changes()
+{
+    static std::mutex changing;
+    return changing;
+}
+
 }  // namespace
 
 ReminderStore::ReminderStore(std::string path) : _path(std::move(path)) {}
@@ -90,6 +101,7 @@ std::vector<Reminder> ReminderStore::reminders() const
 
 void ReminderStore::add(const Reminder& reminder)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     contents.reminders.push_back(reminder);
     write(contents);
@@ -97,6 +109,7 @@ void ReminderStore::add(const Reminder& reminder)
 
 std::vector<Reminder> ReminderStore::cancelWhere(const std::function<bool(const Reminder&)>& matches)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     std::vector<Reminder> kept;
     std::vector<Reminder> cancelled;
@@ -109,6 +122,21 @@ std::vector<Reminder> ReminderStore::cancelWhere(const std::function<bool(const 
     return cancelled;
 }
 
+bool ReminderStore::changeFirst(const std::function<bool(const Reminder&)>& matches,
+                                const std::function<void(Reminder&)>& change)
+{
+    const std::lock_guard<std::mutex> changing(changes());
+    Contents contents = read();
+    for (Reminder& reminder : contents.reminders) {
+        if (matches(reminder)) {
+            change(reminder);
+            write(contents);
+            return true;
+        }
+    }
+    return false;
+}
+
 int ReminderStore::badge() const
 {
     return read().badge;
@@ -116,6 +144,7 @@ int ReminderStore::badge() const
 
 void ReminderStore::setBadge(int badge)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     // Each launch sets 0: a file that says so already (or none, which means 0) is left as it is.
     if (contents.badge == badge)
@@ -126,6 +155,7 @@ void ReminderStore::setBadge(int badge)
 
 std::vector<Reminder> ReminderStore::takeDue(int64_t now)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     std::vector<Reminder> due;
     std::vector<Reminder> kept;

@@ -10,6 +10,7 @@
 // writable folder, so the schedule outlives the process as the system's
 // would. Every change is written at once (to a new file, then renamed). A
 // damaged file is moved aside, never deleted, and the schedule starts empty.
+// Changes from several threads of one process are made one at a time.
 class ReminderStore
 {
 public:
@@ -22,6 +23,8 @@ public:
     void add(const Reminder& reminder);
     // Cancels every reminder the test matches, each once; answers them.
     std::vector<Reminder> cancelWhere(const std::function<bool(const Reminder&)>& matches);
+    // Changes the first reminder the test matches, where it stands; false when none does.
+    bool changeFirst(const std::function<bool(const Reminder&)>& matches, const std::function<void(Reminder&)>& change);
 
     // The application's badge number.
     int badge() const;
