@@ -28,10 +28,10 @@ void CommonFunction::scheduleLocalNotification(const char* message, const char* 
     reminder.timer = ReminderTimers::timerFor(reminder, now);
     store.add(reminder);
     ReminderTimers::handOver(reminder);
-    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s, shown by %s: %s",
+    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s, %s %s: %s",
               static_cast<long long>(reminder.fireDate), reminder.timeZone.c_str(), reminder.tag.c_str(),
-              reminder.repeatsDaily ? "yes" : "no", reminder.timer.empty() ? "the next start" : reminder.timer.c_str(),
-              reminder.body.c_str());
+              reminder.repeatsDaily ? "yes" : "no", reminder.timer.empty() ? "shown by" : "handed over as",
+              reminder.timer.empty() ? "the next start" : reminder.timer.c_str(), reminder.body.c_str());
 }
 
 bool CommonFunction::hasLocalNotification(const char* tag)
