@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -33,5 +32,6 @@ void waitForChildPrograms();
 
 // At the program's end: the jobs handed over get a short time by the clock to
 // finish; then the program running is stopped, the jobs left are dropped (and
-// counted in the log), and the thread is joined. Later jobs are dropped.
+// counted in the log), and the thread is joined. A job handed over later
+// starts it again.
 void endChildPrograms();
