@@ -48,8 +48,9 @@ TEST_F(BackgroundRun, ANotifySendThatNeverAnswersHoldsNeitherTheLaunchNorTheEnd)
     std::ofstream(folder / "zephyrgap" / "reminders.json") << reminders.str();
 
     const std::string errors = (folder / "errors.txt").string();
+    // A desktop session as the reminders see one; the run itself opens no window.
     const pid_t run = start({"--headless", "--seconds", "100000"}, errors,
-                            {"PATH=" + programs.string() + ":/usr/bin:/bin", "DISPLAY=:97"});
+                            {"PATH=" + programs.string() + ":/usr/bin:/bin", "WAYLAND_DISPLAY=zephyrgap-test"});
     waitForLaunch(errors);
     EXPECT_NE(contentOf(errors).find("197 more due reminder(s) not shown"), std::string::npos) << contentOf(errors);
     EXPECT_LE(processesIn(started).size(), 3u) << "a few are shown, one after another";
