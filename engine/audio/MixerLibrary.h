@@ -18,7 +18,7 @@
     X(Mix_Pause)              \
     X(Mix_Resume)             \
     X(Mix_HaltChannel)        \
-    X(Mix_LoadMUS)            \
+    X(Mix_LoadMUS_RW)         \
     X(Mix_FreeMusic)          \
     X(Mix_PlayMusic)          \
     X(Mix_VolumeMusic)        \

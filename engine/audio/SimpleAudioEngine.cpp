@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/audio/MixerLibrary.h"
 #include "engine/base/BackgroundWork.h"
@@ -28,6 +29,20 @@ float clampVolume(float volume)
 std::string fullPathOf(const std::string& name)
 {
     return cocos2d::FileUtils::getInstance()->fullPathForFilename(name);
+}
+
+// Music streams from its file while it plays: the file is opened close-on-exec
+// (which the mixer's own opening is not), so no program the game starts holds it.
+Mix_Music* loadMusic(const MixerLibrary* mix, const std::string& fullPath)
+{
+    FILE* file = std::fopen(fullPath.c_str(), "rbe");
+    SDL_RWops* stream = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    if (stream == nullptr) {
+        if (file)
+            std::fclose(file);
+        return nullptr;
+    }
+    return mix->Mix_LoadMUS_RW(stream, 1);
 }
 
 // The slow part of opening the device, which touches no state of the engine:
@@ -258,7 +273,7 @@ void SimpleAudioEngine::startMusic(const std::string& name, const std::string& f
         _musicName.clear();
         if (_unplayable.count(name) != 0)
             return;
-        _music = fullPath.empty() ? nullptr : _mix->Mix_LoadMUS(fullPath.c_str());
+        _music = fullPath.empty() ? nullptr : loadMusic(_mix, fullPath);
         if (_music == nullptr) {
             cocos2d::log("audio: cannot play %s", name.c_str());
             _unplayable.insert(name);

@@ -41,7 +41,7 @@ bool tableDirectoryOffset(FILE* file, long index, uint32_t& offset)
 
 bool faceHasKerningTable(const FontFace& face)
 {
-    File file(std::fopen(face.path.c_str(), "rb"), std::fclose);
+    File file(std::fopen(face.path.c_str(), "rbe"), std::fclose);
     uint32_t directory = 0;
     uint32_t counts = 0;
     if (!file || !tableDirectoryOffset(file.get(), face.index, directory) ||

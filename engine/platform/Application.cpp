@@ -1,6 +1,6 @@
 #include "engine/platform/Application.h"
 
-#include <csignal>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/events/TouchInput.h"
@@ -12,17 +12,18 @@ namespace cocos2d {
 
 namespace {
 Application* g_application = nullptr;
-volatile std::sig_atomic_t g_quitRequested = 0;
+// Asked for by the signal thread while the main loop reads it.
+std::atomic<bool> g_quitRequested{false};
 }  // namespace
 
 void Application::requestQuit()
 {
-    g_quitRequested = 1;
+    g_quitRequested = true;
 }
 
 bool Application::isQuitRequested()
 {
-    return g_quitRequested != 0;
+    return g_quitRequested;
 }
 
 Application::Application()

@@ -81,11 +81,11 @@ void AppDelegate::applicationDidEnterBackground()
     Director::getInstance()->stopAnimation();
     AudioManager::pauseSound();
     CommonFunction::getInstance()->onEnterBackground();
+    // Saved before any reminder is handed to a program outside the game.
+    gameData->save();
 
     NotificationManager* reminders = NotificationManager::getInstance();
     reminders->cancelNotifications();
-
-    gameData->save();
 
     const int minutes = minutesUntilDailyReminder(WallClock::now());
     reminders->schedule(dailyReminderText(gameRand()), kDailyReminderTag, minutes, 0, true, kDailyReminderRepeat);

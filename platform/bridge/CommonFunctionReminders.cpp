@@ -24,14 +24,14 @@ void CommonFunction::scheduleLocalNotification(const char* message, const char* 
     reminder.hasTag = tag != nullptr;
     reminder.tag = textOf(tag);
     reminder.repeatsDaily = repeat >= 1;
-    reminder.timer = ReminderTimers::handOver(reminder, now);
-    if (!reminder.timer.empty())
-        reminder.timerBoot = ReminderTimers::thisBoot();
+    // Kept first, then handed over: the schedule holds it whatever the manager does.
+    reminder.timer = ReminderTimers::timerFor(reminder, now);
     store.add(reminder);
-    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s, shown by %s: %s",
+    ReminderTimers::handOver(reminder);
+    systemLog("reminders", "Notification: fires %lld (%s), tag \"%s\", daily %s, %s %s: %s",
               static_cast<long long>(reminder.fireDate), reminder.timeZone.c_str(), reminder.tag.c_str(),
-              reminder.repeatsDaily ? "yes" : "no", reminder.timer.empty() ? "the next start" : reminder.timer.c_str(),
-              reminder.body.c_str());
+              reminder.repeatsDaily ? "yes" : "no", reminder.timer.empty() ? "shown by" : "handed over as",
+              reminder.timer.empty() ? "the next start" : reminder.timer.c_str(), reminder.body.c_str());
 }
 
 bool CommonFunction::hasLocalNotification(const char* tag)
@@ -51,11 +51,12 @@ std::string CommonFunction::getLocalNotificationsText()
 void CommonFunction::cancelLocalNotification(const char* tag)
 {
     const std::string text = textOf(tag);
-    ReminderTimers::stop(systemReminderStore().cancelWhere(
-        [&text](const Reminder& reminder) { return reminderTagEquals(reminder, text); }));
+    ReminderStore schedule = systemReminderStore();
+    ReminderTimers::cancel(schedule, [&text](const Reminder& reminder) { return reminderTagEquals(reminder, text); });
 }
 
 void CommonFunction::cancelNonAbsoluteNotifications()
 {
-    ReminderTimers::stop(systemReminderStore().cancelWhere(reminderIsNonAbsolute));
+    ReminderStore schedule = systemReminderStore();
+    ReminderTimers::cancel(schedule, reminderIsNonAbsolute);
 }

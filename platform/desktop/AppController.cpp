@@ -5,6 +5,7 @@
 #include "game/state/GameData.h"
 #include "game/support/GameLanguage.h"
 #include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/ChildProgram.h"
 #include "platform/desktop/ConversionTracker.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/RatingPrompt.h"
@@ -126,6 +127,9 @@ void AppController::applicationWillQuit()
 
 void AppController::shutdown()
 {
+    // The programs the last moves handed over get a moment to finish; what
+    // still runs then is stopped, so that no hanging program holds the end.
+    endChildPrograms();
     // The scenes go with the game's state they point at; the state's objects
     // hold the platform's (banner plug-ins, ad layers), so it goes before them.
     deleteGameData();

@@ -1,7 +1,5 @@
 #include "platform/reminders/DesktopNotification.h"
 
-#include "platform/desktop/ChildProgram.h"
-
 #include "engine/cocos2d.h"
 
 #include <filesystem>
@@ -25,9 +23,4 @@ std::string gameIconPath()
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(found, error);
     return error ? std::string() : absolute.lexically_normal().string();
-}
-
-bool showDesktopNotification(const std::string& body)
-{
-    return runChildProgram(notifySendArguments(body, gameIconPath())) == 0;
 }

@@ -10,6 +10,3 @@ std::vector<std::string> notifySendArguments(const std::string& body, const std:
 
 // The game's icon as an absolute path; empty when the resources hold none.
 std::string gameIconPath();
-
-// Shows the text at once; false when notify-send could not be run or refused.
-bool showDesktopNotification(const std::string& body);

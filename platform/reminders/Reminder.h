@@ -17,7 +17,8 @@ struct Reminder {
     // The user service manager's timer that shows it, "" when it waits for the next start.
     std::string timer;
     // The boot the timer was handed over in: transient timers end with the
-    // session, so one from an earlier boot shows nothing.
+    // session, so one from an earlier boot shows nothing. Empty until the
+    // manager has answered: such a reminder is shown at the next start.
     std::string timerBoot;
 
     bool operator==(const Reminder& other) const;

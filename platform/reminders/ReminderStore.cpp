@@ -4,6 +4,7 @@
 #include "platform/desktop/SystemLog.h"
 
 #include <limits>
+#include <mutex>
 
 using nlohmann::json;
 
@@ -52,6 +53,15 @@ bool readEntry(const json& entry, Reminder& reminder)
     }
 }
 
+// The schedule is changed from the main thread and from the thread that hands
+// reminders to the service manager: each change reads, changes and writes the
+// file whole, one change at a time.
+std::mutex& changes()
+{
+    static std::mutex changing;
+    return changing;
+}
+
 }  // namespace
 
 ReminderStore::ReminderStore(std::string path) : _path(std::move(path)) {}
@@ -93,11 +103,14 @@ void ReminderStore::write(const Contents& contents) const
 
 std::vector<Reminder> ReminderStore::reminders() const
 {
+    // A read may set a damaged file aside and write a fresh one: a change too.
+    const std::lock_guard<std::mutex> changing(changes());
     return read().reminders;
 }
 
 void ReminderStore::add(const Reminder& reminder)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     contents.reminders.push_back(reminder);
     write(contents);
@@ -105,6 +118,7 @@ void ReminderStore::add(const Reminder& reminder)
 
 std::vector<Reminder> ReminderStore::cancelWhere(const std::function<bool(const Reminder&)>& matches)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     std::vector<Reminder> kept;
     std::vector<Reminder> cancelled;
@@ -117,13 +131,30 @@ std::vector<Reminder> ReminderStore::cancelWhere(const std::function<bool(const 
     return cancelled;
 }
 
+bool ReminderStore::changeFirst(const std::function<bool(const Reminder&)>& matches,
+                                const std::function<void(Reminder&)>& change)
+{
+    const std::lock_guard<std::mutex> changing(changes());
+    Contents contents = read();
+    for (Reminder& reminder : contents.reminders) {
+        if (matches(reminder)) {
+            change(reminder);
+            write(contents);
+            return true;
+        }
+    }
+    return false;
+}
+
 int ReminderStore::badge() const
 {
+    const std::lock_guard<std::mutex> changing(changes());
     return read().badge;
 }
 
 void ReminderStore::setBadge(int badge)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     // Each launch sets 0: a file that says so already (or none, which means 0) is left as it is.
     if (contents.badge == badge)
@@ -134,6 +165,7 @@ void ReminderStore::setBadge(int badge)
 
 std::vector<Reminder> ReminderStore::takeDue(int64_t now)
 {
+    const std::lock_guard<std::mutex> changing(changes());
     Contents contents = read();
     std::vector<Reminder> due;
     std::vector<Reminder> kept;

@@ -12,6 +12,7 @@
 // damaged file is moved aside, never deleted, and the schedule starts empty;
 // one with damaged entries or values (a badge of 1e300) is moved aside too,
 // and the schedule goes on with the sound entries.
+// Changes from several threads of one process are made one at a time.
 class ReminderStore
 {
 public:
@@ -24,6 +25,8 @@ public:
     void add(const Reminder& reminder);
     // Cancels every reminder the test matches, each once; answers them.
     std::vector<Reminder> cancelWhere(const std::function<bool(const Reminder&)>& matches);
+    // Changes the first reminder the test matches, where it stands; false when none does.
+    bool changeFirst(const std::function<bool(const Reminder&)>& matches, const std::function<void(Reminder&)>& change);
 
     // The application's badge number.
     int badge() const;

@@ -42,7 +42,9 @@ std::string cutEscaped(const std::string& escaped)
 }
 
 // The manager replaces "$NAME" and "${NAME}" in a command line with its own
-// environment; "$$" is its way to write one "$".
+// environment when it runs it; "$$" is its way to write one "$". A "%" stays:
+// specifiers are expanded in unit files, never in the settings a transient
+// unit is made with (the file the manager keeps for it has them doubled).
 std::string literalForCommandLine(const std::string& text)
 {
     std::string literal;

@@ -4,22 +4,28 @@
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/DesktopNotification.h"
 #include "platform/reminders/ReminderTimerCommands.h"
+#include "platform/reminders/SystemReminders.h"
 
 #include "engine/cocos2d.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
 
 namespace {
 
 enum class Manager { Unasked, Answers, Silent };
 
+// Whether to hand over is set and read on the main thread; the manager is asked
+// on the thread of the game's programs.
 struct HandingState {
-    bool handing = false;
-    Manager manager = Manager::Unasked;
+    std::atomic<bool> handing{false};
+    std::atomic<Manager> manager{Manager::Unasked};
     bool toldNotHanding = false;
 };
 
@@ -66,7 +72,43 @@ bool readyToHand()
         state().toldNotHanding = true;
         return false;
     }
-    return ReminderTimers::managerAnswers();
+    return state().manager != Manager::Silent;
+}
+
+// The timers being stopped, from the cancelling of their reminders until the
+// manager has heard of it. Held with each change of the schedule that concerns
+// a timer, so that a timer is stopped once.
+struct Stopping {
+    std::mutex mutex;
+    std::multiset<std::string> units;
+};
+
+Stopping& stopping()
+{
+    static Stopping* book = new Stopping;
+    return *book;
+}
+
+// What the manager made of a timer, written beside its reminder: the boot it
+// lives in, or no timer at all. A timer whose reminder went while it was being
+// made (and that no cancelling stops) would be nobody's: it is stopped now.
+void recordTimer(const std::string& schedule, const std::string& unit, bool made)
+{
+    bool orphaned = false;
+    {
+        const std::lock_guard<std::mutex> lock(stopping().mutex);
+        const bool kept = ReminderStore(schedule).changeFirst(
+            [&unit](const Reminder& reminder) { return reminder.timer == unit; },
+            [made](Reminder& reminder) {
+                if (made)
+                    reminder.timerBoot = ReminderTimers::thisBoot();
+                else
+                    reminder.timer.clear();
+            });
+        orphaned = made && !kept && stopping().units.count(unit) == 0;
+    }
+    if (orphaned)
+        runChildProgram(stopTimersArguments({unit}));
 }
 
 }  // namespace
@@ -75,8 +117,9 @@ namespace ReminderTimers {
 
 void setHanding(bool on)
 {
-    state() = HandingState();
     state().handing = on;
+    state().manager = Manager::Unasked;
+    state().toldNotHanding = false;
 }
 
 bool managerAnswers()
@@ -91,21 +134,28 @@ bool managerAnswers()
     return state().manager == Manager::Answers;
 }
 
-std::string handOver(const Reminder& reminder, int64_t now)
+std::string timerFor(const Reminder& reminder, int64_t now)
 {
     // A one-shot time already past would never elapse, and the reminder would be lost.
-    if (!readyToHand() || (!reminder.repeatsDaily && reminder.fireDate <= now))
+    if (!readyToHand() || (!reminder.repeatsDaily && reminder.fireDate <= now) || absoluteDataFolder().empty())
         return std::string();
-    const std::string folder = absoluteDataFolder();
-    if (folder.empty())
-        return std::string();
-    const std::string unit = reminderTimerUnit(reminder, uniqueSuffix());
-    const TimerSurroundings surroundings{folder, gameIconPath(), zoneTheManagerKnows(reminder.timeZone)};
-    if (runChildProgram(startTimerArguments(reminder, unit, surroundings)) != 0) {
-        systemLog("reminders", "the user service manager refused the timer; the reminder shows at the next start");
-        return std::string();
-    }
-    return unit;
+    return reminderTimerUnit(reminder, uniqueSuffix());
+}
+
+void handOver(const Reminder& reminder)
+{
+    if (!isReminderTimerUnit(reminder.timer))
+        return;
+    // Found here: the game's folders and file search belong to the main thread.
+    const std::string schedule = systemReminderStore().path();
+    const TimerSurroundings surroundings{absoluteDataFolder(), gameIconPath(), zoneTheManagerKnows(reminder.timeZone)};
+    runChildProgramsLater([reminder, schedule, surroundings] {
+        const bool answers = managerAnswers();
+        const bool made = answers && runChildProgram(startTimerArguments(reminder, reminder.timer, surroundings)) == 0;
+        if (answers && !made)
+            systemLog("reminders", "the user service manager refused the timer; the reminder shows at the next start");
+        recordTimer(schedule, reminder.timer, made);
+    });
 }
 
 std::string thisBoot()
@@ -116,19 +166,28 @@ std::string thisBoot()
     return boot;
 }
 
-void stop(const std::vector<Reminder>& reminders)
+void cancel(ReminderStore& schedule, const std::function<bool(const Reminder&)>& matches)
 {
     std::vector<std::string> units;
-    for (const Reminder& reminder : reminders)
-        if (isReminderTimerUnit(reminder.timer))
-            units.push_back(reminder.timer);
+    {
+        const std::lock_guard<std::mutex> lock(stopping().mutex);
+        for (const Reminder& reminder : schedule.cancelWhere(matches))
+            if (isReminderTimerUnit(reminder.timer))
+                units.push_back(reminder.timer);
+        stopping().units.insert(units.begin(), units.end());
+    }
     if (units.empty())
         return;
-    // A one-shot timer that has fired is gone already: the manager says so, and stops the rest.
-    if (runChildProgram(stopTimersArguments(units)) == 0)
-        systemLog("reminders", "stopped %zu timer(s) of the user service manager", units.size());
-    else
-        systemLog("reminders", "stopped what was left of %zu timer(s) of the user service manager", units.size());
+    runChildProgramsLater([units] {
+        // A one-shot timer that has fired is gone already: the manager says so, and stops the rest.
+        if (runChildProgram(stopTimersArguments(units)) == 0)
+            systemLog("reminders", "stopped %zu timer(s) of the user service manager", units.size());
+        else
+            systemLog("reminders", "stopped what was left of %zu timer(s) of the user service manager", units.size());
+        const std::lock_guard<std::mutex> lock(stopping().mutex);
+        for (const std::string& unit : units)
+            stopping().units.erase(stopping().units.find(unit));
+    });
 }
 
 }  // namespace ReminderTimers

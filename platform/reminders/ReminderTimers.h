@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/reminders/Reminder.h"
+#include "platform/reminders/ReminderStore.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,19 +22,29 @@ namespace ReminderTimers {
 // unless they say otherwise. Forgets what was learnt about the manager.
 void setHanding(bool on);
 
-// Hands the reminder over; answers its timer's unit name, or "" when it stays
-// for the next start (not handing, no manager, a one-shot already due, or
-// the manager refused it).
-std::string handOver(const Reminder& reminder, int64_t now);
+// The name of the timer the reminder gets from this run, which the schedule
+// keeps beside it before it is handed over; "" when it stays for the next
+// start (not handing, no manager, or a one-shot already due).
+std::string timerFor(const Reminder& reminder, int64_t now);
+
+// Hands the reminder, kept in the schedule with its timer's name, over to the
+// manager on the thread of the game's programs; nothing waits for it. Once the
+// manager has the timer, the schedule's entry gets this boot; where it refused
+// it, or none answers, the entry loses the name and shows at the next start.
+// A timer whose reminder was cancelled meanwhile is stopped again.
+void handOver(const Reminder& reminder);
 
 // This boot's identity, "" where the system does not tell it.
 std::string thisBoot();
 
-// Stops, and so removes, the timers of these reminders (those that have one),
-// whether this run hands reminders over or not.
-void stop(const std::vector<Reminder>& reminders);
+// Cancels the reminders of the schedule that the test matches, and stops, and
+// so removes, their timers (those that have one), whether this run hands
+// reminders over or not: on the thread of the game's programs, after the
+// timers handed over before.
+void cancel(ReminderStore& schedule, const std::function<bool(const Reminder&)>& matches);
 
-// Whether a user service manager answers (asked once while handing).
+// Whether a user service manager answers (asked once while handing); it runs
+// a program, so never on the main thread of a running game.
 bool managerAnswers();
 
 }  // namespace ReminderTimers

@@ -1,5 +1,6 @@
 #include "platform/reminders/SystemReminders.h"
 
+#include "platform/desktop/ChildProgram.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/SystemLog.h"
 #include "platform/reminders/DesktopNotification.h"
@@ -13,6 +14,10 @@
 #include <unistd.h>
 
 namespace {
+
+// Reminders that came due together are shown this many at once; nobody wants
+// a desktop covered in them.
+const std::size_t kDueRemindersShownAtOnce = 3;
 
 std::string firstLineOf(const char* path)
 {
@@ -50,18 +55,35 @@ std::string systemTimeZoneName()
 
 void deliverDueReminders()
 {
-    ReminderStore store = systemReminderStore();
     const bool show = PlatformConfig::getInstance().flag("desktop-notifications", true) &&
                       (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
-    for (const Reminder& reminder : store.takeDue(static_cast<int64_t>(cocos2d::WallClock::now()))) {
+    const std::string boot = ReminderTimers::thisBoot();
+    std::vector<std::string> shown;
+    std::size_t byTimers = 0;
+    std::size_t unshown = 0;
+    for (const Reminder& reminder : systemReminderStore().takeDue(static_cast<int64_t>(cocos2d::WallClock::now()))) {
         // The manager's timer showed it at its time, with the game closed or not,
-        // unless the timer went with the session it lived in.
-        if (!reminder.timer.empty() && reminder.timerBoot == ReminderTimers::thisBoot()) {
-            systemLog("reminders", "due: %s (shown by %s)", reminder.body.c_str(), reminder.timer.c_str());
-            continue;
+        // unless the timer went with the session it lived in (or was never made).
+        if (!reminder.timer.empty() && !reminder.timerBoot.empty() && reminder.timerBoot == boot) {
+            ++byTimers;
+        } else if (shown.size() < kDueRemindersShownAtOnce) {
+            systemLog("reminders", "due: %s", reminder.body.c_str());
+            shown.push_back(reminder.body);
+        } else {
+            ++unshown;
         }
-        systemLog("reminders", "due: %s", reminder.body.c_str());
-        if (show && !showDesktopNotification(reminder.body))
-            systemLog("reminders", "notify-send could not show it; reminder kept quiet");
     }
+    if (byTimers > 0)
+        systemLog("reminders", "%zu due reminder(s) shown by timers of the user service manager", byTimers);
+    if (unshown > 0)
+        systemLog("reminders", "%zu more due reminder(s) not shown: %zu at most at once", unshown,
+                  kDueRemindersShownAtOnce);
+    if (!show || shown.empty())
+        return;
+    const std::string icon = gameIconPath();
+    runChildProgramsLater([shown, icon] {
+        for (const std::string& body : shown)
+            if (runChildProgram(notifySendArguments(body, icon)) != 0)
+                systemLog("reminders", "notify-send could not show a due reminder; it was kept quiet");
+    });
 }

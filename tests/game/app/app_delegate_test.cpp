@@ -90,7 +90,9 @@ protected:
     std::vector<std::string> log;
 };
 
-TEST_F(LifeCycleOrder, BackgroundStopsPausesCancelsSavesThenSchedules)
+// Saved before the reminders are cancelled and scheduled: those hand work to
+// programs outside the game, and nothing earned waits on them.
+TEST_F(LifeCycleOrder, BackgroundStopsPausesSavesThenCancelsAndSchedules)
 {
     DataManager::encryptAndSave(LAST_SAVE_TIME_KEY, "1");
     cocos2d::WallClock::setFixedTime(kStartTime + 59 * 60 + 30);  // 20:59:30 in Japan
@@ -103,7 +105,7 @@ TEST_F(LifeCycleOrder, BackgroundStopsPausesCancelsSavesThenSchedules)
                        "audio pauseAllEffects | stopped | saved at 1 | tower 0 | offline 0",
                        "audio pauseBackgroundMusic | stopped | saved at 1 | tower 0 | offline 0",
                        "bridge onEnterBackground | stopped | saved at 1 | tower 0 | offline 0",
-                       "bridge cancelNonAbsoluteNotifications | stopped | saved at 1 | tower 0 | offline 0",
+                       "bridge cancelNonAbsoluteNotifications | stopped | saved at " + now + " | tower 0 | offline 0",
                        "bridge scheduleLocalNotification | stopped | saved at " + now + " | tower 0 | offline 0",
                    }));
     EXPECT_EQ(bridge.calls.back(),

@@ -2,9 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/AppFixture.h"
 #include "tests/support/RowName.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 struct AddressCase {
     const char* name;
@@ -40,5 +53,65 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"deleteCharacter", "http://a\x7f", false}, AddressCase{"empty", "", false},
         AddressCase{"shellCharactersStayText", "http://example.com/a b;$(reboot)", true}),
     zgtest::RowName());
+
+// An opener that cannot open a browser, as xdg-open is on a desktop with none:
+// it writes a screenful of its own errors and fails.
+class FailingOpener : public ::testing::Test
+{
+protected:
+    FailingOpener() : folder(fs::temp_directory_path() / ("zg_opener_" + std::to_string(getpid())))
+    {
+        fs::create_directories(folder);
+        std::ofstream(folder / "xdg-open") << "#!/bin/sh\n"
+                                              "for i in $(seq 1 17); do echo \"xdg-open error $i\" >&2; done\n"
+                                              "exit 4\n";
+        ::chmod((folder / "xdg-open").c_str(), 0755);
+        path = std::make_unique<zgtest::ScopedEnvironment>("PATH", folder.string() + ":/usr/bin:/bin");
+        SystemBrowser::setRecording(false);
+        // The log (the game's stderr) goes to a file the test reads while it is written.
+        std::fflush(stderr);
+        savedError = dup(STDERR_FILENO);
+        const int logFile = ::open((folder / "log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(logFile, STDERR_FILENO);
+        close(logFile);
+    }
+    ~FailingOpener() override
+    {
+        std::fflush(stderr);
+        dup2(savedError, STDERR_FILENO);
+        close(savedError);
+        SystemBrowser::setRecording(true);
+        path.reset();
+        fs::remove_all(folder);
+    }
+
+    std::string log() const
+    {
+        std::ifstream in(folder / "log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+    std::unique_ptr<zgtest::ScopedEnvironment> path;
+    int savedError = -1;
+};
+
+TEST_F(FailingOpener, IsToldInOneLineOfTheGamesWithAFewOfItsOwn)
+{
+    ASSERT_TRUE(SystemBrowser::open("https://example.com/apps"));
+    // The opener is reaped on a thread of its own; its line comes when it has ended.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (log().find("left out") == std::string::npos && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    EXPECT_EQ(log(), "[zephyrgap:browser] the browser could not be opened: xdg-open ended with exit status 4, "
+                     "writing 17 line(s)\n"
+                     "[zephyrgap:browser] xdg-open: xdg-open error 1\n"
+                     "[zephyrgap:browser] xdg-open: xdg-open error 2\n"
+                     "[zephyrgap:browser] xdg-open: xdg-open error 3\n"
+                     "[zephyrgap:browser] xdg-open: (14 more line(s) left out)\n");
+}
 
 }  // namespace

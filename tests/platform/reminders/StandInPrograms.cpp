@@ -20,6 +20,7 @@ fs::path freshFolder()
         fs::temp_directory_path() / ("zg_stand_ins_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
     fs::remove_all(folder);
     fs::create_directories(folder / "calls");
+    fs::create_directories(folder / "pids");
     return folder;
 }
 
@@ -35,6 +36,12 @@ std::string recorderScript(const fs::path& folder)
            "printf '%s\\0' \"$name\" \"$@\" > " +
            here +
            "/calls/$(printf %06d \"$count\")\n"
+           "echo $$ > " +
+           here +
+           "/pids/$(printf %06d \"$count\")\n"
+           "while [ -e " +
+           here +
+           "/holds-\"$name\" ]; do sleep 0.02; done\n"
            "[ -e " +
            here +
            "/fails-\"$name\" ] && exit 1\n"
@@ -102,6 +109,31 @@ std::vector<std::vector<std::string>> StandInPrograms::callsOf(const std::string
 void StandInPrograms::makeFail(const std::string& program)
 {
     std::ofstream(_folder / ("fails-" + program));
+}
+
+void StandInPrograms::hold(const std::string& program)
+{
+    std::ofstream(_folder / ("holds-" + program));
+}
+
+void StandInPrograms::release(const std::string& program)
+{
+    fs::remove(_folder / ("holds-" + program));
+}
+
+std::vector<pid_t> StandInPrograms::processes() const
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_folder / "pids"))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<pid_t> started;
+    for (const fs::path& file : files) {
+        pid_t process = 0;
+        if (std::ifstream(file) >> process)
+            started.push_back(process);
+    }
+    return started;
 }
 
 }  // namespace zgtest

@@ -144,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyEvents,
                                  "zone_left_out", 1797192000, "", {"2026-12-13..31 21:00:00", "2027/1-*-* 21:00:00"}}),
                          zgtest::RowName());
 
+// "%" stays as it is everywhere: the manager expands specifiers in unit files
+// only, never in the settings of a transient unit, and writes the file it keeps
+// for one with every "%" doubled itself. A "%%" here would reach notify-send
+// and the data folder's test as "%%".
 TEST(StartTimerArguments, AreOneListWithTheReminderShownLiterallyByNotifySend)
 {
     Reminder reminder;
@@ -157,19 +161,20 @@ TEST(StartTimerArguments, AreOneListWithTheReminderShownLiterallyByNotifySend)
         "--unit=zephyrgap-0011",
         "--description=Zephyrgap reminder",
         "--timer-property=AccuracySec=1s",
-        "--property=ConditionPathIsDirectory=/data/zephyr gap/",
+        "--property=ConditionPathIsDirectory=/data/zephyr gap %h%%/",
         "--on-calendar=2026-12-13 12:00:00 UTC",
         "--",
         "notify-send",
         "--app-name=Zephyrgap",
-        "--icon=/res/hd/Icon@2x.png",
+        "--icon=/res/%h/Icon@2x.png",
         "--",
         "Zephyrgap",
         // The manager would put its environment in place of "$..."; "$$" is its literal "$".
         "$$HOME $${USER} $$(id) %h \"q\" -n",
     };
-    EXPECT_EQ(startTimerArguments(reminder, "zephyrgap-0011.timer", {"/data/zephyr gap/", "/res/hd/Icon@2x.png", ""}),
-              expected);
+    EXPECT_EQ(
+        startTimerArguments(reminder, "zephyrgap-0011.timer", {"/data/zephyr gap %h%%/", "/res/%h/Icon@2x.png", ""}),
+        expected);
 }
 
 TEST(StopTimersArguments, NameEveryTimerAfterTheEndOfOptions)

@@ -2,6 +2,7 @@
 // calls: the command lines the manager gets (seen by stand-ins on PATH), the
 // schedule the game keeps beside them, and what happens where no manager answers.
 #include "platform/bridge/CommonFunction.h"
+#include "platform/desktop/ChildProgram.h"
 #include "platform/reminders/NotificationManager.h"
 #include "platform/reminders/ReminderTimers.h"
 #include "platform/reminders/SystemReminders.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -34,6 +36,7 @@ protected:
     }
     ~HandedReminders() override
     {
+        waitForChildPrograms();
         ReminderTimers::setHanding(false);
         cocos2d::WallClock::reset();
     }
@@ -74,6 +77,7 @@ TEST_P(HandedTags, BecomeATimerOfTheGamesNamingThatShowsTheBody)
 {
     const std::string body = "帮Zephyrgap吧。 $HOME";
     bridge()->scheduleLocalNotification(body.c_str(), GetParam().tag, 47, 0, true, 1440);
+    waitForChildPrograms();
 
     const Calls probes = programs.callsOf("systemctl");
     ASSERT_EQ(probes.size(), 1u);
@@ -105,6 +109,7 @@ TEST_P(HandedTags, BecomeATimerOfTheGamesNamingThatShowsTheBody)
     const std::vector<Reminder> kept = stored();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].timer, unit);
+    EXPECT_EQ(kept[0].timerBoot, ReminderTimers::thisBoot());
     EXPECT_EQ(bridge()->getLocalNotificationsText(), " 2026-12-13 21:00:00 Asia/Tokyo \n " + body + " \n");
 }
 
@@ -135,12 +140,14 @@ TEST_P(HandedCancels, StopTheMatchingTimersWithTheirEntries)
     // Each reminder's text names its tag; "untagged" has none.
     for (const char* body : {"DAILY_2100", "MY_ABSOLUTE_ONE", "ABSOLUTE", "untagged"}) {
         bridge()->scheduleLocalNotification(body, std::string(body) == "untagged" ? nullptr : body, 60, 0, true, 1440);
+        waitForChildPrograms();
         timerOf[body] = unitOf(programs.callsOf("systemd-run").back());
     }
     if (GetParam().cancelTag)
         bridge()->cancelLocalNotification(GetParam().cancelTag);
     else
         bridge()->cancelNonAbsoluteNotifications();
+    waitForChildPrograms();
 
     Calls expected;
     if (!GetParam().stopped.empty()) {
@@ -170,6 +177,7 @@ TEST_F(HandedReminders, TheNextBackgroundReplacesTheDailyTimer)
         bridge()->cancelNonAbsoluteNotifications();
         bridge()->scheduleLocalNotification("daily", "DAILY_2100", 47, 0, true, 1440);
     }
+    waitForChildPrograms();
     const Calls starts = programs.callsOf("systemd-run");
     ASSERT_EQ(starts.size(), 3u);
     EXPECT_EQ(stopsAfterTheProbe(),
@@ -185,6 +193,7 @@ TEST_F(HandedReminders, WithoutAManagerTheScheduleAloneKeepsThemAndTheLogSaysSoO
     ::testing::internal::CaptureStderr();
     bridge()->scheduleLocalNotification("one", "DAILY_2100", 47, 0, true, 1440);
     bridge()->scheduleLocalNotification("two", "ONCE", 47, 0, false, 0);
+    waitForChildPrograms();
     const std::string log = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(programs.callsOf("systemctl").size(), 1u) << "the manager is asked once";
@@ -204,6 +213,7 @@ TEST_F(HandedReminders, ARunThatDoesNotHandThemOverAsksNoManager)
     ReminderTimers::setHanding(false);
     bridge()->scheduleLocalNotification("one", "DAILY_2100", 47, 0, true, 1440);
     bridge()->cancelNonAbsoluteNotifications();
+    waitForChildPrograms();
     EXPECT_EQ(programs.calls(), Calls());
 }
 
@@ -211,15 +221,99 @@ TEST_F(HandedReminders, ARefusedTimerLeavesTheReminderForTheNextStart)
 {
     programs.makeFail("systemd-run");
     bridge()->scheduleLocalNotification("one", "DAILY_2100", 47, 0, true, 1440);
+    waitForChildPrograms();
     const std::vector<Reminder> kept = stored();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].timer, "");
+}
+
+// A manager stuck on its bus holds neither the move to the background nor the
+// schedule: the reminder is kept at once with its timer's name, and the
+// manager's answer is written beside it when it comes.
+TEST_F(HandedReminders, AManagerThatDoesNotAnswerHoldsNoCallAndItsAnswerIsKeptWhenItComes)
+{
+    programs.hold("systemctl");
+    programs.hold("systemd-run");
+    bridge()->cancelNonAbsoluteNotifications();
+    bridge()->scheduleLocalNotification("daily", "DAILY_2100", 47, 0, true, 1440);
+
+    std::vector<Reminder> kept = stored();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].timer.rfind("zephyrgap-DAILY_2100-", 0) == 0) << kept[0].timer;
+    EXPECT_EQ(kept[0].timerBoot, "") << "no manager has answered yet";
+
+    programs.release("systemctl");
+    programs.release("systemd-run");
+    waitForChildPrograms();
+    kept = stored();
+    ASSERT_EQ(kept.size(), 1u);
+    ASSERT_EQ(programs.callsOf("systemd-run").size(), 1u);
+    EXPECT_EQ(kept[0].timer, unitOf(programs.callsOf("systemd-run")[0]));
+    EXPECT_EQ(kept[0].timerBoot, ReminderTimers::thisBoot());
+}
+
+struct GoneWhileMadeCase {
+    const char* name;
+    bool cancelled;  // else the schedule's file was taken away
+};
+
+class TimerOfAGoneReminder : public HandedReminders, public ::testing::WithParamInterface<GoneWhileMadeCase>
+{};
+
+TEST_P(TimerOfAGoneReminder, IsStoppedOnceTheManagerHasMadeIt)
+{
+    programs.hold("systemd-run");
+    bridge()->scheduleLocalNotification("daily", "DAILY_2100", 47, 0, true, 1440);
+    const std::string unit = stored().at(0).timer;
+    if (GetParam().cancelled)
+        bridge()->cancelNonAbsoluteNotifications();
+    else
+        std::filesystem::remove(systemReminderStore().path());
+    programs.release("systemd-run");
+    waitForChildPrograms();
+
+    EXPECT_EQ(stopsAfterTheProbe(), (Calls{{"--user", "stop", "--", unit}}));
+    EXPECT_TRUE(stored().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimerOfAGoneReminder,
+                         ::testing::Values(GoneWhileMadeCase{"cancelled", true},
+                                           GoneWhileMadeCase{"schedule_taken_away", false}),
+                         zgtest::RowName());
+
+// Due reminders of a long absence (or of a hand-edited schedule) are shown a
+// few at a time, by a notify-send that holds nothing while it hangs.
+TEST_F(HandedReminders, AFewDueRemindersAreShownAndTheRestCounted)
+{
+    zgtest::ScopedEnvironment display("DISPLAY", ":97");
+    for (int i = 0; i < 10; ++i) {
+        Reminder due;
+        due.fireDate = kNow - 60 + i;
+        due.body = "due " + std::to_string(i);
+        systemReminderStore().add(due);
+    }
+    programs.hold("notify-send");
+    ::testing::internal::CaptureStderr();
+    deliverDueReminders();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(stored().empty());
+    EXPECT_NE(log.find("due: due 2\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("due: due 3"), std::string::npos) << log;
+    EXPECT_NE(log.find("7 more due reminder(s) not shown"), std::string::npos) << log;
+
+    programs.release("notify-send");
+    waitForChildPrograms();
+    std::vector<std::string> shown;
+    for (const std::vector<std::string>& call : programs.callsOf("notify-send"))
+        shown.push_back(call.back());
+    EXPECT_EQ(shown, (std::vector<std::string>{"due 0", "due 1", "due 2"}));
 }
 
 TEST_F(HandedReminders, AOneShotAlreadyDueIsNotHandedOver)
 {
     // Aligned to the start of this minute: 47 seconds ago, a time the manager would never reach.
     bridge()->scheduleLocalNotification("now", "ONCE", 0, 0, true, 0);
+    waitForChildPrograms();
     EXPECT_TRUE(programs.callsOf("systemd-run").empty());
     ASSERT_EQ(stored().size(), 1u);
 }
@@ -228,11 +322,14 @@ TEST_F(HandedReminders, AReminderTheManagerShowedIsNotShownAgainAtTheNextStart)
 {
     zgtest::ScopedEnvironment display("DISPLAY", ":97");
     bridge()->scheduleLocalNotification("by the manager", "DAILY_2100", 47, 0, true, 1440);
+    waitForChildPrograms();
     programs.makeFail("systemd-run");
     bridge()->scheduleLocalNotification("by the game", "ONCE", 47, 0, false, 0);
+    waitForChildPrograms();
 
     cocos2d::WallClock::setFixedTime(kNow + 3600);
     deliverDueReminders();
+    waitForChildPrograms();
     const Calls shown = programs.callsOf("notify-send");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].back(), "by the game");
@@ -255,6 +352,7 @@ TEST_F(HandedReminders, AReminderWhoseTimerWentWithAnEarlierBootIsShownAtTheNext
 
     cocos2d::WallClock::setFixedTime(kNow + 3600);
     deliverDueReminders();
+    waitForChildPrograms();
     const Calls shown = programs.callsOf("notify-send");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].back(), "from before the reboot");
@@ -268,6 +366,7 @@ TEST_F(HandedReminders, ATimerNameTheGameDidNotGiveIsNeverStopped)
     edited.timer = "dbus.service";
     systemReminderStore().add(edited);
     bridge()->cancelNonAbsoluteNotifications();
+    waitForChildPrograms();
     EXPECT_EQ(programs.calls(), Calls());
     EXPECT_TRUE(stored().empty());
 }
@@ -288,6 +387,7 @@ TEST_P(HandedSetting, RemindersOffHandsNothingOver)
     NotificationManager reminders(cocos2d::UserDefault::getInstance());
     reminders.cancelNotifications();
     reminders.schedule("text", "DAILY_2100", 60, 0, true, 1440);
+    waitForChildPrograms();
     EXPECT_EQ(programs.callsOf("systemd-run").size(), GetParam().timers);
 }
 

@@ -46,11 +46,13 @@ TEST(ServiceManagerTimer, FiresAtItsTimeAndLeaves)
     zgtest::StandInPrograms programs({"notify-send"});
 
     CommonFunction::getInstance()->scheduleLocalNotification("in three seconds", "ZG_TEST_ONCE", 0, 3, false, 0);
+    waitForChildPrograms();
     ReminderTimers::setHanding(false);
     const std::vector<Reminder> kept = systemReminderStore().reminders();
     ASSERT_EQ(kept.size(), 1u);
     const std::string unit = kept[0].timer;
     ASSERT_FALSE(unit.empty()) << "the manager refused the timer";
+    EXPECT_EQ(kept[0].timerBoot, ReminderTimers::thisBoot());
     EXPECT_TRUE(timerIsLoaded(unit));
 
     const bool shown = becomes([&] { return !programs.callsOf("notify-send").empty(); }, std::chrono::seconds(30));
