@@ -47,8 +47,8 @@ std::string jpegWithTwoFrameHeaders()
     SDL_FreeSurface(pixels);
     // After the start of the image, segments of a marker (FF xx) and a length that counts itself.
     for (std::size_t at = 2; at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF;) {
-        const std::size_t length = static_cast<unsigned char>(jpeg[at + 2]) * 256u +
-                                   static_cast<unsigned char>(jpeg[at + 3]);
+        const std::size_t length =
+            static_cast<unsigned char>(jpeg[at + 2]) * 256u + static_cast<unsigned char>(jpeg[at + 3]);
         if (static_cast<unsigned char>(jpeg[at + 1]) == 0xC0)
             return jpeg.insert(at + 2 + length, jpeg.substr(at, 2 + length));
         at += 2 + length;
@@ -80,12 +80,12 @@ std::string bmpOf70BytesClaimingTheLargestSide()
     std::string bmp(70, '\0');
     bmp[0] = 'B';
     bmp[1] = 'M';
-    putLittleEndian(bmp, 2, 70, 4);  // the file's size
+    putLittleEndian(bmp, 2, 70, 4);   // the file's size
     putLittleEndian(bmp, 10, 54, 4);  // where the pixels start
     putLittleEndian(bmp, 14, 40, 4);  // the information header's size
     putLittleEndian(bmp, 18, AdPictureLimits::kLargestSide, 4);
     putLittleEndian(bmp, 22, AdPictureLimits::kLargestSide, 4);
-    putLittleEndian(bmp, 26, 1, 2);  // planes
+    putLittleEndian(bmp, 26, 1, 2);   // planes
     putLittleEndian(bmp, 28, 32, 2);  // bits a pixel, uncompressed
     return bmp;
 }
