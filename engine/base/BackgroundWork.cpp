@@ -1,5 +1,7 @@
 #include "engine/base/BackgroundWork.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace cocos2d {
@@ -7,7 +9,13 @@ namespace cocos2d {
 BackgroundWork::BackgroundWork(int threads)
 {
     for (int i = 0; i < std::max(1, threads); ++i)
-        _threads.emplace_back([this] { work(); });
+        _threads.emplace_back([this] {
+            work();
+            // SDL keeps data of its own for each thread that calls it (the
+            // error text of a picture that did not decode) and frees it by
+            // itself only for the threads it started.
+            SDL_TLSCleanup();
+        });
 }
 
 BackgroundWork::~BackgroundWork()

@@ -34,6 +34,10 @@ bool isHtml(const std::vector<char>& headerBytes)
     return value.find("html") != std::string::npos;
 }
 
+// A decoded picture on its way to the main thread: an answer dropped unrun
+// (a new load, the loader gone) frees it as it goes.
+using PictureOnItsWay = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
 SDL_Surface* decodePicture(const std::vector<char>& bytes)
 {
     return cocos2d::decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
@@ -147,12 +151,10 @@ void onPicture(const StateRef& ref, unsigned generation, HttpResponse* response)
         return;
     }
     state->runOnWorker([ref, generation, bytes = std::move(bytes)]() -> std::function<void()> {
-        SDL_Surface* picture = decodePicture(bytes);
+        auto picture = std::make_shared<PictureOnItsWay>(decodePicture(bytes), SDL_FreeSurface);
         return [ref, generation, picture] {
             if (auto state = current(ref, generation))
-                state->finish(true, picture);
-            else if (picture)
-                SDL_FreeSurface(picture);
+                state->finish(true, picture->release());
         };
     });
 }

@@ -1,7 +1,8 @@
 // The engine's threads run jobs for now before jobs for later, and jobs for
 // later wait while they are held (the first frame's pictures take every
 // thread), however idle the threads are; once no frame is coming, jobs for
-// later are given up.
+// later are given up. What SDL keeps for a worker thread goes with it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -97,6 +98,22 @@ TEST(BackgroundWork, ANewRunTakesJobsForLaterAgainAfterTheLastOneGaveThemUp)
     work.postForLater([&] { later.one(); });
     work.releaseLaterJobs();
     EXPECT_TRUE(later.reach(1)) << "the new run's job for later never ran";
+}
+
+// SDL keeps an error text for each thread that meets an error (a picture
+// that does not decode) and frees it by itself only for threads it started.
+TEST(BackgroundWork, WhatSdlKeepsForAWorkerThreadGoesWithTheThread)
+{
+    const int heldBefore = SDL_GetNumAllocations();
+    cocos2d::BackgroundWork work(1);
+    Finished failed;
+    work.post([&] {
+        SDL_SetError("a picture did not decode");
+        failed.one();
+    });
+    ASSERT_TRUE(failed.reach(1));
+    work.stop();
+    EXPECT_EQ(SDL_GetNumAllocations(), heldBefore) << "blocks of SDL's still held";
 }
 
 }  // namespace
