@@ -1,5 +1,7 @@
 #include "engine/base/StoreLock.h"
 
+#include "engine/platform/RegularFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,8 +34,12 @@ int openFolderToLock(const std::string& path)
 }
 
 // The regular file at path, made when missing; -1 when there is none to lock.
+// Whatever else is there (a FIFO, a link) is looked at, never opened; should
+// one appear in between, the open neither waits nor follows it.
 int openFileToLock(const std::string& path)
 {
+    if (!whyNotRegularFile(path).empty())
+        return -1;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     struct stat status {};
     if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
