@@ -273,8 +273,8 @@ bool StoreFile::hasStoreTable()
 {
     sqlite3_stmt* columns = nullptr;
     std::string found;
-    if (sqlite3_prepare_v2(_db, "SELECT name, pk FROM pragma_table_info('data') ORDER BY cid", -1, &columns,
-                           nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(_db, "SELECT name, pk FROM pragma_table_info('data') ORDER BY cid", -1, &columns, nullptr) ==
+        SQLITE_OK) {
         while (sqlite3_step(columns) == SQLITE_ROW) {
             const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
             found += std::string(name != nullptr ? name : "") + (sqlite3_column_int(columns, 1) != 0 ? "*" : "") + ",";

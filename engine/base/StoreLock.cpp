@@ -101,8 +101,7 @@ bool claimFreshStoreFile(const std::string& path)
 {
     if (path != claimedStore)
         return true;
-    return moveClaim(claimedFolder, openFolderToLock(folderOf(path))) &&
-           moveClaim(claimedFile, openFileToLock(path));
+    return moveClaim(claimedFolder, openFolderToLock(folderOf(path))) && moveClaim(claimedFile, openFileToLock(path));
 }
 
 }  // namespace cocos2d

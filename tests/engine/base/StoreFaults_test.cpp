@@ -242,7 +242,8 @@ void makeTableOfOtherColumns(const std::string& file)
 {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "DROP TABLE IF EXISTS data; CREATE TABLE data(k, v); INSERT INTO data VALUES('PROGRESS', 'theirs')",
+    sqlite3_exec(db,
+                 "DROP TABLE IF EXISTS data; CREATE TABLE data(k, v); INSERT INTO data VALUES('PROGRESS', 'theirs')",
                  nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }

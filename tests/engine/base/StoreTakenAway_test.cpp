@@ -11,9 +11,9 @@
 
 #include "tests/support/TempStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -128,9 +128,7 @@ const TakenAway takenAwayRows[] = {
      [](const std::string& folder, const std::string& file) { linkInItsPlace(folder, file, theirFile(folder)); },
      "was replaced by another file (it is a symbolic link)", Kept::LinkToTheirFile, true},
     {"ReplacedByALinkToNothing",
-     [](const std::string& folder, const std::string& file) {
-         linkInItsPlace(folder, file, folder + "/nothing-here");
-     },
+     [](const std::string& folder, const std::string& file) { linkInItsPlace(folder, file, folder + "/nothing-here"); },
      "was replaced by another file (it is a symbolic link)", Kept::LinkToNothing, true},
     {"ReplacedByAFifo",
      [](auto&, const std::string& file) {

@@ -5,10 +5,10 @@
 #include "game/support/HugeNumber.h"
 #include "tests/platform/desktop/BackgroundRun.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
