@@ -36,6 +36,11 @@ void log(const char* format, ...)
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+std::string withRepeatCount(const std::string& line, long repeats)
+{
+    return line + " (repeated " + std::to_string(repeats) + (repeats == 1 ? " more time)" : " more times)");
+}
+
 namespace StringUtils {
 std::string format(const char* format, ...)
 {

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <string>
 #include <utility>
 
 namespace cocos2d {
@@ -18,7 +19,7 @@ sqlite3* openConnection(const std::string& path, bool& told)
     sqlite3* db = nullptr;
     // A connection learns that the store keeps a journal (WAL) only once it has
     // read it; until then a checkpoint does nothing.
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (!told)
             log("UserDefault: the store cannot be opened for checkpoints (%s)", sqlite3_errmsg(db));
@@ -30,13 +31,45 @@ sqlite3* openConnection(const std::string& path, bool& told)
     return db;
 }
 
-void checkpoint(sqlite3* db)
+// Failed checkpoints, told once while the failure stays the same: a store the
+// checkpoint cannot write (read-only, say) fails again at every commit. The
+// repeats are counted, as every repeated log line is, and the count written
+// once the failure ends or changes, or the checkpoints end.
+class FailureLog
+{
+public:
+    void checkpointed(int code)
+    {
+        const std::string failure = code == SQLITE_OK || code == SQLITE_BUSY ? "" : sqlite3_errstr(code);
+        if (!failure.empty() && failure == _failure) {
+            ++_repeats;
+            return;
+        }
+        end();
+        _failure = failure;
+        if (!failure.empty())
+            log("%s", line().c_str());
+    }
+
+    void end()
+    {
+        if (_repeats > 0)
+            log("%s", withRepeatCount(line(), _repeats).c_str());
+        _repeats = 0;
+    }
+
+private:
+    std::string line() const { return "UserDefault: checkpoint failed (" + _failure + ")"; }
+
+    std::string _failure;
+    long _repeats = 0;
+};
+
+int checkpoint(sqlite3* db)
 {
     // Passive: the game's commits go on while the pages are copied; pages
     // written meanwhile wait for the next checkpoint.
-    const int code = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (code != SQLITE_OK && code != SQLITE_BUSY)
-        log("UserDefault: checkpoint failed (%s)", sqlite3_errstr(code));
+    return sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace
@@ -72,6 +105,7 @@ void StoreCheckpointer::run()
 {
     sqlite3* db = nullptr;
     bool toldOpenFailure = false;
+    FailureLog failures;
     std::unique_lock<std::mutex> lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _requested || _stopping; });
@@ -93,12 +127,13 @@ void StoreCheckpointer::run()
             _identity.endCheckpoint();
         }
         if (db != nullptr && _identity.beginCheckpoint()) {
-            checkpoint(db);
+            failures.checkpointed(checkpoint(db));
             _identity.endCheckpoint();
         }
         lock.lock();
     }
     lock.unlock();
+    failures.end();
     sqlite3_close(db);
 }
 

@@ -22,11 +22,23 @@ namespace {
 constexpr int openAttempts = 3;
 constexpr useconds_t retryPauseMicroseconds = 250000;
 constexpr int busyTimeoutMilliseconds = 1000;
+// A database whose table is not the store's (other columns, say): no write
+// can ever reach it, so it is damage like a broken file. An extended code of
+// our own, which SQLite never returns.
+constexpr int otherTable = SQLITE_CORRUPT | (200 << 8);
+// Every file the store opens by name: a link put at the path is never followed.
+constexpr int openFlags = SQLITE_OPEN_NOFOLLOW;
 
 bool isDamage(int code)
 {
     code &= 0xff;
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Why a store is set aside, for the log.
+const char* whyDamaged(int code)
+{
+    return code == otherTable ? "holds a table of other columns" : "is damaged";
 }
 
 int execute(sqlite3* db, const char* sql)
@@ -91,20 +103,27 @@ void createPrivately(const std::string& path)
     }
 }
 
-// A name beside the path for a file moved aside, never one already taken.
-std::string asideName(const std::string& path)
+// Anything at the path, a link to nothing included.
+bool exists(const std::string& path)
 {
-    const std::string stamp = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string aside = stamp;
-    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n)
-        aside = stamp + "." + std::to_string(n);
-    return aside;
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 bool isEmptyFile(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
+}
+
+// A name beside the path for a file moved aside, never one already taken.
+std::string asideName(const std::string& path)
+{
+    const std::string stamp = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string aside = stamp;
+    for (int n = 1; exists(aside); ++n)
+        aside = stamp + "." + std::to_string(n);
+    return aside;
 }
 
 }  // namespace
@@ -118,6 +137,12 @@ StoreFile::~StoreFile()
 
 StoreAccess StoreFile::open()
 {
+    // A link, a FIFO, a folder or a device in the store's place is never
+    // opened: renamed aside (a link as itself, never what it reaches), it
+    // leaves the path to a fresh store.
+    const std::string notAFile = whyNotRegularFile(_path);
+    if (!notAFile.empty())
+        setAside("is not a file (" + notAFile + ")");
     _problem = whyNotRegularDatabase(_path);
     if (!_problem.empty())
         return _access = StoreAccess::Unavailable;
@@ -129,7 +154,7 @@ StoreAccess StoreFile::open()
         if (code == SQLITE_OK)
             break;
         if (isDamage(code)) {
-            setAside();
+            setAside(whyDamaged(code));
             code = openWritable();
             break;
         }
@@ -149,7 +174,7 @@ int StoreFile::openWritable()
 {
     close();
     createPrivately(_path);
-    int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | openFlags, nullptr);
     if (code == SQLITE_OK)
         code = configure();
     // SQLite quietly opens a file it may not write for reading only.
@@ -169,12 +194,13 @@ int StoreFile::openWritable()
 int StoreFile::openReadOnly()
 {
     close();
-    int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr);
+    int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READONLY | openFlags, nullptr);
     if (code == SQLITE_OK)
         code = execute(_db, "SELECT count(*) FROM sqlite_master");
     if (code != SQLITE_OK) {
         close();
-        code = sqlite3_open_v2(immutableUri(_path).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        code = sqlite3_open_v2(immutableUri(_path).c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | openFlags,
+                               nullptr);
         if (code == SQLITE_OK)
             code = execute(_db, "SELECT count(*) FROM sqlite_master");
     }
@@ -238,7 +264,24 @@ int StoreFile::configure()
         }
     }
     sqlite3_finalize(check);
+    if (code == SQLITE_OK && !hasStoreTable())
+        code = otherTable;
     return code;
+}
+
+bool StoreFile::hasStoreTable()
+{
+    sqlite3_stmt* columns = nullptr;
+    std::string found;
+    if (sqlite3_prepare_v2(_db, "SELECT name, pk FROM pragma_table_info('data') ORDER BY cid", -1, &columns, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(columns) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
+            found += std::string(name != nullptr ? name : "") + (sqlite3_column_int(columns, 1) != 0 ? "*" : "") + ",";
+        }
+    }
+    sqlite3_finalize(columns);
+    return found == "key*,value,";
 }
 
 int StoreFile::prepareStatements()
@@ -269,7 +312,7 @@ void StoreFile::close()
     _db = nullptr;
 }
 
-void StoreFile::setAside()
+void StoreFile::setAside(const std::string& why)
 {
     close();
     _rewriteAll = true;
@@ -281,7 +324,7 @@ void StoreFile::setAside()
     // The claim went aside with the damaged file: the fresh one at the path is this copy's too.
     if (moved)
         claimFreshStoreFile(_path);
-    log("UserDefault: store %s is damaged; %s%s; started a fresh store", _path.c_str(),
+    log("UserDefault: store %s %s; %s%s; started a fresh store", _path.c_str(), why.c_str(),
         moved ? "kept as " : "it could not be moved aside", moved ? aside.c_str() : "");
 }
 
@@ -305,11 +348,14 @@ void StoreFile::leaveTakenFile(const std::string& change)
     _access = StoreAccess::Unavailable;
     _rewriteAll = true;
     // Whatever another program left at the path is its own: kept, as a damaged
-    // store is, unless there is nothing in it.
+    // store is, unless there is nothing in it. A link or a FIFO is renamed as
+    // itself, never opened nor followed.
+    const std::string notAFile = whyNotRegularFile(_path);
+    const std::string what = notAFile.empty() ? change : change + " (" + notAFile + ")";
     std::string kept;
     if (isEmptyFile(_path)) {
         ::unlink(_path.c_str());
-    } else if (whyNotRegularFile(_path).empty() && ::access(_path.c_str(), F_OK) == 0) {
+    } else if (exists(_path)) {
         kept = asideName(_path);
         if (std::rename(_path.c_str(), kept.c_str()) != 0)
             kept = "it could not be moved aside";
@@ -319,7 +365,7 @@ void StoreFile::leaveTakenFile(const std::string& change)
     // Claimed at once, the path leaves the save tool no moment to write there
     // unseen before the fresh store opens (which claims it again if this fails).
     claimFreshStoreFile(_path);
-    log("UserDefault: store %s %s%s%s; every value is written to a fresh store", _path.c_str(), change.c_str(),
+    log("UserDefault: store %s %s%s%s; every value is written to a fresh store", _path.c_str(), what.c_str(),
         kept.empty() ? "" : "; what was there is kept as ", kept.c_str());
 }
 
@@ -380,8 +426,11 @@ bool StoreFile::write(const Entries& entries)
     }
     if (code == SQLITE_OK && (!entries.empty() || _rewriteAll))
         code = writeAll(_rewriteAll ? withEveryValue(entries) : entries);
+    // Another program may have changed the table under the store.
+    if ((code & 0xff) == SQLITE_ERROR && _db != nullptr && !hasStoreTable())
+        code = otherTable;
     if (isDamage(code)) {
-        setAside();
+        setAside(whyDamaged(code));
         code = openWritable();
         if (code == SQLITE_OK) {
             _access = StoreAccess::Writable;

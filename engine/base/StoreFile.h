@@ -26,12 +26,13 @@ enum class StoreAccess {
 };
 
 // One SQLite file of key -> text. Only a file that SQLite itself reports as
-// not a database or corrupt, or one another program put in the store's place,
-// is moved aside for a fresh one; a healthy file that cannot be opened for
-// writing right now (disk full, locked, read-only, permissions) is retried,
-// then read as far as it can be, and never renamed.
-// A link, a FIFO or a device at the store's path is neither read nor written
-// nor moved.
+// not a database or corrupt, one whose table is not the store's, or one
+// another program put in the store's place, is moved aside for a fresh one; a
+// healthy file that cannot be opened for writing right now (disk full, locked,
+// read-only, permissions) is retried, then read as far as it can be, and never
+// renamed. A link, a FIFO, a folder or a device at the store's path is neither
+// read nor written: it is renamed aside, as itself, for a fresh store. One at
+// a journal's path is refused.
 //
 // Every value read at the open and written since is held in memory too, and
 // reads are answered from there: when another program deletes, empties or
@@ -82,13 +83,17 @@ private:
     // Whether the file just opened holds any value.
     bool holdsRows();
     int openReadOnly();
+    // Sets up the file just opened; otherTable when its table is not the store's.
     int configure();
+    // Whether the table is the store's own: a key that is the whole primary key, and a value.
+    bool hasStoreTable();
     // Checkpoints from now on run on their own thread, never in a commit.
     void startCheckpoints();
     int prepareStatements();
     void close();
-    // Moves a damaged store and its journal aside, never over an earlier one.
-    void setAside();
+    // Moves a damaged store and its journal aside, never over an earlier one;
+    // why is for the log ("is damaged").
+    void setAside(const std::string& why);
     // Every value held with the entries after them: a fresh file takes them all.
     Entries withEveryValue(const Entries& entries) const;
     int writeAll(const Entries& entries);

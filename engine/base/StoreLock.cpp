@@ -1,5 +1,7 @@
 #include "engine/base/StoreLock.h"
 
+#include "engine/platform/RegularFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,14 +11,35 @@
 namespace cocos2d {
 namespace {
 
-// The claimed file, kept open for the life of the process: closing it would
-// drop the lock.
+// The claimed folder and file, kept open for the life of the process: closing
+// either would drop its lock.
+int claimedFolder = -1;
 int claimedFile = -1;
-std::string claimedPath;
+// The store both claims were made for.
+std::string claimedStore;
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder at path; -1 when there is none. The data folder itself may be
+// reached through a link: the lock is on the folder it reaches.
+int openFolderToLock(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 // The regular file at path, made when missing; -1 when there is none to lock.
-int openToLock(const std::string& path)
+// Whatever else is there (a FIFO, a link) is looked at, never opened; should
+// one appear in between, the open neither waits nor follows it.
+int openFileToLock(const std::string& path)
 {
+    if (!whyNotRegularFile(path).empty())
+        return -1;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     struct stat status {};
     if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
@@ -43,37 +66,42 @@ bool sameFile(int a, int b)
            first.st_ino == second.st_ino;
 }
 
-}  // namespace
-
-bool claimStoreFile(const std::string& path)
+// The claim moves to what fd reaches, unless it holds that already (a second
+// lock on it would wait for our own). True when this process holds it, or
+// when there is nothing to lock.
+bool moveClaim(int& claim, int fd)
 {
-    const int fd = openToLock(path);
     if (fd < 0)
         return true;
-    if (!lock(fd))
-        return false;
-    claimedFile = fd;
-    claimedPath = path;
-    return true;
-}
-
-bool claimFreshStoreFile(const std::string& path)
-{
-    if (claimedFile < 0 || path != claimedPath)
-        return true;
-    const int fd = openToLock(path);
-    if (fd < 0)
-        return true;
-    // A second lock on the file already held would wait for our own.
-    if (sameFile(fd, claimedFile)) {
+    if (claim >= 0 && sameFile(fd, claim)) {
         ::close(fd);
         return true;
     }
     if (!lock(fd))
         return false;
-    ::close(claimedFile);
-    claimedFile = fd;
+    if (claim >= 0)
+        ::close(claim);
+    claim = fd;
     return true;
+}
+
+}  // namespace
+
+StoreClaim claimStore(const std::string& path)
+{
+    if (!moveClaim(claimedFolder, openFolderToLock(folderOf(path))))
+        return StoreClaim::FolderTaken;
+    if (!moveClaim(claimedFile, openFileToLock(path)))
+        return StoreClaim::FileTaken;
+    claimedStore = path;
+    return StoreClaim::Held;
+}
+
+bool claimFreshStoreFile(const std::string& path)
+{
+    if (path != claimedStore)
+        return true;
+    return moveClaim(claimedFolder, openFolderToLock(folderOf(path))) && moveClaim(claimedFile, openFileToLock(path));
 }
 
 }  // namespace cocos2d

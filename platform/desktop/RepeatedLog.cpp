@@ -2,6 +2,8 @@
 
 #include "platform/desktop/SystemLog.h"
 
+#include "engine/base/Log.h"
+
 #include <map>
 #include <mutex>
 #include <vector>
@@ -27,8 +29,7 @@ void writeCounts(const Written& written)
     for (const std::string& line : written.order) {
         const long repeats = written.repeats.at(line);
         if (repeats > 0)
-            writeLogLine(line + " (repeated " + std::to_string(repeats) +
-                         (repeats == 1 ? " more time)" : " more times)"));
+            writeLogLine(cocos2d::withRepeatCount(line, repeats));
     }
 }
 

@@ -9,7 +9,6 @@
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/ProgramHelp.h"
 #include "platform/desktop/ShellEvents.h"
-#include "platform/desktop/SingleCopyLock.h"
 #include "platform/desktop/SystemBrowser.h"
 #include "platform/desktop/SystemLanguage.h"
 #include "platform/reminders/ReminderTimers.h"
@@ -103,8 +102,10 @@ int runProgram(int argc, char** argv)
 
     const std::string dataFolder = cocos2d::FileUtils::getInstance()->getWritablePath();
     const std::string store = cocos2d::UserDefault::getFilePath();
-    const bool folderHeld = !claimDataFolder(dataFolder);
-    if (folderHeld || !cocos2d::claimStoreFile(store)) {
+    // One copy of the game per data folder, the store's own.
+    const cocos2d::StoreClaim claim = cocos2d::claimStore(store);
+    if (claim != cocos2d::StoreClaim::Held) {
+        const bool folderHeld = claim == cocos2d::StoreClaim::FolderTaken;
         std::fprintf(stderr,
                      "zephyrgap: another copy of the game is running with the %s %s; "
                      "this copy exits without touching the saved game\n",

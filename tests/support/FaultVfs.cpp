@@ -12,7 +12,10 @@ struct FaultState {
     sqlite3_vfs* real = nullptr;
     // The store's checkpoint thread writes and syncs beside the test's own thread.
     std::atomic<bool> diskFull{false};
+    std::atomic<bool> databaseReadOnly{false};
     std::atomic<int> writes{0};
+    std::atomic<int> refusedAsReadOnly{0};
+    std::atomic<int> databaseSyncs{0};
     std::chrono::milliseconds syncDelay{0};
     std::function<void(int)> beforeWrite;
 };
@@ -22,6 +25,8 @@ FaultState state;
 struct FaultFile {
     sqlite3_file base;
     sqlite3_file* real;
+    // The database file itself, not one of its journals.
+    bool database;
 };
 
 sqlite3_file* realOf(sqlite3_file* file)
@@ -49,6 +54,10 @@ int faultRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
 }
 int faultWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
 {
+    if (reinterpret_cast<FaultFile*>(f)->database && state.databaseReadOnly) {
+        ++state.refusedAsReadOnly;
+        return SQLITE_READONLY;
+    }
     return passWrite() ? realOf(f)->pMethods->xWrite(realOf(f), b, n, o) : SQLITE_FULL;
 }
 int faultTruncate(sqlite3_file* f, sqlite3_int64 size)
@@ -57,6 +66,8 @@ int faultTruncate(sqlite3_file* f, sqlite3_int64 size)
 }
 int faultSync(sqlite3_file* f, int flags)
 {
+    if (reinterpret_cast<FaultFile*>(f)->database)
+        ++state.databaseSyncs;
     std::this_thread::sleep_for(state.syncDelay);
     return passWrite() ? realOf(f)->pMethods->xSync(realOf(f), flags) : SQLITE_FULL;
 }
@@ -133,6 +144,7 @@ int faultOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int
     auto* fault = reinterpret_cast<FaultFile*>(file);
     fault->real = reinterpret_cast<sqlite3_file*>(fault + 1);
     fault->real->pMethods = nullptr;
+    fault->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     const int code = state.real->xOpen(state.real, name, fault->real, flags, outFlags);
     fault->base.pMethods = fault->real->pMethods != nullptr ? &faultMethods : nullptr;
     return code;
@@ -173,7 +185,10 @@ void resetState()
 {
     state.real = nullptr;
     state.diskFull = false;
+    state.databaseReadOnly = false;
     state.writes = 0;
+    state.refusedAsReadOnly = 0;
+    state.databaseSyncs = 0;
     state.syncDelay = std::chrono::milliseconds(0);
     state.beforeWrite = nullptr;
 }
@@ -226,4 +241,19 @@ void FaultVfs::setBeforeWrite(std::function<void(int count)> hook)
 int FaultVfs::writes() const
 {
     return state.writes;
+}
+
+void FaultVfs::setDatabaseReadOnly(bool readOnly)
+{
+    state.databaseReadOnly = readOnly;
+}
+
+int FaultVfs::refusedAsReadOnly() const
+{
+    return state.refusedAsReadOnly;
+}
+
+int FaultVfs::databaseSyncs() const
+{
+    return state.databaseSyncs;
 }

@@ -22,4 +22,12 @@ public:
     // Called before each write or sync with how many came before it.
     void setBeforeWrite(std::function<void(int count)> hook);
     int writes() const;
+    // While true, writes to a database file itself (not to its journals)
+    // answer as a read-only file does: commits reach the journal, and every
+    // checkpoint fails.
+    void setDatabaseReadOnly(bool readOnly);
+    // How many writes that refused.
+    int refusedAsReadOnly() const;
+    // How many syncs a database file itself was given: a checkpoint ends with one.
+    int databaseSyncs() const;
 };

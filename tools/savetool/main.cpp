@@ -92,11 +92,12 @@ bool refused(const std::string& key, const std::string& text)
 // Fails, and says why, when the store would not take the value (a game holds
 // it, read-only, full disk, or written under another save key). The game's own
 // claim on the store is held while the value is written, so that a game
-// starting meanwhile does not read the store under it.
+// starting meanwhile does not read the store under it. The claim covers the
+// store's folder too: a game holds it whatever became of the store file.
 int set(const std::string& key, const std::string& text)
 {
     const std::string path = cocos2d::UserDefault::getFilePath();
-    if (!cocos2d::claimStoreFile(path)) {
+    if (cocos2d::claimStore(path) != cocos2d::StoreClaim::Held) {
         std::fprintf(stderr, "savetool: %s was not stored: the game is running with %s; close it first\n", key.c_str(),
                      path.c_str());
         return 1;

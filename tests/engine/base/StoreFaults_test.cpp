@@ -149,19 +149,30 @@ Fault directoryInItsPlace()
     return fault;
 }
 
-// Something else at the store's path, owned by the player: the store neither
-// reads nor writes it, nor changes its permissions, nor moves it.
-Fault linkToTheirFile()
+// Something else at the store's path: the store neither reads nor writes it,
+// nor changes the permissions of what a link reaches; it renames it aside as
+// it is (a link stays a link to the same place) and starts a fresh store.
+Fault linkTo(const std::string& target)
 {
     Fault fault;
-    fault.beforeOpen = [](const std::string& folder, const std::string& file) {
+    fault.beforeOpen = [target](const std::string& folder, const std::string& file) {
         const std::string theirs = folder + "/their-notes.txt";
         std::ofstream(theirs) << "their own words";
         chmod(theirs.c_str(), 0664);
         fs::remove(file);
-        fs::create_symlink(theirs, file);
+        fs::create_symlink(folder + "/" + target, file);
     };
     return fault;
+}
+
+Fault linkToTheirFile()
+{
+    return linkTo("their-notes.txt");
+}
+
+Fault linkToNothing()
+{
+    return linkTo("nothing-here");
 }
 
 void theirFileAsItWas(const std::string& folder)
@@ -175,10 +186,21 @@ void theirFileAsItWas(const std::string& folder)
     EXPECT_EQ(text, "their own words");
 }
 
-void linkStillThere(const std::string& folder)
+// What was put in the store's place, as it is now under the damaged-file name.
+fs::path keptAside(const std::string& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0)
+            return entry.path();
+    return {};
+}
+
+void linkKeptAside(const std::string& folder, const char* target)
 {
     theirFileAsItWas(folder);
-    EXPECT_TRUE(fs::is_symlink(folder + "/UserDefault.sqlite"));
+    const fs::path kept = keptAside(folder);
+    ASSERT_TRUE(fs::is_symlink(kept)) << kept;
+    EXPECT_EQ(fs::read_symlink(kept), fs::path(folder) / target);
 }
 
 // A FIFO would hold the open (and the launch) for good.
@@ -205,9 +227,44 @@ Fault linkAtTheJournal()
     return fault;
 }
 
-void fifoStillThere(const std::string& folder)
+void fifoKeptAside(const std::string& folder)
 {
-    EXPECT_TRUE(fs::is_fifo(folder + "/UserDefault.sqlite"));
+    EXPECT_TRUE(fs::is_fifo(keptAside(folder)));
+}
+
+void folderKeptAside(const std::string& folder)
+{
+    EXPECT_TRUE(fs::is_directory(keptAside(folder)));
+}
+
+// A table of other columns than the store's: no write could ever reach it.
+void makeTableOfOtherColumns(const std::string& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "DROP TABLE IF EXISTS data; CREATE TABLE data(k, v); INSERT INTO data VALUES('PROGRESS', 'theirs')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+Fault otherColumnsAtLaunch()
+{
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(file + suffix);
+        makeTableOfOtherColumns(file);
+    };
+    return fault;
+}
+
+// Another program changes the table in the open store, through SQLite.
+Fault otherColumnsDuringPlay()
+{
+    Fault fault;
+    fault.afterOpen = [] { makeTableOfOtherColumns(UserDefault::getFilePath()); };
+    return fault;
 }
 
 void copyText(char* to, size_t size, const std::string& text)
@@ -304,8 +361,6 @@ TEST_P(StoreFaultTable, KeepsWhatIsHealthySetsAsideOnlyDamageAndTellsWhenItCanno
 
     if (row.leftAlone != nullptr)
         row.leftAlone(store.folder());
-    if (fs::is_directory(store.file()))
-        return;  // nothing was ever written over it
     UserDefault::setFilePath(store.file());
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("PROGRESS", "(none)"), row.progressKept);
     UserDefault::destroyInstance();
@@ -322,14 +377,22 @@ const FaultRow faultRows[] = {
     {"ReadOnlyFile", readOnlyFile, "kept", true, true, "new", false},
     // A session that read nothing of the store never writes over what it holds.
     {"UnreadableFile", unreadableFile, "(none)", true, false, "kept", false},
-    // Not a store at all: neither read, nor written, nor moved.
-    {"DirectoryInItsPlace", directoryInItsPlace, "(none)", true, false, "", false},
-    {"LinkToAnotherFile", linkToTheirFile, "(none)", true, false, "(none)", false, linkStillThere},
-    {"FifoInItsPlace", fifoInItsPlace, "(none)", true, false, "(none)", false, fifoStillThere},
+    // Not a store at all: neither read nor written, but moved aside as it is
+    // for a fresh store that takes the session's values.
+    {"DirectoryInItsPlace", directoryInItsPlace, "(none)", false, true, "new", true, folderKeptAside},
+    {"LinkToAnotherFile", linkToTheirFile, "(none)", false, true, "new", true,
+     [](const std::string& folder) { linkKeptAside(folder, "their-notes.txt"); }},
+    {"LinkToNothing", linkToNothing, "(none)", false, true, "new", true,
+     [](const std::string& folder) { linkKeptAside(folder, "nothing-here"); }},
+    {"FifoInItsPlace", fifoInItsPlace, "(none)", false, true, "new", true, fifoKeptAside},
+    // A journal is the store's own: one that is not a file is refused.
     {"LinkAtTheJournal", linkAtTheJournal, "(none)", true, false, "(none)", false, theirFileAsItWas},
-    // Only what SQLite calls damaged is moved aside for a fresh store.
+    // Only what SQLite calls damaged, or a table no write can reach, is moved
+    // aside for a fresh store.
     {"TruncatedFile", truncatedFile, "(none)", false, true, "new", true},
     {"GarbageFile", garbageFile, "(none)", false, true, "new", true},
+    {"OtherColumnsAtLaunch", otherColumnsAtLaunch, "(none)", false, true, "new", true},
+    {"OtherColumnsDuringPlay", otherColumnsDuringPlay, "kept", false, true, "new", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(OpenFaults, StoreFaultTable, testing::ValuesIn(faultRows),

@@ -1,17 +1,23 @@
-// Another program deletes, empties or replaces the store's file while the game
-// runs. The next commit, or the close when none follows, finds it: one line is
-// logged, and every value the store holds reaches a fresh file at the path,
-// which the next launch reads whole. A file found there with anything in it is
-// someone's: it is kept under the damaged-file name, never written over.
+// Another program deletes, empties, writes or replaces the store's file (with
+// another file, a link, a FIFO or a folder) while the game runs. The next
+// commit, or the close when none follows, finds it: one line is logged, and
+// every value the store holds reaches a fresh file at the path, which the next
+// launch reads whole. Whatever is found there with anything in it is
+// someone's: it is kept under the damaged-file name as it is, never written
+// over, never opened, a link never followed. A touch, which changes nothing
+// in the file, leaves the store where it is.
 #include "engine/base/StoreFile.h"
 #include "engine/base/UserDefault.h"
 
 #include "tests/support/TempStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,9 +60,31 @@ void removeWithJournal(const std::string& file)
         fs::remove(file + suffix);
 }
 
+// Their own file, which a link put in the store's place reaches.
+std::string theirFile(const std::string& folder)
+{
+    return folder + "/their-notes.txt";
+}
+
+void linkInItsPlace(const std::string& folder, const std::string& file, const std::string& target)
+{
+    std::ofstream(theirFile(folder)) << "their own words";
+    fs::remove(file);
+    fs::create_symlink(target, file);
+}
+
+// Bytes in the middle of the file written over, its size as it was.
+void overwriteInPlace(const std::string& file)
+{
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+    bytes << std::string(64, '\x5a');
+}
+
 // What is kept under the damaged-file name: nothing (an empty file, a missing
-// one), what the fault left of the game's file, or the other program's store.
-enum class Kept { Nothing, Remains, TheirStore };
+// one), what the fault left of the game's file, the other program's store, or
+// what it put in the store's place, as it is.
+enum class Kept { Nothing, Remains, TheirStore, LinkToTheirFile, LinkToNothing, Fifo, Folder };
 
 struct TakenAway {
     const char* name;
@@ -92,6 +120,31 @@ const TakenAway takenAwayRows[] = {
          fs::copy_file(theirStore(folder), file, fs::copy_options::overwrite_existing);
      },
      "was written by another program", Kept::TheirStore, true},
+    // Neither its size nor its name changes, only its bytes.
+    {"OverwrittenInPlaceAtItsSize", [](auto&, const std::string& file) { overwriteInPlace(file); },
+     "was written by another program", Kept::Remains, true},
+    // Neither followed nor opened: renamed aside as they are.
+    {"ReplacedByALinkToTheirFile",
+     [](const std::string& folder, const std::string& file) { linkInItsPlace(folder, file, theirFile(folder)); },
+     "was replaced by another file (it is a symbolic link)", Kept::LinkToTheirFile, true},
+    {"ReplacedByALinkToNothing",
+     [](const std::string& folder, const std::string& file) { linkInItsPlace(folder, file, folder + "/nothing-here"); },
+     "was replaced by another file (it is a symbolic link)", Kept::LinkToNothing, true},
+    {"ReplacedByAFifo",
+     [](auto&, const std::string& file) {
+         fs::remove(file);
+         mkfifo(file.c_str(), 0600);
+     },
+     "was replaced by another file (it is a FIFO)", Kept::Fifo, true},
+    {"ReplacedByAFolder",
+     [](auto&, const std::string& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+     },
+     "was replaced by another file (it is a folder)", Kept::Folder, true},
+    {"ReplacedByALinkAfterTheLastCommit",
+     [](const std::string& folder, const std::string& file) { linkInItsPlace(folder, file, theirFile(folder)); },
+     "was replaced by another file (it is a symbolic link)", Kept::LinkToTheirFile, false},
     // The fresh file needs its folder back first.
     {"TheWholeFolderDeleted", [](const std::string& folder, auto&) { fs::remove_all(folder); }, "is gone",
      Kept::Nothing, true},
@@ -153,6 +206,19 @@ TEST_P(StoreTakenAway, EveryValueHeldReachesAFreshFileWithOneLogLine)
     EXPECT_EQ(defaults->getStringForKey("THEIRS", "(none)"), "(none)");
 
     ASSERT_EQ(kept.size(), row.kept == Kept::Nothing ? 0u : 1u);
+    if (row.kept == Kept::LinkToTheirFile || row.kept == Kept::LinkToNothing) {
+        ASSERT_TRUE(fs::is_symlink(kept[0]));
+        EXPECT_EQ(fs::read_symlink(kept[0]),
+                  row.kept == Kept::LinkToTheirFile ? theirFile(store.folder()) : store.folder() + "/nothing-here");
+    }
+    if (fs::exists(theirFile(store.folder()))) {
+        std::string text;
+        std::getline(std::ifstream(theirFile(store.folder())), text);
+        EXPECT_EQ(text, "their own words") << "what the link reached was written";
+        EXPECT_EQ(fs::file_size(theirFile(store.folder())), 15u);
+    }
+    EXPECT_EQ(fs::is_fifo(kept.empty() ? "" : kept[0]), row.kept == Kept::Fifo);
+    EXPECT_EQ(fs::is_directory(kept.empty() ? "" : kept[0]), row.kept == Kept::Folder);
     if (row.kept == Kept::TheirStore) {
         UserDefault::setFilePath(kept[0]);
         EXPECT_EQ(UserDefault::getInstance()->getStringForKey("THEIRS", "(none)"), "their own");
@@ -187,6 +253,32 @@ TEST_F(StoreTakenAway, AReaderBesideTheWriterLeavesItsFileAlone)
 
     EXPECT_EQ(log.find(freshStoreLine), std::string::npos) << log;
     EXPECT_TRUE(keptAside().empty());
+}
+
+// A touch moves the file's time and changes nothing in it: the store is still
+// the game's, however often it comes, while the checkpoint thread copies the
+// journal in between.
+TEST_F(StoreTakenAway, TouchesLeaveAHealthyStoreWhereItIs)
+{
+    UserDefault* defaults = UserDefault::getInstance();
+    testing::internal::CaptureStderr();
+    for (int touch = 0; touch < 20; ++touch) {
+        for (int i = 0; i < 20; ++i)
+            defaults->setStringForKey(fillerKey(touch * 20 + i).c_str(), std::string(1000, 'f'));
+        const timespec later{std::time(nullptr) + touch + 1, 0};
+        const timespec times[2] = {later, later};
+        ASSERT_EQ(utimensat(AT_FDCWD, store.file().c_str(), times, 0), 0);
+        defaults->setIntegerForKey("HERO_LEVEL", touch);
+    }
+    UserDefault::destroyInstance();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(log.find("UserDefault"), std::string::npos) << log;
+    EXPECT_TRUE(keptAside().empty());
+    defaults = UserDefault::getInstance();
+    EXPECT_EQ(defaults->getIntegerForKey("HERO_LEVEL"), 19);
+    for (int i = 0; i < 20 * 20; ++i)
+        ASSERT_EQ(defaults->getStringForKey(fillerKey(i).c_str()), std::string(1000, 'f')) << i;
 }
 
 }  // namespace

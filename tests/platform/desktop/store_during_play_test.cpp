@@ -1,12 +1,15 @@
 // The saved game under the running program, played at a player's pace: another
-// program takes the store's file away three seconds in, and the save tool is
-// run while the game holds the store.
+// program takes the store's file away three seconds in (or puts a link or a
+// FIFO in its place, or touches it), and the save tool is run while the game
+// holds the store.
 #include "game/support/HugeNumber.h"
 #include "tests/platform/desktop/BackgroundRun.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,26 @@ void deletedWithItsJournal(const fs::path& store)
         fs::remove(store.string() + suffix);
 }
 
+// Their own file, outside the data folder.
+fs::path theirFile(const fs::path& store)
+{
+    return store.parent_path().parent_path() / "their-notes.txt";
+}
+
+// Neither followed nor opened: renamed aside as it is.
+void replacedByALink(const fs::path& store)
+{
+    std::ofstream(theirFile(store)) << "their own words";
+    fs::remove(store);
+    fs::create_symlink(theirFile(store), store);
+}
+
+void replacedByAFifo(const fs::path& store)
+{
+    fs::remove(store);
+    mkfifo(store.c_str(), 0600);
+}
+
 void replacedByAnotherStore(const fs::path& store)
 {
     const fs::path theirs = store.parent_path() / "theirs.sqlite";
@@ -77,6 +100,15 @@ protected:
             output.append(buffer, got);
         status = pclose(pipe);
         return output;
+    }
+
+    // Files beside the store kept under the damaged-file name.
+    int keptAside() const
+    {
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "zephyrgap"))
+            kept += entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0 ? 1 : 0;
+        return kept;
     }
 
     std::string stored(const std::string& key) const
@@ -134,22 +166,42 @@ TEST_P(StoreTakenAwayDuringPlay, TheNextLaunchFindsTheProgressOfTheEndOfTheRun)
     EXPECT_EQ(stored("HERO_LV_KEY"), "12");
     EXPECT_TRUE(HugeNumber(stored("CURR_COIN_KEY")) > HugeNumber(5000L)) << stored("CURR_COIN_KEY");
     EXPECT_GT(std::atoi(stored("CURR_TOP_FLOOR_KEY").c_str()), 1);
-    bool kept = false;
-    for (const auto& entry : fs::directory_iterator(folder / "zephyrgap"))
-        kept = kept || entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0;
-    EXPECT_EQ(kept, GetParam().keptAside);
+    EXPECT_EQ(keptAside(), GetParam().keptAside ? 1 : 0);
+    if (fs::exists(theirFile(storeFile())))
+        EXPECT_EQ(contentOf(theirFile(storeFile())), "their own words");
 }
 
 const FileTakenAway takenAwayRows[] = {
     {"Emptied", emptied, false},
     {"DeletedWithItsJournal", deletedWithItsJournal, false},
     {"ReplacedByAnotherStore", replacedByAnotherStore, true},
+    {"ReplacedByALinkToAFileElsewhere", replacedByALink, true},
+    {"ReplacedByAFifo", replacedByAFifo, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoreTakenAwayDuringPlay, testing::ValuesIn(takenAwayRows),
                          [](const testing::TestParamInfo<FileTakenAway>& info) {
                              return std::string(info.param.name);
                          });
+
+// A touch changes the store's time and nothing in it: touched twenty times
+// across the run's saves, the store is still the game's.
+TEST_F(StoreDuringPlay, TouchesOfTheStoreSetNothingAside)
+{
+    const std::string errors = (folder / "errors.txt").string();
+    const pid_t run = startPlay(errors);
+    for (int touch = 0; touch < 20; ++touch) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ASSERT_EQ(utimensat(AT_FDCWD, storeFile().c_str(), nullptr, 0), 0);
+    }
+    ASSERT_EQ(waitFor(run, std::chrono::seconds(120)), 0) << contentOf(errors);
+
+    EXPECT_EQ(contentOf(errors).find("UserDefault: store"), std::string::npos) << contentOf(errors);
+    EXPECT_EQ(keptAside(), 0);
+    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+    EXPECT_TRUE(HugeNumber(stored("CURR_COIN_KEY")) > HugeNumber(5000L)) << stored("CURR_COIN_KEY");
+    EXPECT_GT(std::atoi(stored("CURR_TOP_FLOOR_KEY").c_str()), 1);
+}
 
 // A value set while the game runs would be overwritten by the game's next
 // save: the tool refuses and says why. Reading is harmless: the tool takes
@@ -174,5 +226,34 @@ TEST_F(StoreDuringPlay, TheSaveToolReadsButDoesNotWriteWhileTheGameRuns)
     EXPECT_EQ(status, 0) << taken;
     EXPECT_EQ(stored("HERO_LV_KEY"), "99");
 }
+
+class SaveToolBesideTheGame : public StoreDuringPlay, public testing::WithParamInterface<FileTakenAway>
+{};
+
+// The game holds its data folder for the whole run, whatever becomes of the
+// store file: the tool is refused with the file deleted, emptied or replaced
+// under the game, and the value never reaches the store.
+TEST_P(SaveToolBesideTheGame, IsRefusedWhateverBecameOfTheStoreFile)
+{
+    store("HERO_LV_KEY", "12");
+    const std::string errors = (folder / "errors.txt").string();
+    const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
+    waitForLaunch(errors);
+    GetParam().fault(storeFile());
+
+    int status = 0;
+    const std::string refused = savetool("set TOP_TOWER_KEY 4", status);
+    EXPECT_NE(status, 0) << refused;
+    EXPECT_NE(refused.find("TOP_TOWER_KEY was not stored: the game is running"), std::string::npos) << refused;
+    kill(run, SIGTERM);
+    EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0) << contentOf(errors);
+    EXPECT_NE(stored("TOP_TOWER_KEY").find("holds no enciphered value"), std::string::npos);
+    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveToolBesideTheGame, testing::ValuesIn(takenAwayRows),
+                         [](const testing::TestParamInfo<FileTakenAway>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
