@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,16 +113,6 @@ bool isEmptyFile(const std::string& path)
 {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
-}
-
-// A name beside the path for a file moved aside, never one already taken.
-std::string asideName(const std::string& path)
-{
-    const std::string stamp = path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string aside = stamp;
-    for (int n = 1; exists(aside); ++n)
-        aside = stamp + "." + std::to_string(n);
-    return aside;
 }
 
 }  // namespace
@@ -316,14 +305,16 @@ void StoreFile::setAside(const std::string& why)
 {
     close();
     _rewriteAll = true;
-    const std::string aside = asideName(_path);
-    const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
-    // The journal belongs to the damaged store: keep it beside it.
-    for (const char* suffix : {"-wal", "-shm"})
-        std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
-    // The claim went aside with the damaged file: the fresh one at the path is this copy's too.
-    if (moved)
+    std::string problem;
+    const std::string aside = setFileAside(_path, problem);
+    const bool moved = !aside.empty();
+    // The claim went aside with the damaged file: the fresh one at the path is
+    // this copy's too. The journal belongs to the damaged store: kept beside it.
+    if (moved) {
+        for (const char* suffix : {"-wal", "-shm"})
+            std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
         claimFreshStoreFile(_path);
+    }
     log("UserDefault: store %s %s; %s%s; started a fresh store", _path.c_str(), why.c_str(),
         moved ? "kept as " : "it could not be moved aside", moved ? aside.c_str() : "");
 }
@@ -356,9 +347,10 @@ void StoreFile::leaveTakenFile(const std::string& change)
     if (isEmptyFile(_path)) {
         ::unlink(_path.c_str());
     } else if (exists(_path)) {
-        kept = asideName(_path);
-        if (std::rename(_path.c_str(), kept.c_str()) != 0)
-            kept = "it could not be moved aside";
+        std::string problem;
+        kept = setFileAside(_path, problem);
+        if (kept.empty())
+            kept = "it could not be moved aside (" + problem + ")";
     }
     for (const char* suffix : {"-wal", "-shm"})
         ::unlink((_path + suffix).c_str());
