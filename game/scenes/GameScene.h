@@ -33,7 +33,18 @@ public:
     static constexpr float panelClosedY = -470;
     /** The height of the band over the screen's foot, where a raised footer's frame closes. */
     static constexpr float footerBandHeight = 100;
+    /** The points of the footer picture's frame that close it, bottom edge and corners, above the band. */
+    static constexpr float frameFootHeight = 32;
     static constexpr float floorHeight = 187;
+
+    /**
+     * Puts the footer's indigo behind the frame foot of a panel that rises from
+     * the footer and stands, raised, at y 0: the closed footer's frame stands
+     * above the band behind that foot, and where the screen shows the picture's
+     * full width (the tablet) its gold side border would show outside the
+     * foot's rounded corners. With the backing, they round into the band's colour.
+     */
+    static void backFrameFoot(cocos2d::Node* panel, float pictureWidth);
 
     static cocos2d::Scene* createScene();
     static GameScene* create();

@@ -227,6 +227,7 @@ void dressPanel(Node* panel, Node* footer, const std::string& tabImage, float ta
     footer->addChild(panel, zOrderUI - 5);
     Sprite* background = addSprite(panel, "UI/bg_foot.png", Vec2(0.5f, 0), Vec2(screenCenter.x, 0), zOrderBackground);
     const float height = background->getContentSize().height;
+    GameScene::backFrameFoot(panel, background->getContentSize().width);
     panel->setContentSize(Size(screenTopRight.x, height));
     addSprite(panel, tabImage, Vec2(0.5f, 0.5f), Vec2(tabX, height + 5), zOrderUI);
 }
@@ -240,6 +241,13 @@ extension::ScrollView* makePanelList(extension::ScrollViewDelegate* delegate)
 }
 
 }  // namespace
+
+void GameScene::backFrameFoot(Node* panel, float pictureWidth)
+{
+    Sprite* backing =
+        addSprite(panel, "UI/black.png", Vec2(0.5f, 0), Vec2(screenCenter.x, footerBandHeight), zOrderBackground - 1);
+    backing->setScale(pictureWidth, frameFootHeight);
+}
 
 void GameScene::createPartyPanel()
 {

@@ -18,9 +18,6 @@ namespace {
 const char* const handPicture = "Tutorial/obj_hand.png";
 // How far the caption panel and the hand sink below their shown places.
 constexpr float tutorialDrop = 300;
-// The points of the footer picture's frame that close it, bottom edge and
-// corners, above the band over the screen's foot.
-constexpr float frameFootHeight = 32;
 // The caption's middle stands this far below the panel's top edge.
 constexpr float captionBelowTop = 60;
 // The step whose index is saved, so a restart resumes at the level-up lesson.
@@ -52,15 +49,7 @@ void GameScene::initTutorial()
     frameFoot->setAnchorPoint(Vec2(0.5f, 0));
     frameFoot->setPosition(Vec2(center.x, footerBandHeight));
     tutorialPanel->addChild(frameFoot, zOrderBackground);
-    // The closed footer's frame stands above the band, behind the foot; where
-    // the screen shows the picture's full width (the tablet), its side border
-    // would show outside the foot's rounded corners. The footer's own indigo
-    // behind the foot hides it: the corners round into the band's colour.
-    Sprite* footBacking = Sprite::create("UI/black.png");
-    footBacking->setAnchorPoint(Vec2(0.5f, 0));
-    footBacking->setPosition(Vec2(center.x, footerBandHeight));
-    footBacking->setScale(picture.width, frameFootHeight);
-    tutorialPanel->addChild(footBacking, zOrderBackground - 1);
+    backFrameFoot(tutorialPanel, picture.width);
     tutorialCaption = Label::createWithTTF("", kGameFont, 21);
     tutorialCaption->setAnchorPoint(Vec2(0.5f, 0.5f));
     tutorialCaption->setPosition(Vec2(center.x, background->getBoundingBox().getMaxY() - captionBelowTop));

@@ -53,6 +53,19 @@ protected:
     /** The band over the screen's foot is 100 points tall; a raised footer's frame closes along its top. */
     static constexpr float bandTop = 100;
 
+    /** A panel that rises from the footer: its button's handler, and its list. */
+    struct OpenPanel {
+        const char* name;
+        void (GameScene::*open)(Ref*);
+        Node* panel;
+        Node* list;
+    };
+    std::vector<OpenPanel> openPanels() const
+    {
+        return {{"party", &GameScene::onPartyButton, scene->partyPanel, scene->partyScrollView},
+                {"magic", &GameScene::onMagicButton, scene->magicPanel, scene->magicScrollView}};
+    }
+
     /** A fresh game's first caption panel, risen; the footer buttons, caption and hand over it hidden. */
     void showFirstCaptionFrameAlone()
     {
@@ -68,6 +81,54 @@ protected:
 
     /** The frame's gold, lit or shaded. */
     static bool isGold(const uint8_t* p) { return p[0] > 150 && p[1] > 90 && p[0] > p[2] + 80; }
+
+    /**
+     * Expects the pixels that a raised panel's frame foot (the foot rows above
+     * the band of its lowest footer picture) leaves bare outside its rounded
+     * corners to show the band's colour, with no gold and no scene; and, where
+     * the screen shows the picture's full width (the tablet), some to exist.
+     */
+    void expectFootCornersRoundIntoTheBand(Node* panel, const std::string& what)
+    {
+        Sprite* foot = nullptr;
+        for (Node* child : panel->getChildren())
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && shows(sprite, "UI/bg_foot.png"))
+                if (foot == nullptr || worldOf(sprite).y < worldOf(foot).y)
+                    foot = sprite;
+        ASSERT_NE(foot, nullptr) << what;
+        const PixelMask painted = zgtest::paintedPixelsOf(foot);
+        const PixelMask::Box box = painted.box();
+        ASSERT_FALSE(box.empty()) << what;
+        int width = 0, height = 0;
+        const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
+        const int bandRow = zgtest::frameRow(bandTop - 10);
+        const int footTop = std::max(box.minY, zgtest::frameRow(bandTop + GameScene::frameFootHeight));
+        const int footBottom = std::min(box.maxY, zgtest::frameRow(bandTop) - 1);
+        auto pixel = [&](int x, int y) { return &frame[(static_cast<size_t>(y) * width + x) * 4]; };
+        int outside = 0, notBand = 0, gold = 0;
+        for (int y = footTop; y <= footBottom; ++y)
+            for (int x = box.minX; x <= box.maxX; ++x) {
+                if (painted.at(x, y))
+                    continue;
+                ++outside;
+                const uint8_t* shown = pixel(x, y);
+                const uint8_t* band = pixel(x, bandRow);
+                const bool likeBand =
+                    std::abs(shown[0] - band[0]) + std::abs(shown[1] - band[1]) + std::abs(shown[2] - band[2]) <= 24;
+                gold += isGold(shown) ? 1 : 0;
+                if (!likeBand && notBand++ < 5)
+                    ADD_FAILURE() << "at pixel " << x << "," << y << " outside " << what << "'s corner: rgb("
+                                  << int(shown[0]) << "," << int(shown[1]) << "," << int(shown[2])
+                                  << "), the band below is rgb(" << int(band[0]) << "," << int(band[1]) << ","
+                                  << int(band[2]) << ")";
+            }
+        EXPECT_EQ(notBand, 0) << "of " << outside << " pixels outside " << what << "'s rounded corners, " << gold
+                              << " of them gold";
+        // The phones cut the panel's sides, corners and all, at the screen's edges; the tablet shows them.
+        if (std::string(GetParam()) == "tablet") {
+            EXPECT_GT(outside, 0) << "no corner of " << what << " shows on the tablet";
+        }
+    }
 
     /** Gold pixels in the frame row just above the band, as the frame is drawn now, out of `width`. */
     static int goldAboveTheBand(int& width)
@@ -136,16 +197,9 @@ TEST_P(PlayScreenLooks, OpenPanelsCloseTheirFrameAboveTheBand)
     skipTutorial();
     enter();
     frames(2);
-    struct Panel {
-        const char* name;
-        void (GameScene::*open)(Ref*);
-        Node* list;
-    };
-    const Panel panels[] = {{"party", &GameScene::onPartyButton, scene->partyScrollView},
-                            {"magic", &GameScene::onMagicButton, scene->magicScrollView}};
     // The panel's bottom edge runs along the band's top, the corners turning
     // up into the side borders.
-    for (const Panel& panel : panels) {
+    for (const OpenPanel& panel : openPanels()) {
         (scene->*panel.open)(nullptr);
         seconds(0.5);
         // The list's rows may pass over the edge: the frame alone is measured.
@@ -173,47 +227,30 @@ TEST_P(PlayScreenLooks, TutorialCaptionClosesItsFrameAboveTheBand)
 
 // The closed footer's frame stands 30 points above the band, under the caption
 // panel's foot; where the screen shows the panel's full width (the tablet),
-// its side border must not show outside the foot's rounded corners: they
-// round into the footer's indigo, the band's colour, with no gold and no scene.
+// its side border must not show outside the foot's rounded corners.
 TEST_P(PlayScreenLooks, TutorialCaptionsCornersRoundIntoTheFootersIndigo)
 {
     ASSERT_NO_FATAL_FAILURE(showFirstCaptionFrameAlone());
-    // The caption panel's lower picture closes its frame, bottom edge and corners.
-    Sprite* foot = nullptr;
-    for (Node* child : scene->tutorialPanel->getChildren())
-        if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && shows(sprite, "UI/bg_foot.png"))
-            if (foot == nullptr || worldOf(sprite).y < worldOf(foot).y)
-                foot = sprite;
-    ASSERT_NE(foot, nullptr);
-    const PixelMask painted = zgtest::paintedPixelsOf(foot);
-    const PixelMask::Box box = painted.box();
-    ASSERT_FALSE(box.empty());
-    int width = 0, height = 0;
-    const std::vector<uint8_t> frame = zgtest::drawNow(width, height);
-    const int bandRow = zgtest::frameRow(bandTop - 10);
-    auto pixel = [&](int x, int y) { return &frame[(static_cast<size_t>(y) * width + x) * 4]; };
-    // The corners' outside: the pixels of the foot's box that its picture leaves bare.
-    int outside = 0, notIndigo = 0, gold = 0;
-    for (int y = box.minY; y <= box.maxY; ++y)
-        for (int x = box.minX; x <= box.maxX; ++x) {
-            if (painted.at(x, y))
-                continue;
-            ++outside;
-            const uint8_t* shown = pixel(x, y);
-            const uint8_t* band = pixel(x, bandRow);
-            const bool likeBand =
-                std::abs(shown[0] - band[0]) + std::abs(shown[1] - band[1]) + std::abs(shown[2] - band[2]) <= 24;
-            gold += isGold(shown) ? 1 : 0;
-            if (!likeBand && notIndigo++ < 5)
-                ADD_FAILURE() << "at pixel " << x << "," << y << " outside the caption's corner: rgb(" << int(shown[0])
-                              << "," << int(shown[1]) << "," << int(shown[2]) << "), the band below is rgb("
-                              << int(band[0]) << "," << int(band[1]) << "," << int(band[2]) << ")";
-        }
-    EXPECT_EQ(notIndigo, 0) << "of " << outside << " pixels outside the caption's rounded corners, " << gold
-                            << " of them gold";
-    // The phones cut the panel's sides, corners and all, at the screen's edges; the tablet shows them.
-    if (std::string(GetParam()) == "tablet") {
-        EXPECT_GT(outside, 0) << "no corner of the caption panel shows on the tablet";
+    expectFootCornersRoundIntoTheBand(scene->tutorialPanel, "the caption panel");
+}
+
+// An open panel's foot stands where the caption panel's does, over the closed
+// footer's frame: its corners round into the band's colour as well.
+TEST_P(PlayScreenLooks, OpenPanelsCornersRoundIntoTheFootersIndigo)
+{
+    skipTutorial();
+    enter();
+    frames(2);
+    for (const OpenPanel& panel : openPanels()) {
+        SCOPED_TRACE(panel.name);
+        (scene->*panel.open)(nullptr);
+        seconds(0.5);
+        // The list's rows may pass over the foot: the frame alone is measured.
+        panel.list->setVisible(false);
+        expectFootCornersRoundIntoTheBand(panel.panel, std::string("the ") + panel.name + " panel");
+        panel.list->setVisible(true);
+        scene->onCloseButton(nullptr);
+        seconds(0.5);
     }
 }
 
