@@ -106,7 +106,9 @@ void printMinAndMedian(const char* what, const std::vector<double>& microseconds
     if (microseconds.empty())
         return;
     const MinAndMedian runs = minAndMedianOf(microseconds);
-    std::printf("%s: min %.5f ms, median %.5f ms\n", what, runs.min / 1000, runs.median / 1000);
+    constexpr double budgetUs = 1e6 / 60;
+    std::printf("%s: min %.4f us, median %.4f us (%.2e / %.2e of the 16.7 ms frame budget)\n", what, runs.min,
+                runs.median, runs.min / budgetUs, runs.median / budgetUs);
 }
 
 }  // namespace
@@ -119,6 +121,11 @@ int main(int argc, char** argv)
     printMinAndMedian("update, every kind of ad configured (goal < 0.05 ms)",
                       reporter.times["BM_UpdateEveryAdConfigured"]);
     printMinAndMedian("update, nothing configured", reporter.times["BM_UpdateNothingConfigured"]);
+    const MinAndMedian every = minAndMedianOf(reporter.times["BM_UpdateEveryAdConfigured"]);
+    const MinAndMedian nothing = minAndMedianOf(reporter.times["BM_UpdateNothingConfigured"]);
+    if (every.min > 0 && nothing.min > 0)
+        std::printf("every kind configured / nothing configured: min %.2f, median %.2f\n", every.min / nothing.min,
+                    every.median / nothing.median);
     if (reporter.allocations >= 0)
         std::printf("heap allocations in a frame where nothing changes: %.0f (goal 0)\n", reporter.allocations);
     cocos2d::network::HttpClient::destroyInstance();

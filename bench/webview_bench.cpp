@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -120,4 +121,24 @@ BENCHMARK(BM_FrameWhilePagesLoad)->Unit(benchmark::kMicrosecond)->Apply(minAndMe
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Prints the runs as usual, then the frame while the pages load over the frame
+// with nothing loading, and the positioning as a share of the frame budget.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const MinAndMedian loading = minAndMedianOf(reporter.times["BM_FrameWhilePagesLoad"]);
+    const MinAndMedian idle = minAndMedianOf(reporter.times["BM_FrameIdle"]);
+    if (loading.min > 0 && idle.min > 0)
+        std::printf("a frame while the pages load / with nothing loading: min %.2f, median %.2f (wall time)\n",
+                    loading.min / idle.min, loading.median / idle.median);
+    // In nanoseconds, the library's default unit.
+    const MinAndMedian placing = minAndMedianOf(reporter.times["BM_PlaceThreeFrames"]);
+    constexpr double budgetNs = 1e9 / 60;
+    if (placing.min > 0)
+        std::printf("placing the three frames: %.2e / %.2e of the 16.7 ms frame budget (min / median)\n",
+                    placing.min / budgetNs, placing.median / budgetNs);
+    benchmark::Shutdown();
+    return 0;
+}
