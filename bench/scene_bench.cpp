@@ -15,9 +15,9 @@
 #include "game/state/GameData.h"
 #include "game/world/Tower.h"
 
-#include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 USING_NS_CC;
 
@@ -124,16 +124,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const MinAndMedian update = minAndMedianOf(reporter.times["BM_PlaySceneUpdate"]);
-    const MinAndMedian drawn = minAndMedianOf(reporter.times["BM_PlaySceneUpdateAndRender"]);
-    constexpr double budgetUs = 1e6 / 60;
-    if (update.min > 0 && drawn.min > 0) {
-        std::printf("update / update and headless drawing: %.4f min, %.4f median (wall time)\n",
-                    update.min / drawn.min, update.median / drawn.median);
-        std::printf("share of the 16.7 ms frame budget, min / median: update %.4f / %.4f, update and drawing "
-                    "%.3f / %.3f\n",
-                    update.min / budgetUs, update.median / budgetUs, drawn.min / budgetUs, drawn.median / budgetUs);
-    }
+    const std::vector<double>& update = reporter.times["BM_PlaySceneUpdate"];
+    const std::vector<double>& drawn = reporter.times["BM_PlaySceneUpdateAndRender"];
+    printRatioOfRuns("update / update and headless drawing (wall time)", update, drawn);
+    const std::vector<double> budget = {frameBudgetUs};
+    printRatioOfRuns("update, share of the 16.7 ms frame budget", update, budget);
+    printRatioOfRuns("update and headless drawing, share of the 16.7 ms frame budget", drawn, budget);
     benchmark::Shutdown();
     return 0;
 }

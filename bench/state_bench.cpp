@@ -336,7 +336,7 @@ private:
     // without it, in wall time (the store may wait), min / median.
     void printPurchases()
     {
-        constexpr double budgetMs = 1000.0 / 60;
+        constexpr double budgetMs = frameBudgetUs / 1000;
         std::printf("\n%-6s %-20s %-20s %-20s %-20s %s\n", "level", "from scratch, ms", "after a level, us",
                     "purchase+store, us", "purchase / rebuild", "share of frame budget: from scratch, purchase");
         for (const char* level : {"100", "1000", "5000", "10000"}) {

@@ -6,7 +6,6 @@
 
 #include <httplib.h>
 
-#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -128,17 +127,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const MinAndMedian loading = minAndMedianOf(reporter.times["BM_FrameWhilePagesLoad"]);
-    const MinAndMedian idle = minAndMedianOf(reporter.times["BM_FrameIdle"]);
-    if (loading.min > 0 && idle.min > 0)
-        std::printf("a frame while the pages load / with nothing loading: min %.2f, median %.2f (wall time)\n",
-                    loading.min / idle.min, loading.median / idle.median);
+    printRatioOfRuns("a frame while the pages load / with nothing loading (wall time)",
+                     reporter.times["BM_FrameWhilePagesLoad"], reporter.times["BM_FrameIdle"]);
     // In nanoseconds, the library's default unit.
-    const MinAndMedian placing = minAndMedianOf(reporter.times["BM_PlaceThreeFrames"]);
-    constexpr double budgetNs = 1e9 / 60;
-    if (placing.min > 0)
-        std::printf("placing the three frames: %.2e / %.2e of the 16.7 ms frame budget (min / median)\n",
-                    placing.min / budgetNs, placing.median / budgetNs);
+    printRatioOfRuns("placing the three frames, share of the 16.7 ms frame budget",
+                     reporter.times["BM_PlaceThreeFrames"], {frameBudgetUs * 1000});
     benchmark::Shutdown();
     return 0;
 }
