@@ -297,6 +297,9 @@ FirstOpen openInFreshProcess(const std::string& panel, const std::string& drawin
 void firstOpen(benchmark::State& state, const std::string& panel, const std::string& drawing,
                bool idleTimeUsed = true)
 {
+    // The hold benchmarks' game (and window) is not kept beside another process's;
+    // they build theirs again when they run.
+    currentScene.reset();
     FirstOpen open;
     for (auto _ : state) {
         open = openInFreshProcess(panel, drawing, idleTimeUsed);
