@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,18 @@ inline MinAndMedian minAndMedianOf(std::vector<double> runs)
         return {};
     std::sort(runs.begin(), runs.end());
     return {runs.front(), runs[runs.size() / 2]};
+}
+
+/** A frame at 60 frames a second, the budget frame figures are read against, in microseconds. */
+constexpr double frameBudgetUs = 1e6 / 60;
+
+/** One line, "what: A min, B median", of one benchmark's runs over another's; nothing when either has none. */
+inline void printRatioOfRuns(const char* what, const std::vector<double>& over, const std::vector<double>& under)
+{
+    const MinAndMedian top = minAndMedianOf(over);
+    const MinAndMedian bottom = minAndMedianOf(under);
+    if (top.min > 0 && bottom.min > 0)
+        std::printf("%s: %.3g min, %.3g median\n", what, top.min / bottom.min, top.median / bottom.median);
 }
 
 /**

@@ -106,7 +106,8 @@ void printMinAndMedian(const char* what, const std::vector<double>& microseconds
     if (microseconds.empty())
         return;
     const MinAndMedian runs = minAndMedianOf(microseconds);
-    std::printf("%s: min %.5f ms, median %.5f ms\n", what, runs.min / 1000, runs.median / 1000);
+    std::printf("%s: min %.4f us, median %.4f us (%.2e / %.2e of the 16.7 ms frame budget)\n", what, runs.min,
+                runs.median, runs.min / frameBudgetUs, runs.median / frameBudgetUs);
 }
 
 }  // namespace
@@ -119,6 +120,8 @@ int main(int argc, char** argv)
     printMinAndMedian("update, every kind of ad configured (goal < 0.05 ms)",
                       reporter.times["BM_UpdateEveryAdConfigured"]);
     printMinAndMedian("update, nothing configured", reporter.times["BM_UpdateNothingConfigured"]);
+    printRatioOfRuns("every kind configured / nothing configured", reporter.times["BM_UpdateEveryAdConfigured"],
+                     reporter.times["BM_UpdateNothingConfigured"]);
     if (reporter.allocations >= 0)
         std::printf("heap allocations in a frame where nothing changes: %.0f (goal 0)\n", reporter.allocations);
     cocos2d::network::HttpClient::destroyInstance();

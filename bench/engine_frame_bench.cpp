@@ -291,8 +291,10 @@ int main(int argc, char** argv)
                     engineProcessor.min / bareProcessor.min, engineProcessor.median / bareProcessor.median);
     }
     if (update.min > 0) {
-        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms min, %.3f ms median (goal < 0.5 ms)\n",
-                    update.min / 1000.0, update.median / 1000.0);
+        std::printf("update of 1,000 sprites with 2 actions each: %.3f ms min, %.3f ms median (goal < 0.5 ms), "
+                    "%.4f / %.4f of the 16.7 ms frame budget\n",
+                    update.min / 1000.0, update.median / 1000.0, update.min / frameBudgetUs,
+                    update.median / frameBudgetUs);
     }
     if (reporter.allocations >= 0) {
         std::printf("heap allocations in one steady update: %.0f (goal 0)\n", reporter.allocations);

@@ -8,13 +8,13 @@
 // the first benchmark is the first press in a fresh process.
 //
 // Then the frame in which each of the play scene's hidden panels first opens
-// and builds its list, in a fresh play scene per run, as a share of the same
-// budget: the update alone, with the headless drawing and with the window
-// renderer's drawing. Only the first run in a process opens the panels' fonts
-// afresh, as a player's first open does: `--benchmark_filter=firstOpen/party_update/`
-// measures that one. Between the frames before the open, the time is used as
-// the window's loop uses it (textures made ahead); the window benchmarks also
-// run without that, side by side (`_no_idle_time`). textures_made counts the
+// and builds its list, as a share of the same budget: the update alone, with
+// the headless drawing and with the window renderer's drawing. Every run is a
+// fresh process (this program started again with --first-open), so that every
+// run opens the panel's fonts, glyphs and pictures afresh, as a player's first
+// open does. Between the frames before the open, the time is used as the
+// window's loop uses it (textures made ahead); the window benchmarks also run
+// without that, side by side (`_no_idle_time`). textures_made counts the
 // textures the measured frame had to make itself.
 #include <benchmark/benchmark.h>
 
@@ -29,13 +29,20 @@
 #include "game/ui/PartyContent.h"
 #include "tests/support/VirtualDisplay.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 USING_NS_CC;
 
@@ -190,59 +197,147 @@ void BM_HoldHeroLevelsWithWindowDrawing(benchmark::State& state)
 // The footer's buttons and the header's item-list button.
 using PanelButton = void (GameScene::*)(Ref*);
 
-// One fresh play scene per run, half a second of real time after its first
-// frame (the earliest a player's finger gets to a button, and time for the
-// pictures and glyphs prepared ahead), then the frame that opens the panel
-// with its button, timed: the button's callback, which builds the list, and
-// the frame's update, with or without its drawing.
-void firstOpen(benchmark::State& state, PanelButton button, Drawing drawing, bool idleTimeUsed = true)
+const std::pair<const char*, PanelButton> panelButtons[] = {{"party", &GameScene::onPartyButton},
+                                                            {"magic", &GameScene::onMagicButton},
+                                                            {"items", &GameScene::onMenuButton},
+                                                            {"status", &GameScene::onStatusButton}};
+const std::pair<const char*, Drawing> drawings[] = {
+    {"update", Drawing::None}, {"headless", Drawing::Headless}, {"window", Drawing::Window}};
+
+struct FirstOpen {
+    double frameMs = -1;  // below 0: no window could be opened
+    long glyphsDrawn = 0;
+    long texturesMade = 0;
+};
+
+// A fresh play scene, half a second of real time after its first frame (the
+// earliest a player's finger gets to a button, and time for the pictures and
+// glyphs prepared ahead), then the frame that opens the panel with its button,
+// timed: the button's callback, which builds the list, and the frame's update,
+// with or without its drawing. A true first open only in a fresh process.
+FirstOpen openPanel(PanelButton button, Drawing drawing, bool idleTimeUsed)
 {
-    // One game at a time: the hold benchmarks build theirs again when they run.
-    currentScene.reset();
     // As the game's launch does.
     text::TrueTypeFont::prepareAhead(gameCharacters());
     Director* director = Director::getInstance();
-    double frameMs = 0;
-    long glyphsDrawn = 0;
-    long texturesMade = 0;
-    for (auto _ : state) {
-        GLView* window = nullptr;
-        if (drawing == Drawing::Window) {
-            window = GLView::createWindow("panels_bench", designWidth, designHeight);
-            if (window == nullptr) {
-                state.SkipWithError("no window could be opened on the X server");
-                return;
-            }
-        }
-        BenchGame game(window);
-        game.levelTheParty();
-        Scene* root = GameScene::createScene();
-        auto* scene = static_cast<GameScene*>(root->getChildren().front());
-        director->runWithScene(root);
-        for (int frame = 0; frame < settleFrames; ++frame) {
-            const auto frameStart = std::chrono::steady_clock::now();
-            director->drawScene(frameTime, drawing != Drawing::None);
-            // As the window's loop does between frames.
-            if (idleTimeUsed)
-                director->useIdleTime(frameStart + std::chrono::milliseconds(8));
-            std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
-        }
-        const long glyphsBefore = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
-        const long texturesBefore = Texture2D::texturesMade();
-        const auto start = std::chrono::steady_clock::now();
-        (scene->*button)(nullptr);
-        director->drawScene(frameTime, drawing != Drawing::None);
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        frameMs = spent.count() * 1000;
-        glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand() - glyphsBefore;
-        texturesMade = Texture2D::texturesMade() - texturesBefore;
+    GLView* window = nullptr;
+    if (drawing == Drawing::Window) {
+        window = GLView::createWindow("panels_bench", designWidth, designHeight);
+        if (window == nullptr)
+            return {};
     }
-    state.counters["frame_share"] = share(frameMs);
+    BenchGame game(window);
+    game.levelTheParty();
+    Scene* root = GameScene::createScene();
+    auto* scene = static_cast<GameScene*>(root->getChildren().front());
+    director->runWithScene(root);
+    for (int frame = 0; frame < settleFrames; ++frame) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        director->drawScene(frameTime, drawing != Drawing::None);
+        // As the window's loop does between frames.
+        if (idleTimeUsed)
+            director->useIdleTime(frameStart + std::chrono::milliseconds(8));
+        std::this_thread::sleep_until(frameStart + std::chrono::milliseconds(16));
+    }
+    const long glyphsBefore = text::TrueTypeFont::preparedGlyphsDrawnOnDemand();
+    const long texturesBefore = Texture2D::texturesMade();
+    const auto start = std::chrono::steady_clock::now();
+    (scene->*button)(nullptr);
+    director->drawScene(frameTime, drawing != Drawing::None);
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    FirstOpen open;
+    open.frameMs = spent.count();
+    open.glyphsDrawn = text::TrueTypeFont::preparedGlyphsDrawnOnDemand() - glyphsBefore;
+    open.texturesMade = Texture2D::texturesMade() - texturesBefore;
+    return open;
+}
+
+constexpr const char* firstOpenLine = "first open: ";
+
+// This program started again for one first open; its line of results read
+// back. The frame's time is below 0 when the run failed.
+FirstOpen openInFreshProcess(const std::string& panel, const std::string& drawing, bool idleTimeUsed)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = "/proc/self/exe";
+    std::string option = "--first-open";
+    std::string idle = idleTimeUsed ? "idle-time" : "no-idle-time";
+    std::string panelArg = panel;
+    std::string drawingArg = drawing;
+    char* argv[] = {self.data(), option.data(), panelArg.data(), drawingArg.data(), idle.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string output;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0)
+        output.append(buffer, static_cast<size_t>(got));
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    const size_t at = output.find(firstOpenLine);
+    FirstOpen open;
+    if (at == std::string::npos ||
+        std::sscanf(output.c_str() + at + std::char_traits<char>::length(firstOpenLine), "%lf ms, %ld glyphs, %ld textures",
+                    &open.frameMs, &open.glyphsDrawn, &open.texturesMade) != 3)
+        return {};
+    return open;
+}
+
+// Every run a first open in a process of its own.
+void firstOpen(benchmark::State& state, const std::string& panel, const std::string& drawing,
+               bool idleTimeUsed = true)
+{
+    // The hold benchmarks' game (and window) is not kept beside another process's;
+    // they build theirs again when they run.
+    currentScene.reset();
+    FirstOpen open;
+    for (auto _ : state) {
+        open = openInFreshProcess(panel, drawing, idleTimeUsed);
+        if (open.frameMs < 0) {
+            state.SkipWithError("the first open's process failed");
+            return;
+        }
+        state.SetIterationTime(open.frameMs / 1000);
+    }
+    state.counters["frame_share"] = share(open.frameMs);
     // Glyphs drawn ahead on the engine's threads but not ready yet, drawn in the frame instead.
-    state.counters["glyphs_not_ready"] = static_cast<double>(glyphsDrawn);
+    state.counters["glyphs_not_ready"] = static_cast<double>(open.glyphsDrawn);
     // Textures the frame had to make itself, of pictures or glyph pages.
-    state.counters["textures_made"] = static_cast<double>(texturesMade);
+    state.counters["textures_made"] = static_cast<double>(open.texturesMade);
+}
+
+// `--first-open PANEL DRAWING idle-time|no-idle-time`: one first open in this
+// process, its results on one line; status 2 for arguments it cannot use.
+int firstOpenHere(int argc, char** argv)
+{
+    if (argc != 5)
+        return 2;
+    const std::string panel = argv[2];
+    const std::string drawing = argv[3];
+    const std::string idle = argv[4];
+    const auto button = std::find_if(std::begin(panelButtons), std::end(panelButtons),
+                                     [&](const auto& entry) { return panel == entry.first; });
+    const auto kind = std::find_if(std::begin(drawings), std::end(drawings),
+                                   [&](const auto& entry) { return drawing == entry.first; });
+    if (button == std::end(panelButtons) || kind == std::end(drawings) ||
+        (idle != "idle-time" && idle != "no-idle-time"))
+        return 2;
+    const FirstOpen open = openPanel(button->second, kind->second, idle == "idle-time");
+    if (open.frameMs < 0)
+        return 1;
+    std::printf("%s%.4f ms, %ld glyphs, %ld textures\n", firstOpenLine, open.frameMs, open.glyphsDrawn,
+                open.texturesMade);
+    return 0;
 }
 
 void firstOpenRuns(benchmark::internal::Benchmark* bench)
@@ -251,19 +346,21 @@ void firstOpenRuns(benchmark::internal::Benchmark* bench)
     bench->ComputeStatistics("max", largestRun);
 }
 
-BENCHMARK_CAPTURE(firstOpen, party_update, &GameScene::onPartyButton, Drawing::None)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, party_with_drawing, &GameScene::onPartyButton, Drawing::Headless)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, magic_update, &GameScene::onMagicButton, Drawing::None)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, magic_with_drawing, &GameScene::onMagicButton, Drawing::Headless)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, items_update, &GameScene::onMenuButton, Drawing::None)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, items_with_drawing, &GameScene::onMenuButton, Drawing::Headless)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, status_update, &GameScene::onStatusButton, Drawing::None)->Apply(firstOpenRuns);
-BENCHMARK_CAPTURE(firstOpen, status_with_drawing, &GameScene::onStatusButton, Drawing::Headless)->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, party_update, "party", "update")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, party_with_drawing, "party", "headless")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, magic_update, "magic", "update")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, magic_with_drawing, "magic", "headless")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, items_update, "items", "update")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, items_with_drawing, "items", "headless")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, status_update, "status", "update")->Apply(firstOpenRuns);
+BENCHMARK_CAPTURE(firstOpen, status_with_drawing, "status", "headless")->Apply(firstOpenRuns);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--first-open")
+        return firstOpenHere(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -275,17 +372,13 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3)
             ->Apply(coldMinAndMedian);
-        const std::pair<const char*, PanelButton> panels[] = {{"party", &GameScene::onPartyButton},
-                                                              {"magic", &GameScene::onMagicButton},
-                                                              {"items", &GameScene::onMenuButton},
-                                                              {"status", &GameScene::onStatusButton}};
-        for (const auto& panel : panels) {
-            const PanelButton button = panel.second;
+        for (const auto& panel : panelButtons) {
+            const std::string panelName = panel.first;
             for (const bool idleTimeUsed : {true, false}) {
-                const std::string name = std::string("firstOpen/") + panel.first +
+                const std::string name = "firstOpen/" + panelName +
                                          (idleTimeUsed ? "_with_window" : "_with_window_no_idle_time");
-                benchmark::RegisterBenchmark(name.c_str(), [button, idleTimeUsed](benchmark::State& state) {
-                    firstOpen(state, button, Drawing::Window, idleTimeUsed);
+                benchmark::RegisterBenchmark(name.c_str(), [panelName, idleTimeUsed](benchmark::State& state) {
+                    firstOpen(state, panelName, "window", idleTimeUsed);
                 })->Apply(firstOpenRuns);
             }
         }

@@ -2,13 +2,16 @@
 // the font file, the pictures and the store all start cold in the process, as
 // they do for a player, which an in-process start cannot show. The real program
 // runs headless for one frame with a screenshot (which draws that frame), in
-// two launches: a returning player's, from a store past the opening and the
+// three launches: a returning player's, from a store past the opening and the
 // tutorial, and a first launch, from an empty data folder (the opening's first
-// frame, the store made). A run's time is taken when the program's "first frame
-// drawn" line arrives, and again when the process has ended (its screenshot
-// written, the store saved). The minimal program writes its frame too, with the
-// game's screenshot encoder, so every run does the same kind of work to its
-// end. The launches of a round take turns at going first, round by round, so
+// frame, the store made). A returning player's launch is timed twice: as most
+// launches are, and as from the tenth launch on, when the game asks for a
+// rating over the first frame (the prompt's counters set past their threshold,
+// and the run's log checked for the question). A run's time is taken when the
+// program's "first frame drawn" line arrives, and again when the process has
+// ended (its screenshot written, the store saved). The minimal program writes
+// its frame too, with the game's screenshot encoder, so every run does the same
+// kind of work to its end. The launches of a round take turns at going first, round by round, so
 // that none always meets the machine as the one before left it. The processor
 // time each run used, all its threads together, is less disturbed by a busy
 // machine. Each run is followed by one with a command line the program
@@ -16,13 +19,12 @@
 // leaving) apart from everything else: that part stands out even on a machine
 // too busy for the rest to show a library's weight.
 //
-//   startup_bench [--runs N] [--program PATH]... [--rating-due]
+//   startup_bench [--runs N] [--program PATH]...
 //
 // --program measures another build of the game (one without the line gives the
 // end of its run only); given more than once, the builds take turns run by run,
 // each beside the minimal program, and each launch is also compared with the
-// first build's same launch. --rating-due starts every returning launch with
-// the rating prompt due.
+// first build's same launch.
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -49,7 +51,6 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     int runs = 11;
     std::vector<std::string> programs;  // the build's own program when none is named
-    bool ratingDue = false;
 };
 
 struct RunTimes {
@@ -60,6 +61,7 @@ struct RunTimes {
     double processorMs = 0;             // every thread's, to the end: steadier than the wall time on a busy machine
     double firstFrameResidentMb = -1;   // below 0: the process was gone before it could be read
     double firstFrameAnonymousMb = -1;  // of which not backed by a file (mapped font files are)
+    bool ratingAsked = false;           // the rating question was up by the first frame
 };
 
 struct Series {
@@ -70,9 +72,11 @@ struct Series {
     std::vector<double> processor;
     std::vector<double> resident;
     std::vector<double> anonymous;
+    int ratingAsked = 0;
 
     void add(const RunTimes& times)
     {
+        ratingAsked += times.ratingAsked ? 1 : 0;
         firstFrames.push_back(times.firstFrameMs);
         mainThread.push_back(times.firstFrameMainThreadMs);
         ends.push_back(times.endedMs);
@@ -91,10 +95,8 @@ bool parse(int argc, char** argv, Options& options)
             options.runs = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--program" && i + 1 < argc) {
             options.programs.push_back(argv[++i]);
-        } else if (arg == "--rating-due") {
-            options.ratingDue = true;
         } else {
-            std::fprintf(stderr, "usage: startup_bench [--runs N] [--program PATH]... [--rating-due]\n");
+            std::fprintf(stderr, "usage: startup_bench [--runs N] [--program PATH]...\n");
             return false;
         }
     }
@@ -229,6 +231,8 @@ RunTimes timeOneRun(const std::vector<std::string>& command)
     const int status = runProgram(
         command,
         [&](const std::string& line, Clock::time_point when, pid_t process) {
+            if (times.firstFrameMs < 0 && line.find("[zephyrgap:rating] the question") != std::string::npos)
+                times.ratingAsked = true;
             if (times.firstFrameMs < 0 && line.find("first frame drawn") != std::string::npos) {
                 times.firstFrameResidentMb = residentMegabytes(process, "VmRSS:");
                 times.firstFrameAnonymousMb = residentMegabytes(process, "RssAnon:");
@@ -272,15 +276,21 @@ void printRatio(const char* what, const std::string& label, const Row& over, con
 {
     if (over.sorted.empty() || under.sorted.empty())
         return;
-    std::printf("%-22s %-20s min %5.2fx   median %5.2fx\n", what, label.c_str(),
+    std::printf("%-22s %-36s min %5.2fx   median %5.2fx\n", what, label.c_str(),
                 over.sorted.front() / under.sorted.front(), median(over.sorted) / median(under.sorted));
 }
+
+enum class LaunchKind {
+    Returning,  // a returning player's store
+    RatingDue,  // the same, from the tenth launch on: the rating question over the first frame
+    First,      // an empty data folder
+};
 
 /** One launch of one build of the game, and its runs. */
 struct Launch {
     std::string label;
     size_t program = 0;
-    bool fresh = false;  // an empty data folder: the first launch; else a returning player's store
+    LaunchKind kind = LaunchKind::Returning;
     Series runs;
 };
 
@@ -298,10 +308,10 @@ void report(const char* what, const char* unit, const std::vector<Launch>& launc
     rows.push_back(least);
     for (const Row& row : rows) {
         if (row.sorted.empty()) {
-            std::printf("%-22s %-26s (not reported)\n", what, row.label.c_str());
+            std::printf("%-22s %-36s (not reported)\n", what, row.label.c_str());
             continue;
         }
-        std::printf("%-22s %-26s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.label.c_str(),
+        std::printf("%-22s %-36s min %6.1f   median %6.1f   max %6.1f %s\n", what, row.label.c_str(),
                     row.sorted.front(), median(row.sorted), row.sorted.back(), unit);
     }
     rows.pop_back();
@@ -311,20 +321,21 @@ void report(const char* what, const char* unit, const std::vector<Launch>& launc
         if (launches[i].program == 0)
             continue;
         for (size_t first = 0; first < launches.size(); ++first) {
-            if (launches[first].program == 0 && launches[first].fresh == launches[i].fresh)
+            if (launches[first].program == 0 && launches[first].kind == launches[i].kind)
                 printRatio(what, rows[i].label + " / " + rows[first].label, rows[i], rows[first]);
         }
     }
 }
 
-/** The launches of every build: a returning player's and a first one. */
+/** The launches of every build: a returning player's, the same with the rating question, and a first one. */
 std::vector<Launch> launchesOf(const std::vector<std::string>& programs)
 {
     std::vector<Launch> launches;
     for (size_t i = 0; i < programs.size(); ++i) {
         const std::string game = programs.size() == 1 ? "game" : "game " + std::to_string(i + 1);
-        launches.push_back({game + ", returning", i, false, {}});
-        launches.push_back({game + ", first launch", i, true, {}});
+        launches.push_back({game + ", returning", i, LaunchKind::Returning, {}});
+        launches.push_back({game + ", rating asked", i, LaunchKind::RatingDue, {}});
+        launches.push_back({game + ", first launch", i, LaunchKind::First, {}});
     }
     return launches;
 }
@@ -375,20 +386,21 @@ int main(int argc, char** argv)
                 continue;
             }
             Launch& launch = launches[which];
-            const std::string& data = launch.fresh ? freshData : returningData;
-            if (launch.fresh && !emptyFolder(freshData)) {
+            const bool fresh = launch.kind == LaunchKind::First;
+            const std::string& data = fresh ? freshData : returningData;
+            if (fresh && !emptyFolder(freshData)) {
                 std::fprintf(stderr, "startup_bench: cannot empty %s\n", freshData.c_str());
                 return 1;
             }
             setenv("XDG_DATA_HOME", data.c_str(), 1);
-            if (!launch.fresh)
-                setRatingPrompt(data, options.ratingDue);
+            if (!fresh)
+                setRatingPrompt(data, launch.kind == LaunchKind::RatingDue);
             launch.runs.add(timeOneRun(
                 {options.programs[launch.program], "--headless", "--frames", "1", "--screenshot", screenshot}));
         }
     }
-    std::printf("start-up beside a minimal SDL program, %d runs each, the launches taking turns at going first%s\n",
-                options.runs, options.ratingDue ? ", rating prompt due" : "");
+    std::printf("start-up beside a minimal SDL program, %d runs each, the launches taking turns at going first\n",
+                options.runs);
     for (size_t i = 0; i < options.programs.size(); ++i) {
         std::printf("%s%s\n",
                     options.programs.size() == 1 ? "game: " : ("game " + std::to_string(i + 1) + ": ").c_str(),
@@ -401,6 +413,10 @@ int main(int argc, char** argv)
     report("refused run ended", "ms", launches, &Series::refused, least);
     report("resident at 1st frame", "MB", launches, &Series::resident, least);
     report("of which anonymous", "MB", launches, &Series::anonymous, least);
+    for (const Launch& launch : launches) {
+        std::printf("%-59s rating question up by the first frame in %d of %d runs\n", launch.label.c_str(),
+                    launch.runs.ratingAsked, options.runs);
+    }
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -1,6 +1,9 @@
-// Huge-number arithmetic beside GMP's mpz on the same values, and the rebuild of
-// the game state's stats from scratch and after a one-level purchase.
+// Huge-number arithmetic beside GMP's mpz on the same values, each side doing
+// the same work; the rebuild of the game state's stats from scratch and after
+// one more level; and the game's own purchase of a level, which saves the
+// price and the level in one store transaction before that rebuild.
 #include "bench/BenchRuns.h"
+#include "game/app/HeadlessGame.h"
 #include "game/state/GameData.h"
 #include "game/support/ExactFactor.h"
 #include "game/support/HugeNumber.h"
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +128,61 @@ void gmpToString(benchmark::State& state)
     }
 }
 
+// The short text with units from mpz: the leading two limbs of 10,000 found by
+// one division by the power of 10,000 below them (the powers made once, as a
+// game holding mpz values would keep them), each written with its unit. The
+// samples have no zero limb, which the short text would skip; the text is
+// checked against ours before timing.
+class GmpUnits
+{
+public:
+    GmpUnits()
+    {
+        std::string power = "1";
+        for (int i = 0; i < HugeNumber::limbCount; ++i) {
+            _powers.push_back(std::make_unique<GmpValue>(power));
+            power += "0000";
+        }
+        mpz_init(_leading);
+    }
+    ~GmpUnits() { mpz_clear(_leading); }
+    GmpUnits(const GmpUnits&) = delete;
+    GmpUnits& operator=(const GmpUnits&) = delete;
+
+    std::string text(const mpz_t value)
+    {
+        if (mpz_sgn(value) == 0)
+            return "0";
+        // The decimal size is exact or one too many.
+        int top = static_cast<int>((mpz_sizeinbase(value, 10) - 1) / 4);
+        if (top > 0 && mpz_cmp(value, _powers[static_cast<size_t>(top)]->value) < 0)
+            --top;
+        if (top == 0)
+            return std::to_string(mpz_get_ui(value)) + hugeNumberUnits[0];
+        mpz_tdiv_q(_leading, value, _powers[static_cast<size_t>(top - 1)]->value);
+        const unsigned long both = mpz_get_ui(_leading);
+        return std::to_string(both / 10000) + hugeNumberUnits[top] + std::to_string(both % 10000) +
+               hugeNumberUnits[top - 1];
+    }
+
+private:
+    std::vector<std::unique_ptr<GmpValue>> _powers;
+    mpz_t _leading;
+};
+
+void gmpToStringWithUnits(benchmark::State& state)
+{
+    const std::string digits = sampleDigits(static_cast<int>(state.range(0)));
+    GmpValue a(digits);
+    GmpUnits units;
+    if (units.text(a.value) != HugeNumber(digits).toStringWithUnits(2)) {
+        state.SkipWithError("GMP's short text differs from ours");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(units.text(a.value));
+}
+
 // A game at the given level: the hero and every job there, every magic owned.
 void reachLevel(GameData& data, int level)
 {
@@ -146,8 +205,9 @@ void recalculateFromScratch(benchmark::State& state)
     }
 }
 
-// Press-and-hold buying: one more level of the hero or of a job, then the rebuild.
-void recalculateAfterPurchase(benchmark::State& state)
+// Press-and-hold buying without the store: one more level of the hero or of a
+// job, then the rebuild of every stat.
+void rebuildAfterOneLevel(benchmark::State& state)
 {
     GameData data;
     reachLevel(data, static_cast<int>(state.range(0)));
@@ -162,6 +222,28 @@ void recalculateAfterPurchase(benchmark::State& state)
         }
         data.recalculate();
         benchmark::DoNotOptimize(data.heroAttack);
+    }
+}
+
+// The game's own purchase of one level of the hero or of a job, as a hold buys
+// it: the price taken and the level raised and both saved in one transaction
+// of the game's store (a throw-away one), then the stats that level changes.
+void purchaseWithStore(benchmark::State& state)
+{
+    HeadlessGame game;
+    GameData& data = game.data();
+    reachLevel(data, static_cast<int>(state.range(0)));
+    data.recalculate();
+    // More coins than every purchase the runs make costs.
+    data.currCoin = HugeNumber(std::string(1, '9') + std::string(220, '0'));
+    int buyer = 0;
+    for (auto _ : state) {
+        const bool bought = buyer == jobCount ? data.buyHeroLevel() : data.buySoldierLevel(buyer);
+        buyer = buyer == jobCount ? 0 : buyer + 1;
+        if (!bought) {
+            state.SkipWithError("a purchase was refused");
+            return;
+        }
     }
 }
 
@@ -183,6 +265,7 @@ BENCHMARK(gmpMultiply)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(hugeToString)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(hugeToStringWithUnits)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(gmpToString)->Arg(1)->Arg(50)->Apply(nineRuns);
+BENCHMARK(gmpToStringWithUnits)->Arg(1)->Arg(50)->Apply(nineRuns);
 BENCHMARK(recalculateFromScratch)
     ->Arg(100)
     ->Arg(1000)
@@ -191,14 +274,13 @@ BENCHMARK(recalculateFromScratch)
     ->Unit(benchmark::kMillisecond)
     ->Apply(minAndMedian);
 // A fixed number of purchases keeps the level near the one named.
-BENCHMARK(recalculateAfterPurchase)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Iterations(900)
-    ->Apply(coldMinAndMedian)
-    ->Unit(benchmark::kMicrosecond);
+void purchaseRuns(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Apply(coldMinAndMedian)->Unit(
+        benchmark::kMicrosecond);
+}
+BENCHMARK(rebuildAfterOneLevel)->Apply(purchaseRuns);
+BENCHMARK(purchaseWithStore)->Apply(purchaseRuns);
 
 namespace {
 
@@ -212,8 +294,11 @@ public:
     {
         ConsoleReporter::ReportRuns(reported);
         for (const Run& run : reported) {
-            if (run.run_type == Run::RT_Iteration)
-                _times[run.run_name.function_name + "/" + run.run_name.args].push_back(run.GetAdjustedCPUTime());
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            _times[name].push_back(run.GetAdjustedCPUTime());
+            _wallTimes[name].push_back(run.GetAdjustedRealTime());
         }
     }
 
@@ -224,12 +309,13 @@ public:
                                                                         {"hugeCompare", "gmpCompare"},
                                                                         {"hugeMultiply", "gmpMultiply"},
                                                                         {"hugeToString", "gmpToString"},
-                                                                        {"hugeToStringWithUnits", "gmpToString"}};
+                                                                        {"hugeToStringWithUnits", "gmpToStringWithUnits"}};
         std::printf("\n%-22s %6s %18s %18s   (processor time)\n", "ours / GMP", "limbs", "fastest runs", "median runs");
         for (const auto& [ours, theirs] : pairs) {
             for (const char* limbs : {"1", "50"})
                 printRatio(ours, theirs, limbs);
         }
+        printPurchases();
     }
 
 private:
@@ -245,7 +331,30 @@ private:
                     ourRuns.median / gmpRuns.median);
     }
 
+    // The rebuild from scratch and the purchase as shares of the 16.7 ms frame
+    // budget, and the purchase with its store transaction over the rebuild
+    // without it, in wall time (the store may wait), min / median.
+    void printPurchases()
+    {
+        constexpr double budgetMs = frameBudgetUs / 1000;
+        std::printf("\n%-6s %-20s %-20s %-20s %-20s %s\n", "level", "from scratch, ms", "after a level, us",
+                    "purchase+store, us", "purchase / rebuild", "share of frame budget: from scratch, purchase");
+        for (const char* level : {"100", "1000", "5000", "10000"}) {
+            const MinAndMedian scratch = minAndMedianOf(_wallTimes[std::string("recalculateFromScratch/") + level]);
+            const MinAndMedian rebuild = minAndMedianOf(_wallTimes[std::string("rebuildAfterOneLevel/") + level]);
+            const MinAndMedian purchase = minAndMedianOf(_wallTimes[std::string("purchaseWithStore/") + level]);
+            if (scratch.min <= 0 || rebuild.min <= 0 || purchase.min <= 0)
+                continue;
+            std::printf("%-6s %8.3f / %-9.3f %8.2f / %-9.2f %8.1f / %-9.1f %8.1f / %-9.1f %.3f / %.3f, %.4f / %.4f\n",
+                        level, scratch.min, scratch.median, rebuild.min, rebuild.median, purchase.min,
+                        purchase.median, purchase.min / rebuild.min, purchase.median / rebuild.median,
+                        scratch.min / budgetMs, scratch.median / budgetMs, purchase.min / 1000 / budgetMs,
+                        purchase.median / 1000 / budgetMs);
+        }
+    }
+
     std::map<std::string, std::vector<double>> _times;
+    std::map<std::string, std::vector<double>> _wallTimes;
 };
 
 }  // namespace

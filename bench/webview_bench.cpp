@@ -120,4 +120,18 @@ BENCHMARK(BM_FrameWhilePagesLoad)->Unit(benchmark::kMicrosecond)->Apply(minAndMe
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Prints the runs as usual, then the frame while the pages load over the frame
+// with nothing loading, and the positioning as a share of the frame budget.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatioOfRuns("a frame while the pages load / with nothing loading (wall time)",
+                     reporter.times["BM_FrameWhilePagesLoad"], reporter.times["BM_FrameIdle"]);
+    // In nanoseconds, the library's default unit.
+    printRatioOfRuns("placing the three frames, share of the 16.7 ms frame budget",
+                     reporter.times["BM_PlaceThreeFrames"], {frameBudgetUs * 1000});
+    benchmark::Shutdown();
+    return 0;
+}
