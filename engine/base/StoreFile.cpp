@@ -132,6 +132,7 @@ StoreAccess StoreFile::open()
     const std::string notAFile = whyNotRegularFile(_path);
     if (!notAFile.empty())
         setAside("is not a file (" + notAFile + ")");
+    setJournalsAside("");
     _problem = whyNotRegularDatabase(_path);
     if (!_problem.empty())
         return _access = StoreAccess::Unavailable;
@@ -361,12 +362,31 @@ void StoreFile::leaveTakenFile(const std::string& change)
         kept.empty() ? "" : "; what was there is kept as ", kept.c_str());
 }
 
+bool StoreFile::setJournalsAside(const char* then)
+{
+    std::string found;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string notAFile = whyNotRegularJournal(_path, suffix);
+        if (notAFile.empty())
+            continue;
+        std::string problem;
+        const std::string aside = setFileAside(_path + suffix, problem);
+        found += "; " + notAFile +
+                 (aside.empty() ? ", and could not be moved aside (" + problem + ")" : ", kept as " + aside);
+    }
+    if (found.empty())
+        return false;
+    log("UserDefault: store %s%s%s", _path.c_str(), found.c_str(), then);
+    return true;
+}
+
 int StoreFile::openFresh()
 {
     // Another program may have taken the whole data folder away with the file.
     const std::size_t slash = _path.rfind('/');
     if (slash != std::string::npos && slash > 0)
         makeFolders(_path.substr(0, slash));
+    setJournalsAside("");
     if (!whyNotRegularDatabase(_path).empty())
         return SQLITE_CANTOPEN;
     if (!claimFreshStoreFile(_path))
@@ -380,6 +400,7 @@ int StoreFile::openFresh()
 bool StoreFile::reopen()
 {
     const bool couldRead = _access == StoreAccess::ReadOnly;
+    setJournalsAside("");
     const std::string refusal = whyNotRegularDatabase(_path);
     int code = refusal.empty() ? openWritable() : SQLITE_CANTOPEN;
     // Values made without the store's own would overwrite progress this run never saw.
@@ -407,8 +428,15 @@ bool StoreFile::write(const Entries& entries)
 {
     if (_access == StoreAccess::Writable) {
         const std::string change = _identity.change();
-        if (!change.empty())
+        if (!change.empty()) {
             leaveTakenFile(change);
+        } else if (setJournalsAside("; every value is written to the store again")) {
+            // The store's own journal, which it holds open, is folded into the
+            // file as it closes; it opens again with a journal of its own.
+            close();
+            _access = StoreAccess::Unavailable;
+            _rewriteAll = true;
+        }
     }
     int code = SQLITE_OK;
     if (_access != StoreAccess::Writable && _rewriteAll) {

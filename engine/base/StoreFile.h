@@ -32,7 +32,7 @@ enum class StoreAccess {
 // read-only, permissions) is retried, then read as far as it can be, and never
 // renamed. A link, a FIFO, a folder or a device at the store's path is neither
 // read nor written: it is renamed aside, as itself, for a fresh store. One at
-// a journal's path is refused.
+// a journal's path is renamed aside too, and the store goes on with every value.
 //
 // Every value read at the open and written since is held in memory too, and
 // reads are answered from there: when another program deletes, empties or
@@ -78,6 +78,10 @@ private:
     void leaveTakenFile(const std::string& change);
     // A fresh file at the path, claimed as the old one was.
     int openFresh();
+    // Renames aside, as it is, whatever is at a journal's path and is not a
+    // file; then (for the log line) says what the store does next. True when
+    // anything was there.
+    bool setJournalsAside(const char* then);
     // The values of the file just opened, held for reads.
     void loadValues();
     // Whether the file just opened holds any value.

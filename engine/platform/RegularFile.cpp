@@ -124,12 +124,18 @@ std::string whyNotRegularDatabase(const std::string& path)
     if (!why.empty())
         return why;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const std::string journal = whyNotRegularFile(path + suffix);
-        // "it is a FIFO" -> "its journal -wal is a FIFO"
+        const std::string journal = whyNotRegularJournal(path, suffix);
         if (!journal.empty())
-            return std::string("its journal ") + suffix + journal.substr(2);
+            return journal;
     }
     return "";
+}
+
+std::string whyNotRegularJournal(const std::string& path, const char* suffix)
+{
+    const std::string why = whyNotRegularFile(path + suffix);
+    // "it is a FIFO" -> "its journal -wal is a FIFO"
+    return why.empty() ? "" : std::string("its journal ") + suffix + why.substr(2);
 }
 
 int openRegularFile(const std::string& path, LinkRule links, std::string& problem)

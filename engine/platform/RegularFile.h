@@ -25,6 +25,10 @@ std::string whyNotRegularFile(const std::string& path);
 // itself, following a link and waiting on a FIFO.
 std::string whyNotRegularDatabase(const std::string& path);
 
+// The same for one journal of the database at path (suffix "-wal"), said as
+// "its journal -wal is a FIFO".
+std::string whyNotRegularJournal(const std::string& path, const char* suffix);
+
 // A descriptor open for reading on the regular file at path, never blocking on
 // the way; -1 when the file is missing (problem empty) or cannot be read
 // (problem says why: a link, a FIFO, a device, a folder, a system error).

@@ -6,6 +6,7 @@
 #include "platform/bridge/CommonFunction.h"
 
 #include "engine/base/UserDefault.h"
+#include "engine/network/AddressForLog.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void AdvertisementManager::setDialogAds(const char* link, const char* text, int 
     dialogAdsText = text ? text : "";
     dialogAdsFreq = minutes;
     dialogAdsLastTime = loadDialogAdsLastTime();
-    cocos2d::log("Dialog Ads:%s,%s,%d", dialogAdsLink.c_str(), dialogAdsText.c_str(), minutes);
+    cocos2d::log("Dialog Ads:%s,%s,%d", cocos2d::network::addressForLog(dialogAdsLink).c_str(), dialogAdsText.c_str(),
+                 minutes);
 }
 
 void AdvertisementManager::setDialogAdsEnabled(bool enabled)

@@ -3,6 +3,8 @@
 #include "platform/desktop/ChildProgram.h"
 #include "platform/desktop/SystemLog.h"
 
+#include "engine/network/AddressForLog.h"
+
 #include <cctype>
 #include <cerrno>
 #include <sys/mman.h>
@@ -102,7 +104,7 @@ bool open(const std::string& address)
     }
     if (recording) {
         recorded().push_back(address);
-        systemLog("browser", "recorded %s", address.c_str());
+        systemLog("browser", "recorded %s", cocos2d::network::addressForLog(address).c_str());
         return true;
     }
     // The opener's own words go to the log only when it fails, and only a few

@@ -6,6 +6,8 @@
 #include "platform/share/ComposeSheet.h"
 #include "platform/share/ShareOutbox.h"
 
+#include "engine/network/AddressForLog.h"
+
 #include <cctype>
 
 bool serviceHasSheet(const std::string& service)
@@ -48,6 +50,6 @@ void tellPostNotKept()
 
 bool openLineAddress(const std::string& address)
 {
-    systemLog("share", "LINE is not on this desktop; not opened: %s", address.c_str());
+    systemLog("share", "LINE is not on this desktop; not opened: %s", cocos2d::network::addressForLog(address).c_str());
     return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/webview/WebAddress.h"
 
 #include "engine/base/Log.h"
+#include "engine/network/AddressForLog.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ std::optional<WebPage> parseWebPage(const std::string& html, const std::string& 
     std::string refusal;
     const std::unique_ptr<BoundedParse> parse = BoundedParse::run(html, budget, refusal);
     if (!parse) {
-        cocos2d::log("web page %s refused: it %s", pageAddress.c_str(), refusal.c_str());
+        cocos2d::log("web page %s refused: it %s", cocos2d::network::addressForLog(pageAddress).c_str(),
+                     refusal.c_str());
         return std::nullopt;
     }
     // Document order without recursion, so deeply nested pages cannot exhaust the stack.

@@ -7,6 +7,8 @@
 #include "platform/webview/WebAddress.h"
 #include "platform/webview/WebViewLayer.h"
 
+#include "engine/network/AddressForLog.h"
+
 namespace {
 
 // Above the ad frames and the icon strip, below the alerts.
@@ -68,7 +70,7 @@ std::vector<std::string> WebView::configuredDomains()
 void WebView::preloadUrl(const std::string& url)
 {
     navigate(url, true);
-    systemLog("webview", "preladed url %s", _address.c_str());
+    systemLog("webview", "preladed url %s", cocos2d::network::addressForLog(_address).c_str());
 }
 
 void WebView::showPreloadedUrl()

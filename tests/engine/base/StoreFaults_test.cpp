@@ -186,11 +186,12 @@ void theirFileAsItWas(const std::string& folder)
     EXPECT_EQ(text, "their own words");
 }
 
-// What was put in the store's place, as it is now under the damaged-file name.
-fs::path keptAside(const std::string& folder)
+// What was put in the store's place (or a journal's: "UserDefault.sqlite-wal"),
+// as it is now under the damaged-file name.
+fs::path keptAside(const std::string& folder, const std::string& name = "UserDefault.sqlite")
 {
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0)
+        if (entry.path().filename().string().rfind(name + ".damaged-", 0) == 0)
             return entry.path();
     return {};
 }
@@ -214,17 +215,36 @@ Fault fifoInItsPlace()
     return fault;
 }
 
-// The journal's path taken by a link: SQLite would write the journal through it.
-Fault linkAtTheJournal()
+// A journal's path taken by a link or a FIFO: SQLite would write the journal
+// through the link, and wait on the FIFO.
+Fault linkAtJournal(const char* suffix)
 {
     Fault fault;
-    fault.beforeOpen = [](const std::string& folder, const std::string& file) {
+    fault.beforeOpen = [suffix](const std::string& folder, const std::string& file) {
         std::ofstream(folder + "/their-notes.txt") << "their own words";
         chmod((folder + "/their-notes.txt").c_str(), 0664);
-        fs::remove(file + "-wal");
-        fs::create_symlink(folder + "/their-notes.txt", file + "-wal");
+        fs::remove(file + suffix);
+        fs::create_symlink(folder + "/their-notes.txt", file + suffix);
     };
     return fault;
+}
+
+Fault fifoAtTheJournal()
+{
+    Fault fault;
+    fault.beforeOpen = [](auto&, const std::string& file) {
+        fs::remove(file + "-wal");
+        mkfifo((file + "-wal").c_str(), 0600);
+    };
+    return fault;
+}
+
+void journalLinkKeptAside(const std::string& folder, const char* suffix)
+{
+    theirFileAsItWas(folder);
+    const fs::path kept = keptAside(folder, std::string("UserDefault.sqlite") + suffix);
+    ASSERT_TRUE(fs::is_symlink(kept)) << kept;
+    EXPECT_EQ(fs::read_symlink(kept), fs::path(folder) / "their-notes.txt");
 }
 
 void fifoKeptAside(const std::string& folder)
@@ -385,8 +405,14 @@ const FaultRow faultRows[] = {
     {"LinkToNothing", linkToNothing, "(none)", false, true, "new", true,
      [](const std::string& folder) { linkKeptAside(folder, "nothing-here"); }},
     {"FifoInItsPlace", fifoInItsPlace, "(none)", false, true, "new", true, fifoKeptAside},
-    // A journal is the store's own: one that is not a file is refused.
-    {"LinkAtTheJournal", linkAtTheJournal, "(none)", true, false, "(none)", false, theirFileAsItWas},
+    // The same at a journal's path: renamed aside as it is, and the store,
+    // read whole, takes the session's values.
+    {"LinkAtTheJournal", [] { return linkAtJournal("-wal"); }, "kept", false, true, "new", true,
+     [](const std::string& folder) { journalLinkKeptAside(folder, "-wal"); }},
+    {"FifoAtTheJournal", fifoAtTheJournal, "kept", false, true, "new", true,
+     [](const std::string& folder) { EXPECT_TRUE(fs::is_fifo(keptAside(folder, "UserDefault.sqlite-wal"))); }},
+    {"LinkAtTheSharedMemoryFile", [] { return linkAtJournal("-shm"); }, "kept", false, true, "new", true,
+     [](const std::string& folder) { journalLinkKeptAside(folder, "-shm"); }},
     // Only what SQLite calls damaged, or a table no write can reach, is moved
     // aside for a fresh store.
     {"TruncatedFile", truncatedFile, "(none)", false, true, "new", true},

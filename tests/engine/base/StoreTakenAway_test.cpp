@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr int fillers = 300;
 const char freshStoreLine[] = "every value is written to a fresh store";
+const char storeAgainLine[] = "every value is written to the store again";
 
 std::string fillerKey(int i)
 {
@@ -94,6 +95,10 @@ struct TakenAway {
     Kept kept;
     // A commit follows the fault; otherwise the store is closed straight away.
     bool commitAfter;
+    // What the fault took: the store, or one of its journals ("-wal").
+    const char* at = "";
+    // The line logged once.
+    const char* line = freshStoreLine;
 };
 
 void PrintTo(const TakenAway& row, std::ostream* out)
@@ -150,17 +155,35 @@ const TakenAway takenAwayRows[] = {
      Kept::Nothing, true},
     {"DeletedAfterTheLastCommit", [](auto&, const std::string& file) { removeWithJournal(file); }, "is gone",
      Kept::Nothing, false},
+    // A journal's path taken: what is there is renamed aside as it is, and the
+    // store, which is still the game's, takes every value again.
+    {"JournalReplacedByALinkToTheirFile",
+     [](const std::string& folder, const std::string& file) {
+         linkInItsPlace(folder, file + "-wal", theirFile(folder));
+     },
+     "its journal -wal is a symbolic link", Kept::LinkToTheirFile, true, "-wal", storeAgainLine},
+    {"JournalReplacedByAFifo",
+     [](auto&, const std::string& file) {
+         fs::remove(file + "-wal");
+         mkfifo((file + "-wal").c_str(), 0600);
+     },
+     "its journal -wal is a FIFO", Kept::Fifo, true, "-wal", storeAgainLine},
+    {"SharedMemoryFileReplacedByALinkToTheirFile",
+     [](const std::string& folder, const std::string& file) {
+         linkInItsPlace(folder, file + "-shm", theirFile(folder));
+     },
+     "its journal -shm is a symbolic link", Kept::LinkToTheirFile, true, "-shm", storeAgainLine},
 };
 
 class StoreTakenAway : public testing::TestWithParam<TakenAway>
 {
 protected:
-    // The files beside the store kept under the damaged-file name.
-    std::vector<std::string> keptAside() const
+    // The files beside the store (or its journal at: "-wal") kept under the damaged-file name.
+    std::vector<std::string> keptAside(const std::string& at = "") const
     {
         std::vector<std::string> kept;
         for (const auto& entry : fs::directory_iterator(store.folder()))
-            if (entry.path().filename().string().rfind("UserDefault.sqlite.damaged-", 0) == 0)
+            if (entry.path().filename().string().rfind("UserDefault.sqlite" + at + ".damaged-", 0) == 0)
                 kept.push_back(entry.path().string());
         return kept;
     }
@@ -188,13 +211,13 @@ TEST_P(StoreTakenAway, EveryValueHeldReachesAFreshFileWithOneLogLine)
     const std::string log = testing::internal::GetCapturedStderr();
 
     std::size_t lines = 0;
-    for (std::size_t at = log.find(freshStoreLine); at != std::string::npos; at = log.find(freshStoreLine, at + 1))
+    for (std::size_t at = log.find(row.line); at != std::string::npos; at = log.find(row.line, at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << log;
     EXPECT_NE(log.find(row.logged), std::string::npos) << log;
     EXPECT_EQ(log.find("checkpoint"), std::string::npos) << log;
 
-    const std::vector<std::string> kept = keptAside();
+    const std::vector<std::string> kept = keptAside(row.at);
     testing::internal::CaptureStderr();
     defaults = UserDefault::getInstance();
     const std::string relaunchLog = testing::internal::GetCapturedStderr();

@@ -29,6 +29,8 @@ struct FileTakenAway {
     void (*fault)(const fs::path& store);
     // A file is kept beside the fresh store under the damaged-file name.
     bool keptAside;
+    // The line logged once.
+    const char* line = freshStoreLine;
 };
 
 void PrintTo(const FileTakenAway& row, std::ostream* out)
@@ -59,6 +61,12 @@ void replacedByALink(const fs::path& store)
     std::ofstream(theirFile(store)) << "their own words";
     fs::remove(store);
     fs::create_symlink(theirFile(store), store);
+}
+
+// The store stays; its journal's path is renamed aside as it is.
+void journalReplacedByALink(const fs::path& store)
+{
+    replacedByALink(store.string() + "-wal");
 }
 
 void replacedByAFifo(const fs::path& store)
@@ -149,8 +157,8 @@ TEST_P(StoreTakenAwayDuringPlay, TheNextLaunchFindsTheProgressOfTheEndOfTheRun)
     const pid_t run = startPlay(errors);
     std::this_thread::sleep_for(std::chrono::seconds(3));
     GetParam().fault(storeFile());
-    EXPECT_TRUE(eventually([&] { return contentOf(errors).find(freshStoreLine) != std::string::npos; }))
-        << contentOf(errors);
+    const char* line = GetParam().line;
+    EXPECT_TRUE(eventually([&] { return contentOf(errors).find(line) != std::string::npos; })) << contentOf(errors);
     // The fresh file is the game's as the old one was: read, but not written, by the tool.
     int status = 0;
     EXPECT_NE(savetool("set HERO_LV_KEY 99", status).find("the game is running"), std::string::npos);
@@ -159,7 +167,7 @@ TEST_P(StoreTakenAwayDuringPlay, TheNextLaunchFindsTheProgressOfTheEndOfTheRun)
     ASSERT_EQ(waitFor(run, std::chrono::seconds(120)), 0) << contentOf(errors);
 
     const std::string log = contentOf(errors);
-    EXPECT_EQ(log.find(freshStoreLine), log.rfind(freshStoreLine)) << "one line:\n" << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << "one line:\n" << log;
     EXPECT_EQ(log.find("checkpoint"), std::string::npos) << log;
     // The next launch reads the store as the run left it: the hero, the coins
     // held before the fault and those the taps earned after it, the floors climbed.
@@ -177,6 +185,8 @@ const FileTakenAway takenAwayRows[] = {
     {"ReplacedByAnotherStore", replacedByAnotherStore, true},
     {"ReplacedByALinkToAFileElsewhere", replacedByALink, true},
     {"ReplacedByAFifo", replacedByAFifo, true},
+    {"JournalReplacedByALinkToAFileElsewhere", journalReplacedByALink, false,
+     "every value is written to the store again"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoreTakenAwayDuringPlay, testing::ValuesIn(takenAwayRows),
