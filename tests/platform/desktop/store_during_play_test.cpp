@@ -175,8 +175,10 @@ TEST_P(StoreTakenAwayDuringPlay, TheNextLaunchFindsTheProgressOfTheEndOfTheRun)
     EXPECT_TRUE(HugeNumber(stored("CURR_COIN_KEY")) > HugeNumber(5000L)) << stored("CURR_COIN_KEY");
     EXPECT_GT(std::atoi(stored("CURR_TOP_FLOOR_KEY").c_str()), 1);
     EXPECT_EQ(keptAside(), GetParam().keptAside ? 1 : 0);
-    if (fs::exists(theirFile(storeFile())))
+    // A link's target is never written through.
+    if (fs::exists(theirFile(storeFile()))) {
         EXPECT_EQ(contentOf(theirFile(storeFile())), "their own words");
+    }
 }
 
 const FileTakenAway takenAwayRows[] = {
