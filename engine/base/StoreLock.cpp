@@ -18,14 +18,6 @@ int claimedFile = -1;
 // The store both claims were made for.
 std::string claimedStore;
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The folder at path; -1 when there is none. The data folder itself may be
 // reached through a link: the lock is on the folder it reaches.
 int openFolderToLock(const std::string& path)

@@ -63,14 +63,6 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size)
     return true;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The rename reaches the disk with the folder's own entry.
 void syncFolder(const std::string& path)
 {
@@ -109,6 +101,14 @@ int renameWithoutReplacing(const char* from, const char* to)
 }
 
 }  // namespace
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 std::string whyNotRegularFile(const std::string& path)
 {

@@ -68,4 +68,7 @@ std::string setFileAside(const std::string& path, std::string& problem);
 // exists afterwards.
 bool makeFolders(const std::string& path);
 
+// The folder that holds path: "." for a bare name, "/" for one at the root.
+std::string folderOf(const std::string& path);
+
 }  // namespace cocos2d
