@@ -230,7 +230,11 @@ std::vector<std::string> PlatformConfig::loadFrom(const std::string& filePath, c
     _origins.clear();
     _readProblem.clear();
 
-    std::istringstream lines(fileText);
+    // Some editors begin a UTF-8 file with its byte order mark, which is no part of the first key.
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(fileText.compare(0, byteOrderMark.size(), byteOrderMark) == 0
+                                 ? fileText.substr(byteOrderMark.size())
+                                 : fileText);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string content = trim(line);

@@ -169,6 +169,14 @@ const SettingCase kSettingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingSources, ::testing::ValuesIn(kSettingCases), zgtest::RowName());
 
+TEST(SettingsFile, SavedWithAByteOrderMarkReadsItsFirstKey)
+{
+    PlatformConfig config;
+    config.loadFrom(kFile, "\xEF\xBB\xBFpayments = off\n", {}, {});
+    EXPECT_EQ(config.problem(), "");
+    EXPECT_FALSE(config.flag("payments", true));
+}
+
 std::vector<SettingCase> programRows()
 {
     std::vector<SettingCase> rows;
