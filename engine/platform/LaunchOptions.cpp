@@ -37,6 +37,11 @@ LaunchOptions& LaunchOptions::current()
 
 namespace {
 
+// The longest headless run, some 31,700 years of game time: its count of steps
+// of 1/60 s, with whatever a script's waits add, stays well inside a long.
+constexpr double kLongestRunSeconds = 1e12;
+constexpr long kMostRunSteps = 60 * static_cast<long>(kLongestRunSeconds);
+
 bool parseLong(const std::string& text, long& out)
 {
     errno = 0;
@@ -98,15 +103,15 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
         } else if (arg == "--frames") {
             if (!value(v))
                 return false;
-            if (!parseLong(v, options.frames)) {
-                error = "--frames wants a whole number of steps, not '" + v + "'";
+            if (!parseLong(v, options.frames) || options.frames > kMostRunSteps) {
+                error = "--frames wants a whole number of steps, at most 6e13, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--seconds") {
             if (!value(v))
                 return false;
-            if (!parseSeconds(v, options.seconds)) {
-                error = "--seconds wants a number of seconds, not '" + v + "'";
+            if (!parseSeconds(v, options.seconds) || options.seconds > kLongestRunSeconds) {
+                error = "--seconds wants a number of seconds, at most 1e12, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--screenshot") {

@@ -24,7 +24,7 @@ const std::vector<KnownSetting>& knownSettings()
     using Kind = SettingKind;
     static const std::vector<KnownSetting> settings = {
         {"server", "host (and port) of the maker's web server; nothing is sent anywhere without it", "none",
-         Kind::Text},
+         Kind::Host},
         {"server-scheme", "http or https for every address on that server (certificates are always verified)", "http",
          Kind::Scheme},
         {"login-user, login-password", "the Basic header of the login (the password is never logged)", "the maker's",

@@ -10,6 +10,9 @@
 enum class SettingKind {
     // Any text: names, addresses, paths, keys.
     Text,
+    // A host, with a port (and a user) if need be: the game writes the scheme
+    // and the paths of its addresses itself.
+    Host,
     // 1, true, yes or on; 0, false, no or off.
     Flag,
     // http or https, in any case.

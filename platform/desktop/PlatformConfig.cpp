@@ -95,6 +95,14 @@ bool isServerScheme(const std::string& text)
     return scheme == "http" || scheme == "https";
 }
 
+// "http://maker.example" or "maker.example/api" would become an address such
+// as "http://http://maker.example/...", which no server answers.
+bool isHost(const std::string& text)
+{
+    return std::none_of(text.begin(), text.end(),
+                        [](unsigned char c) { return c == '/' || std::isspace(c) || std::iscntrl(c); });
+}
+
 std::vector<std::string> profileNames()
 {
     std::vector<std::string> names;
@@ -139,6 +147,7 @@ bool takes(const KnownSetting& setting, const std::string& value)
     long code = 0;
     switch (setting.kind) {
     case SettingKind::Text: return true;
+    case SettingKind::Host: return isHost(value);
     case SettingKind::Flag: return readFlag(value, flag);
     case SettingKind::Scheme: return isServerScheme(value);
     case SettingKind::Profile: return isOneOf(value, profileNames());
@@ -159,6 +168,7 @@ std::string wanted(const KnownSetting& setting)
     const std::string words = oneOf(choicesOf(setting));
     switch (setting.kind) {
     case SettingKind::Text: return "any text";
+    case SettingKind::Host: return "a host and a port if need be, such as maker.example:8080, with no scheme or path";
     case SettingKind::Flag: return "on or off (1, true, yes; 0, false, no)";
     case SettingKind::Scheme: return "http or https";
     case SettingKind::Profile: return oneOf(profileNames());
@@ -220,7 +230,11 @@ std::vector<std::string> PlatformConfig::loadFrom(const std::string& filePath, c
     _origins.clear();
     _readProblem.clear();
 
-    std::istringstream lines(fileText);
+    // Some editors begin a UTF-8 file with its byte order mark, which is no part of the first key.
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(fileText.compare(0, byteOrderMark.size(), byteOrderMark) == 0
+                                 ? fileText.substr(byteOrderMark.size())
+                                 : fileText);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string content = trim(line);

@@ -213,6 +213,10 @@ const OptionCase kOptions[] = {
     {"UnknownProfile", {"--profile", "watch"}, false, false, 0, ""},
     {"FramesNotANumber", {"--headless", "--frames", "ten"}, false, false, 0, ""},
     {"NegativeSeconds", {"--headless", "--seconds", "-2"}, false, false, 0, ""},
+    /** Steps beyond a long's range would turn the run's length negative: it would end at once. */
+    {"SecondsBeyondAnyRun", {"--headless", "--seconds", "1e30"}, false, false, 0, ""},
+    {"FramesBeyondAnyRun", {"--headless", "--frames", "9223372036854775807"}, false, false, 0, ""},
+    {"LongestRun", {"--headless", "--frames", "60000000000000"}, true, true, 60000000000000, "phone"},
     {"MissingValue", {"--script"}, false, false, 0, ""},
     {"UnknownArgument", {"--fullscreen"}, false, false, 0, ""},
     {"WindowSize", {"--headless", "--frames", "1", "--window-size", "900x600"}, true, true, 1, "phone"},

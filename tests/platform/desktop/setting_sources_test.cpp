@@ -139,6 +139,9 @@ const SettingCase kSettingCases[] = {
     {"LoadFailuresWithoutACount", Source::Option, "movie-load-failures", "6001:", false, false},
     {"PlayFailuresBelowZero", Source::Environment, "movie-play-failures", "6001:-1", false, false},
     {"PlayFailuresOfAnUnknownNetwork", Source::File, "movie-play-failures", "7000:1", false, false},
+    {"ServerWithAScheme", Source::Option, "server", "http://127.0.0.1:9", false, true},
+    {"ServerWithAPath", Source::File, "server", "maker.example/api", false, false},
+    {"ServerWithABlank", Source::Environment, "server", "maker example", false, false},
     // Values the settings take.
     {"PaymentsOff", Source::Option, "payments", "off", true, false},
     {"PaymentsOne", Source::File, "payments", "1", true, false},
@@ -152,6 +155,9 @@ const SettingCase kSettingCases[] = {
     {"NetworksReordered", Source::Option, "movie-networks", "6004, 6000", true, false},
     {"LoadFailuresOfTwoNetworks", Source::Option, "movie-load-failures", "6001:2,6004:1", true, false},
     {"AdmobErrorTwo", Source::File, "admob-error", "2", true, false},
+    {"ServerHostAndPort", Source::Option, "server", "127.0.0.1:8080", true, false},
+    {"ServerInBrackets", Source::File, "server", "[::1]:8080", true, false},
+    {"NoServer", Source::Environment, "server", "", true, false},
     {"PasswordOfAnyText", Source::Option, "login-password", "any text = at all", true, false},
     // Not settings: the variables of the test scripts and the game are left to their readers.
     {"SoakSecondsOfTheScripts", Source::Environment, "soak-seconds", "abc", true, true},
@@ -162,6 +168,14 @@ const SettingCase kSettingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingSources, ::testing::ValuesIn(kSettingCases), zgtest::RowName());
+
+TEST(SettingsFile, SavedWithAByteOrderMarkReadsItsFirstKey)
+{
+    PlatformConfig config;
+    config.loadFrom(kFile, "\xEF\xBB\xBFpayments = off\n", {}, {});
+    EXPECT_EQ(config.problem(), "");
+    EXPECT_FALSE(config.flag("payments", true));
+}
 
 std::vector<SettingCase> programRows()
 {
