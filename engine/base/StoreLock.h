@@ -11,7 +11,9 @@ namespace cocos2d {
 // file itself, whatever path reaches either, held until the process ends (a
 // kill releases them too). The folder's lock outlives the file: another
 // program may delete or replace the file while the game runs, and a tool must
-// still find the game there.
+// still find the game there. The folder is claimed by its name as well, which
+// outlives the folder itself: with the whole folder deleted under the game, a
+// tool that makes it again must still find the game there.
 
 // Which claim another process holds.
 enum class StoreClaim {

@@ -41,6 +41,12 @@ void BackgroundRun::SetUp()
 
 void BackgroundRun::TearDown()
 {
+    for (const pid_t child : started) {
+        if (waitpid(child, nullptr, WNOHANG) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
     fs::remove_all(folder);
 }
 
@@ -86,6 +92,7 @@ pid_t BackgroundRun::start(const std::vector<std::string>& arguments, const std:
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
+    started.push_back(child);
     return child;
 }
 

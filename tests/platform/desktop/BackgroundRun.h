@@ -50,6 +50,11 @@ protected:
 
     std::string program;
     std::filesystem::path folder;
+
+private:
+    // Every program started, so that one a failed test left running is ended
+    // with the test: it would hold the data folder's claim against the next.
+    mutable std::vector<pid_t> started;
 };
 
 }  // namespace zgtest

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,14 @@ void replacedByAFifo(const fs::path& store)
 {
     fs::remove(store);
     mkfifo(store.c_str(), 0600);
+}
+
+// With the store in it: the game makes the folder again for its fresh store.
+// A file the game writes meanwhile may keep it, as it would from rm -rf.
+void wholeFolderDeleted(const fs::path& store)
+{
+    std::error_code racedByTheGame;
+    fs::remove_all(store.parent_path(), racedByTheGame);
 }
 
 void replacedByAnotherStore(const fs::path& store)
@@ -184,6 +193,7 @@ TEST_P(StoreTakenAwayDuringPlay, TheNextLaunchFindsTheProgressOfTheEndOfTheRun)
 const FileTakenAway takenAwayRows[] = {
     {"Emptied", emptied, false},
     {"DeletedWithItsJournal", deletedWithItsJournal, false},
+    {"TheWholeFolderDeleted", wholeFolderDeleted, false},
     {"ReplacedByAnotherStore", replacedByAnotherStore, true},
     {"ReplacedByALinkToAFileElsewhere", replacedByALink, true},
     {"ReplacedByAFifo", replacedByAFifo, true},
@@ -240,27 +250,53 @@ TEST_F(StoreDuringPlay, TheSaveToolReadsButDoesNotWriteWhileTheGameRuns)
 }
 
 class SaveToolBesideTheGame : public StoreDuringPlay, public testing::WithParamInterface<FileTakenAway>
-{};
+{
+protected:
+    // The tool sets a value while the game runs, after the fault: it is
+    // refused, and the value never reaches the store. Held still, the game
+    // has no save between the fault and the tool that would find the fault
+    // first (and make the folder and the store again).
+    void expectTheToolRefusedAfter(void (*fault)(const fs::path& store), bool gameHeldStill)
+    {
+        store("HERO_LV_KEY", "12");
+        const std::string errors = (folder / "errors.txt").string();
+        const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
+        waitForLaunch(errors);
+        if (gameHeldStill) {
+            kill(run, SIGSTOP);
+            int stopped = 0;
+            ASSERT_EQ(waitpid(run, &stopped, WUNTRACED), run);
+            ASSERT_TRUE(WIFSTOPPED(stopped));
+        }
+        fault(storeFile());
+
+        int status = 0;
+        const std::string refused = savetool("set TOP_TOWER_KEY 4", status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status << ": " << refused;
+        EXPECT_NE(refused.find("TOP_TOWER_KEY was not stored: the game is running"), std::string::npos) << refused;
+        kill(run, SIGCONT);
+        kill(run, SIGTERM);
+        EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0) << contentOf(errors);
+        EXPECT_NE(stored("TOP_TOWER_KEY").find("holds no enciphered value"), std::string::npos);
+        EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+    }
+};
 
 // The game holds its data folder for the whole run, whatever becomes of the
-// store file: the tool is refused with the file deleted, emptied or replaced
-// under the game, and the value never reaches the store.
+// store file or the folder: the tool is refused with the file deleted, emptied
+// or replaced under the game, or the whole folder deleted.
 TEST_P(SaveToolBesideTheGame, IsRefusedWhateverBecameOfTheStoreFile)
 {
-    store("HERO_LV_KEY", "12");
-    const std::string errors = (folder / "errors.txt").string();
-    const pid_t run = start({"--headless", "--seconds", "100000"}, errors);
-    waitForLaunch(errors);
-    GetParam().fault(storeFile());
+    expectTheToolRefusedAfter(GetParam().fault, false);
+}
 
-    int status = 0;
-    const std::string refused = savetool("set TOP_TOWER_KEY 4", status);
-    EXPECT_NE(status, 0) << refused;
-    EXPECT_NE(refused.find("TOP_TOWER_KEY was not stored: the game is running"), std::string::npos) << refused;
-    kill(run, SIGTERM);
-    EXPECT_EQ(waitFor(run, std::chrono::seconds(30)), 0) << contentOf(errors);
-    EXPECT_NE(stored("TOP_TOWER_KEY").find("holds no enciphered value"), std::string::npos);
-    EXPECT_EQ(stored("HERO_LV_KEY"), "12");
+// The whole data folder deleted, and the tool in before the game notices: the
+// folder the tool would make, and its store, are nobody's yet, but the game
+// still holds the folder's name.
+TEST_F(SaveToolBesideTheGame, IsRefusedTheMomentTheWholeDataFolderIsDeleted)
+{
+    expectTheToolRefusedAfter(wholeFolderDeleted, true);
+    EXPECT_EQ(keptAside(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveToolBesideTheGame, testing::ValuesIn(takenAwayRows),
