@@ -1,6 +1,7 @@
 #include "engine/base/StoreIdentity.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,6 +36,15 @@ bool digestOf(int fd, std::uint64_t& digest)
             hash = (hash ^ buffer[i]) * 1099511628211ULL;
         offset += got;
     }
+}
+
+// Every store file begins with SQLite's own header.
+bool beginsAsStore(int fd)
+{
+    static const char header[] = "SQLite format 3";
+    char start[sizeof header] = {};
+    return ::pread(fd, start, sizeof start, 0) == static_cast<ssize_t>(sizeof start) &&
+           std::memcmp(start, header, sizeof header) == 0;
 }
 
 // One look at the path, compared with the file as the store took it.
@@ -160,8 +170,13 @@ void StoreIdentity::endCheckpoint()
     const bool found = ::lstat(_path.c_str(), &now.status) == 0;
     // The taken file's bytes, whatever is at the path now: they count only when it is that file.
     const bool read = found && _file >= 0 && digestOf(_file, now.digest);
+    const bool headed = _file >= 0 && beginsAsStore(_file);
     std::lock_guard<std::mutex> lock(_mutex);
-    if (found && sameFile(now.status, _taken.status)) {
+    // A file emptied or cut while the checkpoint ran is not the store's, whatever
+    // the checkpoint then wrote into it: a checkpoint never shortens the store
+    // nor leaves it without its header. Left untaken, the next look finds it.
+    const bool whole = headed && now.status.st_size >= _taken.status.st_size;
+    if (found && whole && sameFile(now.status, _taken.status)) {
         _taken.status = now.status;
         if (read)
             _taken.digest = now.digest;
