@@ -36,8 +36,8 @@ constexpr double kWarmUpSeconds = 2;
 constexpr double kTapEvery = 0.25;
 
 struct RunTimes {
-    double whole = 0;  // wall seconds for the whole run
-    double timed = 0;  // wall seconds for its last stretch
+    double whole = 0;      // wall seconds for the whole run
+    double timed = 0;      // wall seconds for its last stretch
     double processor = 0;  // processor seconds for the whole run, every thread's
 };
 
@@ -102,9 +102,8 @@ RunTimes timeBusyRun(Drawing drawing, double seconds, double timed)
     const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
     std::printf("  %s: %.0f s in %.2f s, the last %.0f s in %.2f s (%.2f s of processor; %zu soldiers at its start, "
                 "%zu heroes and %zu soldiers at the end, %u frames drawn)\n",
-                nameOf(drawing), seconds, times.whole, timed, times.timed, processor,
-                soldiersAtStretch, scene->tower->heroes.size(), scene->tower->soldiers.size(),
-                director->getDrawnFrames());
+                nameOf(drawing), seconds, times.whole, timed, times.timed, processor, soldiersAtStretch,
+                scene->tower->heroes.size(), scene->tower->soldiers.size(), director->getDrawnFrames());
     TouchInput::shared().reset();
     return times;
 }

@@ -287,15 +287,14 @@ FirstOpen openInFreshProcess(const std::string& panel, const std::string& drawin
     const size_t at = output.find(firstOpenLine);
     FirstOpen open;
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at + std::char_traits<char>::length(firstOpenLine), "%lf ms, %ld glyphs, %ld textures",
-                    &open.frameMs, &open.glyphsDrawn, &open.texturesMade) != 3)
+        std::sscanf(output.c_str() + at + std::char_traits<char>::length(firstOpenLine),
+                    "%lf ms, %ld glyphs, %ld textures", &open.frameMs, &open.glyphsDrawn, &open.texturesMade) != 3)
         return {};
     return open;
 }
 
 // Every run a first open in a process of its own.
-void firstOpen(benchmark::State& state, const std::string& panel, const std::string& drawing,
-               bool idleTimeUsed = true)
+void firstOpen(benchmark::State& state, const std::string& panel, const std::string& drawing, bool idleTimeUsed = true)
 {
     // The hold benchmarks' game (and window) is not kept beside another process's;
     // they build theirs again when they run.
@@ -375,8 +374,8 @@ int main(int argc, char** argv)
         for (const auto& panel : panelButtons) {
             const std::string panelName = panel.first;
             for (const bool idleTimeUsed : {true, false}) {
-                const std::string name = "firstOpen/" + panelName +
-                                         (idleTimeUsed ? "_with_window" : "_with_window_no_idle_time");
+                const std::string name =
+                    "firstOpen/" + panelName + (idleTimeUsed ? "_with_window" : "_with_window_no_idle_time");
                 benchmark::RegisterBenchmark(name.c_str(), [panelName, idleTimeUsed](benchmark::State& state) {
                     firstOpen(state, panelName, "window", idleTimeUsed);
                 })->Apply(firstOpenRuns);

@@ -276,8 +276,13 @@ BENCHMARK(recalculateFromScratch)
 // A fixed number of purchases keeps the level near the one named.
 void purchaseRuns(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(900)->Apply(coldMinAndMedian)->Unit(
-        benchmark::kMicrosecond);
+    bench->Arg(100)
+        ->Arg(1000)
+        ->Arg(5000)
+        ->Arg(10000)
+        ->Iterations(900)
+        ->Apply(coldMinAndMedian)
+        ->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(rebuildAfterOneLevel)->Apply(purchaseRuns);
 BENCHMARK(purchaseWithStore)->Apply(purchaseRuns);
@@ -305,11 +310,12 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const std::vector<std::pair<std::string, std::string>> pairs = {{"hugeAdd", "gmpAdd"},
-                                                                        {"hugeCompare", "gmpCompare"},
-                                                                        {"hugeMultiply", "gmpMultiply"},
-                                                                        {"hugeToString", "gmpToString"},
-                                                                        {"hugeToStringWithUnits", "gmpToStringWithUnits"}};
+        const std::vector<std::pair<std::string, std::string>> pairs = {
+            {"hugeAdd", "gmpAdd"},
+            {"hugeCompare", "gmpCompare"},
+            {"hugeMultiply", "gmpMultiply"},
+            {"hugeToString", "gmpToString"},
+            {"hugeToStringWithUnits", "gmpToStringWithUnits"}};
         std::printf("\n%-22s %6s %18s %18s   (processor time)\n", "ours / GMP", "limbs", "fastest runs", "median runs");
         for (const auto& [ours, theirs] : pairs) {
             for (const char* limbs : {"1", "50"})
@@ -346,10 +352,9 @@ private:
             if (scratch.min <= 0 || rebuild.min <= 0 || purchase.min <= 0)
                 continue;
             std::printf("%-6s %8.3f / %-9.3f %8.2f / %-9.2f %8.1f / %-9.1f %8.1f / %-9.1f %.3f / %.3f, %.4f / %.4f\n",
-                        level, scratch.min, scratch.median, rebuild.min, rebuild.median, purchase.min,
-                        purchase.median, purchase.min / rebuild.min, purchase.median / rebuild.median,
-                        scratch.min / budgetMs, scratch.median / budgetMs, purchase.min / 1000 / budgetMs,
-                        purchase.median / 1000 / budgetMs);
+                        level, scratch.min, scratch.median, rebuild.min, rebuild.median, purchase.min, purchase.median,
+                        purchase.min / rebuild.min, purchase.median / rebuild.median, scratch.min / budgetMs,
+                        scratch.median / budgetMs, purchase.min / 1000 / budgetMs, purchase.median / 1000 / budgetMs);
         }
     }
 

@@ -87,8 +87,7 @@ ReminderStore::Contents ReminderStore::read() const
         else
             ++damaged;
     }
-    if (damaged > 0 &&
-        setDamagedFileAside(_path, "reminders", "damaged values skipped: " + std::to_string(damaged)))
+    if (damaged > 0 && setDamagedFileAside(_path, "reminders", "damaged values skipped: " + std::to_string(damaged)))
         write(contents);
     return contents;
 }

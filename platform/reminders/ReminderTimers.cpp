@@ -97,14 +97,14 @@ void recordTimer(const std::string& schedule, const std::string& unit, bool made
     bool orphaned = false;
     {
         const std::lock_guard<std::mutex> lock(stopping().mutex);
-        const bool kept = ReminderStore(schedule).changeFirst(
-            [&unit](const Reminder& reminder) { return reminder.timer == unit; },
-            [made](Reminder& reminder) {
-                if (made)
-                    reminder.timerBoot = ReminderTimers::thisBoot();
-                else
-                    reminder.timer.clear();
-            });
+        const bool kept =
+            ReminderStore(schedule).changeFirst([&unit](const Reminder& reminder) { return reminder.timer == unit; },
+                                                [made](Reminder& reminder) {
+                                                    if (made)
+                                                        reminder.timerBoot = ReminderTimers::thisBoot();
+                                                    else
+                                                        reminder.timer.clear();
+                                                });
         orphaned = made && !kept && stopping().units.count(unit) == 0;
     }
     if (orphaned)

@@ -121,7 +121,8 @@ protected:
         desktop.reset(new zgtest::XDesktop());
         if (!desktop->problem().empty())
             GTEST_SKIP() << desktop->problem();
-        ASSERT_TRUE(desktop->waitForWindowManager(Clock::now() + kDeadline)) << "openbox did not start managing windows";
+        ASSERT_TRUE(desktop->waitForWindowManager(Clock::now() + kDeadline))
+            << "openbox did not start managing windows";
         resources.addPicture("button.png", 200, 100, Color4B(200, 0, 0, 255));
         resources.addPicture("button_on.png", 200, 100, Color4B(0, 200, 0, 255));
         LaunchOptions options;

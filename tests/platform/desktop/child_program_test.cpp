@@ -144,8 +144,8 @@ TEST(ChildPrograms, RunInTheirOrderWhileTheCallerGoesOn)
     fs::remove(gate);
     std::vector<int> statuses;
     runChildProgramsLater([&statuses, &gate] {
-        statuses.push_back(runChildProgram({"sh", "-c", "while [ ! -e \"$1\" ]; do sleep 0.01; done; exit 3", "sh",
-                                            gate.string()}));
+        statuses.push_back(
+            runChildProgram({"sh", "-c", "while [ ! -e \"$1\" ]; do sleep 0.01; done; exit 3", "sh", gate.string()}));
     });
     runChildProgramsLater([&statuses] { statuses.push_back(runChildProgram({"sh", "-c", "exit 4"})); });
     // Back here while the first waits for the gate only this test opens.
