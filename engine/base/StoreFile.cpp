@@ -316,8 +316,10 @@ void StoreFile::setAside(const std::string& why)
             std::rename((_path + suffix).c_str(), (aside + suffix).c_str());
         claimFreshStoreFile(_path);
     }
-    log("UserDefault: store %s %s; %s%s; started a fresh store", _path.c_str(), why.c_str(),
-        moved ? "kept as " : "it could not be moved aside", moved ? aside.c_str() : "");
+    if (moved)
+        log("UserDefault: store %s %s; kept as %s; started a fresh store", _path.c_str(), why.c_str(), aside.c_str());
+    else
+        log("UserDefault: store %s %s; it could not be moved aside (%s)", _path.c_str(), why.c_str(), problem.c_str());
 }
 
 bool StoreFile::read(const char* key, std::string& text) const

@@ -91,13 +91,18 @@ int renameWithoutReplacing(const char* from, const char* to)
 {
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
         return 0;
-    if (errno != EINVAL)
+    if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    // A file system without the flag: a second name fails on a taken one just the same.
+    // A file system (or kernel) without the flag: a second name fails on a
+    // taken one just the same. Both names left means nothing was moved.
     if (::link(from, to) != 0)
         return -1;
-    ::unlink(from);
-    return 0;
+    if (::unlink(from) == 0)
+        return 0;
+    const int failure = errno;
+    ::unlink(to);
+    errno = failure;
+    return -1;
 }
 
 }  // namespace
