@@ -114,4 +114,21 @@ TEST_F(FailingOpener, IsToldInOneLineOfTheGamesWithAFewOfItsOwn)
                      "[zephyrgap:browser] xdg-open: (14 more line(s) left out)\n");
 }
 
+// The opener's own lines repeat the address it was given: named there as
+// every logged address is, never with its user, password or query values.
+TEST_F(FailingOpener, NamesTheAddressInItsLinesWithoutItsSecrets)
+{
+    std::ofstream(folder / "xdg-open") << "#!/bin/sh\n"
+                                          "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                                          "exit 3\n";
+    ASSERT_TRUE(SystemBrowser::open("https://player:secret@example.com/apps?token=hush"));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (log().find("opening") == std::string::npos && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    EXPECT_NE(log().find("opening 'https://example.com/apps?token=*'"), std::string::npos) << log();
+    EXPECT_EQ(log().find("secret"), std::string::npos) << log();
+    EXPECT_EQ(log().find("hush"), std::string::npos) << log();
+}
+
 }  // namespace
