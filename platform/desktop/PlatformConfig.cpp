@@ -163,6 +163,14 @@ bool takes(const KnownSetting& setting, const std::string& value)
 }
 
 // What a refusal says the setting takes.
+// A name a setting could have: what is not one (a line that lost its "=",
+// leaving its value in the name) is not repeated, as a value never is.
+bool looksLikeName(const std::string& key)
+{
+    return !key.empty() && key.size() <= 40 &&
+           std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
 std::string wanted(const KnownSetting& setting)
 {
     const std::string words = oneOf(choicesOf(setting));
@@ -359,7 +367,7 @@ std::string PlatformConfig::problem() const
         const std::string from = origin == _origins.end() ? "" : " (from " + origin->second + ")";
         const KnownSetting* setting = knownSetting(key);
         if (setting == nullptr)
-            return "no setting is called " + key + from;
+            return looksLikeName(key) ? "no setting is called " + key + from : "no setting has the name given" + from;
         if (!takes(*setting, value))
             return "the setting " + key + from + " takes " + wanted(*setting);
     }

@@ -169,6 +169,20 @@ const SettingCase kSettingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SettingSources, ::testing::ValuesIn(kSettingCases), zgtest::RowName());
 
+// A line that lost its "=" before a value holding one (a key in base64) reads
+// as a setting named by the whole value: refused without repeating it.
+TEST(SettingsFile, ALineWithoutItsEqualsSignDoesNotRepeatItsValue)
+{
+    PlatformConfig config;
+    config.loadFrom(kFile, "# mine\nconversion-key Zm9vYmFyc2VjcmV0==\n", {}, {});
+    EXPECT_NE(config.problem().find(std::string(kFile) + " line 2"), std::string::npos) << config.problem();
+    EXPECT_EQ(config.problem().find("Zm9vYmFyc2VjcmV0"), std::string::npos) << config.problem();
+
+    config.loadFrom(kFile, "", {}, {"--set", "login-password hunter2=x"});
+    EXPECT_NE(config.problem().find("--set"), std::string::npos) << config.problem();
+    EXPECT_EQ(config.problem().find("hunter2"), std::string::npos) << config.problem();
+}
+
 TEST(SettingsFile, SavedWithAByteOrderMarkReadsItsFirstKey)
 {
     PlatformConfig config;
