@@ -1,5 +1,7 @@
 #include "engine/base/StoreIdentity.h"
 
+#include "engine/base/Fnv1a.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -21,7 +23,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // FNV-1a over every byte of the file fd reaches; false when it cannot be read.
 bool digestOf(int fd, std::uint64_t& digest)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
+    std::uint64_t hash = kFnv1aStart;
     unsigned char buffer[16384];
     off_t offset = 0;
     for (;;) {
@@ -32,8 +34,7 @@ bool digestOf(int fd, std::uint64_t& digest)
             digest = hash;
             return got == 0;
         }
-        for (ssize_t i = 0; i < got; ++i)
-            hash = (hash ^ buffer[i]) * 1099511628211ULL;
+        hash = fnv1a(hash, buffer, static_cast<std::size_t>(got));
         offset += got;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/base/StoreLock.h"
 
+#include "engine/base/Fnv1a.h"
 #include "engine/platform/RegularFile.h"
 
 #include <cerrno>
@@ -63,9 +64,7 @@ std::string nameOfFolder(const std::string& folder)
     const std::string resolved = resolvedFolder(folder);
     if (prefix.size() + resolved.size() < sizeof(sockaddr_un::sun_path))
         return prefix + resolved;
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char c : resolved)
-        hash = (hash ^ c) * 1099511628211ull;
+    const std::uint64_t hash = fnv1a(kFnv1aStart, resolved.data(), resolved.size());
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     return prefix + "#" + hex;
