@@ -2,6 +2,7 @@
 
 #include "game/state/GameTables.h"
 #include "game/state/SaveKeys.h"
+#include "game/support/DataManager.h"
 #include "game/support/HugeNumber.h"
 
 #include <algorithm>
@@ -43,13 +44,6 @@ bool isHugeDigits(const std::string& text)
 {
     const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
     return isDigits(text) && text.size() - first <= kHugeDigits;
-}
-
-// Element n of an indexed key: n as the game writes it, below the key's count.
-bool isElement(const std::string& index, int count)
-{
-    return isDigits(index) && index.size() <= 4 && std::to_string(std::stoi(index)) == index &&
-           std::stoi(index) < count;
 }
 
 }  // namespace
@@ -98,15 +92,13 @@ const std::vector<SaveKeyHelp>& saveKeyHelp()
 
 const SaveKeyHelp* saveKeyLine(const std::string& storeKey)
 {
-    // "BASE_[n]" names element n of an indexed key.
-    const std::size_t open = storeKey.rfind("_[");
-    const bool indexed = open != std::string::npos && storeKey.back() == ']';
-    const std::string base = indexed ? storeKey.substr(0, open) : storeKey;
-    const std::string index = indexed ? storeKey.substr(open + 2, storeKey.size() - open - 3) : "";
+    // An indexed line's elements are stored under the names the game writes for them.
     for (const SaveKeyHelp& line : saveKeyHelp()) {
-        if (base != line.key)
-            continue;
-        return indexed ? (isElement(index, line.count) ? &line : nullptr) : (line.count == 0 ? &line : nullptr);
+        if (line.count == 0 && storeKey == line.key)
+            return &line;
+        for (int i = 0; i < line.count; ++i)
+            if (indexedSaveKey(line.key, i) == storeKey)
+                return &line;
     }
     return nullptr;
 }

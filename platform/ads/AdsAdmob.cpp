@@ -3,6 +3,7 @@
 #include "platform/bridge/CommonFunction.h"
 #include "platform/desktop/PlatformConfig.h"
 #include "platform/desktop/ScreenPoints.h"
+#include "platform/desktop/SettingValues.h"
 
 #include "engine/cocos2d.h"
 
@@ -36,12 +37,7 @@ std::string failureReason(int errorCode)
 
 std::optional<int> AdsAdmob::configuredError()
 {
-    const std::string text = PlatformConfig::getInstance().text("admob-error");
-    char* end = nullptr;
-    const long code = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || code < 0 || code > 1000)
-        return std::nullopt;
-    return static_cast<int>(code);
+    return SettingValues::errorCode(PlatformConfig::getInstance().text("admob-error"));
 }
 
 cocos2d::Size AdsAdmob::bannerSize(int sizeCode, const cocos2d::Size& screen, bool isPad)

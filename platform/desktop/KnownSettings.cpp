@@ -1,21 +1,11 @@
 #include "platform/desktop/KnownSettings.h"
 
+#include "platform/desktop/SettingValues.h"
+
 namespace {
 
 // The simulated rewarded-video networks, by code.
 const char kNetworks[] = "6000|6001|6002|6004";
-
-std::vector<std::string> split(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 }  // namespace
 
@@ -73,7 +63,7 @@ const std::vector<KnownSetting>& knownSettings()
 const KnownSetting* knownSetting(const std::string& key)
 {
     for (const KnownSetting& setting : knownSettings())
-        for (const std::string& name : split(setting.keys, ", "))
+        for (const std::string& name : SettingValues::listEntries(setting.keys))
             if (name == key)
                 return &setting;
     return nullptr;
@@ -81,5 +71,5 @@ const KnownSetting* knownSetting(const std::string& key)
 
 std::vector<std::string> choicesOf(const KnownSetting& setting)
 {
-    return split(setting.choices, "|");
+    return SettingValues::listEntries(setting.choices, '|');
 }

@@ -1,13 +1,13 @@
 #include "platform/desktop/PlatformConfig.h"
 
 #include "platform/desktop/KnownSettings.h"
+#include "platform/desktop/SettingValues.h"
 #include "platform/desktop/SystemLog.h"
 
 #include "engine/platform/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -26,14 +26,8 @@ const char kEnvironmentPrefix[] = "ZEPHYRGAP_";
 // A settings file is a few lines; anything much larger is not one.
 const std::size_t kLargestSettingsFile = 64 * 1024;
 
-std::string trim(const std::string& s)
-{
-    const auto begin = s.find_first_not_of(" \t\r");
-    if (begin == std::string::npos)
-        return "";
-    const auto end = s.find_last_not_of(" \t\r");
-    return s.substr(begin, end - begin + 1);
-}
+using SettingValues::listEntries;
+using SettingValues::trimmed;
 
 std::string lowerCase(std::string text)
 {
@@ -55,21 +49,9 @@ bool splitAssignment(const std::string& text, std::string& key, std::string& val
     const auto equals = text.find('=');
     if (equals == std::string::npos)
         return false;
-    key = trim(text.substr(0, equals));
-    value = trim(text.substr(equals + 1));
+    key = trimmed(text.substr(0, equals));
+    value = trimmed(text.substr(equals + 1));
     return !key.empty();
-}
-
-// The entries of a comma-separated list, blanks trimmed, empty ones dropped.
-std::vector<std::string> listEntries(const std::string& text)
-{
-    std::istringstream list(text);
-    std::vector<std::string> entries;
-    std::string entry;
-    while (std::getline(list, entry, ','))
-        if (!trim(entry).empty())
-            entries.push_back(trim(entry));
-    return entries;
 }
 
 // "a, b or c"
@@ -116,27 +98,11 @@ bool isOneOf(const std::string& text, const std::vector<std::string>& words)
     return std::find(words.begin(), words.end(), text) != words.end();
 }
 
-// The whole text is one number: no blank, unit or second number after it.
-bool readWholeNumber(const std::string& text, long& out)
-{
-    char* end = nullptr;
-    out = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0';
-}
-
-bool isSeconds(const std::string& text)
-{
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
-}
-
 bool isCount(const std::string& entry, const std::vector<std::string>& words)
 {
-    const auto colon = entry.find(':');
-    long count = 0;
-    return colon != std::string::npos && isOneOf(trim(entry.substr(0, colon)), words) &&
-           readWholeNumber(trim(entry.substr(colon + 1)), count) && count >= 0;
+    std::string code;
+    std::optional<long> count;
+    return SettingValues::countEntry(entry, code, count) && isOneOf(code, words) && count;
 }
 
 bool takes(const KnownSetting& setting, const std::string& value)
@@ -144,7 +110,6 @@ bool takes(const KnownSetting& setting, const std::string& value)
     const std::vector<std::string> words = choicesOf(setting);
     const std::vector<std::string> entries = listEntries(value);
     bool flag = false;
-    long code = 0;
     switch (setting.kind) {
     case SettingKind::Text: return true;
     case SettingKind::Host: return isHost(value);
@@ -152,8 +117,8 @@ bool takes(const KnownSetting& setting, const std::string& value)
     case SettingKind::Scheme: return isServerScheme(value);
     case SettingKind::Profile: return isOneOf(value, profileNames());
     case SettingKind::Choice: return isOneOf(value, words);
-    case SettingKind::Seconds: return isSeconds(value);
-    case SettingKind::ErrorCode: return readWholeNumber(value, code) && code >= 0 && code <= 1000;
+    case SettingKind::Seconds: return SettingValues::seconds(value).has_value();
+    case SettingKind::ErrorCode: return SettingValues::errorCode(value).has_value();
     case SettingKind::ChoiceList:
         return std::all_of(entries.begin(), entries.end(), [&](const std::string& e) { return isOneOf(e, words); });
     case SettingKind::ChoiceCounts:
@@ -245,7 +210,7 @@ std::vector<std::string> PlatformConfig::loadFrom(const std::string& filePath, c
                                  : fileText);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        const std::string content = trim(line);
+        const std::string content = trimmed(line);
         if (content.empty() || content[0] == '#')
             continue;
         const std::string origin = filePath + " line " + std::to_string(number);

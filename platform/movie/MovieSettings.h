@@ -19,8 +19,6 @@ float loadDelay();
 int loadFailures(const std::string& code);
 int playFailures(const std::string& code);
 
-// A comma-separated list, blanks trimmed, empty entries dropped.
-std::vector<std::string> splitList(const std::string& text);
 // The count given for a code in a "code:count" list; 0 when absent or not a number.
 int countFor(const std::string& list, const std::string& code);
 

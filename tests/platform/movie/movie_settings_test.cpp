@@ -51,8 +51,9 @@ TEST_P(LoadDelay, FallsBackToTwoSecondsOnBadValues)
 }
 
 const DelayRow delayRows[] = {
-    {"Zero", "0", 0},     {"Fraction", "0.5", 0.5f},     {"Negative", "-1", 2},
-    {"Words", "soon", 2}, {"NotANumberAtAll", "nan", 2}, {"Huge", "1e9", 600},
+    {"Zero", "0", 0},       {"Fraction", "0.5", 0.5f},     {"Negative", "-1", 2},
+    {"Words", "soon", 2},   {"NotANumberAtAll", "nan", 2}, {"Huge", "1e9", 600},
+    {"Infinite", "inf", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, LoadDelay, ::testing::ValuesIn(delayRows), movietest::rowName<DelayRow>);
