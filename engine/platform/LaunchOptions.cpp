@@ -83,6 +83,8 @@ bool parseWindowSize(const std::string& text, int& width, int& height)
 bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, std::string& error)
 {
     LaunchOptions options;
+    // The last option given that only a headless run has a use for.
+    std::string headlessOnly;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& v) {
@@ -94,6 +96,8 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
             return true;
         };
         std::string v;
+        if (arg == "--frames" || arg == "--seconds" || arg == "--screenshot")
+            headlessOnly = arg;
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
@@ -141,12 +145,8 @@ bool parseLaunchOptions(int argc, const char* const* argv, LaunchOptions& out, s
     }
     // A window runs until it is closed and shows what it draws: a length or a
     // screenshot given to it would be passed over unseen.
-    const char* headlessOnly = !options.screenshotFile.empty() ? "--screenshot"
-                               : options.seconds != 0          ? "--seconds"
-                               : options.frames != 0           ? "--frames"
-                                                               : nullptr;
-    if (!options.headless && headlessOnly) {
-        error = std::string(headlessOnly) + " is for a headless run: add --headless (a window runs until it is closed)";
+    if (!options.headless && !headlessOnly.empty()) {
+        error = headlessOnly + " is for a headless run: add --headless (a window runs until it is closed)";
         return false;
     }
     // Headless, nothing ends the run but its length.
