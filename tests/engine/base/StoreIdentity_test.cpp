@@ -72,8 +72,9 @@ TEST_P(StoreIdentityAcrossACheckpoint, ACheckpointNeverAdoptsAFileCutUnderIt)
     identity.take();
 
     ASSERT_TRUE(identity.beginCheckpoint());
-    if (row.cutTo >= 0)
+    if (row.cutTo >= 0) {
         ASSERT_EQ(::truncate(path.c_str(), row.cutTo), 0);
+    }
     if (row.pageWrittenAt >= 0)
         writePage(path, row.pageWrittenAt);
     identity.endCheckpoint();
