@@ -362,9 +362,10 @@ private:
             if (scratch.min <= 0 || withoutStore.min <= 0 || purchase.min <= 0)
                 continue;
             std::printf("%-6s %8.3f / %-9.3f %8.2f / %-9.2f %8.1f / %-9.1f %8.1f / %-9.1f %.3f / %.3f, %.4f / %.4f\n",
-                        level, scratch.min, scratch.median, withoutStore.min, withoutStore.median, purchase.min, purchase.median,
-                        purchase.min / withoutStore.min, purchase.median / withoutStore.median, scratch.min / budgetMs,
-                        scratch.median / budgetMs, purchase.min / 1000 / budgetMs, purchase.median / 1000 / budgetMs);
+                        level, scratch.min, scratch.median, withoutStore.min, withoutStore.median, purchase.min,
+                        purchase.median, purchase.min / withoutStore.min, purchase.median / withoutStore.median,
+                        scratch.min / budgetMs, scratch.median / budgetMs, purchase.min / 1000 / budgetMs,
+                        purchase.median / 1000 / budgetMs);
         }
     }
 
