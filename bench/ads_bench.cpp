@@ -120,8 +120,6 @@ int main(int argc, char** argv)
     printMinAndMedian("update, every kind of ad configured (goal < 0.05 ms)",
                       reporter.times["BM_UpdateEveryAdConfigured"]);
     printMinAndMedian("update, nothing configured", reporter.times["BM_UpdateNothingConfigured"]);
-    printRatioOfRuns("every kind configured / nothing configured", reporter.times["BM_UpdateEveryAdConfigured"],
-                     reporter.times["BM_UpdateNothingConfigured"]);
     if (reporter.allocations >= 0)
         std::printf("heap allocations in a frame where nothing changes: %.0f (goal 0)\n", reporter.allocations);
     cocos2d::network::HttpClient::destroyInstance();

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,12 @@ int main(int argc, char** argv)
     const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 600.0;
     const double timed = argc > 3 ? std::min(seconds, std::max(1.0, std::atof(argv[3]))) : std::min(seconds, 60.0);
     const Drawing kinds[] = {Drawing::OnDemand, Drawing::EveryFrame, Drawing::Never};
-    constexpr int kindCount = 3;
-    std::vector<double> whole[kindCount], stretch[kindCount], processor[kindCount];
+    constexpr size_t kindCount = std::size(kinds);
+    // Each kind's runs at the kind's own place; the processor time is compared
+    // only between drawing on demand and update only.
+    std::vector<double> whole[kindCount], stretch[kindCount];
+    std::vector<double> onDemandProcessorRuns, updateOnlyProcessorRuns;
+    const auto at = [](Drawing drawing) { return static_cast<size_t>(drawing); };
     printLoad("before");
     // A short warm-up of each kind first, so that no measured run pays for cold
     // caches and first-time loads of pictures and glyphs.
@@ -139,27 +144,30 @@ int main(int argc, char** argv)
         timeBusyRun(drawing, kWarmUpSeconds, kWarmUpSeconds);
     for (int run = 0; run < runs; ++run) {
         // The kinds take turns at going first.
-        for (int turn = 0; turn < kindCount; ++turn) {
-            const int kind = (turn + run) % kindCount;
-            const RunTimes times = timeBusyRun(kinds[kind], seconds, timed);
-            whole[kind].push_back(times.whole);
-            stretch[kind].push_back(times.timed);
-            processor[kind].push_back(times.processor);
+        for (size_t turn = 0; turn < kindCount; ++turn) {
+            const Drawing drawing = kinds[(turn + static_cast<size_t>(run)) % kindCount];
+            const RunTimes times = timeBusyRun(drawing, seconds, timed);
+            whole[at(drawing)].push_back(times.whole);
+            stretch[at(drawing)].push_back(times.timed);
+            if (drawing == Drawing::OnDemand)
+                onDemandProcessorRuns.push_back(times.processor);
+            else if (drawing == Drawing::Never)
+                updateOnlyProcessorRuns.push_back(times.processor);
         }
     }
-    const MinAndMedian onDemand = perSimulatedSecond(whole[0], seconds);
-    const MinAndMedian updateOnly = perSimulatedSecond(whole[2], seconds);
-    const MinAndMedian lazy = perSimulatedSecond(stretch[0], timed);
-    const MinAndMedian drawn = perSimulatedSecond(stretch[1], timed);
-    const MinAndMedian never = perSimulatedSecond(stretch[2], timed);
+    const MinAndMedian onDemand = perSimulatedSecond(whole[at(Drawing::OnDemand)], seconds);
+    const MinAndMedian updateOnly = perSimulatedSecond(whole[at(Drawing::Never)], seconds);
+    const MinAndMedian lazy = perSimulatedSecond(stretch[at(Drawing::OnDemand)], timed);
+    const MinAndMedian drawn = perSimulatedSecond(stretch[at(Drawing::EveryFrame)], timed);
+    const MinAndMedian never = perSimulatedSecond(stretch[at(Drawing::Never)], timed);
     std::printf("wall seconds per simulated second, min / median of %d runs:\n", runs);
     std::printf("  the whole %.0f s drawn on demand: %.4f / %.4f (%.0f / %.0f times real time; goal at most 1/20 = "
                 "0.05)\n",
                 seconds, onDemand.min, onDemand.median, 1 / onDemand.min, 1 / onDemand.median);
     std::printf("  the whole %.0f s, update only:    %.4f / %.4f (%.0f / %.0f times real time)\n", seconds,
                 updateOnly.min, updateOnly.median, 1 / updateOnly.min, 1 / updateOnly.median);
-    const MinAndMedian onDemandProcessor = minAndMedianOf(processor[0]);
-    const MinAndMedian updateOnlyProcessor = minAndMedianOf(processor[2]);
+    const MinAndMedian onDemandProcessor = minAndMedianOf(onDemandProcessorRuns);
+    const MinAndMedian updateOnlyProcessor = minAndMedianOf(updateOnlyProcessorRuns);
     std::printf("  on demand's speed / update only's, the whole %.0f s: %.3f / %.3f in wall time, %.3f / %.3f in "
                 "processor time\n",
                 seconds, updateOnly.min / onDemand.min, updateOnly.median / onDemand.median,

@@ -27,9 +27,10 @@
 #include "game/state/GameData.h"
 #include "game/support/ScreenMetrics.h"
 #include "game/ui/PartyContent.h"
+#include "platform/desktop/ChildProgram.h"
 #include "tests/support/VirtualDisplay.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +42,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 USING_NS_CC;
 
@@ -258,32 +257,26 @@ constexpr const char* firstOpenLine = "first open: ";
 // back. The frame's time is below 0 when the run failed.
 FirstOpen openInFreshProcess(const std::string& panel, const std::string& drawing, bool idleTimeUsed)
 {
+    // Close-on-exec, so that no other child started meanwhile holds the write
+    // end open; the child gets it as its output alone.
     int out[2];
-    if (pipe(out) != 0)
+    if (pipe2(out, O_CLOEXEC) != 0)
         return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = "/proc/self/exe";
-    std::string option = "--first-open";
-    std::string idle = idleTimeUsed ? "idle-time" : "no-idle-time";
-    std::string panelArg = panel;
-    std::string drawingArg = drawing;
-    char* argv[] = {self.data(), option.data(), panelArg.data(), drawingArg.data(), idle.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = startChildProgram(
+        {"/proc/self/exe", "--first-open", panel, drawing, idleTimeUsed ? "idle-time" : "no-idle-time"}, out[1]);
     close(out[1]);
     std::string output;
     char buffer[4096];
     ssize_t got = 0;
-    while (spawned == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0)
+    while (child > 0 && (got = read(out[0], buffer, sizeof buffer)) > 0)
         output.append(buffer, static_cast<size_t>(got));
     close(out[0]);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        // Its errors came down the pipe with its output.
+        std::fprintf(stderr, "first open of %s in a fresh process failed:\n%s", panel.c_str(), output.c_str());
         return {};
+    }
     const size_t at = output.find(firstOpenLine);
     FirstOpen open;
     if (at == std::string::npos ||

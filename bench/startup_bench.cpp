@@ -7,7 +7,8 @@
 // frame, the store made). A returning player's launch is timed twice: as most
 // launches are, and as from the tenth launch on, when the game asks for a
 // rating over the first frame (the prompt's counters set past their threshold,
-// and the run's log checked for the question). A run's time is taken when the
+// and the run's log checked for the question: the benchmark fails when that
+// launch did not ask, or another one did). A run's time is taken when the
 // program's "first frame drawn" line arrives, and again when the process has
 // ended (its screenshot written, the store saved). The minimal program writes
 // its frame too, with the game's screenshot encoder, so every run does the same
@@ -413,10 +414,19 @@ int main(int argc, char** argv)
     report("refused run ended", "ms", launches, &Series::refused, least);
     report("resident at 1st frame", "MB", launches, &Series::resident, least);
     report("of which anonymous", "MB", launches, &Series::anonymous, least);
+    // Only the rating launch may ask, and it must ask every time, or its
+    // figures are not those of the launch they are named for.
+    bool asksAsExpected = true;
     for (const Launch& launch : launches) {
         std::printf("%-59s rating question up by the first frame in %d of %d runs\n", launch.label.c_str(),
                     launch.runs.ratingAsked, options.runs);
+        const int expected = launch.kind == LaunchKind::RatingDue ? options.runs : 0;
+        if (launch.runs.ratingAsked != expected) {
+            std::fprintf(stderr, "startup_bench: %s: the rating question was up in %d runs, expected %d\n",
+                         launch.label.c_str(), launch.runs.ratingAsked, expected);
+            asksAsExpected = false;
+        }
     }
     std::filesystem::remove_all(folder);
-    return 0;
+    return asksAsExpected ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Huge-number arithmetic beside GMP's mpz on the same values, each side doing
-// the same work; the rebuild of the game state's stats from scratch and after
-// one more level; and the game's own purchase of a level, which saves the
-// price and the level in one store transaction before that rebuild.
+// the same work; the rebuild of the game state's stats from scratch; and the
+// game's own purchase of a level, which saves the price and the level in one
+// store transaction before updating the stats that level changes, beside the
+// same purchase without the store.
 #include "bench/BenchRuns.h"
 #include "game/app/HeadlessGame.h"
 #include "game/state/GameData.h"
@@ -195,6 +196,15 @@ void reachLevel(GameData& data, int level)
     data.itemLv[Item::CompanionDiscount] = 2;
 }
 
+// A game at the given level with its stats built and more coins than every
+// purchase the runs make costs.
+void readyToBuy(GameData& data, int level)
+{
+    reachLevel(data, level);
+    data.recalculate();
+    data.currCoin = HugeNumber(std::string(1, '9') + std::string(220, '0'));
+}
+
 void recalculateFromScratch(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -205,22 +215,25 @@ void recalculateFromScratch(benchmark::State& state)
     }
 }
 
-// Press-and-hold buying without the store: one more level of the hero or of a
-// job, then the rebuild of every stat.
-void rebuildAfterOneLevel(benchmark::State& state)
+// The same purchase as purchaseWithStore below, without the store: the price
+// taken, the level raised, then the stats that level changes.
+void purchaseWithoutStore(benchmark::State& state)
 {
     GameData data;
-    reachLevel(data, static_cast<int>(state.range(0)));
-    data.recalculate();
+    readyToBuy(data, static_cast<int>(state.range(0)));
     int buyer = 0;
     for (auto _ : state) {
         if (buyer == jobCount) {
-            data.heroLv += 1;
+            data.currCoin = data.currCoin - data.heroLvUpCost;
+            ++data.heroLv;
+            data.updateHeroStats();
             buyer = 0;
         } else {
-            data.soldierLv[buyer++] += 1;
+            data.currCoin = data.currCoin - data.soldierCost[buyer];
+            ++data.soldierLv[buyer];
+            data.updateSoldierStats(buyer);
+            ++buyer;
         }
-        data.recalculate();
         benchmark::DoNotOptimize(data.heroAttack);
     }
 }
@@ -232,10 +245,7 @@ void purchaseWithStore(benchmark::State& state)
 {
     HeadlessGame game;
     GameData& data = game.data();
-    reachLevel(data, static_cast<int>(state.range(0)));
-    data.recalculate();
-    // More coins than every purchase the runs make costs.
-    data.currCoin = HugeNumber(std::string(1, '9') + std::string(220, '0'));
+    readyToBuy(data, static_cast<int>(state.range(0)));
     int buyer = 0;
     for (auto _ : state) {
         const bool bought = buyer == jobCount ? data.buyHeroLevel() : data.buySoldierLevel(buyer);
@@ -284,7 +294,7 @@ void purchaseRuns(benchmark::internal::Benchmark* bench)
         ->Apply(coldMinAndMedian)
         ->Unit(benchmark::kMicrosecond);
 }
-BENCHMARK(rebuildAfterOneLevel)->Apply(purchaseRuns);
+BENCHMARK(purchaseWithoutStore)->Apply(purchaseRuns);
 BENCHMARK(purchaseWithStore)->Apply(purchaseRuns);
 
 namespace {
@@ -338,23 +348,24 @@ private:
     }
 
     // The rebuild from scratch and the purchase as shares of the 16.7 ms frame
-    // budget, and the purchase with its store transaction over the rebuild
-    // without it, in wall time (the store may wait), min / median.
+    // budget, and the purchase with its store transaction over the same
+    // purchase without it, in wall time (the store may wait), min / median.
     void printPurchases()
     {
         constexpr double budgetMs = frameBudgetUs / 1000;
-        std::printf("\n%-6s %-20s %-20s %-20s %-20s %s\n", "level", "from scratch, ms", "after a level, us",
-                    "purchase+store, us", "purchase / rebuild", "share of frame budget: from scratch, purchase");
+        std::printf("\n%-6s %-20s %-20s %-20s %-20s %s\n", "level", "from scratch, ms", "no store, us",
+                    "purchase+store, us", "store / no store", "share of frame budget: from scratch, purchase");
         for (const char* level : {"100", "1000", "5000", "10000"}) {
             const MinAndMedian scratch = minAndMedianOf(_wallTimes[std::string("recalculateFromScratch/") + level]);
-            const MinAndMedian rebuild = minAndMedianOf(_wallTimes[std::string("rebuildAfterOneLevel/") + level]);
+            const MinAndMedian withoutStore = minAndMedianOf(_wallTimes[std::string("purchaseWithoutStore/") + level]);
             const MinAndMedian purchase = minAndMedianOf(_wallTimes[std::string("purchaseWithStore/") + level]);
-            if (scratch.min <= 0 || rebuild.min <= 0 || purchase.min <= 0)
+            if (scratch.min <= 0 || withoutStore.min <= 0 || purchase.min <= 0)
                 continue;
             std::printf("%-6s %8.3f / %-9.3f %8.2f / %-9.2f %8.1f / %-9.1f %8.1f / %-9.1f %.3f / %.3f, %.4f / %.4f\n",
-                        level, scratch.min, scratch.median, rebuild.min, rebuild.median, purchase.min, purchase.median,
-                        purchase.min / rebuild.min, purchase.median / rebuild.median, scratch.min / budgetMs,
-                        scratch.median / budgetMs, purchase.min / 1000 / budgetMs, purchase.median / 1000 / budgetMs);
+                        level, scratch.min, scratch.median, withoutStore.min, withoutStore.median, purchase.min,
+                        purchase.median, purchase.min / withoutStore.min, purchase.median / withoutStore.median,
+                        scratch.min / budgetMs, scratch.median / budgetMs, purchase.min / 1000 / budgetMs,
+                        purchase.median / 1000 / budgetMs);
         }
     }
 

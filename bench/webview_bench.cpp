@@ -92,7 +92,7 @@ void BM_PlaceThreeFrames(benchmark::State& state)
         offset = offset > 500 ? 0 : offset + 1;
     }
 }
-BENCHMARK(BM_PlaceThreeFrames)->Apply(minAndMedian);
+BENCHMARK(BM_PlaceThreeFrames)->Unit(benchmark::kMicrosecond)->Apply(minAndMedian);
 
 void BM_FrameIdle(benchmark::State& state)
 {
@@ -129,9 +129,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     printRatioOfRuns("a frame while the pages load / with nothing loading (wall time)",
                      reporter.times["BM_FrameWhilePagesLoad"], reporter.times["BM_FrameIdle"]);
-    // In nanoseconds, the library's default unit.
     printRatioOfRuns("placing the three frames, share of the 16.7 ms frame budget",
-                     reporter.times["BM_PlaceThreeFrames"], {frameBudgetUs * 1000});
+                     reporter.times["BM_PlaceThreeFrames"], {frameBudgetUs});
     benchmark::Shutdown();
     return 0;
 }
